@@ -1,0 +1,16 @@
+#pragma once
+// Builds large books in memory for the benchmarks: a chart of 500 accounts
+// (every fifth with two sub-accounts), a journal of simple and compound
+// entries with notes, and ten entry groups. The same seed gives the same book.
+
+#include "core/Book.h"
+
+#include <cstdint>
+
+struct BookShape {
+    std::int32_t lines = 1000;
+    int accounts = 500;
+    std::uint64_t seed = 1;
+};
+
+Book GenerateBook(const BookShape& shape);

@@ -1,0 +1,56 @@
+#include "core/Book.h"
+
+#include "core/EntryNumbers.h"
+
+#include <algorithm>
+
+int AccountTypeStringId(int code)
+{
+    static constexpr int ids[] = {240, 242, 241, 243, 239, 237, 238, 244, 245};
+    return code >= 0 && code <= 8 ? ids[code] : 245;
+}
+
+void Book::resizeJournal(std::int32_t lastLine)
+{
+    const auto size = static_cast<std::size_t>(std::max(lastLine, -1) + 1);
+    Lines.resize(size);
+    LineId.resize(size);
+    LastLine = std::max(lastLine, -1);
+}
+
+void Book::resizeChart(std::int16_t top)
+{
+    const auto slotCount = static_cast<std::size_t>(std::max<int>(top, MinChartTop) + 1);
+    AccFolio.resize(slotCount);
+    AccName.resize(slotCount);
+    AccType.resize(slotCount);
+    AccDetails.resize(slotCount);
+    AccAddress.resize(slotCount);
+    AccReserved.resize(slotCount);
+    AccountTop = top;
+}
+
+std::vector<EntryLine> GroupTemplate()
+{
+    std::vector<EntryLine> lines(2);
+    lines[0].LineKind = DebitLine;
+    lines[1].LineKind = CreditLine;
+    lines[1].LineNote = QStringLiteral("_");
+    return lines;
+}
+
+QString NewStartJournal(Book& book, DateValue today)
+{
+    book.Lines.assign(2, EntryLine{});
+    book.LineId.assign(2, EntryNumber{});
+    book.LastLine = 1;
+    const QString entryNumber = NextEntryNumber(book);
+    for (int i = 0; i < 2; ++i) {
+        book.LineId[i] = entryNumber;
+        book.Lines[i].LineDate = today;
+    }
+    book.Lines[0].LineKind = DebitLine;
+    book.Lines[1].LineKind = CreditLine;
+    book.Lines[1].LineNote = QStringLiteral("_");
+    return entryNumber;
+}

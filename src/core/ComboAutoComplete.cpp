@@ -1,0 +1,32 @@
+#include "core/ComboAutoComplete.h"
+
+#include "platform/ComboMessages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
+{
+    if (keyAscii == 13 || keyAscii == 8)
+        return;
+    QLineEdit* edit = combo->lineEdit();
+    const QString typed = QString(QChar(static_cast<char16_t>(static_cast<std::uint16_t>(keyAscii))));
+    QString prefix;
+    if (!edit || !edit->hasSelectedText())
+        prefix = combo->currentText() + typed;
+    else
+        prefix = edit->text().left(edit->selectionStart()) + typed;
+
+    CB_SHOWDROPDOWN(combo, true);
+    const int found = CB_FINDSTRING(combo, -1, prefix);
+    if (found >= 0) {
+        combo->setCurrentIndex(found);
+        emit combo->activated(found);
+        if (edit) {
+            edit->setText(combo->itemText(found));
+            const int start = int(prefix.size());
+            edit->setSelection(start, int(edit->text().size()) - start);
+        }
+    }
+    keyAscii = 0;
+}

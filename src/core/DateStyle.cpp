@@ -1,0 +1,79 @@
+#include "core/DateStyle.h"
+
+#include "core/Tmain.h"
+#include "platform/SystemLocale.h"
+
+namespace {
+
+bool dayFirstStyle(int style)
+{
+    return style >= 1 && style <= 4;
+}
+
+bool fourDigitYear(int style)
+{
+    return style % 2 == 0;
+}
+
+bool slashStyle(int style)
+{
+    return style == 1 || style == 2 || style == 5 || style == 6;
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale)
+{
+    if (style < 0 || style >= DateStyleCount)
+        return {};
+    const QDate date = DateToQDate(d);
+    if (!date.isValid() || date.year() < 1)
+        return {};
+    if (style == 0)
+        return locale.formatShortDate(date);
+
+    const QChar sep = slashStyle(style) ? locale.dateSeparator() : QLatin1Char('-');
+    const QString year = fourDigitYear(style) ? QString::number(date.year()).rightJustified(4, QLatin1Char('0'))
+                                              : twoDigits(date.year() % 100);
+    const QString day = twoDigits(date.day());
+    const QString month = twoDigits(date.month());
+    return dayFirstStyle(style) ? day + sep + month + sep + year : month + sep + day + sep + year;
+}
+
+DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& locale)
+{
+    std::optional<QDate> date;
+    if (style >= 1 && style < DateStyleCount) {
+        QString t = text;
+        const QChar sep = locale.dateSeparator();
+        if (!sep.isLetterOrNumber() && sep != QLatin1Char(' '))
+            t.replace(sep, QLatin1Char('/'));
+        // Only the separators a style can be written with divide its fields.
+        for (QChar c : t) {
+            if (!c.isDigit() && c != QLatin1Char('/') && c != QLatin1Char('-') && c != QLatin1Char('.')
+                && c != QLatin1Char(' '))
+                return 0;
+        }
+        date = locale.parseDate(t, dayFirstStyle(style) ? DateOrder::DayFirst : DateOrder::MonthFirst);
+    } else {
+        date = locale.parseShortDate(text);
+    }
+    return date ? QDateToDate(*date) : 0;
+}
+
+QString FormatEntryDate(DateValue d)
+{
+    return FormatEntryDate(d, TheBook().Settings.DateStyleIndex, SystemLocale::current());
+}
+
+DateValue ParseEntryDate(const QString& text)
+{
+    const SystemLocale& locale = SystemLocale::current();
+    Shared().DateSep = QString(locale.dateSeparator());
+    return ParseEntryDate(text, TheBook().Settings.DateStyleIndex, locale);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Writing and reading dates in the book's date style (DateStyleIndex):
+// 0 the system short date, 1 "dd/mm/yy", 2 "dd/mm/yyyy", 3 "dd-mm-yy",
+// 4 "dd-mm-yyyy", 5 "mm/dd/yy", 6 "mm/dd/yyyy", 7 "mm-dd-yy",
+// 8 "mm-dd-yyyy"; "/" stands for the system's date separator.
+
+#include "core/DateValue.h"
+
+#include <QString>
+
+struct SystemLocale;
+
+constexpr int DateStyleCount = 9;
+
+// d written in the style; "" for a style outside 0..8 or a date out of range.
+QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
+
+// The date the text denotes in the style, 0 when it is not a date. Styles 1
+// to 8 are read by their own order of day and month whatever the system's
+// order, with "/", "-", "." or the system's separator between the fields;
+// style 0 reads the system's short date. Two-digit years are completed by
+// the window of completeTwoDigitYear (around today).
+DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& locale);
+
+// The same for the open book's style and the system locale in force;
+// ParseEntryDate also records the system's separator in DateSep.
+QString FormatEntryDate(DateValue d);
+DateValue ParseEntryDate(const QString& text);

@@ -1,0 +1,27 @@
+#include "core/FileErrors.h"
+
+#include "platform/Messages.h"
+#include "platform/Pointer.h"
+#include "platform/StringTable.h"
+
+QString FileErrorMessage(int errNumber)
+{
+    switch (errNumber) {
+    case 7: return LoadResString(309);
+    case 56: return LoadResString(310);
+    case 61: return LoadResString(311);
+    case 68: return LoadResString(312);
+    case 70: return LoadResString(313);
+    case 71: return LoadResString(314);
+    case 75: return LoadResString(315);
+    default:
+        return QStringLiteral("Opening / File Data Mismatch Error ") + QString::number(errNumber)
+            + QStringLiteral(" Please Contact Varnock Support");
+    }
+}
+
+void ShowFileError(int errNumber)
+{
+    SetScreenPointer(PointerShape::Default);
+    MsgBox(FileErrorMessage(errNumber), MsgBoxStyle::OKOnly, AppTitle());
+}

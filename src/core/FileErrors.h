@@ -1,0 +1,28 @@
+#pragma once
+// The one message box that reports a failed file operation.
+
+#include <QString>
+
+// Error numbers in the classic runtime's numbering.
+enum FileErrorNumber : int {
+    ErrOutOfMemory = 7,
+    ErrDeviceIO = 57,
+    ErrBadFileNameOrNumber = 52,
+    ErrFileNotFound = 53,
+    ErrFileAlreadyOpen = 55,
+    ErrDeviceUnavailable = 68,
+    ErrDiskFull = 61,
+    ErrInputPastEnd = 62,
+    ErrPermissionDenied = 70,
+    ErrDiskNotReady = 71,
+    ErrPathFileAccess = 75,
+    ErrPathNotFound = 76,
+    ErrDriveFailed = 56,
+};
+
+// The message ShowFileError shows for the number.
+QString FileErrorMessage(int errNumber);
+
+// Restores the default screen pointer and shows the message with an OK
+// button and the application's title.
+void ShowFileError(int errNumber);

@@ -1,0 +1,13 @@
+#include "core/Tmain.h"
+
+Book& TheBook()
+{
+    static Book book;
+    return book;
+}
+
+SharedState& Shared()
+{
+    static SharedState state;
+    return state;
+}

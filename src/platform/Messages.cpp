@@ -1,0 +1,126 @@
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QQueue>
+
+namespace {
+
+struct SeamState {
+    bool testMode = false;
+    QQueue<int> answers;
+    QQueue<std::function<int(QWidget*)>> modalHandlers;
+    QList<ShownMessage> shown;
+    int modals = 0;
+};
+
+SeamState& seam()
+{
+    static SeamState state;
+    return state;
+}
+
+int firstButtonResult(int style)
+{
+    switch (style & 7) {
+    case MsgBoxStyle::OKCancel: return vbOK;
+    case MsgBoxStyle::AbortRetryIgnore: return vbAbort;
+    case MsgBoxStyle::YesNoCancel:
+    case MsgBoxStyle::YesNo: return vbYes;
+    case MsgBoxStyle::RetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+QList<ButtonChoice> buttonsOf(int style)
+{
+    switch (style & 7) {
+    case MsgBoxStyle::OKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case MsgBoxStyle::AbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case MsgBoxStyle::YesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case MsgBoxStyle::YesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case MsgBoxStyle::RetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case MsgBoxStyle::Critical: return QMessageBox::Critical;
+    case MsgBoxStyle::Question: return QMessageBox::Question;
+    case MsgBoxStyle::Exclamation: return QMessageBox::Warning;
+    case MsgBoxStyle::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString AppTitle()
+{
+    return QStringLiteral("Norvale");
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    SeamState& s = seam();
+    s.shown.append({prompt, style, title});
+    if (s.testMode)
+        return s.answers.isEmpty() ? firstButtonResult(style) : s.answers.dequeue();
+
+    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<ButtonChoice> choices = buttonsOf(style);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
+    box.setDefaultButton(choices.first().button);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const ButtonChoice& choice : choices) {
+        if (choice.button == clicked)
+            return choice.result;
+    }
+    // Closed with Escape or the title bar: the cancelling button when there is one.
+    for (const ButtonChoice& choice : choices) {
+        if (choice.result == vbCancel || choice.result == vbNo)
+            return choice.result;
+    }
+    return choices.first().result;
+}
+
+int ShowModal(QWidget* window)
+{
+    SeamState& s = seam();
+    ++s.modals;
+    if (s.testMode)
+        return s.modalHandlers.isEmpty() ? 0 : s.modalHandlers.dequeue()(window);
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        return dialog->exec();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    return 0;
+}
+
+namespace MessageSeam {
+void setTestMode(bool on) { seam().testMode = on; }
+bool testMode() { return seam().testMode; }
+void answerNext(int result) { seam().answers.enqueue(result); }
+void answerNextModal(std::function<int(QWidget*)> handler) { seam().modalHandlers.enqueue(std::move(handler)); }
+const QList<ShownMessage>& shown() { return seam().shown; }
+int modalsShown() { return seam().modals; }
+void clear()
+{
+    SeamState& s = seam();
+    s.answers.clear();
+    s.modalHandlers.clear();
+    s.shown.clear();
+    s.modals = 0;
+}
+} // namespace MessageSeam

@@ -1,0 +1,283 @@
+#include "platform/SystemLocale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::optional<SystemLocale>& installedLocale()
+{
+    static std::optional<SystemLocale> installed;
+    return installed;
+}
+
+bool isPatternLetter(QChar c)
+{
+    return c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y');
+}
+
+// Month number 1..12 of a written month name (long or short, any letter
+// case) in the given locale or in English; 0 when the word is no month.
+int monthByName(const QString& word, const QLocale& names)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const QLocale* locale : {&names, &english}) {
+        for (int m = 1; m <= 12; ++m) {
+            if (word.compare(locale->monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0
+                || word.compare(locale->monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0)
+                return m;
+        }
+    }
+    return 0;
+}
+
+struct DateToken {
+    QString text;
+    bool digits = false;
+};
+
+// Splits a date text into alternating fields and separators; fails on text
+// that starts or ends with a separator or whose separators are long runs.
+std::optional<QList<DateToken>> splitDateFields(const QString& text)
+{
+    QList<DateToken> fields;
+    int i = 0;
+    const int n = text.size();
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c.isDigit() || c.isLetter()) {
+            const bool digits = c.isDigit();
+            int j = i;
+            while (j < n && (digits ? text.at(j).isDigit() : text.at(j).isLetter()))
+                ++j;
+            fields.append({text.mid(i, j - i), digits});
+            i = j;
+            // A letter run followed directly by digits ("Jan5") counts as two fields.
+        } else {
+            if (fields.isEmpty())
+                return std::nullopt;
+            int j = i;
+            while (j < n && !text.at(j).isDigit() && !text.at(j).isLetter())
+                ++j;
+            if (j - i > 2 || j == n)
+                return std::nullopt;
+            i = j;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+DateOrder SystemLocale::dateOrder() const
+{
+    const int d = shortDatePattern.indexOf(QLatin1Char('d'));
+    const int m = shortDatePattern.indexOf(QLatin1Char('M'));
+    const int y = shortDatePattern.indexOf(QLatin1Char('y'));
+    auto before = [](int a, int b) { return a >= 0 && (b < 0 || a < b); };
+    if (before(y, d) && before(y, m))
+        return DateOrder::YearFirst;
+    if (before(d, m))
+        return DateOrder::DayFirst;
+    return DateOrder::MonthFirst;
+}
+
+QChar SystemLocale::dateSeparator() const
+{
+    for (QChar c : shortDatePattern) {
+        if (!isPatternLetter(c) && c != QLatin1Char('\''))
+            return c;
+    }
+    return QLatin1Char('/');
+}
+
+QString SystemLocale::formatShortDate(QDate date) const
+{
+    return names.toString(date, shortDatePattern);
+}
+
+std::optional<QDate> SystemLocale::parseDate(const QString& text, DateOrder order) const
+{
+    const auto split = splitDateFields(text.trimmed());
+    if (!split || split->size() != 3)
+        return std::nullopt;
+
+    int month = 0;
+    QList<QString> numbers;
+    QList<bool> twoDigit;
+    for (const DateToken& token : *split) {
+        if (token.digits) {
+            numbers.append(token.text);
+        } else {
+            if (month != 0)
+                return std::nullopt;
+            month = monthByName(token.text, names);
+            if (month == 0)
+                return std::nullopt;
+        }
+    }
+
+    QString dayText, monthText, yearText;
+    if (month != 0) {
+        // A written month: the two numbers are day and year, year first only
+        // on a year-first system.
+        if (order == DateOrder::YearFirst) {
+            yearText = numbers[0];
+            dayText = numbers[1];
+        } else {
+            dayText = numbers[0];
+            yearText = numbers[1];
+        }
+    } else {
+        switch (order) {
+        case DateOrder::DayFirst:
+            dayText = numbers[0], monthText = numbers[1], yearText = numbers[2];
+            break;
+        case DateOrder::MonthFirst:
+            monthText = numbers[0], dayText = numbers[1], yearText = numbers[2];
+            break;
+        case DateOrder::YearFirst:
+            yearText = numbers[0], monthText = numbers[1], dayText = numbers[2];
+            break;
+        }
+        if (monthText.size() > 2)
+            return std::nullopt;
+        month = monthText.toInt();
+    }
+    if (dayText.size() > 2 || yearText.size() > 4)
+        return std::nullopt;
+
+    int year = yearText.toInt();
+    if (yearText.size() <= 2)
+        year = completeTwoDigitYear(year, QDate::currentDate().year());
+    else if (year < 100)
+        return std::nullopt;
+
+    const QDate date(year, month, dayText.toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QString SystemLocale::formatNumber(double value, int decimals, bool grouped) const
+{
+    QString digits = QString::number(std::fabs(value), 'f', decimals);
+    QString whole = digits;
+    QString fraction;
+    if (const int point = digits.indexOf(QLatin1Char('.')); point >= 0) {
+        whole = digits.left(point);
+        fraction = digits.mid(point + 1);
+    }
+    if (grouped) {
+        for (int i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, groupChar);
+    }
+    QString result = whole;
+    if (!fraction.isEmpty())
+        result += decimalChar + fraction;
+    const bool zero = std::all_of(digits.cbegin(), digits.cend(),
+                                  [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    if (value < 0 && !zero)
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
+std::optional<double> SystemLocale::parseNumber(const QString& text) const
+{
+    const QString t = text.trimmed();
+    QString plain;
+    bool sawDigit = false;
+    bool sawPoint = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            plain += c;
+        } else if (c.isDigit()) {
+            plain += c;
+            sawDigit = true;
+        } else if (c == decimalChar && !sawPoint) {
+            plain += QLatin1Char('.');
+            sawPoint = true;
+        } else if (c == groupChar && !sawPoint && groupChar != decimalChar) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!sawDigit)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+SystemLocale SystemLocale::fromQLocale(const QLocale& locale)
+{
+    SystemLocale s;
+    s.shortDatePattern = locale.dateFormat(QLocale::ShortFormat);
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    s.decimalChar = point.isEmpty() ? QLatin1Char('.') : point.at(0);
+    s.groupChar = group.isEmpty() ? QLatin1Char(',') : group.at(0);
+    s.currencySymbol = locale.currencySymbol();
+    s.uiLanguage = windowsLanguageId(locale);
+    s.names = locale;
+    return s;
+}
+
+const SystemLocale& SystemLocale::current()
+{
+    if (installedLocale())
+        return *installedLocale();
+    static const SystemLocale fromSystem = fromQLocale(QLocale::system());
+    return fromSystem;
+}
+
+void SystemLocale::install(const SystemLocale& locale)
+{
+    installedLocale() = locale;
+}
+
+void SystemLocale::reset()
+{
+    installedLocale().reset();
+}
+
+int completeTwoDigitYear(int twoDigitYear, int currentYear)
+{
+    const int lowest = currentYear - 79;
+    int year = (lowest / 100) * 100 + twoDigitYear;
+    if (year < lowest)
+        year += 100;
+    return year;
+}
+
+int windowsLanguageId(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        return (locale.script() == QLocale::TraditionalHanScript || locale.territory() == QLocale::Taiwan
+                || locale.territory() == QLocale::HongKong)
+            ? 1028
+            : 2052;
+    case QLocale::Danish: return 1030;
+    case QLocale::German: return 1031;
+    case QLocale::Greek: return 1032;
+    case QLocale::English: return 1033;
+    case QLocale::Finnish: return 1035;
+    case QLocale::French: return 1036;
+    case QLocale::Italian: return 1040;
+    case QLocale::Japanese: return 1041;
+    case QLocale::Dutch: return 1043;
+    case QLocale::Polish: return 1045;
+    case QLocale::Russian: return 1049;
+    case QLocale::Swedish: return 1053;
+    case QLocale::Estonian: return 1061;
+    case QLocale::NorwegianNynorsk: return 2068;
+    case QLocale::Portuguese: return 2070;
+    case QLocale::Spanish: return 3082;
+    default: return 0;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The user's regional settings as the program sees them: the short-date
+// pattern and its order, the separators, the currency symbol and the
+// user-interface language. Defaults come from the process locale; tests
+// install a day-first, month-first or year-first system explicitly.
+
+#include <QChar>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+enum class DateOrder { DayFirst, MonthFirst, YearFirst };
+
+struct SystemLocale {
+    QString shortDatePattern = QStringLiteral("M/d/yyyy"); // Qt date pattern (d, dd, M, MM, MMM, yy, yyyy)
+    QChar decimalChar = QLatin1Char('.');
+    QChar groupChar = QLatin1Char(',');
+    QString currencySymbol = QStringLiteral("$");
+    int uiLanguage = 1033; // Windows language identifier of the user-interface language
+    QLocale names = QLocale::c(); // month names for patterns that write them
+
+    // Order of day, month and year in the short-date pattern.
+    DateOrder dateOrder() const;
+    // The first character of the short-date pattern that separates its fields.
+    QChar dateSeparator() const;
+
+    QString formatShortDate(QDate date) const;
+
+    // Reads a date whose numeric fields stand in the given order, separated
+    // by any run of characters that are neither letters nor digits. A month
+    // may also be written by name. Two-digit years are completed by
+    // completeTwoDigitYear. Returns nothing for text that is not a date.
+    std::optional<QDate> parseDate(const QString& text, DateOrder order) const;
+    std::optional<QDate> parseShortDate(const QString& text) const { return parseDate(text, dateOrder()); }
+
+    // A number with the system's decimal character and, when grouped, its
+    // digit grouping in threes; negative values carry a leading "-".
+    QString formatNumber(double value, int decimals, bool grouped = true) const;
+    // Reads a number written by the system's rules (grouping characters are
+    // ignored, the decimal character is the system's). Nothing when the text
+    // is not a number.
+    std::optional<double> parseNumber(const QString& text) const;
+
+    static SystemLocale fromQLocale(const QLocale& locale);
+
+    // The settings in force: the process locale unless a test installed its own.
+    static const SystemLocale& current();
+    static void install(const SystemLocale& locale);
+    static void reset();
+};
+
+// Two-digit years are read into the hundred years that run from 79 years
+// before the current year to 20 years after it: in 2026, 00..46 are
+// 2000..2046 and 47..99 are 1947..1999.
+int completeTwoDigitYear(int twoDigitYear, int currentYear);
+
+// Windows language identifier (1033 for English, United States) of a Qt locale.
+int windowsLanguageId(const QLocale& locale);

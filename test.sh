@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and runs every test headless: ./test.sh [--sanitize]
+# --sanitize builds into build-sanitize with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the same tests.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/ensure-packages.sh"
+
+build="$here/build"
+config=(-DCMAKE_BUILD_TYPE=Release)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build="$here/build-sanitize"
+  config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SANITIZE=ON -DNV_BUILD_BENCHMARKS=OFF)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+  export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+
+cmake -S "$here" -B "$build" -G Ninja "${config[@]}" >/dev/null
+cmake --build "$build"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"
