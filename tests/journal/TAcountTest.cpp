@@ -1,0 +1,19 @@
+#include "journal/TAcount.h"
+
+#include "core/Tmain.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(TAcountStartUp, OpensWithTheBaseCaptionAndANewBook)
+{
+    TAcount window;
+    EXPECT_EQ(window.windowTitle(), "Norvale V7.5 : ");
+    EXPECT_EQ(TheBook().LastLine, 1);
+    EXPECT_EQ(TheBook().Lines[1].LineNote, "_");
+
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+}
