@@ -1,8 +1,10 @@
 #include "core/Currency.h"
 
-#include <cfenv>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 Currency Currency::fromInt(std::int64_t whole)
 {
@@ -16,13 +18,50 @@ std::optional<Currency> Currency::tryFromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    // nearbyint rounds in the current mode, which is to nearest, halves to even.
-    const double scaled = std::nearbyint(value * static_cast<double>(Scale));
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr double limit = 9223372036854775808.0;
-    if (scaled >= limit || scaled < -limit)
+    // Nothing at or beyond 10^15 fits in 2^63 ten-thousandths; checking first
+    // keeps the digits below short. At most half a ten-thousandth rounds to 0.
+    if (std::fabs(value) >= 1.0e15)
         return std::nullopt;
-    return Currency(static_cast<std::int64_t>(scaled));
+    if (std::fabs(value) <= 0.00005)
+        return Currency(0);
+
+    // The double stands for its shortest decimal form, the digits that read
+    // back as the same double: 0.00015 is the decimal 0.00015, an exact half
+    // that goes to the even 0.0002, although its binary value (and its
+    // product with 10000 in double precision) lies just below the half.
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (error != std::errc())
+        return std::nullopt;
+    const char* p = buffer.data();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t units = 0;
+    for (; p < end && *p != '.'; ++p)
+        units = units * 10 + std::uint64_t(*p - '0');
+    if (p < end)
+        ++p; // the decimal point
+    std::uint64_t fraction = 0; // the first four decimals
+    int roundingDigit = 0;      // the fifth
+    bool beyondHalf = false;    // a non-zero digit after the fifth
+    for (int place = 0; place < 4 || p < end; ++place) {
+        const int digit = p < end ? *p++ - '0' : 0;
+        if (place < 4)
+            fraction = fraction * 10 + std::uint64_t(digit);
+        else if (place == 4)
+            roundingDigit = digit;
+        else if (digit != 0)
+            beyondHalf = true;
+    }
+    std::uint64_t magnitude = units * std::uint64_t(Scale) + fraction;
+    if (roundingDigit > 5 || (roundingDigit == 5 && (beyondHalf || magnitude % 2 != 0)))
+        ++magnitude;
+
+    constexpr std::uint64_t highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    if (magnitude > highest + (negative ? 1 : 0))
+        return std::nullopt;
+    return Currency(negative ? std::int64_t(std::uint64_t(0) - magnitude) : std::int64_t(magnitude));
 }
 
 Currency Currency::fromDouble(double value)
@@ -55,8 +94,13 @@ Currency Currency::floorToPlaces(int places) const
 {
     if (places >= 4)
         return *this;
-    if (places < -14)
-        places = -14;
+    // Below -14 places the step is 10^19 ten-thousandths or more, beyond the
+    // range: a value not below 0 floors to 0, a negative one to a step below it.
+    if (places < -14) {
+        if (m_raw < 0)
+            throw CurrencyOverflow();
+        return Currency(0);
+    }
     std::int64_t step = 1;
     for (int i = places; i < 4; ++i)
         step *= 10;

@@ -22,7 +22,9 @@ public:
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
     static Currency fromInt(std::int64_t whole);
-    // Rounds to four decimals, halves to even; throws CurrencyOverflow when out of range.
+    // Rounds to four decimals, halves to even, taking the double as its
+    // shortest decimal form (0.00015 -> 0.0002, 0.00025 -> 0.0002); throws
+    // CurrencyOverflow when out of range or not finite.
     static Currency fromDouble(double value);
     static std::optional<Currency> tryFromDouble(double value);
 

@@ -31,8 +31,11 @@ QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale)
 {
     if (style < 0 || style >= DateStyleCount)
         return {};
+    // Only dates of years 100 to 9999, the range of the date type, have a
+    // text: every text written must read back, and reading takes four-digit
+    // years from 100 up.
     const QDate date = DateToQDate(d);
-    if (!date.isValid() || date.year() < 1)
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
         return {};
     if (style == 0)
         return locale.formatShortDate(date);

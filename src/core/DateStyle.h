@@ -12,7 +12,8 @@ struct SystemLocale;
 
 constexpr int DateStyleCount = 9;
 
-// d written in the style; "" for a style outside 0..8 or a date out of range.
+// d written in the style; "" for a style outside 0..8 or a date outside
+// the years 100 to 9999.
 QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
 
 // The date the text denotes in the style, 0 when it is not a date. Styles 1

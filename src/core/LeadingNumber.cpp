@@ -12,7 +12,8 @@ QString withoutSkipped(const QString& text, NumberReading mode)
     for (QChar c : text) {
         if (c == QLatin1Char(' '))
             continue;
-        if (mode == NumberReading::Wide && (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        // Carriage returns are not skipped: "1\r\n2" reads 1.
+        if (mode == NumberReading::Wide && (c == QLatin1Char('\t') || c == QLatin1Char('\n')))
             continue;
         out += c;
     }

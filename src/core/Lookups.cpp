@@ -2,13 +2,23 @@
 
 #include "core/Book.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// The slots a look-up walks: 0 to AccountTop. Slots above it (a chart of
+// fewer than 14 accounts keeps 14 slots) are not in use.
+int slotsInUse(const Book& book)
+{
+    return std::min({int(book.AccountTop) + 1, book.chartSlots(), int(book.AccName.size())});
+}
+} // namespace
 
 int AccountSlotByFolio(const Book& book, Currency folio)
 {
     if (folio.raw() <= 0)
         return -1;
-    const int slotCount = std::min<int>(book.chartSlots(), int(book.AccName.size()));
+    const int slotCount = slotsInUse(book);
     for (int i = 0; i < slotCount; ++i) {
         if (book.AccFolio[i] == folio)
             return i;
@@ -26,7 +36,7 @@ Currency FolioByAccountName(const Book& book, const QString& name)
 {
     if (name.isEmpty())
         return {};
-    const int slotCount = std::min<int>(book.chartSlots(), int(book.AccName.size()));
+    const int slotCount = slotsInUse(book);
     for (int i = 0; i < slotCount; ++i) {
         if (book.AccName[i] == name)
             return book.AccFolio[i];
@@ -57,5 +67,6 @@ Currency TruncateCurrency(Currency value, double places)
 {
     if (!std::isfinite(places) || places >= 4)
         return value;
-    return value.floorToPlaces(static_cast<int>(std::nearbyint(places)));
+    // Far below any sensible count of places, but kept within int for the cast.
+    return value.floorToPlaces(static_cast<int>(std::nearbyint(std::max(places, -100.0))));
 }

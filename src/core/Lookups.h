@@ -1,7 +1,7 @@
 #pragma once
 // Look-ups between account names, folios and chart slots. Every look-up
-// walks the chart from slot 0 up and takes the first match; a slot whose
-// folio is 0 or less is invisible to them.
+// walks the chart from slot 0 up to AccountTop and takes the first match;
+// the look-ups by folio never find a slot whose folio is 0 or less.
 
 #include "core/Currency.h"
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 
 namespace {
@@ -63,6 +65,47 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// Ends a modal loop when its window is hidden (not merely minimised).
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop) : m_window(window), m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isVisible())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QEventLoop* m_loop;
+};
+
+// A window that is no dialog: shown application-modal, and the caller waits
+// until it is hidden or destroyed, as it would for a dialog. Its own
+// modality comes back afterwards, so a later plain show is modeless again.
+int showModalUntilHidden(QWidget* window)
+{
+    const QPointer<QWidget> guard(window);
+    const Qt::WindowModality before = window->windowModality();
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    window->installEventFilter(&watcher);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    if (window->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (guard) {
+        guard->removeEventFilter(&watcher);
+        if (!guard->isVisible())
+            guard->setWindowModality(before);
+    }
+    return 0;
+}
+
 } // namespace
 
 QString AppTitle()
@@ -73,9 +116,10 @@ QString AppTitle()
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     SeamState& s = seam();
-    s.shown.append({prompt, style, title});
-    if (s.testMode)
+    if (s.testMode) {
+        s.shown.append({prompt, style, title});
         return s.answers.isEmpty() ? firstButtonResult(style) : s.answers.dequeue();
+    }
 
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<ButtonChoice> choices = buttonsOf(style);
@@ -103,9 +147,7 @@ int ShowModal(QWidget* window)
         return s.modalHandlers.isEmpty() ? 0 : s.modalHandlers.dequeue()(window);
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    return 0;
+    return showModalUntilHidden(window);
 }
 
 namespace MessageSeam {

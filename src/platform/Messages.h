@@ -32,14 +32,15 @@ QString AppTitle();
 // Shows a message box and returns the button chosen.
 int MsgBox(const QString& prompt, int style = MsgBoxStyle::OKOnly, const QString& title = AppTitle());
 
-// Shows a window modally (a QDialog runs its own loop) and returns its
-// result code (QDialog::result(), 0 for other windows).
+// Shows a window modally and waits until it is answered: a QDialog runs its
+// own loop; any other window is waited for until it is hidden or destroyed.
+// Returns the dialog's result code (0 for other windows).
 int ShowModal(QWidget* window);
 
 // The test seam. While test mode is on, no box or modal loop is shown:
 // each MsgBox takes the next queued answer (or, with none queued, the
 // first button of its set) and each ShowModal runs the next queued handler
-// (or, with none queued, returns 0 at once). Everything shown is recorded.
+// (or, with none queued, returns 0 at once). What test mode shows is recorded.
 struct ShownMessage {
     QString prompt;
     int style = 0;

@@ -45,7 +45,9 @@ Table readTable(int languageId)
     return table;
 }
 
-const Table& tableFor(int languageId)
+// A copy (the table's data is shared, not copied), so that no reference
+// into the cache outlives a later insertion.
+Table tableFor(int languageId)
 {
     static QHash<int, Table> tables;
     static QMutex mutex;
@@ -62,11 +64,10 @@ const Table& tableFor(int languageId)
 
 QString LoadResString(int id, int languageId)
 {
-    const Table& own = tableFor(languageId);
+    const Table own = tableFor(languageId);
     if (auto it = own.find(id); it != own.end())
         return *it;
-    const Table& english = tableFor(1033);
-    return english.value(id);
+    return tableFor(1033).value(id);
 }
 
 QString LoadResString(int id)

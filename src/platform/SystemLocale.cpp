@@ -16,6 +16,15 @@ bool isPatternLetter(QChar c)
     return c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y');
 }
 
+// Whether a word names the month, ignoring letter case and the full stop
+// that ends some abbreviations ("janv."): the date is split at it.
+bool isMonthName(const QString& word, QString name)
+{
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return word.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 // Month number 1..12 of a written month name (long or short, any letter
 // case) in the given locale or in English; 0 when the word is no month.
 int monthByName(const QString& word, const QLocale& names)
@@ -23,9 +32,10 @@ int monthByName(const QString& word, const QLocale& names)
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (const QLocale* locale : {&names, &english}) {
         for (int m = 1; m <= 12; ++m) {
-            if (word.compare(locale->monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0
-                || word.compare(locale->monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0)
-                return m;
+            for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                if (isMonthName(word, locale->monthName(m, format)))
+                    return m;
+            }
         }
     }
     return 0;
@@ -37,7 +47,7 @@ struct DateToken {
 };
 
 // Splits a date text into alternating fields and separators; fails on text
-// that starts or ends with a separator or whose separators are long runs.
+// that starts with a separator or whose separators are long runs.
 std::optional<QList<DateToken>> splitDateFields(const QString& text)
 {
     QList<DateToken> fields;
@@ -59,12 +69,23 @@ std::optional<QList<DateToken>> splitDateFields(const QString& text)
             int j = i;
             while (j < n && !text.at(j).isDigit() && !text.at(j).isLetter())
                 ++j;
-            if (j - i > 2 || j == n)
+            // Some systems end a date with its separator ("2026. 1. 5.").
+            if (j - i > 2)
                 return std::nullopt;
             i = j;
         }
     }
     return fields;
+}
+
+// The value of a run of decimal digits in any script (the system may write
+// its own digits).
+int fieldValue(const QString& digits)
+{
+    int value = 0;
+    for (QChar c : digits)
+        value = value * 10 + c.digitValue();
+    return value;
 }
 
 } // namespace
@@ -85,7 +106,8 @@ DateOrder SystemLocale::dateOrder() const
 QChar SystemLocale::dateSeparator() const
 {
     for (QChar c : shortDatePattern) {
-        if (!isPatternLetter(c) && c != QLatin1Char('\''))
+        // Direction marks around the separator are no separators.
+        if (!isPatternLetter(c) && c != QLatin1Char('\'') && c.category() != QChar::Other_Format)
             return c;
     }
     return QLatin1Char('/');
@@ -93,7 +115,19 @@ QChar SystemLocale::dateSeparator() const
 
 QString SystemLocale::formatShortDate(QDate date) const
 {
-    return names.toString(date, shortDatePattern);
+    // Dates go into files in a single-byte code page, so the fields are
+    // written with ASCII digits whatever digits the locale itself uses.
+    const QString native = names.toString(date, shortDatePattern);
+    QString text;
+    text.reserve(native.size());
+    for (const char32_t c : native.toUcs4()) {
+        const int digit = QChar::digitValue(c);
+        if (digit >= 0)
+            text += QChar(u'0' + digit);
+        else
+            text += QString::fromUcs4(&c, 1);
+    }
+    return text;
 }
 
 std::optional<QDate> SystemLocale::parseDate(const QString& text, DateOrder order) const
@@ -104,7 +138,6 @@ std::optional<QDate> SystemLocale::parseDate(const QString& text, DateOrder orde
 
     int month = 0;
     QList<QString> numbers;
-    QList<bool> twoDigit;
     for (const DateToken& token : *split) {
         if (token.digits) {
             numbers.append(token.text);
@@ -142,21 +175,33 @@ std::optional<QDate> SystemLocale::parseDate(const QString& text, DateOrder orde
         }
         if (monthText.size() > 2)
             return std::nullopt;
-        month = monthText.toInt();
+        month = fieldValue(monthText);
     }
     if (dayText.size() > 2 || yearText.size() > 4)
         return std::nullopt;
 
-    int year = yearText.toInt();
+    int year = fieldValue(yearText);
     if (yearText.size() <= 2)
         year = completeTwoDigitYear(year, QDate::currentDate().year());
     else if (year < 100)
         return std::nullopt;
 
-    const QDate date(year, month, dayText.toInt());
+    const QDate date(year, month, fieldValue(dayText));
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+std::optional<QDate> SystemLocale::parseShortDate(const QString& text) const
+{
+    // Words the pattern writes in quotes ("d.MM.yy 'г'.") are no date fields.
+    QString t = text;
+    const QStringList parts = shortDatePattern.split(QLatin1Char('\''));
+    for (int i = 1; i < parts.size(); i += 2) {
+        if (!parts[i].isEmpty())
+            t.remove(parts[i]);
+    }
+    return parseDate(t, dateOrder());
 }
 
 QString SystemLocale::formatNumber(double value, int decimals, bool grouped) const
@@ -184,6 +229,10 @@ QString SystemLocale::formatNumber(double value, int decimals, bool grouped) con
 
 std::optional<double> SystemLocale::parseNumber(const QString& text) const
 {
+    // Where the grouping is a space (often a no-break one), any space a user
+    // types or pastes stands for it.
+    const bool spaceGrouping = groupChar.isSpace();
+    auto isGrouping = [&](QChar c) { return c == groupChar || (spaceGrouping && c.isSpace()); };
     const QString t = text.trimmed();
     QString plain;
     bool sawDigit = false;
@@ -198,7 +247,7 @@ std::optional<double> SystemLocale::parseNumber(const QString& text) const
         } else if (c == decimalChar && !sawPoint) {
             plain += QLatin1Char('.');
             sawPoint = true;
-        } else if (c == groupChar && !sawPoint && groupChar != decimalChar) {
+        } else if (isGrouping(c) && !sawPoint && groupChar != decimalChar) {
             continue;
         } else {
             return std::nullopt;

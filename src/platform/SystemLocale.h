@@ -32,14 +32,15 @@ struct SystemLocale {
     // may also be written by name. Two-digit years are completed by
     // completeTwoDigitYear. Returns nothing for text that is not a date.
     std::optional<QDate> parseDate(const QString& text, DateOrder order) const;
-    std::optional<QDate> parseShortDate(const QString& text) const { return parseDate(text, dateOrder()); }
+    // A date in the system's short-date form.
+    std::optional<QDate> parseShortDate(const QString& text) const;
 
     // A number with the system's decimal character and, when grouped, its
     // digit grouping in threes; negative values carry a leading "-".
     QString formatNumber(double value, int decimals, bool grouped = true) const;
     // Reads a number written by the system's rules (grouping characters are
-    // ignored, the decimal character is the system's). Nothing when the text
-    // is not a number.
+    // ignored, any space where the grouping is a space; the decimal character
+    // is the system's). Nothing when the text is not a number.
     std::optional<double> parseNumber(const QString& text) const;
 
     static SystemLocale fromQLocale(const QLocale& locale);

@@ -1,8 +1,12 @@
 // Shared main of the test binaries: a QApplication (offscreen under CTest)
 // exists for every test, so widgets, fonts and the clipboard work headless.
+#include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,7 +14,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MessageSeam::setTestMode(true); // no test ever waits for a person
+    // No test waits for a person, opens a program, sees another test
+    // process's lock or touches the user's own settings.
+    MessageSeam::setTestMode(true);
+    ShellSeam::setRecording(true);
+    InstanceSeam::forceAnswer(false);
+    QTemporaryDir settingsDir;
+    SettingsSeam::useIniFile(settingsDir.filePath(QStringLiteral("settings.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,117 @@
+#include "platform/BinaryReader.h"
+
+#include "platform/CodePage.h"
+
+#include <QtEndian>
+#include <bit>
+
+BinaryReader::BinaryReader(QByteArray data) : m_data(std::move(data)) {}
+
+void BinaryReader::fail(const QString& reason)
+{
+    if (ok())
+        m_error = reason;
+}
+
+const char* BinaryReader::take(qsizetype count)
+{
+    if (!ok())
+        return nullptr;
+    if (count < 0) {
+        fail(QStringLiteral("A negative length %1 at offset %2.").arg(count).arg(m_pos));
+        return nullptr;
+    }
+    if (count > remaining()) {
+        fail(QStringLiteral("The file ends early: %1 bytes wanted at offset %2, %3 left.")
+                 .arg(count)
+                 .arg(m_pos)
+                 .arg(remaining()));
+        return nullptr;
+    }
+    const char* bytes = m_data.constData() + m_pos;
+    m_pos += count;
+    return bytes;
+}
+
+template <typename T> T BinaryReader::readLittleEndian()
+{
+    const char* bytes = take(sizeof(T));
+    return bytes ? qFromLittleEndian<T>(bytes) : T(0);
+}
+
+std::uint8_t BinaryReader::readByte()
+{
+    return readLittleEndian<std::uint8_t>();
+}
+
+std::int16_t BinaryReader::readI16()
+{
+    return readLittleEndian<std::int16_t>();
+}
+
+std::uint16_t BinaryReader::readU16()
+{
+    return readLittleEndian<std::uint16_t>();
+}
+
+std::int32_t BinaryReader::readI32()
+{
+    return readLittleEndian<std::int32_t>();
+}
+
+std::int64_t BinaryReader::readI64()
+{
+    return readLittleEndian<std::int64_t>();
+}
+
+double BinaryReader::readDouble()
+{
+    return std::bit_cast<double>(readLittleEndian<std::uint64_t>());
+}
+
+float BinaryReader::readSingle()
+{
+    return std::bit_cast<float>(readLittleEndian<std::uint32_t>());
+}
+
+QString BinaryReader::readCountedText()
+{
+    const std::uint16_t length = readU16();
+    const char* bytes = take(length);
+    return bytes ? CodePage::decode(QByteArrayView(bytes, length)) : QString();
+}
+
+QString BinaryReader::readFixedText(int width)
+{
+    const char* bytes = take(width);
+    return bytes ? CodePage::decode(QByteArrayView(bytes, width)) : QString();
+}
+
+TaggedValue BinaryReader::readTagged()
+{
+    const qsizetype start = m_pos;
+    TaggedValue value;
+    value.type = readU16();
+    switch (value.type) {
+    case TaggedType::Empty:
+    case TaggedType::Null: break;
+    case TaggedType::Text: value.text = readCountedText(); break;
+    case TaggedType::Int16:
+    case TaggedType::Boolean: value.number = readI16(); break;
+    case TaggedType::Int32: value.number = readI32(); break;
+    case TaggedType::Single: value.number = readSingle(); break;
+    case TaggedType::Double:
+    case TaggedType::Date: value.number = readDouble(); break;
+    case TaggedType::Currency:
+        value.currencyRaw = readCurrency();
+        value.number = double(value.currencyRaw) / 10000.0;
+        break;
+    case TaggedType::Byte: value.number = readByte(); break;
+    default:
+        fail(QStringLiteral("Unknown type %1 of the tagged value at offset %2.").arg(value.type).arg(start));
+        break;
+    }
+    if (!ok())
+        return TaggedValue();
+    return value;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Reads the fields of a little-endian binary file held in memory. A read
+// past the end, or a tagged value of an unknown type, puts the reader into
+// a failed state: that read and every later one returns zero or empty and
+// ok() turns false with the reason. Nothing is allocated for a length
+// before the bytes it counts are known to be there.
+
+#include "platform/TaggedValue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class BinaryReader {
+public:
+    explicit BinaryReader(QByteArray data);
+
+    std::uint8_t readByte();
+    std::int16_t readI16();
+    std::uint16_t readU16();
+    std::int32_t readI32();
+    std::int64_t readI64();
+    double readDouble();
+    float readSingle();
+    // A currency as its raw count of ten-thousandths.
+    std::int64_t readCurrency() { return readI64(); }
+    // A 16-bit byte count (0..65535), then that many bytes of Windows-1252 text.
+    QString readCountedText();
+    // Exactly `width` bytes of Windows-1252 text, padding included.
+    QString readFixedText(int width);
+    // A 16-bit type code, then the data of that type.
+    TaggedValue readTagged();
+
+    bool ok() const { return m_error.isEmpty(); }
+    // Why the reader failed; "" while it has not.
+    const QString& error() const { return m_error; }
+    qsizetype position() const { return m_pos; }
+    qsizetype remaining() const { return m_data.size() - m_pos; }
+    bool atEnd() const { return remaining() == 0; }
+
+private:
+    // The next `count` bytes, consumed; nullptr (and the reader failed) when
+    // fewer remain or the reader already failed.
+    const char* take(qsizetype count);
+    void fail(const QString& reason);
+    template <typename T> T readLittleEndian();
+
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    QString m_error;
+};

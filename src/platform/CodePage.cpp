@@ -1,0 +1,79 @@
+#include "platform/CodePage.h"
+
+#include <array>
+
+namespace {
+
+constexpr char Unmapped = '?';
+
+// The characters of the bytes 0x80..0x9F; the undefined bytes stand for the
+// control character of their own number.
+constexpr std::array<char16_t, 32> HighControls = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+constexpr char16_t charOfByte(unsigned char byte)
+{
+    return (byte >= 0x80 && byte <= 0x9F) ? HighControls[byte - 0x80] : char16_t(byte);
+}
+
+// The byte of a character, or -1 when the code page has none.
+int byteOfChar(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (std::size_t i = 0; i < HighControls.size(); ++i) {
+        if (HighControls[i] == c)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace CodePage {
+
+QByteArray encode(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A surrogate pair is one character that no single byte holds.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes.append(Unmapped);
+            ++i;
+            continue;
+        }
+        const int byte = byteOfChar(c.unicode());
+        bytes.append(byte < 0 ? Unmapped : char(byte));
+    }
+    return bytes;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(charOfByte(static_cast<unsigned char>(bytes[i])));
+    return text;
+}
+
+int charCode(QChar c)
+{
+    const int byte = byteOfChar(c.unicode());
+    return byte < 0 ? int(Unmapped) : byte;
+}
+
+std::optional<QChar> charOfCode(int code)
+{
+    if (code < 0 || code > 0xFF)
+        return std::nullopt;
+    return QChar(charOfByte(static_cast<unsigned char>(code)));
+}
+
+} // namespace CodePage

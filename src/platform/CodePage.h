@@ -1,0 +1,27 @@
+#pragma once
+// The single-byte Windows-1252 code page in which the files store their
+// texts: Latin-1 with typographic characters in 0x80..0x9F.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace CodePage {
+
+// One byte per character; a character the code page lacks is written as "?"
+// (one "?" for a character outside the 16-bit range, too).
+QByteArray encode(const QString& text);
+// One character per byte. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the
+// same number, and encode back to their byte.
+QString decode(QByteArrayView bytes);
+
+// The code 0..255 of a character in the code page; the code of "?" (63)
+// for a character the code page lacks.
+int charCode(QChar c);
+// The character of a code 0..255; nothing for any other number.
+std::optional<QChar> charOfCode(int code);
+
+} // namespace CodePage

@@ -1,0 +1,16 @@
+#pragma once
+// Hands a file to the desktop's default program for its type, as the shell
+// verb "open" does (an e-mail draft goes to the mail program).
+
+#include <QString>
+#include <QStringList>
+
+// Asks the desktop to open the file; true when the request was accepted.
+bool ShellOpen(const QString& path);
+
+// The test seam: while recording, requests are only noted (and succeed).
+namespace ShellSeam {
+void setRecording(bool on);
+const QStringList& opened(); // the paths asked for while recording, in order
+void clear();
+} // namespace ShellSeam

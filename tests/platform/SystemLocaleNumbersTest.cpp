@@ -1,0 +1,108 @@
+#include "platform/SystemLocale.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SystemLocale numberSystem(QChar decimal, QChar group)
+{
+    SystemLocale locale;
+    locale.decimalChar = decimal;
+    locale.groupChar = group;
+    return locale;
+}
+
+const SystemLocale PointSystem = numberSystem(QLatin1Char('.'), QLatin1Char(','));
+const SystemLocale CommaSystem = numberSystem(QLatin1Char(','), QLatin1Char('.'));
+const SystemLocale SpaceSystem = numberSystem(QLatin1Char(','), QChar(0x00A0));
+
+} // namespace
+
+TEST(SystemLocaleNumbers, FormatsWithTheSystemsCharacters)
+{
+    const struct {
+        const SystemLocale& locale;
+        double value;
+        int decimals;
+        bool grouped;
+        QString text;
+    } cases[] = {
+        {PointSystem, 1234567.891, 2, true, QStringLiteral("1,234,567.89")},
+        {PointSystem, 1234.5, 2, false, QStringLiteral("1234.50")},
+        {PointSystem, -1234.26, 1, true, QStringLiteral("-1,234.3")},
+        {PointSystem, 999, 2, true, QStringLiteral("999.00")},
+        {PointSystem, 100000, 0, true, QStringLiteral("100,000")},
+        {PointSystem, -0.001, 2, true, QStringLiteral("0.00")}, // no sign on a rounded zero
+        {PointSystem, 0, 3, true, QStringLiteral("0.000")},
+        {CommaSystem, 1234567.891, 2, true, QStringLiteral("1.234.567,89")},
+        {CommaSystem, -0.5, 1, true, QStringLiteral("-0,5")},
+        {SpaceSystem, 1234.5, 1, true, QStringLiteral("1\u00A0234,5")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.locale.formatNumber(c.value, c.decimals, c.grouped), c.text) << c.value;
+}
+
+TEST(SystemLocaleNumbers, ReadsNumbersWrittenByTheSystemsRules)
+{
+    const struct {
+        const SystemLocale& locale;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {PointSystem, "1,234.56", 1234.56},
+        {PointSystem, " -12.5 ", -12.5},
+        {PointSystem, "+3", 3},
+        {PointSystem, ".5", 0.5},
+        {PointSystem, "abc", std::nullopt},
+        {PointSystem, "", std::nullopt},
+        {PointSystem, "-", std::nullopt},
+        {PointSystem, "1.2.3", std::nullopt},
+        {PointSystem, "1e5", std::nullopt},
+        {PointSystem, "1.234,5", std::nullopt}, // grouping after the decimal point
+        {PointSystem, "5-", std::nullopt},
+        {CommaSystem, "1.234,56", 1234.56},
+        {CommaSystem, "12,5", 12.5},
+        {CommaSystem, "12.5", 125}, // "." groups digits here
+        {SpaceSystem, "1\u00A0234,5", 1234.5},
+        {SpaceSystem, "1 234,5", 1234.5},      // a plain space typed for the no-break one
+        {SpaceSystem, "1\u202F234,5", 1234.5}, // the narrow no-break space some systems group with
+        {CommaSystem, "1 234,5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.locale.parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(SystemLocaleNumbers, WhatIsFormattedReadsBack)
+{
+    for (const SystemLocale* locale : {&PointSystem, &CommaSystem, &SpaceSystem}) {
+        for (double value : {0.0, 1.25, -1234567.5, 1e12}) {
+            for (bool grouped : {true, false})
+                EXPECT_EQ(locale->parseNumber(locale->formatNumber(value, 2, grouped)), value);
+        }
+    }
+}
+
+TEST(SystemLocaleNumbers, SettingsOfAQtLocale)
+{
+    const SystemLocale german = SystemLocale::fromQLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.decimalChar, QLatin1Char(','));
+    EXPECT_EQ(german.groupChar, QLatin1Char('.'));
+    EXPECT_EQ(german.currencySymbol, QStringLiteral("\u20AC"));
+    EXPECT_EQ(german.dateOrder(), DateOrder::DayFirst);
+    EXPECT_EQ(german.uiLanguage, 1031);
+
+    const struct {
+        QLocale locale;
+        int id;
+    } languages[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1033},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), 1028},
+        {QLocale(QLocale::Chinese, QLocale::China), 2052},
+        {QLocale(QLocale::NorwegianNynorsk, QLocale::Norway), 2068},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 3082},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), 0}, // no table of its own
+    };
+    for (const auto& l : languages)
+        EXPECT_EQ(windowsLanguageId(l.locale), l.id) << l.locale.name().toStdString();
+}
