@@ -1,0 +1,189 @@
+#include "core/WaitScreen.h"
+
+#include "core/BandBackground.h"
+#include "core/Tmain.h"
+#include "platform/DoEvents.h"
+#include "platform/Pointer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+constexpr int Px(double twips)
+{
+    return int(twips / 15.0 + 0.5);
+}
+
+QPointer<WaitScreen>& instanceSlot()
+{
+    static QPointer<WaitScreen> instance;
+    return instance;
+}
+
+QFont designFont(double pointSize, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+QFrame* filledBox(QWidget* parent, QPalette::ColorRole role, const QRect& geometry)
+{
+    auto* box = new QFrame(parent);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, palette.color(role));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+WaitScreen::WaitScreen()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setFont(designFont(8.25, false));
+    setFixedSize(Px(3210), Px(810));
+
+    Label2 = new QLabel(QStringLiteral("Processing"), this);
+    Label2->setGeometry(Px(120), Px(75), Px(3060), Px(240));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(designFont(9.75, true));
+
+    shape1 = filledBox(this, QPalette::Light, QRect(Px(120), Px(360), Px(3015), Px(375)));
+    Shape2 = filledBox(shape1, QPalette::Dark, QRect(0, 0, 0, Px(315)));
+
+    // Index 0 lies a pixel lower in a light colour, as the shadow of index 1.
+    const QPalette::ColorRole colours[2] = {QPalette::Light, QPalette::WindowText};
+    const int tops[2] = {Px(60), Px(50)};
+    for (int i = 0; i < 2; ++i) {
+        Label1[std::size_t(i)] = new QLabel(QStringLiteral("0%"), shape1);
+        QLabel* label = Label1[std::size_t(i)];
+        label->setGeometry(Px(960), tops[i], Px(975), Px(195));
+        label->setAlignment(Qt::AlignCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, palette.color(colours[i]));
+        label->setPalette(palette);
+        label->raise();
+    }
+
+    Form_Load();
+}
+
+void WaitScreen::Form_Load()
+{
+    PaintBandBackground(this);
+    const QString fontName = TheBook().Settings.AppFontName;
+    if (!fontName.isEmpty()) {
+        QFont font = Label2->font();
+        font.setFamily(fontName);
+        Label2->setFont(font);
+    }
+    Shape2->resize(Px(1), Shape2->height());
+    SetWindowPointer(this, PointerShape::Hourglass);
+    SetScreenPointer(PointerShape::Hourglass);
+    DoEvents();
+    Shared().ProgressWidth = 0;
+    Shared().ProgressStep = ProgressStepFor(TheBook().LastLine);
+}
+
+WaitScreen::~WaitScreen()
+{
+    SetScreenPointer(PointerShape::Default);
+}
+
+WaitScreen* WaitScreen::Instance()
+{
+    QPointer<WaitScreen>& slot = instanceSlot();
+    if (!slot)
+        slot = new WaitScreen();
+    return slot;
+}
+
+bool WaitScreen::IsLoaded()
+{
+    return !instanceSlot().isNull();
+}
+
+void WaitScreen::Unload()
+{
+    WaitScreen* window = instanceSlot();
+    if (!window)
+        return;
+    instanceSlot() = nullptr;
+    window->m_unloading = true;
+    // Input that arrived while the operation ran is taken here, while the
+    // other windows are still blocked, so none of it reaches them afterwards.
+    if (window->isVisible())
+        QCoreApplication::processEvents();
+    delete window;
+}
+
+void WaitScreen::ShowFor(QWidget* owner)
+{
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    showProgress();
+}
+
+void WaitScreen::showProgress()
+{
+    Shape2->resize(Px(Shared().ProgressWidth), Shape2->height());
+    const QString text = ProgressPercentText(Shared().ProgressWidth);
+    if (Label1[0]->text() != text) {
+        Label1[0]->setText(text);
+        Label1[1]->setText(text);
+    }
+}
+
+void WaitScreen::reject()
+{
+}
+
+void WaitScreen::closeEvent(QCloseEvent* event)
+{
+    // Only unloading closes the window, never the user in the middle of the work.
+    if (m_unloading)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void StepProgress()
+{
+    Shared().ProgressWidth = NextProgressWidth(Shared().ProgressWidth);
+    WaitScreen* window = WaitScreen::IsLoaded() ? WaitScreen::Instance() : nullptr;
+    if (!window) {
+        DoEvents();
+        return;
+    }
+    window->showProgress();
+    // While the window shows modally, clicks and keys meant for other
+    // windows are discarded here; without it they wait for the work to end.
+    if (window->isVisible() && window->isModal())
+        QCoreApplication::processEvents();
+    else
+        DoEvents();
+}
+
+ScopedWaitScreen::ScopedWaitScreen(QWidget* owner, WaitActivity activity)
+{
+    WaitScreen* window = WaitScreen::Instance();
+    window->Label2->setText(WaitActivityWord(activity));
+    window->ShowFor(owner);
+}
+
+ScopedWaitScreen::~ScopedWaitScreen()
+{
+    WaitScreen::Unload();
+}

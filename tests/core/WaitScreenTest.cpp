@@ -1,0 +1,150 @@
+#include "core/WaitScreen.h"
+#include "core/Tmain.h"
+#include "platform/Pointer.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WaitScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedLastLine = TheBook().LastLine;
+        savedFont = TheBook().Settings.AppFontName;
+    }
+    void TearDown() override
+    {
+        WaitScreen::Unload();
+        SetScreenPointer(PointerShape::Default);
+        TheBook().LastLine = savedLastLine;
+        TheBook().Settings.AppFontName = savedFont;
+    }
+
+    // A caller's loop over lines 0..lastLine, stepping as every caller does.
+    static void runLoop(std::int32_t lastLine)
+    {
+        for (std::int32_t i = 0; i <= lastLine; ++i) {
+            if (i % Shared().ProgressStep == 0)
+                StepProgress();
+        }
+    }
+
+    std::int32_t savedLastLine = -1;
+    TaggedText savedFont;
+};
+
+} // namespace
+
+TEST_F(WaitScreenTest, LoadingResetsTheCountersAndShowsTheDesignedTexts)
+{
+    TheBook().LastLine = 149;
+    Shared().ProgressWidth = 1234;
+    Shared().ProgressStep = 77;
+    TheBook().Settings.AppFontName = QStringLiteral("Courier New");
+
+    WaitScreen* screen = WaitScreen::Instance();
+    EXPECT_TRUE(WaitScreen::IsLoaded());
+    EXPECT_EQ(Shared().ProgressWidth, 0);
+    EXPECT_EQ(Shared().ProgressStep, 2);
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("Processing"));
+    EXPECT_EQ(screen->Label2->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("0%"));
+    EXPECT_EQ(screen->Label1[1]->text(), QStringLiteral("0%"));
+    EXPECT_EQ(screen->Shape2->width(), 0);
+    EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass);
+    EXPECT_EQ(WindowPointer(screen), PointerShape::Hourglass);
+}
+
+TEST_F(WaitScreenTest, StepsFillTheBarAndStopAt100Percent)
+{
+    TheBook().LastLine = 148; // one step per line: 149 steps
+    WaitScreen* screen = WaitScreen::Instance();
+    screen->ShowFor(nullptr);
+
+    StepProgress();
+    EXPECT_EQ(Shared().ProgressWidth, 29);
+    EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("1%"));
+    EXPECT_EQ(screen->Label1[1]->text(), QStringLiteral("1%"));
+    EXPECT_EQ(screen->Shape2->width(), 2); // 29 twips
+
+    runLoop(147);
+    EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("100%"));
+    EXPECT_EQ(screen->Label1[1]->text(), QStringLiteral("100%"));
+    EXPECT_LE(screen->Shape2->geometry().right(), screen->shape1->width() - 1) << "the bar stays in its trough";
+}
+
+TEST_F(WaitScreenTest, ALoopOverTheWholeJournalNeverShowsMoreThan100Percent)
+{
+    for (const std::int32_t lastLine : {0, 1, 98, 99, 148, 149, 1000, 5000}) {
+        TheBook().LastLine = lastLine;
+        WaitScreen* screen = WaitScreen::Instance();
+        runLoop(lastLine);
+        const int shown = screen->Label1[0]->text().chopped(1).toInt();
+        EXPECT_GE(shown, 1) << "LastLine " << lastLine;
+        EXPECT_LE(shown, 100) << "LastLine " << lastLine;
+        WaitScreen::Unload();
+    }
+}
+
+TEST_F(WaitScreenTest, UnloadingRestoresTheDefaultPointerWhateverTheOperationDid)
+{
+    WaitScreen::Instance();
+    SetScreenPointer(PointerShape::Help);
+    WaitScreen::Unload();
+    EXPECT_FALSE(WaitScreen::IsLoaded());
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
+TEST_F(WaitScreenTest, LoadingAgainStartsAfresh)
+{
+    TheBook().LastLine = 10;
+    WaitScreen* first = WaitScreen::Instance();
+    first->Label2->setText(QStringLiteral("Loading"));
+    StepProgress();
+    WaitScreen::Unload();
+
+    TheBook().LastLine = 5000;
+    WaitScreen* second = WaitScreen::Instance();
+    EXPECT_EQ(second->Label2->text(), QStringLiteral("Processing"));
+    EXPECT_EQ(second->Label1[0]->text(), QStringLiteral("0%"));
+    EXPECT_EQ(Shared().ProgressWidth, 0);
+    EXPECT_EQ(Shared().ProgressStep, 51);
+}
+
+TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUser)
+{
+    QWidget owner;
+    owner.show();
+    {
+        const ScopedWaitScreen wait(&owner, WaitActivity::Saving);
+        WaitScreen* screen = WaitScreen::Instance();
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->parentWidget(), &owner);
+        EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), screen);
+        EXPECT_EQ(screen->Label2->text(), QStringLiteral("Saving"));
+
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(screen, &escape);
+        screen->close();
+        EXPECT_TRUE(screen->isVisible()) << "neither Escape nor the close box ends the wait";
+        EXPECT_TRUE(WaitScreen::IsLoaded());
+    }
+    EXPECT_FALSE(WaitScreen::IsLoaded()) << "the scope's end unloads it";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
+TEST_F(WaitScreenTest, SteppingWithoutTheWindowOnlyCounts)
+{
+    Shared().ProgressWidth = 0;
+    StepProgress();
+    EXPECT_EQ(Shared().ProgressWidth, 29);
+    EXPECT_FALSE(WaitScreen::IsLoaded());
+}
