@@ -1,0 +1,385 @@
+#include "files/LoadSave.h"
+
+#include "core/Tmain.h"
+#include "files/LoadSaveBand.h"
+#include "files/LoadSaveRules.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// Designed positions are in twips; 15 twips make one pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+QPointer<LoadSave>& defaultInstance()
+{
+    static QPointer<LoadSave> instance;
+    return instance;
+}
+
+constexpr std::int16_t EnterKey = 13;
+
+} // namespace
+
+LoadSave& LoadSave::Instance()
+{
+    QPointer<LoadSave>& instance = defaultInstance();
+    if (!instance)
+        instance = new LoadSave;
+    return *instance;
+}
+
+bool LoadSave::IsLoaded()
+{
+    return !defaultInstance().isNull();
+}
+
+void LoadSave::Unload()
+{
+    QPointer<LoadSave>& instance = defaultInstance();
+    if (!instance)
+        return;
+    LoadSave* dialog = instance;
+    instance = nullptr;
+    dialog->Form_Unload();
+    dialog->setResult(QDialog::Rejected);
+    dialog->hide();
+    // Deleted from the event loop, so that a handler of the dialog that
+    // unloads it can still return through its own code.
+    dialog->deleteLater();
+}
+
+bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
+{
+    LoadSave& dialog = Instance();
+    Shared().SaveType = request.SaveType;
+    dialog.SetProposedName(request.ProposedName);
+    dialog.SetFileTypes(request.FileTypes);
+    dialog.setWindowTitle(request.Caption);
+    dialog.SetActionCaption(request.ActionCaption);
+    dialog.Show(owner); // the close box may unload the dialog: it is not touched afterwards
+    return !Shared().TargetFileName.isEmpty();
+}
+
+QString LoadSave::TargetPath()
+{
+    return JoinFolderAndName(QDir::currentPath(), Shared().TargetFileName);
+}
+
+QString LoadSave::CompletedTargetPath()
+{
+    return JoinFolderAndName(QDir::currentPath(), CompleteFileName(Shared().TargetFileName, Shared().SaveType.text()));
+}
+
+LoadSave::LoadSave(QWidget* parent) : QDialog(parent)
+{
+    buildControls();
+    Form_Load();
+}
+
+void LoadSave::buildControls()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setGeometry(px(2415), px(3960), px(7560), px(3495));
+    setFixedSize(px(7560), px(3495));
+
+    const auto label = [this](int index, int left, int top) {
+        Label1[std::size_t(index)] = new QLabel(this);
+        Label1[std::size_t(index)]->move(px(left), px(top));
+        Label1[std::size_t(index)]->installEventFilter(this);
+    };
+    label(2, 135, 90);
+    label(3, 4005, 90);
+    label(0, 120, 2820);
+    label(1, 2280, 2820);
+
+    txtSearchSpec = new QLineEdit(this);
+    txtSearchSpec->setGeometry(px(120), px(315), px(3510), px(315));
+    txtSearchSpec->setMaxLength(256);
+    txtSearchSpec->installEventFilter(this);
+    connect(txtSearchSpec, &QLineEdit::textChanged, this, &LoadSave::txtSearchSpec_Change);
+
+    filList = new FileListBox(this);
+    filList->setGeometry(px(120), px(675), px(3795), px(2055));
+    filList->setPattern(QStringLiteral("*.acc"));
+    connect(filList, &FileListBox::Click, this, &LoadSave::filList_Click);
+    connect(filList, &FileListBox::DblClick, this, &LoadSave::filList_DblClick);
+
+    dirList = new DirListBox(this);
+    dirList->setGeometry(px(4005), px(360), px(3465), px(2385));
+    connect(dirList, &DirListBox::Change, this, &LoadSave::dirList_Change);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setFont(QFont(QStringLiteral("Arial"), 9));
+    Combo1->setGeometry(px(135), px(3060), px(2055), Combo1->sizeHint().height());
+    Combo1->setEditText(QStringLiteral("*.acc"));
+    connect(Combo1, &QComboBox::activated, this, &LoadSave::Combo1_Click);
+
+    drvList = new DriveListBox(this);
+    drvList->setGeometry(px(2280), px(3060), px(1740), drvList->sizeHint().height());
+    connect(drvList, &DriveListBox::Change, this, &LoadSave::drvList_Change);
+
+    Command1[2] = new QPushButton(this);
+    Command1[2]->setGeometry(px(4725), px(3015), px(1335), px(375));
+    Command1[1] = new QPushButton(this);
+    Command1[1]->setGeometry(px(6135), px(3015), px(1335), px(375));
+    Command1[1]->setDefault(true);
+    for (int index : {1, 2})
+        connect(Command1[std::size_t(index)], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+
+    setTabOrder(txtSearchSpec, filList);
+    setTabOrder(filList, dirList);
+    setTabOrder(dirList, Combo1);
+    setTabOrder(Combo1, drvList);
+    setTabOrder(drvList, Command1[2]);
+    setTabOrder(Command1[2], Command1[1]);
+}
+
+void LoadSave::Form_Load()
+{
+    const QImage band = BandedBackground(Shared().GradientColours, size(), palette().color(QPalette::Window));
+    if (!band.isNull()) {
+        QPalette pal = palette();
+        pal.setBrush(QPalette::Window, QBrush(band));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+
+    const int captions[4] = {192, 193, 190, 191};
+    for (std::size_t i = 0; i < Label1.size(); ++i) {
+        Label1[i]->setText(LoadResString(captions[i]));
+        Label1[i]->adjustSize();
+    }
+
+    const QString fontName = TheBook().Settings.AppFontName.text();
+    if (!fontName.isEmpty()) {
+        QList<QWidget*> widgets{txtSearchSpec, filList, dirList, drvList, Command1[1], Command1[2]};
+        for (QLabel* label : Label1)
+            widgets.append(label);
+        for (QWidget* widget : widgets) {
+            QFont font = widget->font();
+            font.setFamily(fontName);
+            widget->setFont(font);
+        }
+        for (QLabel* label : Label1)
+            label->adjustSize();
+    }
+
+    Command1[2]->setText(LoadResString(194));
+    drvList->Refresh();
+}
+
+void LoadSave::SetFileTypes(const QStringList& typesOrPatterns)
+{
+    const QStringList entries = FileTypeEntries(typesOrPatterns);
+    Combo1->clear();
+    Combo1->addItems(entries);
+    if (entries.isEmpty())
+        return;
+    Combo1->setCurrentIndex(0);
+    filList->setPattern(entries.first());
+}
+
+void LoadSave::SetProposedName(const QString& name)
+{
+    // A proposed path contributes only its file name: the dialog's folder
+    // is the current directory.
+    txtSearchSpec->setText(BareFileName(name));
+}
+
+void LoadSave::SetActionCaption(const QString& caption)
+{
+    Command1[1]->setText(caption);
+}
+
+QString LoadSave::Pattern() const
+{
+    return filList->Pattern();
+}
+
+int LoadSave::Show(QWidget* owner)
+{
+    Form_Activate();
+    if (owner && !MessageSeam::testMode()) {
+        // Owned without being a child, so that closing the owner cannot
+        // delete the default instance.
+        winId();
+        if (QWindow* ownerWindow = owner->window()->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow);
+    }
+    return ShowModal(this);
+}
+
+void LoadSave::Form_Activate()
+{
+    drvList->Refresh();
+    // A current directory that was removed meanwhile gives way to the home folder.
+    if (!DirListBox::CanOpen(QDir::currentPath()))
+        QDir::setCurrent(QDir::homePath());
+    drvList->setDrive(DriveOfPath(drvList->Drives(), QDir::currentPath()));
+    drvList_Change();
+    dirList->Refresh();
+    filList->Refresh();
+}
+
+void LoadSave::Form_Unload()
+{
+    Shared().TargetFileName.clear();
+}
+
+QString LoadSave::folderOnDrive(const QString& drive) const
+{
+    const QString current = QDir::currentPath();
+    if (DriveOfPath(drvList->Drives(), current) == drive && DirListBox::CanOpen(current))
+        return current;
+    const QString last = m_lastFolderOnDrive.value(drive);
+    if (DirListBox::CanOpen(last))
+        return last;
+    return drive;
+}
+
+void LoadSave::drvList_Change()
+{
+    const QString drive = drvList->Drive();
+    const bool changed =
+        !drive.isEmpty() && dirList->setPath(folderOnDrive(drive)) && QDir::setCurrent(filList->Path());
+    if (changed)
+        return;
+    // A drive that cannot be read: back to the drive of the folder shown, silently.
+    drvList->setDrive(DriveOfPath(drvList->Drives(), dirList->Path()));
+    if (!filList->Path().isEmpty())
+        QDir::setCurrent(filList->Path());
+}
+
+void LoadSave::dirList_Change()
+{
+    const QString folder = dirList->Path();
+    filList->setPath(folder);
+    QDir::setCurrent(filList->Path());
+    const QString drive = DriveOfPath(drvList->Drives(), folder);
+    m_lastFolderOnDrive.insert(drive, folder);
+    drvList->setDrive(drive);
+    Shared().TargetFileName = txtSearchSpec->text();
+}
+
+void LoadSave::filList_Click()
+{
+    const QString name = filList->FileName();
+    drvList_Change();
+    txtSearchSpec->setText(name);
+}
+
+void LoadSave::filList_DblClick()
+{
+    Shared().TargetFileName = txtSearchSpec->text();
+    if (IsAnswerableName(Shared().TargetFileName))
+        done(QDialog::Accepted);
+}
+
+void LoadSave::txtSearchSpec_Change()
+{
+    const QString text = txtSearchSpec->text();
+    const QString clean = WithoutForbiddenNameChars(text);
+    if (clean != text) {
+        // Pasted or proposed text keeps to a bare name as well; setting the
+        // cleaned text comes back here.
+        const int cursor = txtSearchSpec->cursorPosition();
+        const int removedBefore = cursor - int(WithoutForbiddenNameChars(text.left(cursor)).size());
+        txtSearchSpec->setText(clean);
+        txtSearchSpec->setCursorPosition(cursor - removedBefore);
+        return;
+    }
+    Shared().TargetFileName = text;
+}
+
+void LoadSave::txtSearchSpec_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == EnterKey) {
+        Command1[1]->setFocus();
+        KeyAscii = 0;
+        return;
+    }
+    if (IsForbiddenNameChar(QChar(char16_t(KeyAscii))))
+        KeyAscii = 0;
+}
+
+void LoadSave::Combo1_Click()
+{
+    const QString pattern = Combo1->currentText();
+    filList->setPattern(pattern);
+    Shared().SaveType = SaveTypeOfPattern(pattern);
+    Shared().EnteredPassword.clear();
+    const QString saveType = Shared().SaveType.text();
+    setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
+    txtSearchSpec->setText(CompleteFileName(txtSearchSpec->text(), saveType));
+    txtSearchSpec->setFocus();
+}
+
+void LoadSave::Label1_Click(int /*Index*/)
+{
+    Combo1->setFocus();
+}
+
+void LoadSave::Command1_Click(int Index)
+{
+    if (Index == 2) {
+        Shared().TargetFileName.clear();
+        done(QDialog::Rejected);
+        return;
+    }
+    // The name shown is the answer; a box that holds none (or only a
+    // folder name such as "..") leaves the dialog open.
+    const QString name = txtSearchSpec->text();
+    if (!IsAnswerableName(name))
+        return;
+    Shared().TargetFileName = name;
+    done(QDialog::Accepted);
+}
+
+void LoadSave::reject()
+{
+    Command1_Click(2);
+}
+
+void LoadSave::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+bool LoadSave::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSearchSpec && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        std::int16_t keyAscii = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            keyAscii = EnterKey;
+        else if (key->text().size() == 1)
+            keyAscii = std::int16_t(key->text().at(0).unicode());
+        if (keyAscii != 0) {
+            txtSearchSpec_KeyPress(keyAscii);
+            if (keyAscii == 0)
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t i = 0; i < Label1.size(); ++i) {
+            if (watched == Label1[i]) {
+                Label1_Click(int(i));
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,452 @@
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test browses a fresh folder tree and gives the process's current
+// directory back afterwards:
+//   root/ top.acc
+//   root/books/ a.acc  B.ACC  c.csv  notes.txt  .hidden.acc  archive/ old.acc
+//   root/empty/
+class LoadSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedCurrent = QDir::currentPath();
+        ASSERT_TRUE(m_tree.isValid());
+        m_root = QDir::cleanPath(m_tree.path());
+        for (const char* folder : {"books/archive", "empty"})
+            ASSERT_TRUE(QDir(m_root).mkpath(QString::fromUtf8(folder)));
+        for (const char* file :
+             {"top.acc", "books/a.acc", "books/B.ACC", "books/c.csv", "books/notes.txt", "books/.hidden.acc",
+              "books/archive/old.acc"}) {
+            QFile f(path(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir::setCurrent(m_root));
+        unloadDialog();
+        MessageSeam::clear();
+        Shared().TargetFileName = QStringLiteral("left over");
+        Shared().SaveType = QStringLiteral("acc");
+        Shared().EnteredPassword = QStringLiteral("secret");
+    }
+
+    void TearDown() override
+    {
+        MessageSeam::setTestMode(true);
+        unloadDialog();
+        MessageSeam::clear();
+        QDir::setCurrent(m_savedCurrent);
+    }
+
+    static void unloadDialog()
+    {
+        LoadSave::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString path(const char* relative) const { return m_root + QLatin1Char('/') + QString::fromUtf8(relative); }
+
+    // The default instance with drives of the test's own: the root, the tree
+    // and one drive that holds no disk.
+    LoadSave& dialog()
+    {
+        LoadSave& d = LoadSave::Instance();
+        const QString root = m_root;
+        d.drvList->setSource([root] {
+            return QList<DriveEntry>{{QStringLiteral("/"), QStringLiteral("/")},
+                                     {root, root},
+                                     {QStringLiteral("/no-disk-in-drive"), QStringLiteral("A")}};
+        });
+        return d;
+    }
+
+    // Shows the dialog the way a caller does; the handler plays the user.
+    bool ask(const std::function<void(LoadSave&)>& user, const QStringList& types = {QStringLiteral("acc")},
+             const QString& proposed = QString())
+    {
+        dialog();
+        MessageSeam::answerNextModal([user](QWidget* window) {
+            auto* d = qobject_cast<LoadSave*>(window);
+            EXPECT_NE(d, nullptr);
+            if (d)
+                user(*d);
+            return 0;
+        });
+        return LoadSave::Ask(nullptr,
+                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc")});
+    }
+
+    // Keys as the user types them, through the widget's own key handling.
+    static void typeKeys(QWidget* widget, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &release);
+        }
+    }
+
+    static void pressKey(QWidget* widget, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+    }
+
+    // Counts the answers the dialog gives.
+    struct AnswerCount {
+        explicit AnswerCount(QDialog& d) { QObject::connect(&d, &QDialog::finished, &d, [this] { ++count; }); }
+        int count = 0;
+    };
+
+    static QStringList files(const LoadSave& d)
+    {
+        QStringList names;
+        for (int i = 0; i < d.filList->count(); ++i)
+            names.append(d.filList->item(i)->text());
+        return names;
+    }
+
+    static void activateFolder(LoadSave& d, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found = d.dirList->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        emit d.dirList->itemActivated(found.first(), 0);
+    }
+
+    static void clickFile(LoadSave& d, const QString& name)
+    {
+        const QList<QListWidgetItem*> found = d.filList->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        d.filList->setCurrentItem(found.first());
+    }
+
+    QTemporaryDir m_tree;
+    QString m_root;
+    QString m_savedCurrent;
+};
+
+} // namespace
+
+TEST_F(LoadSaveTest, ShowingStartsInTheCurrentDirectoryAndListsItsMatchingFiles)
+{
+    ask([this](LoadSave& d) {
+        EXPECT_EQ(d.dirList->Path(), m_root);
+        EXPECT_EQ(d.filList->Path(), m_root);
+        EXPECT_EQ(d.drvList->Drive(), m_root);
+        EXPECT_EQ(files(d), QStringList{QStringLiteral("top.acc")});
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Save As..."));
+        EXPECT_EQ(d.Command1[1]->text(), QStringLiteral("Save"));
+        EXPECT_EQ(d.Command1[2]->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(d.Label1[2]->text(), QStringLiteral("File Name:"));
+    });
+    EXPECT_EQ(MessageSeam::modalsShown(), 1);
+}
+
+TEST_F(LoadSaveTest, BrowsingFoldersMakesThemCurrentAndTheFileListFollows)
+{
+    ask([this](LoadSave& d) {
+        activateFolder(d, QStringLiteral("books"));
+        EXPECT_EQ(QDir::currentPath(), path("books"));
+        EXPECT_EQ(d.filList->Path(), path("books"));
+        // Sorted without case; hidden files and folders are not files to pick.
+        EXPECT_EQ(files(d), QStringList({QStringLiteral("a.acc"), QStringLiteral("B.ACC")}));
+
+        activateFolder(d, QStringLiteral("archive"));
+        EXPECT_EQ(QDir::currentPath(), path("books/archive"));
+        EXPECT_EQ(files(d), QStringList{QStringLiteral("old.acc")});
+
+        // Up the chain again, to a sibling.
+        activateFolder(d, QFileInfo(m_root).fileName());
+        activateFolder(d, QStringLiteral("empty"));
+        EXPECT_EQ(QDir::currentPath(), path("empty"));
+        EXPECT_TRUE(files(d).isEmpty());
+
+        // A folder that cannot be opened is not entered.
+        EXPECT_FALSE(d.dirList->setPath(path("missing")));
+        EXPECT_EQ(QDir::currentPath(), path("empty"));
+    });
+}
+
+TEST_F(LoadSaveTest, PickingATypeSetsPatternSaveTypeCaptionAndTheNamesExtension)
+{
+    const struct {
+        int index;
+        const char* nameBefore;
+        QStringList files;
+        const char* saveType;
+        const char* caption;
+        const char* nameAfter;
+    } cases[] = {
+        {1, "report.acc", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", "report.csv"},
+        {2, "report.acc", {QStringLiteral("notes.txt")}, "txt", "Save Account Text As...", "report.txt"},
+        {0, "report.txt", {QStringLiteral("a.acc"), QStringLiteral("B.ACC")}, "acc", "Save Account As...", "report.acc"},
+        {1, "", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", ".csv"},
+        {3, "report.acc", {}, "rtf", "Save As...", "report.rtf"}, // unknown type keeps the caption
+        {4, "report", {QStringLiteral("c.csv"), QStringLiteral("notes.txt")}, "txt", "Save Account Text As...",
+         "report.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saveType);
+        const QStringList types = {QStringLiteral("acc"), QStringLiteral("csv"), QStringLiteral("txt"),
+                                   QStringLiteral("rtf"), QStringLiteral("*.csv;*.txt")};
+        ask(
+            [&](LoadSave& d) {
+                activateFolder(d, QStringLiteral("books"));
+                EXPECT_EQ(d.Combo1->count(), 5);
+                EXPECT_EQ(d.Pattern(), QStringLiteral("*.acc"));
+                Shared().EnteredPassword = QStringLiteral("secret");
+                d.Combo1->setCurrentIndex(c.index);
+                emit d.Combo1->activated(c.index);
+                EXPECT_EQ(files(d), c.files);
+                EXPECT_EQ(Shared().SaveType.text(), QString::fromUtf8(c.saveType));
+                EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
+                EXPECT_EQ(d.txtSearchSpec->text(), QString::fromUtf8(c.nameAfter));
+                EXPECT_EQ(Shared().TargetFileName, QString::fromUtf8(c.nameAfter));
+                EXPECT_EQ(d.Pattern(), d.Combo1->itemText(c.index));
+            },
+            types, QString::fromUtf8(c.nameBefore));
+        QDir::setCurrent(m_root);
+    }
+}
+
+TEST_F(LoadSaveTest, TypingANameAndPressingTheActionButtonAnswersWithNameAndType)
+{
+    const bool chosen = ask(
+        [this](LoadSave& d) {
+            activateFolder(d, QStringLiteral("books"));
+            d.Combo1->setCurrentIndex(1);
+            emit d.Combo1->activated(1);
+            d.txtSearchSpec->clear();
+            typeKeys(d.txtSearchSpec, QStringLiteral("year 2024"));
+            EXPECT_EQ(Shared().TargetFileName, QStringLiteral("year 2024"));
+            d.Command1[1]->click();
+        },
+        {QStringLiteral("acc"), QStringLiteral("csv")});
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(Shared().TargetFileName, QStringLiteral("year 2024"));
+    EXPECT_EQ(Shared().SaveType.text(), QStringLiteral("csv"));
+    EXPECT_EQ(LoadSave::Instance().result(), QDialog::Accepted);
+    EXPECT_EQ(LoadSave::TargetPath(), path("books/year 2024"));
+    EXPECT_EQ(LoadSave::CompletedTargetPath(), path("books/year 2024.csv"));
+}
+
+TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
+{
+    const bool chosen = ask([this](LoadSave& d) {
+        activateFolder(d, QStringLiteral("books"));
+        clickFile(d, QStringLiteral("B.ACC"));
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("B.ACC"));
+        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("B.ACC"));
+        emit d.filList->itemDoubleClicked(d.filList->currentItem());
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(Shared().TargetFileName, QStringLiteral("B.ACC"));
+    EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
+}
+
+TEST_F(LoadSaveTest, EveryWayOfCancellingAnswersNothingAndKeepsTheBrowsedFolder)
+{
+    const struct {
+        const char* way;
+        std::function<void(LoadSave&)> cancel;
+        bool unloads;
+    } cases[] = {
+        {"Cancel button", [](LoadSave& d) { d.Command1[2]->click(); }, false},
+        {"Escape", [](LoadSave& d) { pressKey(&d, Qt::Key_Escape); }, false},
+        {"close box", [](LoadSave& d) { d.close(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        QDir::setCurrent(m_root);
+        const bool chosen = ask(
+            [this, &c](LoadSave& d) {
+                activateFolder(d, QStringLiteral("books"));
+                typeKeys(d.txtSearchSpec, QStringLiteral("typed"));
+                c.cancel(d);
+            },
+            {QStringLiteral("acc")}, QStringLiteral("proposed.acc"));
+        EXPECT_FALSE(chosen);
+        EXPECT_EQ(Shared().TargetFileName, QString());
+        EXPECT_EQ(QDir::currentPath(), path("books"));
+        EXPECT_EQ(LoadSave::IsLoaded(), !c.unloads);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LoadSaveTest, TheActionButtonDoesNothingWithoutAName)
+{
+    for (const char* name : {"", ".", ".."}) {
+        SCOPED_TRACE(name);
+        bool answered = true;
+        ask(
+            [&](LoadSave& d) {
+                const AnswerCount answers(d);
+                d.Command1[1]->click();
+                answered = answers.count > 0;
+            },
+            {QStringLiteral("acc")}, QString::fromUtf8(name));
+        EXPECT_FALSE(answered);
+    }
+}
+
+TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
+{
+    ask([](LoadSave& d) {
+        d.txtSearchSpec->clear();
+        typeKeys(d.txtSearchSpec, QStringLiteral("a/b\\c:d*e?f\"g<h>i|j"));
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("abcdefghij"));
+
+        // Pasted text is cleaned as well, and the cursor stays after it.
+        d.txtSearchSpec->clear();
+        QApplication::clipboard()->setText(QStringLiteral("../../etc/passwd"));
+        d.txtSearchSpec->paste();
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("....etcpasswd"));
+        EXPECT_EQ(d.txtSearchSpec->cursorPosition(), 13);
+        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("....etcpasswd"));
+
+        // A caller's proposal of a full path keeps its file name.
+        d.SetProposedName(QStringLiteral("/home/ann/books/year.acc"));
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("year.acc"));
+        d.txtSearchSpec->setText(QStringLiteral("sub/dir.acc"));
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("subdir.acc"));
+
+        // Enter moves to the action button instead of answering.
+        const AnswerCount answers(d);
+        pressKey(d.txtSearchSpec, Qt::Key_Return);
+        EXPECT_EQ(answers.count, 0);
+        EXPECT_EQ(d.focusWidget(), d.Command1[1]);
+    });
+}
+
+TEST_F(LoadSaveTest, TheNextShowingStartsWhereTheLastEnded)
+{
+    ask(
+        [](LoadSave& d) {
+            activateFolder(d, QStringLiteral("books"));
+            d.Combo1->setCurrentIndex(1);
+            emit d.Combo1->activated(1);
+            d.txtSearchSpec->setText(QStringLiteral("report.csv"));
+            d.Command1[1]->click();
+        },
+        {QStringLiteral("acc"), QStringLiteral("csv")});
+    ASSERT_EQ(QDir::currentPath(), path("books"));
+
+    // Shown again without any preparation: folder, types, pattern and name are kept.
+    MessageSeam::answerNextModal([this](QWidget* window) {
+        auto& d = *qobject_cast<LoadSave*>(window);
+        EXPECT_EQ(d.dirList->Path(), path("books"));
+        EXPECT_EQ(d.Combo1->count(), 2);
+        EXPECT_EQ(d.Pattern(), QStringLiteral("*.csv"));
+        EXPECT_EQ(files(d), QStringList{QStringLiteral("c.csv")});
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("report.csv"));
+        return 0;
+    });
+    LoadSave::Instance().Show(nullptr);
+
+    // A current directory changed elsewhere meanwhile is followed.
+    QDir::setCurrent(path("empty"));
+    MessageSeam::answerNextModal([this](QWidget* window) {
+        auto& d = *qobject_cast<LoadSave*>(window);
+        EXPECT_EQ(d.dirList->Path(), path("empty"));
+        EXPECT_TRUE(files(d).isEmpty());
+        return 0;
+    });
+    LoadSave::Instance().Show(nullptr);
+}
+
+TEST_F(LoadSaveTest, AfterTheCloseBoxTheNextUseStartsFromTheDesign)
+{
+    ask([](LoadSave& d) { d.close(); }, {QStringLiteral("csv"), QStringLiteral("txt")}, QStringLiteral("x.csv"));
+    EXPECT_FALSE(LoadSave::IsLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    LoadSave& fresh = dialog();
+    EXPECT_EQ(fresh.Combo1->count(), 0);
+    EXPECT_EQ(fresh.Combo1->currentText(), QStringLiteral("*.acc"));
+    EXPECT_EQ(fresh.Pattern(), QStringLiteral("*.acc"));
+    EXPECT_TRUE(fresh.txtSearchSpec->text().isEmpty());
+}
+
+TEST_F(LoadSaveTest, ADriveWithoutADiskLeavesTheListOnThePreviousDrive)
+{
+    ask([this](LoadSave& d) {
+        activateFolder(d, QStringLiteral("books"));
+        const QList<DriveEntry>& drives = d.drvList->Drives();
+        ASSERT_EQ(drives.size(), 3);
+
+        d.drvList->setCurrentIndex(2);
+        emit d.drvList->activated(2);
+        EXPECT_EQ(d.drvList->Drive(), m_root);
+        EXPECT_EQ(QDir::currentPath(), path("books"));
+        EXPECT_EQ(d.dirList->Path(), path("books"));
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+
+        // Another drive opens at its root; coming back returns to the folder
+        // last visited on this one.
+        d.drvList->setCurrentIndex(0);
+        emit d.drvList->activated(0);
+        EXPECT_EQ(QDir::currentPath(), QStringLiteral("/"));
+        d.drvList->setCurrentIndex(1);
+        emit d.drvList->activated(1);
+        EXPECT_EQ(QDir::currentPath(), path("books"));
+    });
+}
+
+TEST_F(LoadSaveTest, ACurrentDirectoryRemovedMeanwhileGivesWayToTheHomeFolder)
+{
+    ASSERT_TRUE(QDir::setCurrent(path("empty")));
+    ASSERT_TRUE(QDir(m_root).rmdir(QStringLiteral("empty")));
+    ask([](LoadSave& d) { EXPECT_EQ(d.dirList->Path(), QDir::cleanPath(QDir::homePath())); });
+    EXPECT_EQ(QDir::currentPath(), QDir::cleanPath(QDir::homePath()));
+}
+
+TEST_F(LoadSaveTest, InARealModalLoopTheDialogAnswersAndOutlivesItsOwner)
+{
+    const struct {
+        const char* way;
+        std::function<void(LoadSave&)> answer;
+        const char* target;
+        bool unloads;
+    } cases[] = {
+        {"action button", [](LoadSave& d) { d.Command1[1]->click(); }, "top.acc", false},
+        {"close box", [](LoadSave& d) { d.close(); }, "", true},
+    };
+    MessageSeam::setTestMode(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto owner = std::make_unique<QWidget>();
+        owner->show();
+        LoadSave& d = dialog();
+        QTimer::singleShot(0, &d, [&d, &c] {
+            EXPECT_TRUE(d.isVisible());
+            c.answer(d);
+        });
+        const bool chosen = LoadSave::Ask(owner.get(), {QStringLiteral("Open Project..."), QStringLiteral("Open"),
+                                                        {QStringLiteral("acc")}, QStringLiteral("top.acc"),
+                                                        QStringLiteral("acc")});
+        EXPECT_EQ(chosen, !c.unloads);
+        EXPECT_EQ(Shared().TargetFileName, QString::fromUtf8(c.target));
+        owner.reset();
+        EXPECT_EQ(LoadSave::IsLoaded(), !c.unloads);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MessageSeam::setTestMode(true);
+}
