@@ -1,0 +1,168 @@
+#include "files/ExcelFile.h"
+
+#include "core/FileErrors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+// Records gather in memory and go to the file in blocks of about this size.
+constexpr qsizetype FlushSize = 64 * 1024;
+
+// The runtime error number of a failed write or of a failed final rename.
+int writeFailure(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::ResourceError: // no space left
+        return ErrDiskFull;
+    case QFileDevice::OpenError:
+    case QFileDevice::RenameError:
+    case QFileDevice::PermissionsError:
+        return ErrPathFileAccess;
+    default:
+        return ErrDeviceIO;
+    }
+}
+
+} // namespace
+
+ExcelFile::ExcelFile() = default;
+
+ExcelFile::~ExcelFile()
+{
+    discard();
+}
+
+int ExcelFile::CreateFile(const QString& FileName)
+{
+    if (m_file)
+        return ErrFileAlreadyOpen;
+    m_pending.clear();
+    m_firstError = 0;
+    m_lastRowOffered = 0;
+    if (FileName.isEmpty())
+        return ErrBadFileNameOrNumber;
+    const QFileInfo target(FileName);
+    if (target.isDir())
+        return ErrPathFileAccess;
+    if (!target.absoluteDir().exists())
+        return ErrPathNotFound;
+    auto file = std::make_unique<QSaveFile>(FileName);
+    if (!file->open(QIODevice::WriteOnly))
+        return ErrPathFileAccess;
+    m_file = std::move(file);
+    BiffRecord::appendBof(m_pending);
+    BiffRecord::appendCodePage(m_pending);
+    return 0;
+}
+
+int ExcelFile::CloseFile()
+{
+    if (!m_file)
+        return ErrBadFileNameOrNumber;
+    int error = m_firstError;
+    if (!error) {
+        BiffRecord::appendEof(m_pending);
+        error = flush();
+    }
+    if (!error && !m_file->commit())
+        error = writeFailure(m_file->error());
+    discard();
+    return error;
+}
+
+int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked, std::int32_t lrow,
+                          std::int32_t lcol, const TaggedValue& Value)
+{
+    if (!m_file)
+        return ErrBadFileNameOrNumber;
+    const CheckedCell cell = CellRecord(ValueType, CellFontUsed, Alignment, HiddenLocked, lrow, lcol, Value);
+    if (cell.error)
+        return fail(cell.error);
+    if (cell.beyondLastRow()) {
+        m_lastRowOffered = std::max(m_lastRowOffered, cell.row);
+        return 0;
+    }
+    return append(cell.bytes);
+}
+
+int ExcelFile::SetMargin(int Margin, double MarginValue)
+{
+    return write(MarginRecord(Margin, MarginValue));
+}
+
+int ExcelFile::SetColumnWidth(int FirstColumn, int LastColumn, int WidthValue)
+{
+    return write(ColumnWidthRecord(FirstColumn, LastColumn, WidthValue));
+}
+
+int ExcelFile::SetFont(const QString& FontName, int FontHeight, int FontFormat)
+{
+    return write(FontRecord(FontName, FontHeight, FontFormat));
+}
+
+int ExcelFile::SetHeader(const QString& HeaderText)
+{
+    return write(HeaderRecord(HeaderText));
+}
+
+int ExcelFile::SetFooter(const QString& FooterText)
+{
+    return write(FooterRecord(FooterText));
+}
+
+void ExcelFile::PrintGridLines(bool newvalue)
+{
+    QByteArray record;
+    BiffRecord::appendPrintGridLines(record, newvalue);
+    (void)write(CheckedRecord{0, record});
+}
+
+void ExcelFile::ProtectSpreadsheet(bool newvalue)
+{
+    QByteArray record;
+    BiffRecord::appendProtect(record, newvalue);
+    (void)write(CheckedRecord{0, record});
+}
+
+int ExcelFile::write(const CheckedRecord& record)
+{
+    if (!m_file)
+        return ErrBadFileNameOrNumber;
+    if (record.error)
+        return fail(record.error);
+    return append(record.bytes);
+}
+
+int ExcelFile::append(const QByteArray& bytes)
+{
+    m_pending.append(bytes);
+    return m_pending.size() >= FlushSize ? flush() : 0;
+}
+
+int ExcelFile::fail(int error)
+{
+    if (!m_firstError)
+        m_firstError = error;
+    return error;
+}
+
+int ExcelFile::flush()
+{
+    if (m_pending.isEmpty())
+        return 0;
+    const bool written = m_file->write(m_pending) == m_pending.size() && m_file->flush();
+    m_pending.clear();
+    return written ? 0 : fail(writeFailure(m_file->error()));
+}
+
+void ExcelFile::discard()
+{
+    if (m_file && m_file->isOpen())
+        m_file->cancelWriting();
+    m_file.reset();
+    m_pending.clear();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Writes one Excel 2.1 (BIFF2) worksheet, record by record, in the order of
+// the calls: the one spreadsheet writer of every export. The file replaces
+// its target only when CloseFile finishes it; until then, and whenever it
+// fails, an old file of that name stays as it was.
+//
+// Every member returns a runtime error number (0 = done) and writes nothing
+// when it fails. A failure is also kept: CloseFile then leaves the target
+// alone and returns the first failure, so that an export that checks only
+// CloseFile still reports it.
+
+#include "files/ExcelFileChecks.h"
+#include "platform/TaggedValue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QSaveFile;
+
+class ExcelFile {
+public:
+    ExcelFile();
+    // An object whose file is still open discards it: the target is left as it was.
+    ~ExcelFile();
+    ExcelFile(const ExcelFile&) = delete;
+    ExcelFile& operator=(const ExcelFile&) = delete;
+
+    // Starts the file (BOF and the code page of its texts). 55 when this
+    // object's file is already open; 52 for an empty name; 76 when the
+    // folder does not exist; 75 when the file cannot be written there.
+    [[nodiscard]] int CreateFile(const QString& FileName);
+    // Ends the file (EOF) and puts it in place of the target.
+    [[nodiscard]] int CloseFile();
+
+    // One cell (see CellRecord). A cell below the sheet's last row is not
+    // written and is not a failure: rowsLeftOut() counts those rows.
+    [[nodiscard]] int WriteValue(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked,
+                                 std::int32_t lrow, std::int32_t lcol, const TaggedValue& Value);
+    [[nodiscard]] int SetMargin(int Margin, double MarginValue);
+    [[nodiscard]] int SetColumnWidth(int FirstColumn, int LastColumn, int WidthValue);
+    [[nodiscard]] int SetFont(const QString& FontName, int FontHeight, int FontFormat);
+    [[nodiscard]] int SetHeader(const QString& HeaderText);
+    [[nodiscard]] int SetFooter(const QString& FooterText);
+    // Property writes: their failure has no result of its own but is kept for CloseFile.
+    void PrintGridLines(bool newvalue);
+    void ProtectSpreadsheet(bool newvalue);
+
+    bool isOpen() const { return m_file != nullptr; }
+    // Rows past ExcelLastRow that cells were offered for since CreateFile.
+    std::int32_t rowsLeftOut() const { return m_lastRowOffered > ExcelLastRow ? m_lastRowOffered - ExcelLastRow : 0; }
+
+private:
+    int write(const CheckedRecord& record);
+    int append(const QByteArray& bytes);
+    int fail(int error);
+    int flush();
+    void discard();
+
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_pending;
+    int m_firstError = 0;
+    std::int32_t m_lastRowOffered = 0;
+};
+
+// Values for WriteValue.
+inline TaggedValue CellText(const QString& text)
+{
+    return TaggedValue{TaggedType::Text, text, 0, 0};
+}
+inline TaggedValue CellNumber(double number)
+{
+    return TaggedValue{TaggedType::Double, {}, number, 0};
+}
+inline TaggedValue CellInteger(std::int32_t integer)
+{
+    return TaggedValue{TaggedType::Int32, {}, double(integer), 0};
+}
