@@ -170,8 +170,8 @@ QSize KelVerticalScroll::minimumSizeHint() const { return {10, 40}; }
 void KelVerticalScroll::rebuildFace()
 {
     // The ramp, the focus outline (drawn at paint time over the whole
-    // control), the cleared surface, the track, frame and arrow buttons. The
-    // Part's yield to the message loop before keeping the image is left out:
+    // control), the cleared surface, the track, frame and arrow buttons. There
+    // is no yield to the message loop before keeping the image:
     // the face is composed off screen, so there is nothing for it to show,
     // and a yield inside a resize could nest another resize.
     m_ramp = BuildColourRamp(m_backColor);

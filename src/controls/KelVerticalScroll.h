@@ -1,5 +1,5 @@
 #pragma once
-// KelVerticalScroll (piece-01.md Part 1.107): the program's own vertical
+// KelVerticalScroll: the program's own vertical
 // scroll bar. It draws itself pixel by pixel in tints of BackColor, maps
 // ValueMin .. ValueMax onto a thumb between two arrow buttons and moves Value
 // by arrow and track presses (repeated by Timer1 while held), by dragging the
@@ -21,12 +21,12 @@
 //    cannot carry them). KeyCode is the Windows virtual-key code (33 PageUp,
 //    34 PageDown, 37 Left, 38 Up, 39 Right, 40 Down, 65..90 letters,
 //    48..57 digits, 112.. F1..); Shift holds 1 Shift, 2 Ctrl, 4 Alt.
-//  - MouseUp(): declared by the Part, never raised.
+//  - MouseUp(): part of the control's interface, never raised.
 //  - PropertyChanged(name): a persisted setting changed ("BackColor",
 //    "ValueMax", "Value", "Enabled", "ValueMin", "ValueLargeChange",
 //    "ValueSmallChange"), so that a host that keeps a design can store it.
 //
-// Sound behaviour in place of the Part's divisions (see ScrollModel.h): an
+// Guarded arithmetic (see ScrollModel.h): an
 // empty range (ValueMin == ValueMax) never divides by zero; the thumb rests
 // at row 17 and a value write still raises Change. The face rebuild does not
 // yield to the event loop (the face is composed off screen).
@@ -56,7 +56,7 @@ public:
     explicit KelVerticalScroll(QWidget* parent = nullptr);
     ~KelVerticalScroll() override;
 
-    // --- Public members of the Part, in its order ---------------------------
+    // --- Public members ------------------------------------------------------
 
     // One repeat step (Algorithms, repeat step); also Timer1's tick handler.
     // Hosts do not call it.
@@ -101,14 +101,14 @@ public:
 
     // --- Persistence (the host's design) ----------------------------------
 
-    // Loading: reads the seven settings by name with the Part's defaults; the
+    // Loading: reads the seven settings by name with their defaults; the
     // numbers go straight into their fields (no clamping, thumb update or
     // Change); colour and enabled state go to the window.
     void ReadProperties(const QVariantMap& bag);
     // Saving: writes the seven settings; a value equal to its default is not
     // stored (and is removed from the bag).
     void WriteProperties(QVariantMap& bag) const;
-    // A newly placed control: the Part's numeric defaults (colour and enabled
+    // A newly placed control: the numeric defaults (colour and enabled
     // state are left as they are). The constructor already applies them.
     void InitProperties();
 

@@ -1,7 +1,7 @@
 #pragma once
-// RealhScroll (piece-01.md Part 1.108): the horizontal twin of
-// KelVerticalScroll. It shares ScrollModel with the vertical bar and keeps
-// the Part's differences: Timer1 starts at 50 ms, a press works whatever the
+// RealhScroll: the horizontal twin of
+// KelVerticalScroll. It shares ScrollModel with the vertical bar and differs
+// from it thus: Timer1 starts at 50 ms, a press works whatever the
 // range and does not set the interval, the value write has no lower bound and
 // places the thumb 17 columns on without bounds, the thumb is always drawn
 // (four boxes, like the arrow buttons), there is no KeyDown event (keys cannot
@@ -36,7 +36,7 @@ public:
     explicit RealhScroll(QWidget* parent = nullptr);
     ~RealhScroll() override;
 
-    // --- Public members of the Part, in its order ---------------------------
+    // --- Public members ------------------------------------------------------
 
     // The repeat step; Timer1's tick handler calls it. Hosts do not call it.
     void DragScroll();

@@ -1,7 +1,7 @@
 #pragma once
-// The drawn faces of the scroll bars (piece-01.md Parts 1.107 and 1.108):
-// the static background image and the thumb, painted pixel by pixel with the
-// Part's primitives. Pure functions over QImage, so tests check pixels
+// The drawn faces of the scroll bars:
+// the static background image and the thumb, painted pixel by pixel with a few
+// primitives. Pure functions over QImage, so tests check pixels
 // without widgets.
 //
 // Primitives: an outline rectangle given by two corners includes both
@@ -21,10 +21,10 @@ void Filled(QImage& image, int x1, int y1, int x2, int y2, QRgb colour);
 void HLine(QImage& image, int x1, int x2, int y, QRgb colour);
 void VLine(QImage& image, int x, int y1, int y2, QRgb colour);
 
-// The static face of the vertical bar (Part 1.107, resize steps 4-10) of
+// The static face of the vertical bar (rebuilt on every resize) of
 // width x height pixels on the body colour of `backColor`.
 QImage VerticalBackground(int width, int height, std::uint32_t backColor, const ColourRampTable& ramp);
-// The static face of the horizontal bar (Part 1.108, face rebuild steps 2-8).
+// The static face of the horizontal bar (rebuilt on every resize).
 QImage HorizontalBackground(int width, int height, std::uint32_t backColor, const ColourRampTable& ramp);
 
 // The vertical thumb: six nested boxes, one ramp step darker while dragging.

@@ -1,7 +1,6 @@
 #pragma once
-// The arithmetic shared by the drawn scroll bars KelVerticalScroll
-// (piece-01.md Part 1.107) and RealhScroll (Part 1.108), free of widgets so
-// that tests exercise it directly.
+// The arithmetic shared by the drawn scroll bars KelVerticalScroll and
+// RealhScroll, free of widgets so that tests exercise it directly.
 //
 // Coordinates run along the bar: rows for the vertical bar, columns for the
 // horizontal one. "extent" is the inner height H (vertical) or inner width W
@@ -9,17 +8,17 @@
 // conversion to an integer takes the nearest integer, halves to the even
 // neighbour.
 //
-// Soundness decisions (issues 3 and 10), where the Part divides:
+// Guards where the arithmetic would divide by zero or overflow:
 //  - An empty range (ValueMax == ValueMin) puts the thumb at rest at the start
 //    of the track: the value's share of the range counts as 0. Value writes,
 //    repeat steps and drags still complete and the widgets still raise Change.
 //  - The face rebuild leaves ThumbSize as it was when the range or the page
-//    step is 0, or when the size would not fit a 16-bit integer (the Part's
-//    "a failing step is skipped").
+//    step is 0, or when the size would not fit a 16-bit integer (a step that
+//    cannot be computed is skipped).
 //  - A drag whose divisor extent - (ThumbSize + 12) is 0 leaves Value as it
 //    was (the thumb still follows the pointer).
-//  - When ValueMin exceeds ValueMax, a repeat step stores ValueMin (the Part
-//    lets ValueMax win there; the value write and the drag already let
+//  - When ValueMin exceeds ValueMax, a repeat step stores ValueMin (as the
+//    value write and the drag already let
 //    ValueMin win). The horizontal bar's host sets a negative ValueMax when
 //    its table fits, and a key or press must not shift the table by it.
 //  - The 16-bit fields (ThumbTop, ThumbSize, MouseDownAt) saturate at the
@@ -33,7 +32,7 @@
 
 enum class ScrollAxis { Vertical, Horizontal };
 
-// The 25 tints of BackColor (Part 1.107, colour ramp): entry i is the body
+// The 25 tints of BackColor (the colour ramp): entry i is the body
 // colour scaled by (i + 1) / 20, clipped at 255.
 using ColourRampTable = std::array<QRgb, 25>;
 
@@ -50,7 +49,7 @@ ColourRampTable BuildColourRamp(std::uint32_t oleColour);
 // The body colour the face is cleared to (the low 24 bits as plain RGB).
 QRgb BodyColour(std::uint32_t oleColour);
 
-// The control's fields, in the Part's order.
+// The control's fields, in their stored order.
 struct ScrollState {
     std::int16_t ThumbTop = 0;      // thumb's top row / left column
     bool Dragging = false;          // thumb held with the left button

@@ -1,4 +1,4 @@
-// KelVerticalScroll (piece-01.md Part 1.107) as a widget, offscreen.
+// KelVerticalScroll as a widget, offscreen.
 #include "controls/KelVerticalScroll.h"
 
 #include <QApplication>

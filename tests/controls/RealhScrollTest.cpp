@@ -1,4 +1,4 @@
-// RealhScroll (piece-01.md Part 1.108) as a widget, offscreen.
+// RealhScroll as a widget, offscreen.
 #include "controls/RealhScroll.h"
 
 #include <QApplication>

@@ -1,5 +1,4 @@
-// The arithmetic shared by the drawn scroll bars (piece-01.md Parts 1.107 and
-// 1.108), exercised without widgets.
+// The arithmetic shared by the drawn scroll bars, exercised without widgets.
 #include "controls/ScrollFace.h"
 #include "controls/ScrollModel.h"
 
@@ -50,7 +49,7 @@ TEST(ScrollModel, RoundsHalvesToEven)
     EXPECT_EQ(RoundToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(ScrollModel, WhiteRampMatchesThePart)
+TEST(ScrollModel, WhiteRampGivesTheDesignedTints)
 {
     const int expected[25] = {13, 26, 38, 51, 64, 76, 89, 102, 115, 127, 140, 153, 166,
                               178, 191, 204, 217, 229, 242, 255, 255, 255, 255, 255, 255};
@@ -640,7 +639,7 @@ TEST(ScrollModel, HorizontalDragUsesTheVerticalFormulas)
 
 // ---- Faces ---------------------------------------------------------------------
 
-TEST(ScrollFace, PrimitivesFollowThePart)
+TEST(ScrollFace, PrimitivesPaintTheDesignedPixels)
 {
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 255));
