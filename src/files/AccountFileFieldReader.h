@@ -1,0 +1,55 @@
+#pragma once
+// Reads the fields of an account file with the checks that keep a damaged
+// file from being half-read: the first short read, impossible count, wrong
+// kind of tagged value or impossible date refuses the file, and every later
+// read returns zero or empty. Counts are checked against the bytes that
+// remain before anything is allocated for them.
+
+#include "core/Book.h"
+#include "files/AccountFileVersion5.h"
+#include "platform/BinaryReader.h"
+
+class AccountFileFieldReader {
+public:
+    explicit AccountFileFieldReader(const QByteArray& bytes);
+
+    bool ok() const { return m_refusal.isEmpty() && m_in.ok(); }
+    // Why the file was refused; "" while it has not been.
+    QString error() const { return m_refusal.isEmpty() ? m_in.error() : m_refusal; }
+    // Refuses the file with a reason, unless it was refused already.
+    void refuse(const QString& reason);
+    qsizetype remaining() const { return m_in.remaining(); }
+
+    std::uint8_t readByte() { return m_in.readByte(); }
+    std::int16_t readI16() { return m_in.readI16(); }
+    std::int32_t readI32() { return m_in.readI32(); }
+    Currency readCurrency() { return Currency::fromRaw(m_in.readCurrency()); }
+    QString readCountedText() { return m_in.readCountedText(); }
+    TaggedValue readTagged() { return m_in.readTagged(); }
+
+    // False (and the file refused) when `count` items of at least
+    // `minBytesEach` bytes each cannot be there: a negative count, or more
+    // than the remaining bytes could hold. `what` names the items.
+    bool checkCount(std::int64_t count, int minBytesEach, const char* what);
+    // A text setting: an empty tagged value is a setting never given a
+    // value, a text is the value; any other type refuses the file.
+    TaggedText readTextSetting(const char* what);
+    // A date; a value that is not a day of the years 100 to 9999 refuses the file.
+    DateValue readDate(const char* what);
+    // An entry number. Lines of one entry share it, so when its bytes repeat
+    // those of the number read before, that number is given again undecoded.
+    EntryNumber readEntryNumber();
+    FixedText<GroupNameLength> readGroupName();
+    EntryLine readEntryLine();
+    OldEntryLine readOldEntryLine();
+
+private:
+    void skip(int byteCount);
+
+    const QByteArray m_bytes;
+    BinaryReader m_in;
+    qsizetype m_entryNumberAt = -1; // where the last entry number read starts
+    EntryNumber m_entryNumber;
+    QString m_refusal;
+    const QString m_noNote = QStringLiteral("_"); // shared by every line noted "_"
+};

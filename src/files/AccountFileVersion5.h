@@ -1,0 +1,52 @@
+#pragma once
+// Conversion of the lines of a version-5 account file, where one old line
+// holds a debit side and a credit side, into the lines of the current book.
+
+#include "core/Book.h"
+
+#include <vector>
+
+// One journal or group line of a version-5 file.
+struct OldEntryLine {
+    DateValue OldLineDate = 0;
+    Currency OldDebitAmount;
+    Currency OldCreditAmount;
+    Currency OldDebitFolio;
+    Currency OldCreditFolio;
+    QString OldLineNote;
+    std::uint8_t OldLineReconciled = 0;
+};
+
+// An old note without its NUL characters and without leading and trailing spaces.
+QString CleanOldNote(const QString& note);
+
+// Builds the journal from the old lines, one at a time in file order. An old
+// line gives a debit line when its debit folio is above 0, then a credit
+// line when its credit folio is. No note is lost: an entry (a run of lines
+// under one entry number) carries the notes of all its old lines, joined by
+// a space, on its last line, and "_" when there are none; the note of an
+// old line with neither side joins the line converted before it.
+class OldJournalConverter {
+public:
+    void reserve(std::size_t oldLineCount);
+    void add(const EntryNumber& entryNumber, const OldEntryLine& old);
+    // Makes the result the book's journal. When no old line gave a line,
+    // the journal is the empty entry of a new book dated `today`, holding
+    // any notes that were read.
+    void finishInto(Book& book, DateValue today);
+
+private:
+    void append(const EntryNumber& entryNumber, const OldEntryLine& old, std::uint8_t kind, Currency folio,
+                Currency amount);
+    void gatherEntryNotes();
+
+    std::vector<EntryLine> m_lines;
+    std::vector<EntryNumber> m_ids;
+    QString m_notesBeforeFirstLine;
+};
+
+// One group line per old line: a debit line on the debit folio when it is
+// above 0, else a credit line on the credit folio when that is, else kind 0
+// and folio 0; the cleaned note; date, amount and reconciled mark 0. A
+// group that converts to fewer than two lines is the two-line template.
+std::vector<EntryLine> ConvertOldGroup(const std::vector<OldEntryLine>& oldLines);

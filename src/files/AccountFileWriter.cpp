@@ -1,0 +1,182 @@
+#include "files/AccountFileWriter.h"
+
+#include "files/AccountFileLayout.h"
+#include "files/PasswordScramble.h"
+#include "platform/BinaryWriter.h"
+#include "platform/CodePage.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using namespace AccountFileLayout;
+
+void writeTextSetting(BinaryWriter& out, const TaggedText& setting)
+{
+    if (setting.isAssigned())
+        out.writeTaggedText(setting.text());
+    else
+        out.writeTaggedEmpty();
+}
+
+void writeEntryLine(BinaryWriter& out, const EntryLine& line)
+{
+    out.writeDouble(line.LineDate);
+    out.writeByte(line.LineKind);
+    out.writeCurrency(line.LineFolio.raw());
+    out.writeCurrency(line.LineAmount.raw());
+    out.writeCountedText(line.LineNote);
+    out.writeByte(line.LineReconciled);
+}
+
+// Why the book cannot be laid out as a file; "" when it can.
+QString layoutProblem(const Book& book, std::size_t chartSlots)
+{
+    const std::size_t journalLines = std::size_t(std::max(book.LastLine, -1) + 1);
+    if (book.Lines.size() < journalLines || book.LineId.size() < journalLines)
+        return QStringLiteral("The journal holds fewer lines than its last line number says.");
+    for (std::size_t size : {book.AccFolio.size(), book.AccName.size(), book.AccType.size(), book.AccDetails.size(),
+                             book.AccAddress.size(), book.AccReserved.size()}) {
+        if (size < chartSlots)
+            return QStringLiteral("The chart of accounts holds fewer slots than its last account number says.");
+    }
+    if (book.AccountList.size() > std::numeric_limits<std::int16_t>::max())
+        return QStringLiteral("The account list has more than %1 items.").arg(std::numeric_limits<std::int16_t>::max());
+    return {};
+}
+
+// Fields 1 to 20.
+void writeHeaderAndChart(BinaryWriter& out, const Book& book, const QString& caption, std::size_t chartSlots)
+{
+    const AccountFileSettings& s = book.Settings;
+    out.writeTaggedText(QString(CurrentMarker) + caption);
+    writeTextSetting(out, s.BusinessName);
+    if (s.FilePassword.text().isEmpty())
+        out.writeTaggedEmpty();
+    else
+        out.writeTaggedText(ScramblePassword(s.FilePassword.text()));
+    out.writeI32(std::max(book.LastLine, -1));
+    for (std::int16_t places :
+         {s.JournalDecimals, s.TAccountDecimals, s.TrialDecimals, s.IncomeDecimals, s.BalanceDecimals})
+        out.writeI16(places);
+    out.writeI16(std::int16_t(book.AccountList.size() - 1));
+    for (const QString& item : book.AccountList)
+        out.writeTaggedText(item);
+    out.writeI16(book.AccountTop);
+    out.writeI16(s.DateStyleIndex);
+    for (std::size_t i = 0; i < chartSlots; ++i)
+        out.writeCurrency(book.AccFolio[i].raw());
+    for (std::size_t i = 0; i < chartSlots; ++i)
+        out.writeCountedText(book.AccName[i]);
+    for (std::size_t i = 0; i < chartSlots; ++i)
+        out.writeByte(book.AccType[i]);
+    for (const auto* texts : {&book.AccDetails, &book.AccAddress, &book.AccReserved}) {
+        for (std::size_t i = 0; i < chartSlots; ++i)
+            out.writeCountedText((*texts)[i]);
+    }
+    for (const auto& name : book.GroupNames)
+        out.writeFixedText(name.text(), GroupNameLength);
+}
+
+// Fields 21 to 31.
+void writeGroupsAndSettings(BinaryWriter& out, const Book& book)
+{
+    const AccountFileSettings& s = book.Settings;
+    out.writeCurrency(WrittenFormatVersion);
+    out.writeI32(s.HeaderFlag);
+    for (const std::vector<EntryLine>& group : book.GroupNLines) {
+        out.writeI32(std::int32_t(group.size()) - 1);
+        for (const EntryLine& line : group)
+            writeEntryLine(out, line);
+    }
+    out.writeI16(s.AutoIncrementId);
+    writeTextSetting(out, s.AppFontName);
+    out.writeI16(s.FontSpare);
+    out.writeI16(s.AppFontCharset);
+    writeTextSetting(out, s.AdminPassword);
+    out.writeI16(s.FolioDash);
+    writeTextSetting(out, s.BusinessAddress);
+    out.writeI32(s.HeaderSpare);
+}
+
+// The bytes of a fixed text: the encoded text cut or padded with spaces to `width`.
+QByteArray fixedBytes(const QString& text, int width)
+{
+    QByteArray bytes = CodePage::encode(text);
+    bytes.truncate(width);
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+}
+
+// Field 32. The journal is the bulk of every file, so its lines are laid
+// out straight into one buffer sized beforehand, and an entry number is
+// encoded once for all the lines of its entry.
+QString appendJournal(QByteArray& file, const Book& book)
+{
+    static const QString noNote = QStringLiteral("_");
+    const std::size_t count = std::size_t(std::max(book.LastLine, -1) + 1);
+    qsizetype mostBytes = 0; // notes never take more bytes than characters
+    for (std::size_t i = 0; i < count; ++i)
+        mostBytes += JournalLineMinBytes + book.Lines[i].LineNote.size();
+    const qsizetype start = file.size();
+    file.resize(start + mostBytes);
+    char* out = file.data() + start;
+
+    QByteArray entryNumber;
+    QByteArray note;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == 0 || !(book.LineId[i] == book.LineId[i - 1]))
+            entryNumber = fixedBytes(book.LineId[i].text(), LineIdLength);
+        const EntryLine& line = book.Lines[i];
+        if (line.LineNote.isEmpty())
+            note.clear();
+        else if (line.LineNote == noNote)
+            note = "_";
+        else
+            note = CodePage::encode(line.LineNote);
+        if (note.size() > BinaryWriter::MaxCountedBytes)
+            return QStringLiteral("The note of journal line %1 is longer than the %2 bytes a note can hold.")
+                .arg(i)
+                .arg(BinaryWriter::MaxCountedBytes);
+
+        std::memcpy(out, entryNumber.constData(), LineIdLength);
+        qToLittleEndian(std::bit_cast<std::uint64_t>(line.LineDate), out + 14);
+        out[22] = char(line.LineKind);
+        qToLittleEndian(line.LineFolio.raw(), out + 23);
+        qToLittleEndian(line.LineAmount.raw(), out + 31);
+        qToLittleEndian(std::uint16_t(note.size()), out + 39);
+        std::memcpy(out + 41, note.constData(), std::size_t(note.size()));
+        out[41 + note.size()] = char(line.LineReconciled);
+        out += JournalLineMinBytes + note.size();
+    }
+    file.truncate(out - file.constData());
+    return {};
+}
+
+} // namespace
+
+AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption)
+{
+    const std::size_t chartSlots = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
+    AccountFileWriteResult result;
+    result.error = layoutProblem(book, chartSlots);
+    if (!result.ok())
+        return result;
+    BinaryWriter out;
+    writeHeaderAndChart(out, book, caption, chartSlots);
+    writeGroupsAndSettings(out, book);
+    if (!out.ok()) {
+        result.error = out.error();
+        return result;
+    }
+    QByteArray file = out.data();
+    result.error = appendJournal(file, book);
+    if (result.ok())
+        result.bytes = std::move(file);
+    return result;
+}

@@ -1,0 +1,23 @@
+#include "AccountFileBookDiff.h"
+#include "AccountFileSampleBooks.h"
+#include "files/AccountFileReader.h"
+#include "files/AccountFileWriter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(AccountFileRoundTrip, GeneratedBooksReadBackEqualFieldByField)
+{
+    for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+        const Book book = SampleBook(seed, int(2 + seed * 13));
+        const AccountFileWriteResult saved = WriteAccountFile(book, QStringLiteral("Norvale V7.5 : book.acc"));
+        ASSERT_TRUE(saved.ok()) << seed << ": " << saved.error.toStdString();
+        const AccountFileResult loaded = ReadAccountFile(saved.bytes, 46000);
+        ASSERT_TRUE(loaded.ok()) << seed << ": " << loaded.error.toStdString();
+        EXPECT_EQ(BookDifference(*loaded.book, book), QString()) << seed;
+        EXPECT_EQ(loaded.filePassword, book.Settings.FilePassword.text()) << seed;
+        EXPECT_FALSE(loaded.versionFive);
+        EXPECT_EQ(WriteAccountFile(*loaded.book, QStringLiteral("Norvale V7.5 : book.acc")).bytes, saved.bytes)
+            << seed;
+    }
+}

@@ -1,0 +1,146 @@
+#include "AccountFileBookDiff.h"
+#include "AccountFileBuilder.h"
+#include "files/AccountFileReader.h"
+#include "files/AccountFileWriter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr DateValue Today = 46000;
+const Currency Bank = Currency::fromInt(100);
+const Currency Sales = Currency::fromRaw(2001000); // 200.1
+
+const QString NulNote = QStringLiteral("  Rent") + QChar(u'\0') + QStringLiteral(" ");
+
+AccountFileParts fixture()
+{
+    AccountFileParts p = AccountFileParts::version5();
+    p.businessName = TaggedTextBytes(QStringLiteral("Old Shop"));
+    p.chart[1] = {Bank, QStringLiteral("Bank"), 0, {}, {}, {}};
+    p.chart[2] = {Sales, QStringLiteral("Sales"), 5, {}, {}, {}};
+    p.folioDash = -1;
+    p.headerSpare = 3;
+
+    p.oldGroups[0] = {MakeOldLine(Bank, Sales, 5, QStringLiteral(" a") + QChar(u'\0') + QStringLiteral("b ")),
+                      MakeOldLine(Currency(), Sales, 6, QString()),
+                      MakeOldLine(Currency(), Currency::fromInt(-1), 7, QStringLiteral("x"))};
+    p.oldGroups[1] = {MakeOldLine(Bank, Currency(), 1, QStringLiteral("alone"))};
+    p.oldGroups[3] = {MakeOldLine(Bank, Currency(), 1, QString()), MakeOldLine(Currency(), Sales, 1, QString())};
+    p.oldGroupBounds[3] = TaggedDoubleBytes(1.0);
+
+    p.oldJournal = {
+        {QStringLiteral("1"), MakeOldLine(Bank, Sales, 50, NulNote, 1)},
+        {QStringLiteral("2"), MakeOldLine(Bank, Currency(), 10, QStringLiteral("Cash in"))},
+        {QStringLiteral("2"), MakeOldLine(Currency(), Sales, 10, QString())},
+        {QStringLiteral("3"), MakeOldLine(Bank, Sales, 20, QString())},
+        {QStringLiteral("4"), MakeOldLine(Bank, Sales, 30, QString())},
+        {QStringLiteral("4"), MakeOldLine(Currency(), Currency(), 0, QStringLiteral("continued"))},
+    };
+    return p;
+}
+
+EntryLine line(std::uint8_t kind, Currency folio, std::int64_t amount, const QString& note, std::uint8_t reconciled = 0)
+{
+    return EntryLine{45000, kind, folio, Currency::fromInt(amount), note, reconciled};
+}
+
+} // namespace
+
+TEST(AccountFileVersion5, ConvertsEachOldLineIntoADebitThenACreditKeepingEveryNote)
+{
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(result.versionFive);
+    const Book& book = *result.book;
+    const std::vector<EntryLine> expected = {
+        line(DebitLine, Bank, 50, QString(), 1), line(CreditLine, Sales, 51, QStringLiteral("Rent"), 1),
+        line(DebitLine, Bank, 10, QString()),    line(CreditLine, Sales, 11, QStringLiteral("Cash in")),
+        line(DebitLine, Bank, 20, QString()),    line(CreditLine, Sales, 21, QStringLiteral("_")),
+        line(DebitLine, Bank, 30, QString()),    line(CreditLine, Sales, 31, QStringLiteral("continued")),
+    };
+    ASSERT_EQ(book.LastLine, 7);
+    ASSERT_EQ(book.LineId.size(), 8u);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(book.Lines[i], expected[i]) << i;
+    const char* ids[] = {"1", "1", "2", "2", "3", "3", "4", "4"};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(book.LineId[i].text(), QString::fromLatin1(ids[i]).leftJustified(14)) << i;
+}
+
+TEST(AccountFileVersion5, ReadsTheFieldsAroundTheOldGroupsAndJournal)
+{
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const Book& book = *result.book;
+    EXPECT_EQ(book.Settings.BusinessName.text(), "Old Shop");
+    EXPECT_EQ(book.AccName[2], "Sales");
+    EXPECT_EQ(book.Settings.FolioDash, -1);
+    EXPECT_EQ(book.Settings.HeaderSpare, 3);
+    EXPECT_EQ(book.Settings.AppFontName.text(), "Arial");
+    EXPECT_EQ(book.Settings.HeaderFlag, 1); // a version-5 file has none
+}
+
+TEST(AccountFileVersion5, ConvertsEachOldGroupLineIntoOneLineOfOneSide)
+{
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const Book& book = *result.book;
+    const std::vector<EntryLine> group1 = {
+        {0, DebitLine, Bank, {}, QStringLiteral("ab"), 0},
+        {0, CreditLine, Sales, {}, QString(), 0},
+        {0, 0, {}, {}, QStringLiteral("x"), 0},
+    };
+    EXPECT_EQ(book.GroupNLines[0], group1);
+    const std::vector<EntryLine> group4 = {{0, DebitLine, Bank, {}, QString(), 0},
+                                           {0, CreditLine, Sales, {}, QString(), 0}};
+    EXPECT_EQ(book.GroupNLines[3], group4); // its bound stored as a double
+    // One line, no line: the two-line template, never what a book held before.
+    for (int k : {1, 2, 4, 9})
+        EXPECT_EQ(book.GroupNLines[k], GroupTemplate()) << k;
+    EXPECT_EQ(book.GroupLines, GroupTemplate());
+}
+
+TEST(AccountFileVersion5, ConvertsJournalsOfAnyLength)
+{
+    struct Case {
+        const char* name;
+        std::vector<OldEntryLine> oldLines;
+        std::int32_t lastLine;
+        QString lastNote;
+        DateValue firstDate;
+    };
+    const Case cases[] = {
+        {"one old line", {MakeOldLine(Bank, Sales, 5, QString())}, 1, QStringLiteral("_"), 45000},
+        {"two old lines", {MakeOldLine(Bank, Sales, 5, QString()), MakeOldLine(Bank, Sales, 5, QStringLiteral("n"))}, 3,
+         QStringLiteral("n"), 45000},
+        {"no old line", {}, 1, QStringLiteral("_"), Today},
+        {"only a note", {MakeOldLine(Currency(), Currency(), 0, QStringLiteral(" kept "))}, 1, QStringLiteral("kept"),
+         Today},
+    };
+    for (const Case& c : cases) {
+        AccountFileParts parts = AccountFileParts::version5();
+        for (const OldEntryLine& old : c.oldLines)
+            parts.oldJournal.emplace_back(QStringLiteral("9"), old);
+        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Today);
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error.toStdString();
+        const Book& book = *result.book;
+        EXPECT_EQ(book.LastLine, c.lastLine) << c.name;
+        EXPECT_EQ(book.Lines.back().LineNote, c.lastNote) << c.name;
+        EXPECT_EQ(book.Lines.front().LineDate, c.firstDate) << c.name;
+        EXPECT_EQ(book.Lines.size(), book.LineId.size()) << c.name;
+    }
+}
+
+TEST(AccountFileVersion5, SavesAsTheCurrentLayoutAndReadsBackEqual)
+{
+    const AccountFileResult first = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    ASSERT_TRUE(first.ok()) << first.error.toStdString();
+    const AccountFileWriteResult saved = WriteAccountFile(*first.book, QStringLiteral("Norvale V7.5 : old.acc"));
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    const AccountFileResult second = ReadAccountFile(saved.bytes, Today);
+    ASSERT_TRUE(second.ok()) << second.error.toStdString();
+    EXPECT_FALSE(second.versionFive);
+    EXPECT_EQ(BookDifference(*first.book, *second.book), QString());
+}
