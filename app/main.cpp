@@ -1,4 +1,4 @@
-#include "core/FileErrors.h"
+#include "journal/StartupValues.h"
 #include "journal/TAcount.h"
 
 #include <QApplication>
@@ -8,14 +8,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
 
-    TAcount window;
+    // The main window is the start-up window: it builds the book, opens the
+    // account file named on the command line and ends the program when closed.
+    TAcount window(CommandLinePath(QApplication::arguments()));
     window.show();
-
-    // The whole command line, without its quotes, names one account file.
-    QStringList words = QApplication::arguments().mid(1);
-    const QString path = words.join(QLatin1Char(' ')).remove(QLatin1Char('"'));
-    if (!path.isEmpty())
-        ShowFileError(ErrFileNotFound); // account files cannot be opened yet
-
     return QApplication::exec();
 }

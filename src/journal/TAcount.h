@@ -1,14 +1,185 @@
 #pragma once
-// The journal entry window: the program's start-up window. Closing it ends
-// the program.
+// The journal entry window: the program's start-up window, where entries
+// are shown one at a time from the shared journal. Closing it ends the
+// program. Its code is split by concern: start-up and closing
+// (TAcountStartup.cpp), the controls at their designed places
+// (TAcountControls.cpp), the entry display and navigation
+// (TAcountDisplay.cpp), the layout on resize and hover effects
+// (TAcountLayout.cpp), the menus (TAcountMenus.cpp) and the toolbar band
+// (TAcountToolbar.cpp).
 
+#include "journal/EntryLayout.h"
+
+#include <QHash>
 #include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class CalanderForm;
+class ButtonUd;
+class EtchedFrame;
+class ImageControl;
+class KelVerticalScroll;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStringListModel;
+class ToolbarBand;
 
 class TAcount : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TAcount(QWidget* parent = nullptr);
+    // commandLine: the account file named on the command line, "" for none.
+    explicit TAcount(const QString& commandLine = QString(), QWidget* parent = nullptr);
+    ~TAcount() override;
 
-    // The caption every book starts from.
-    static QString BaseCaption() { return QStringLiteral("Norvale V7.5 : "); }
+    // --- Start-up and closing ----------------------------------------------
+    void Form_Initialize();
+    void Form_Load();
+    // The closing question; cancel set true keeps the window open.
+    void Form_Unload(bool& cancel);
+    // File > Exit: closes like the close box, asking first when the book changed.
+    void Exitit_Click();
+    // Resets the journal to one empty entry and shows its number in JournalID.
+    void NewStart();
+
+    // The unsaved-changes mark of the book.
+    bool BookChanged = false;
+
+    // What ends the program once closing was agreed (tests replace it).
+    void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
+
+    // --- Entry display and navigation ---------------------------------------
+    void ScrollAcc_Change();
+    void DrCrArrange();
+    void Rec1();
+    void EScroll_Change();
+    void PNPag_Grey_MouseDown(int Index);
+    void PNPage_MouseMove(int Index);
+    // Up and Down arrows; ScrollAcc_KeyDown then clears the key code.
+    void ScrollAcc_KeyDown(std::int16_t& KeyCode);
+    void Form_KeyDown(int KeyCode);
+
+    // The shown entry's bounds, kept by this window whatever other windows
+    // do with the shared EntryFirst / EntryLast.
+    EntryBounds shownEntry() const { return m_shownEntry; }
+    // The journal line each row shows (-1: none); commands edit only through these.
+    std::int32_t debitRowLine(int row) const { return m_debitRowLine.at(std::size_t(row)); }
+    std::int32_t creditRowLine(int row) const { return m_creditRowLine.at(std::size_t(row)); }
+    // Whether the shown entry's fields take input.
+    bool entryEditable() const { return m_entryEditable; }
+
+    std::int32_t EntryBoxOffset = 0; // twips the rows are moved up by
+    std::int32_t NextRowTop = 0;     // twips: the note box's top after a layout
+    std::int16_t LastDebitRow = 0;
+    std::int16_t LastCreditRow = 0;
+
+    // --- Layout and hover ----------------------------------------------------
+    void Form_Resize();
+    void Form_MouseMove();
+    void xFrame1_MouseMove();
+    void eBox_MouseMove();
+    void CompoundEntry_MouseMove(int Index);
+    void CompoundEntry_MouseUp(int Index);
+    void CalcCompound_MouseMove();
+
+    // --- Menus and toolbar ---------------------------------------------------
+    // The menu item (or submenu) of a control name, with its index for an
+    // indexed item; nullptr when there is none.
+    QAction* menuItem(const QString& control, int index = -1) const;
+    void CalcButton_MouseDown(int Index);
+    void CalcButton_MouseMove(int Index, double X, double Y);
+    void CalcButton_MouseUp(int Index, double X, double Y);
+    void ButtonBar_MouseMove();
+    std::int16_t LastHoverX = 0;
+
+    // Refills the account-name lists of the rows from the book's list.
+    void FillAccountLists();
+
+    // --- Controls, indexed as designed ---------------------------------------
+    QWidget* Form = nullptr; // the window's inner area
+    ToolbarBand* ButtonBar = nullptr;
+    std::array<ImageControl*, 12> CalcButton{};
+    std::array<ImageControl*, 12> GreyButton{};
+    ButtonUd* ButtonBorderOver = nullptr;
+    std::array<ImageControl*, 2> Help_Button{};
+    QLineEdit* Text1 = nullptr;
+    std::array<ImageControl*, 2> PNPage{};
+    std::array<ImageControl*, 2> PNPag_Grey{};
+
+    EtchedFrame* xFrame1 = nullptr;
+    QWidget* eBox = nullptr;
+    QLineEdit* JournalID = nullptr;
+    CalanderForm* Datetext = nullptr;
+    QLabel* CELablel = nullptr;
+    std::array<QLabel*, 10> GL{}; // GL(1)..GL(9); index 0 unused
+    std::array<ImageControl*, 2> Reconcile{};
+    std::array<QLineEdit*, RowsPerSide> DebitFolio{};
+    std::array<QComboBox*, RowsPerSide> DebitAccName{};
+    std::array<QLineEdit*, RowsPerSide> DebitAmountText{};
+    std::array<QLineEdit*, RowsPerSide> CreditFolio{};
+    std::array<QComboBox*, RowsPerSide> CreditAccName{};
+    std::array<QLineEdit*, RowsPerSide> CreditAmountText{};
+    QLineEdit* AccNote = nullptr;
+    std::array<ImageControl*, 3> CompoundEntry{}; // (1) debit, (2) credit; index 0 unused
+    ImageControl* CalcCompound = nullptr;
+    ImageControl* CompShadow = nullptr;
+    KelVerticalScroll* ScrollAcc = nullptr;
+    KelVerticalScroll* EScroll = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* GroupBu = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls (TAcountControls.cpp).
+    void createControls();
+    void createToolbar();
+    void createEntryPanel();
+    void createRows();
+    void setTabOrderOfFields();
+    void placeFieldLabels();
+    void watchMouseMoves();
+
+    // Menus and texts (TAcountMenus.cpp).
+    void createMenus();
+    void applyTexts();
+
+    // Toolbar (TAcountToolbar.cpp).
+    void drawToolbarGradient();
+    void connectToolbar();
+    void runToolbarCommand(int Index);
+    void showIconWhenAvailable(int Index);
+
+    // Start-up steps (TAcountStartup.cpp).
+    void restoreWindowWidth();
+    void fitHeightToEntryPanel();
+    void tintSecondCopy();
+    void openCommandLineFile();
+    void endProgram();
+
+    // Display (TAcountDisplay.cpp).
+    void RedrawEntry();
+    void setEntryFieldsEnabled(bool enabled);
+    void setStatus(const QString& text, bool warning);
+    void placeRow(bool debit, int row, const EntryRow& content);
+    int eBoxHeightTwips() const;
+
+    QString m_commandLine;
+    std::function<void()> m_programEnd;
+    QHash<QString, QAction*> m_menuItems;
+    QStringListModel* m_accountNames = nullptr;
+
+    EntryBounds m_shownEntry{0, 1};
+    std::array<std::int32_t, RowsPerSide> m_debitRowLine{};
+    std::array<std::int32_t, RowsPerSide> m_creditRowLine{};
+    bool m_entryEditable = true;
 };

@@ -8,6 +8,7 @@
 TEST(TAcountStartUp, OpensWithTheBaseCaptionAndANewBook)
 {
     TAcount window;
+    window.setProgramEnd([] {}); // closing must not end the test program
     EXPECT_EQ(window.windowTitle(), "Norvale V7.5 : ");
     EXPECT_EQ(TheBook().LastLine, 1);
     EXPECT_EQ(TheBook().Lines[1].LineNote, "_");

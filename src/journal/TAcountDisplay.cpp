@@ -1,0 +1,266 @@
+// Showing the entry at the scroller's line: its bounds, one row per line,
+// the counter, the reconcile mark, the note and whether it may be edited;
+// and moving to the previous or next entry by the arrows and keys.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/Tmain.h"
+#include "journal/ImageControl.h"
+#include "journal/Twips.h"
+#include "platform/StringTable.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr std::int16_t KeyUp = 38;
+constexpr std::int16_t KeyDown = 40;
+
+// Red for warnings, black otherwise.
+void SetLabelColour(QLabel* label, bool warning)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, warning ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
+    label->setPalette(palette);
+}
+
+EntryTextRules TextRules()
+{
+    const QString decimal = Shared().DecimalSep.text();
+    EntryTextRules rules;
+    rules.decimalChar = decimal.isEmpty() ? QLatin1Char('.') : decimal.at(0);
+    rules.folioDash = TheBook().Settings.FolioDash != 0;
+    return rules;
+}
+
+} // namespace
+
+void TAcount::ScrollAcc_Change()
+{
+    CompoundEntry[1]->hide();
+    CompoundEntry[2]->hide();
+    CalcCompound->hide();
+    EntryBoxOffset = 0;
+    setStatus(QString(), false);
+
+    Book& book = TheBook();
+    SharedState& shared = Shared();
+    shared.CurrentLine = ScrollAcc->Value();
+    m_shownEntry = FindEntryBounds(book, shared.CurrentLine);
+    shared.EntryFirst = m_shownEntry.first;
+    shared.EntryLast = m_shownEntry.last;
+    Rec1();
+    shared.CurrentLine = m_shownEntry.first;
+    if (m_shownEntry.last < m_shownEntry.first)
+        return; // no journal to show
+
+    const auto first = std::size_t(m_shownEntry.first);
+    Text1->setText(book.LineId[first].trimmed());
+    DrCrArrange();
+
+    // Only 1 marks a reconciled line; any other mark is cleared.
+    EntryLine& firstLine = book.Lines[first];
+    if (firstLine.LineReconciled > 1)
+        firstLine.LineReconciled = 0;
+    Reconcile[1]->setVisible(firstLine.LineReconciled == 1);
+
+    JournalID->setText(book.LineId[first].trimmed());
+    AccNote->setText(EntryNoteText(book, m_shownEntry));
+
+    shared.FirstEditableLine = ComputeFirstEditableLine(book);
+    setEntryFieldsEnabled(m_entryEditable && shared.CurrentLine >= shared.FirstEditableLine);
+
+    if (const auto maximum = CompoundScrollerMaximum(eBoxHeightTwips(), NextRowTop)) {
+        EScroll->show();
+        EScroll->setValueMax(*maximum);
+        EScroll->Refresh();
+    } else {
+        EScroll->hide();
+    }
+    CalcCompound->hide();
+}
+
+void TAcount::DrCrArrange()
+{
+    const Book& book = TheBook();
+    const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, TextRules());
+
+    if (DebitAccName[29]->isVisibleTo(eBox))
+        CompoundEntry[1]->hide();
+    if (CreditAccName[29]->isVisibleTo(eBox))
+        CompoundEntry[2]->hide();
+
+    // Every row is emptied; rows 1 to 30 are hidden until a line needs them.
+    m_debitRowLine.fill(-1);
+    m_creditRowLine.fill(-1);
+    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+        for (QLineEdit* box : {DebitFolio[k], DebitAmountText[k], CreditFolio[k], CreditAmountText[k]}) {
+            if (!box->text().isEmpty())
+                box->clear();
+            if (k > 0)
+                box->hide();
+        }
+        for (QComboBox* box : {DebitAccName[k], CreditAccName[k]}) {
+            if (!box->currentText().isEmpty())
+                box->setEditText(QString());
+            if (k > 0)
+                box->hide();
+        }
+    }
+
+    const int firstTop = FirstRowTopTwips - EntryBoxOffset;
+    GL[4]->move(GL[4]->x(), TwipsToPixels(firstTop + 30));
+    GL[8]->move(GL[8]->x(), TwipsToPixels(firstTop + 30));
+
+    if (m_shownEntry.first >= 0 && m_shownEntry.first <= book.LastLine)
+        Datetext->setText(FormatEntryDate(book.Lines[std::size_t(m_shownEntry.first)].LineDate));
+
+    for (std::size_t r = 0; r < layout.debitRows.size(); ++r) {
+        placeRow(true, int(r), layout.debitRows[r]);
+        m_debitRowLine[r] = layout.debitRows[r].line;
+    }
+    for (std::size_t r = 0; r < layout.creditRows.size(); ++r) {
+        placeRow(false, int(r), layout.creditRows[r]);
+        m_creditRowLine[r] = layout.creditRows[r].line;
+    }
+    if (layout.debitRows.size() >= std::size_t(RowsPerSide))
+        CompoundEntry[1]->hide();
+    if (layout.creditRows.size() >= std::size_t(RowsPerSide))
+        CompoundEntry[2]->hide();
+
+    NextRowTop = layout.nextRowTop;
+    LastDebitRow = std::int16_t(layout.lastDebitRow());
+    LastCreditRow = std::int16_t(layout.lastCreditRow());
+
+    // An entry the rows cannot hold line for line is shown read-only.
+    m_entryEditable = layout.showsWholeEntry();
+    if (!m_entryEditable) {
+        setEntryFieldsEnabled(false);
+        setStatus(EntryLayoutProblem(layout), true);
+    }
+
+    const auto lastDebit = std::size_t(LastDebitRow);
+    const auto lastCredit = std::size_t(LastCreditRow);
+    CompoundEntry[1]->move(CompoundEntry[1]->x(), DebitFolio[lastDebit]->y());
+    CompoundEntry[2]->move(CompoundEntry[2]->x(), CreditFolio[lastCredit]->y());
+    const int creditTop = layout.creditRows.front().top;
+    GL[5]->move(GL[5]->x(), TwipsToPixels(creditTop + 30));
+    GL[9]->move(GL[9]->x(), TwipsToPixels(creditTop + 50));
+    AccNote->move(AccNote->x(), TwipsToPixels(NextRowTop));
+
+    // The Sum button stands beside the compound button of a side with one row.
+    ImageControl* beside = nullptr;
+    if (!DebitAccName[1]->isVisibleTo(eBox))
+        beside = CompoundEntry[1];
+    else if (!CreditAccName[1]->isVisibleTo(eBox))
+        beside = CompoundEntry[2];
+    if (beside) {
+        CalcCompound->move(beside->x() + beside->width() + TwipsToPixels(30), beside->y());
+        CalcCompound->show();
+    }
+    GL[6]->move(GL[6]->x(), AccNote->y() + TwipsToPixels(20));
+}
+
+void TAcount::placeRow(bool debit, int row, const EntryRow& content)
+{
+    const auto k = std::size_t(row);
+    QLineEdit* folio = debit ? DebitFolio[k] : CreditFolio[k];
+    QComboBox* name = debit ? DebitAccName[k] : CreditAccName[k];
+    QLineEdit* amount = debit ? DebitAmountText[k] : CreditAmountText[k];
+    const int top = TwipsToPixels(content.top);
+    folio->move(folio->x(), top);
+    name->move(name->x(), top);
+    amount->move(amount->x(), top);
+    folio->setText(content.folio);
+    name->setEditText(content.name);
+    amount->setText(content.amount);
+    folio->show();
+    name->show();
+    amount->show();
+}
+
+void TAcount::Rec1()
+{
+    CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(183)));
+}
+
+void TAcount::RedrawEntry()
+{
+    DrCrArrange();
+}
+
+void TAcount::EScroll_Change()
+{
+    EntryBoxOffset = EScroll->Value();
+    DrCrArrange();
+}
+
+void TAcount::PNPag_Grey_MouseDown(int Index)
+{
+    PNPage[std::size_t(Index)]->show();
+    ScrollAcc->setValue(Index == 0 ? m_shownEntry.first - 1 : m_shownEntry.last + 1);
+    if (JournalID->isEnabled())
+        JournalID->setFocus();
+}
+
+void TAcount::PNPage_MouseMove(int Index)
+{
+    // The grey arrow under the mouse shows and takes the click.
+    PNPage[std::size_t(1 - Index)]->show();
+    PNPage[std::size_t(Index)]->hide();
+}
+
+void TAcount::ScrollAcc_KeyDown(std::int16_t& KeyCode)
+{
+    Form_KeyDown(KeyCode);
+    KeyCode = 0;
+}
+
+void TAcount::Form_KeyDown(int KeyCode)
+{
+    if (KeyCode == KeyUp)
+        ScrollAcc->setValue(m_shownEntry.first - 1);
+    else if (KeyCode == KeyDown)
+        ScrollAcc->setValue(m_shownEntry.last + 1);
+}
+
+void TAcount::keyPressEvent(QKeyEvent* event)
+{
+    // Up and Down that no field took move between entries.
+    if (event->key() == Qt::Key_Up && event->modifiers() == Qt::NoModifier)
+        Form_KeyDown(KeyUp);
+    else if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier)
+        Form_KeyDown(KeyDown);
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void TAcount::setEntryFieldsEnabled(bool enabled)
+{
+    Datetext->setEnabledProperty(enabled);
+    JournalID->setEnabled(enabled);
+    AccNote->setEnabled(enabled);
+    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+        for (QWidget* box : {static_cast<QWidget*>(DebitFolio[k]), static_cast<QWidget*>(DebitAccName[k]),
+                             static_cast<QWidget*>(DebitAmountText[k]), static_cast<QWidget*>(CreditFolio[k]),
+                             static_cast<QWidget*>(CreditAccName[k]), static_cast<QWidget*>(CreditAmountText[k])})
+            box->setEnabled(enabled);
+    }
+}
+
+void TAcount::setStatus(const QString& text, bool warning)
+{
+    GL[7]->setText(text);
+    SetLabelColour(GL[7], warning);
+}
+
+int TAcount::eBoxHeightTwips() const
+{
+    return PixelsToTwips(eBox->height());
+}

@@ -1,0 +1,117 @@
+// The main window's menu bar, built from its design table, and the texts
+// that start-up puts on its buttons, labels and tool tips. A menu item whose
+// command is not available in this build stays in its place, disabled.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "journal/ImageControl.h"
+#include "journal/MenuDesign.h"
+#include "journal/Pictures.h"
+#include "platform/StringTable.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+QString ItemKey(const QString& control, int index)
+{
+    return index < 0 ? control : QStringLiteral("%1(%2)").arg(control).arg(index);
+}
+
+// Tool tip string of each toolbar icon (0: none).
+constexpr int IconToolTip[ToolbarIconCount] = {111, 112, 119, 120, 130, 131, 133, 134, 136, 139, 126, 0};
+
+} // namespace
+
+QAction* TAcount::menuItem(const QString& control, int index) const
+{
+    return m_menuItems.value(ItemKey(control, index), nullptr);
+}
+
+void TAcount::createMenus()
+{
+    QMenu* menus[3] = {};
+    for (const MenuItemDesign& item : MainMenuDesign()) {
+        const QString key = ItemKey(QString::fromLatin1(item.control), item.index);
+        QMenu* parent = item.depth > 0 ? menus[item.depth - 1] : nullptr;
+        QAction* action = nullptr;
+        switch (item.kind) {
+        case MenuItemDesign::Menu:
+            menus[0] = menuBar()->addMenu(MenuCaption(item));
+            action = menus[0]->menuAction();
+            break;
+        case MenuItemDesign::Submenu:
+            menus[item.depth] = parent->addMenu(MenuCaption(item));
+            action = menus[item.depth]->menuAction();
+            break;
+        case MenuItemDesign::Command:
+            action = parent->addAction(MenuCaption(item));
+            if (*item.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            // Each later part of the program enables the items it provides.
+            action->setEnabled(false);
+            break;
+        case MenuItemDesign::Separator:
+            action = parent->addSeparator();
+            break;
+        }
+        action->setObjectName(key);
+        m_menuItems.insert(key, action);
+    }
+
+    // The e-mailed invoice has a toolbar icon but no menu item.
+    auto* emailInvoice = new QAction(this);
+    emailInvoice->setObjectName(QStringLiteral("EmailInvoice"));
+    emailInvoice->setEnabled(false);
+    m_menuItems.insert(QStringLiteral("EmailInvoice"), emailInvoice);
+
+    QAction* exit = menuItem(QStringLiteral("Exitit"));
+    exit->setEnabled(true);
+    connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
+}
+
+void TAcount::applyTexts()
+{
+    GroupBu->setText(LoadResString(331));
+    GroupBu->setToolTip(LoadResString(138));
+    for (int k = 0; k < ToolbarIconCount; ++k) {
+        if (IconToolTip[k] != 0)
+            CalcButton[std::size_t(k)]->setToolTip(LoadResString(IconToolTip[k]));
+    }
+    GL[1]->setText(LoadResString(147));
+    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(147));
+    Reconcile[1]->setToolTip(LoadResString(147));
+    GL[2]->setText(LoadResString(149));
+    GL[3]->setText(LoadResString(148));
+    GL[4]->setText(LoadResString(150));
+    GL[5]->setText(LoadResString(151));
+    GL[6]->setText(LoadResString(152));
+    Command1->setText(LoadResString(153));
+
+    Command1->setToolTip(QStringLiteral("Record Transaction..."));
+    ScrollAcc->setToolTip(QStringLiteral("Journal Entries..."));
+    Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
+    JournalID->setToolTip(QStringLiteral("Entry Tracking Number, Double click to search..."));
+    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+        DebitFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+        CreditFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+        DebitAccName[k]->setToolTip(QStringLiteral("Select Account to Debit..."));
+        CreditAccName[k]->setToolTip(QStringLiteral("Select Account to Credit..."));
+        DebitAmountText[k]->setToolTip(QStringLiteral("Amount to Debit..."));
+        CreditAmountText[k]->setToolTip(QStringLiteral("Amount to Credit..."));
+    }
+    AccNote->setToolTip(QStringLiteral("Details of Transaction, Double Click to Search..."));
+    CompoundEntry[1]->setToolTip(QStringLiteral("Compound Entry..."));
+    CompoundEntry[2]->setToolTip(QStringLiteral("Compound Entry..."));
+    CalcCompound->setToolTip(QStringLiteral("Sum compound entry..."));
+    Text1->setToolTip(QStringLiteral("Go to Entry..."));
+    CELablel->setText(QStringLiteral("1 / 1"));
+}

@@ -1,0 +1,228 @@
+// Start-up and closing of the main window: the new book, the window's size
+// and texts, the second-copy tint, the account file named on the command
+// line, and the closing question when the book has unsaved changes.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/FileErrors.h"
+#include "core/NewBook.h"
+#include "core/Tmain.h"
+#include "journal/BandGradient.h"
+#include "journal/EtchedFrame.h"
+#include "journal/StartupValues.h"
+#include "journal/Twips.h"
+#include "journal/WindowLayout.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+
+namespace {
+
+const QString SettingsApp = QStringLiteral("NV");
+const QString SettingsSection = QStringLiteral("Settings");
+
+// The designed outer width of the window (twips), used until a width is stored.
+constexpr int DesignedWindowWidth = 11130;
+// The entry panel's designed top and height, and the margin below it (twips).
+constexpr int EntryPanelTop = 585;
+constexpr int EntryPanelHeight = 2130;
+constexpr int EntryPanelMargin = 80;
+
+// The tint of a second copy of the program (&HC0FFFF, light yellow).
+constexpr std::uint32_t SecondCopyTint = 0xC0FFFF;
+
+// The font the help window is designed with, which the entry counter and the
+// group button share.
+const QString HelpWindowFontName = QStringLiteral("Arial");
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TAcount::TAcount(const QString& commandLine, QWidget* parent) : QMainWindow(parent), m_commandLine(commandLine)
+{
+    // Ending closes every window at once, without their own closing steps.
+    m_programEnd = [] { QCoreApplication::exit(0); };
+    createControls();
+    createMenus();
+    connectToolbar();
+    connect(ScrollAcc, &KelVerticalScroll::Change, this, &TAcount::ScrollAcc_Change);
+    connect(ScrollAcc, &KelVerticalScroll::KeyDown, this,
+            [this](std::int16_t& KeyCode, std::int16_t&) { ScrollAcc_KeyDown(KeyCode); });
+    connect(EScroll, &KelVerticalScroll::Change, this, &TAcount::EScroll_Change);
+    Form_Initialize();
+    Form_Load();
+}
+
+TAcount::~TAcount() = default;
+
+void TAcount::Form_Initialize()
+{
+    // Qt scales for high-DPI screens itself: 15 twips are one logical pixel.
+    Shared().DpiScale = 1.0;
+}
+
+void TAcount::Form_Load()
+{
+    const SystemLocale& locale = SystemLocale::current();
+    const DateValue today = TodayDate();
+
+    // The new book: groups, chart, settings and one empty entry. The font of
+    // the window's texts follows the help window's design font.
+    TheBook() = MakeNewBook(locale, today, HelpWindowFontName);
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    Form->setFont(font);
+
+    Datetext->setText(FormatEntryDate(today, 0, locale));
+    Datetext->setTheDate(today);
+
+    drawToolbarGradient();
+    setTabOrderOfFields();
+
+    QFont appFont(TheBook().Settings.AppFontName.text(), 8);
+    CELablel->setFont(appFont);
+    GroupBu->setFont(appFont);
+
+    resize(TwipsToPixels(DesignedWindowWidth), height());
+    restoreWindowWidth();
+    applyTexts();
+    tintSecondCopy();
+    Shared().PrintTextScale = 1.0f;
+    fitHeightToEntryPanel();
+    placeFieldLabels();
+    NewStart();
+
+    setWindowTitle(BaseCaption());
+    const LocaleSeparators separators = SeparatorsFromLocale(locale);
+    Shared().ThousandSep = QString(separators.thousand);
+    Shared().DecimalSep = QString(separators.decimal);
+    GL[8]->setText(CurrencyLabel(locale));
+    GL[9]->setText(GL[8]->text());
+    GL[8]->resize(GL[8]->sizeHint().width(), GL[8]->height());
+    GL[9]->resize(GL[9]->sizeHint().width(), GL[9]->height());
+
+    openCommandLineFile();
+
+    // The inner area takes its size before the window first shows, so that
+    // the layout and the first display see the real entry box.
+    layout()->activate();
+    Form_Resize();
+    // The scroller covers exactly the journal and shows its first entry.
+    ScrollAcc->setValueMax(TheBook().LastLine);
+    ScrollAcc->Refresh();
+    ScrollAcc->setValue(0);
+}
+
+void TAcount::restoreWindowWidth()
+{
+    const QScreen* screen = this->screen();
+    const int available = screen ? screen->availableGeometry().width() : width();
+    const QString stored = GetSetting(SettingsApp, SettingsSection, QStringLiteral("Width"));
+    if (const std::optional<int> width = StoredWindowWidth(stored, available))
+        resize(*width, height());
+}
+
+void TAcount::fitHeightToEntryPanel()
+{
+    setMinimumSize(TwipsToPixels(MinimumWindowWidthTwips), TwipsToPixels(MinimumWindowHeightTwips));
+    const int inner = TwipsToPixels(EntryPanelTop + EntryPanelHeight + EntryPanelMargin);
+    resize(width(), menuBar()->sizeHint().height() + inner);
+}
+
+void TAcount::tintSecondCopy()
+{
+    if (!AnotherInstanceRunning())
+        return;
+    const QColor tint = QtColour(SecondCopyTint);
+    for (QWidget* widget : {Form, static_cast<QWidget*>(xFrame1), eBox, static_cast<QWidget*>(GL[7])})
+        SetBackground(widget, tint);
+    ScrollAcc->setBackColor(SecondCopyTint);
+}
+
+void TAcount::openCommandLineFile()
+{
+    QString path = m_commandLine;
+    path.remove(QLatin1Char('"'));
+    if (path.isEmpty())
+        return;
+    SharedState& shared = Shared();
+    shared.TargetFileName = path;
+    shared.AccountFilePath = path;
+    // Account files cannot be read by this build: the file is reported as
+    // not openable and the new book stays, as after a failed load.
+    ShowFileError(QFileInfo::exists(path) ? ErrPathFileAccess : ErrFileNotFound);
+    shared.AccountFilePath.clear();
+    NewStart();
+    setWindowTitle(FileCaption(shared.AccountFilePath));
+}
+
+void TAcount::NewStart()
+{
+    JournalID->setText(NewStartJournal(TheBook(), TodayDate()));
+    Shared().EntryLast = 1;
+    // The rows show lines of the old journal until the entry is shown again:
+    // nothing may be written through them.
+    m_shownEntry = {0, 1};
+    m_debitRowLine.fill(-1);
+    m_creditRowLine.fill(-1);
+}
+
+void TAcount::FillAccountLists()
+{
+    m_accountNames->setStringList(TheBook().AccountList);
+}
+
+void TAcount::Form_Unload(bool& cancel)
+{
+    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
+    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
+    if (BookChanged && MsgBox(LoadResString(279), MsgBoxStyle::YesNo) == vbNo)
+        cancel = true;
+}
+
+void TAcount::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+void TAcount::Exitit_Click()
+{
+    // Exit closes like the close box, so unsaved changes are asked about.
+    close();
+}
+
+void TAcount::endProgram()
+{
+    if (m_programEnd)
+        m_programEnd();
+}

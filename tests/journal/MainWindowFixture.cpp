@@ -1,0 +1,74 @@
+#include "MainWindowFixture.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "core/Tmain.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+void MainWindowTest::SetUp()
+{
+    MessageSeam::clear();
+    InstanceSeam::forceAnswer(false);
+    SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());
+    SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Height"), QString());
+}
+
+void MainWindowTest::TearDown()
+{
+    window.reset();
+    MessageSeam::clear();
+    InstanceSeam::forceAnswer(false);
+}
+
+TAcount& MainWindowTest::open(const QString& commandLine)
+{
+    window = std::make_unique<TAcount>(commandLine);
+    window->setProgramEnd([this] { ++programEnds; });
+    return *window;
+}
+
+void MainWindowTest::showBook(const Book& book, std::int32_t line)
+{
+    TheBook() = book;
+    window->FillAccountLists();
+    window->ScrollAcc->setValueMax(book.LastLine);
+    window->ScrollAcc->setValue(line);
+}
+
+void PressKey(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void MouseDownAt(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    SendMouse(widget, QEvent::MouseButtonPress, at, button, button);
+}
+
+void MouseUpAt(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    SendMouse(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void MouseMoveAt(QWidget* widget, QPoint at)
+{
+    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}

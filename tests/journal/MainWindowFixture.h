@@ -1,0 +1,34 @@
+#pragma once
+// A main window for widget tests: closing it never ends the test program
+// (it counts instead), and every test starts with no message shown, no
+// second copy running and no stored window size.
+
+#include "journal/TAcount.h"
+
+#include <QPoint>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class QWidget;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window (start-up runs in the constructor).
+    TAcount& open(const QString& commandLine = QString());
+    // Puts `book` in place of the open book and shows the entry holding `line`.
+    void showBook(const Book& book, std::int32_t line);
+
+    std::unique_ptr<TAcount> window;
+    int programEnds = 0;
+};
+
+// Key and mouse input delivered as the event loop would (keys the receiver
+// ignores go on to its parents).
+void PressKey(QWidget* widget, Qt::Key key);
+void MouseDownAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void MouseUpAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void MouseMoveAt(QWidget* widget, QPoint at);

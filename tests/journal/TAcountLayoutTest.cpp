@@ -1,0 +1,98 @@
+#include "MainWindowFixture.h"
+
+#include "JournalBuilder.h"
+#include "controls/KelVerticalScroll.h"
+#include "journal/EtchedFrame.h"
+#include "journal/ImageControl.h"
+#include "journal/ToolbarBand.h"
+#include "journal/Twips.h"
+#include "journal/WindowLayout.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using WindowResize = MainWindowTest;
+
+TEST_F(WindowResize, WideningAndHeighteningMoveTheGridWithTheEdges)
+{
+    TAcount& w = open();
+    w.show();
+    w.resize(700, 260);
+    struct Snapshot {
+        int nameWidth, creditNameWidth, debitAmountX, creditAmountX, noteWidth, scrollX, command1X, command1Y,
+            groupX, statusX, statusY, folioX, frameHeight, boxHeight, bandWidth, helpX;
+    };
+    auto take = [&w] {
+        return Snapshot{w.DebitAccName[0]->width(), w.CreditAccName[30]->width(), w.DebitAmountText[0]->x(),
+                        w.CreditAmountText[17]->x(), w.AccNote->width(), w.ScrollAcc->x(), w.Command1->x(),
+                        w.Command1->y(), w.GroupBu->x(), w.GL[7]->x(), w.GL[7]->y(), w.DebitFolio[0]->x(),
+                        w.xFrame1->height(), w.eBox->height(), w.ButtonBar->width(), w.Help_Button[0]->x()};
+    };
+    const Snapshot small = take();
+    w.resize(760, 360); // 900 twips wider, 1500 taller
+    const Snapshot large = take();
+
+    for (auto member : {&Snapshot::nameWidth, &Snapshot::creditNameWidth, &Snapshot::debitAmountX,
+                        &Snapshot::creditAmountX, &Snapshot::noteWidth, &Snapshot::scrollX, &Snapshot::command1X,
+                        &Snapshot::groupX, &Snapshot::statusX, &Snapshot::bandWidth, &Snapshot::helpX})
+        EXPECT_EQ(large.*member - small.*member, 60);
+    for (auto member : {&Snapshot::command1Y, &Snapshot::statusY, &Snapshot::frameHeight, &Snapshot::boxHeight})
+        EXPECT_EQ(large.*member - small.*member, 100);
+    EXPECT_EQ(large.folioX, small.folioX);
+
+    // Where the designed formulas put them at 760 x 360 (inner area below the menu bar).
+    const int W = PixelsToTwips(w.Form->width());
+    const int H = PixelsToTwips(w.Form->height());
+    EXPECT_EQ(w.ScrollAcc->x(), TwipsToPixels(W - 500));
+    EXPECT_EQ(w.DebitAmountText[0]->x(), TwipsToPixels(W - 3560));
+    EXPECT_EQ(w.Command1->y(), TwipsToPixels(H - 400));
+    EXPECT_EQ(w.GroupBu->x(), TwipsToPixels(W - 1950 - PixelsToTwips(w.GroupBu->width()) + 10));
+    EXPECT_EQ(w.CompoundEntry[2]->x(), w.CreditAmountText[0]->x() + w.CreditAmountText[0]->width());
+    EXPECT_EQ(w.GL[8]->x(), TwipsToPixels(PixelsToTwips(w.DebitAccName[0]->x()) + (W - 5680) + 20));
+}
+
+TEST_F(WindowResize, TheWindowNeverGetsSmallerThanTheMinimum)
+{
+    TAcount& w = open();
+    w.show();
+    w.resize(100, 100);
+    EXPECT_EQ(w.size(), QSize(TwipsToPixels(MinimumWindowWidthTwips), TwipsToPixels(MinimumWindowHeightTwips)));
+}
+
+TEST_F(WindowResize, ATallEntryKeepsItsScrollerUntilItsRowsFit)
+{
+    TAcount& w = open();
+    Book book = ChartOnlyBook();
+    AppendTallEntry(book, QStringLiteral("1"), 6); // rows reach 15 + 7 * 395 = 2780 twips
+    showBook(book, 0);
+    w.show();
+    w.resize(700, 260);
+    ASSERT_TRUE(w.EScroll->isVisible());
+    w.EScroll->setValue(150);
+    ASSERT_EQ(w.EntryBoxOffset, 150);
+
+    w.resize(710, 270); // still too short: scroller and position stay
+    EXPECT_TRUE(w.EScroll->isVisible());
+    EXPECT_EQ(w.EScroll->Value(), 150);
+    EXPECT_EQ(w.EntryBoxOffset, 150);
+    const int box = PixelsToTwips(w.eBox->height());
+    EXPECT_EQ(w.EScroll->ValueMax(), CompoundScrollerOnResize(box, w.NextRowTop, 150).maximum);
+
+    w.resize(710, 500); // now every row fits: back to the top, hidden
+    EXPECT_FALSE(w.EScroll->isVisible());
+    EXPECT_EQ(w.EScroll->Value(), 0);
+    EXPECT_EQ(w.EntryBoxOffset, 0);
+    EXPECT_EQ(w.DebitFolio[0]->y(), TwipsToPixels(15));
+}
+
+TEST_F(WindowResize, ResizingRedoesTheLayoutOfAnEntryThatFits)
+{
+    TAcount& w = open();
+    w.show();
+    w.ScrollAcc->setValue(0);
+    EXPECT_FALSE(w.CalcCompound->isVisible()); // hidden again by the display...
+    w.resize(720, 280);
+    EXPECT_TRUE(w.CalcCompound->isVisible()); // ...shown beside a single row by the new layout
+}

@@ -1,0 +1,208 @@
+#include "MainWindowFixture.h"
+
+#include "controls/ButtonUd.h"
+#include "controls/KelVerticalScroll.h"
+#include "journal/EtchedFrame.h"
+#include "journal/ImageControl.h"
+#include "journal/ToolbarBand.h"
+#include "journal/Twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using MenusAndToolbar = MainWindowTest;
+
+TEST_F(MenusAndToolbar, MenuBarCaptionsComeFromTheStringTable)
+{
+    TAcount& w = open();
+    QStringList captions;
+    for (QAction* action : w.menuBar()->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"File", "Edit", "Display", "Settings", "Tools", "Help"}));
+}
+
+TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
+{
+    TAcount& w = open();
+    struct Case {
+        const char* control;
+        int index;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Case cases[] = {
+        {"LoadFile", -1, "Open Project...", "Ctrl+O"},
+        {"SaveFile", 0, "Save Project...", "Ctrl+S"},
+        {"SaveFile", 1, "Save Project As...", ""},
+        {"Exitit", -1, "Exit", "Ctrl+Q"},
+        {"NewEntryMenu", -1, "New Entry...", "Ctrl+N"},
+        {"CopyTheEntry", -1, "Copy Entry...", "Ctrl+W"},
+        {"PageTheEntry", -1, "Paste Entry...", "Ctrl+E"},
+        {"Delete_Entree", -1, "Delete Entry...", ""},
+        {"ArUshore", -1, "Are you sure ?", "Ctrl+D"},
+        {"SearchMenu", 0, "Search Entries No...", "Ctrl+F"},
+        {"SearchMenu", 1, "Search Entries Notes...", "Ctrl+G"},
+        {"ShowJournals", -1, "Journals Entries...", "F1"},
+        {"ShowTaccount", -1, "T-Accounts Ledger...", "F2"},
+        {"Rb_MenuItem", -1, "Running Balance Ledger...", "F3"},
+        {"RA1", 0, "Journals Entries...", "Ctrl+J"},
+        {"RA1", 2, "T-Accounts Ledger...", "Ctrl+T"},
+        {"RA1", 3, "Running Balance Ledger...", "Ctrl+R"},
+        {"TrialBalance", -1, "Trial Balance...", "F4"},
+        {"IncomeStatement", -1, "Income Statement...", "F5"},
+        {"CashFlowMenu", -1, "Comparative Statement...", "F6"},
+        {"Show_Balance", -1, "Balance Sheet...", "F7"},
+        {"EditAccounts", -1, "Account Settings...", ""},
+        {"SoftwareSettings", -1, "File Configurations...", ""},
+        {"Account_Tools", -1, "Tools", ""},
+        {"PayCalc", -1, "Payroll Calculator...", ""},
+        {"SearchMenu2", 0, "Balance Point...", ""},
+        {"SearchMenu2", 1, "Unbalanced Entries...", ""},
+        {"COAccs", -1, "Carried Over Accounts...", ""},
+        {"BalBForword", -1, "Are you sure ?", ""},
+        {"BForward", -1, "Balance Brought / Forward", ""},
+        {"HelpSelect", -1, "&Contents...", ""},
+        {"AboutMenu", -1, "About...", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QAction* item = w.menuItem(QString::fromLatin1(c.control), c.index);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+    }
+    EXPECT_TRUE(w.menuItem(QStringLiteral("RA1"), 1)->isSeparator());
+    EXPECT_TRUE(w.menuItem(QStringLiteral("Samples"), 0)->isSeparator());
+}
+
+TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
+{
+    TAcount& w = open();
+    int commands = 0;
+    for (QAction* menu : w.menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator() || item->menu())
+                continue;
+            ++commands;
+            EXPECT_EQ(item->isEnabled(), item->objectName() == "Exitit") << item->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(commands, 28);
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.GroupBu->isEnabled());
+}
+
+TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
+{
+    TAcount& w = open();
+    for (std::size_t k = 0; k < 12; ++k) {
+        EXPECT_FALSE(w.CalcButton[k]->isVisibleTo(w.ButtonBar)) << k;
+        EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;
+        EXPECT_FALSE(w.GreyButton[k]->isEnabled());
+        EXPECT_EQ(w.GreyButton[k]->pos(), w.CalcButton[k]->pos());
+    }
+    w.menuItem(QStringLiteral("TrialBalance"))->setEnabled(true);
+    EXPECT_TRUE(w.CalcButton[6]->isVisibleTo(w.ButtonBar));
+    EXPECT_EQ(w.CalcButton[0]->toolTip(), "Open Project...");
+    EXPECT_EQ(w.CalcButton[10]->toolTip(), "Running Calculator...");
+    EXPECT_EQ(w.CalcButton[11]->toolTip(), "");
+    EXPECT_EQ(w.CalcButton[10]->y(), w.CalcButton[9]->y() + 1); // 15 twips lower
+}
+
+TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
+{
+    TAcount& w = open();
+    QAction* trialBalance = w.menuItem(QStringLiteral("TrialBalance"));
+    trialBalance->setEnabled(true);
+    int runs = 0;
+    QObject::connect(trialBalance, &QAction::triggered, [&runs] { ++runs; });
+    ImageControl* icon = w.CalcButton[6];
+
+    struct Case {
+        QPoint release;
+        Qt::MouseButton button;
+        int runs;
+    };
+    const Case cases[] = {
+        {{16, 16}, Qt::LeftButton, 1}, {{0, 31}, Qt::RightButton, 1}, {{31, 0}, Qt::MiddleButton, 1},
+        {{32, 10}, Qt::LeftButton, 0}, {{100, 100}, Qt::LeftButton, 0}, {{-1, 5}, Qt::LeftButton, 0},
+    };
+    for (const Case& c : cases) {
+        runs = 0;
+        MouseDownAt(icon, {10, 10}, c.button);
+        EXPECT_TRUE(icon->pressedLook()); // the grey twin shows while held
+        MouseUpAt(icon, c.release, c.button);
+        EXPECT_EQ(runs, c.runs) << c.release.x() << "," << c.release.y();
+        EXPECT_FALSE(icon->pressedLook());
+        EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+    }
+}
+
+TEST_F(MenusAndToolbar, TheHoverFrameShowsInsideAnIconsInnerSquare)
+{
+    TAcount& w = open();
+    w.menuItem(QStringLiteral("ShowTaccount"))->setEnabled(true);
+    MouseMoveAt(w.CalcButton[4], {20, 12});
+    EXPECT_TRUE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+    EXPECT_EQ(w.ButtonBorderOver->x(), w.CalcButton[4]->x());
+    EXPECT_EQ(w.ButtonBorderOver->y(), TwipsToPixels(30));
+    EXPECT_EQ(w.LastHoverX, 20);
+
+    MouseMoveAt(w.CalcButton[4], {20, 9}); // near the top edge
+    EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+    EXPECT_EQ(w.LastHoverX, 20);
+
+    MouseMoveAt(w.CalcButton[4], {10, 10});
+    EXPECT_TRUE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+    MouseMoveAt(w.ButtonBar, {5, 5});
+    EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+
+    w.CalcButton_MouseMove(4, 15, 15);
+    MouseMoveAt(w.xFrame1, {5, 5});
+    EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
+}
+
+TEST_F(MenusAndToolbar, CompoundButtonsShowTheirHoverShadow)
+{
+    TAcount& w = open();
+    w.CompoundEntry_MouseMove(2);
+    EXPECT_TRUE(w.CompShadow->isVisibleTo(w.eBox));
+    EXPECT_EQ(w.CompShadow->pos(), w.CompoundEntry[2]->pos());
+    MouseMoveAt(w.DebitAmountText[0], {3, 3});
+    EXPECT_FALSE(w.CompShadow->isVisibleTo(w.eBox));
+    w.CompoundEntry_MouseMove(1);
+    w.CompoundEntry_MouseUp(1);
+    EXPECT_FALSE(w.CompShadow->isVisibleTo(w.eBox));
+}
+
+TEST_F(MenusAndToolbar, ButtonsLabelsAndToolTipsCarryTheirTexts)
+{
+    TAcount& w = open();
+    EXPECT_EQ(w.GroupBu->text(), "Include");
+    EXPECT_EQ(w.GroupBu->toolTip(), "Include Entries...");
+    EXPECT_EQ(w.Command1->text(), "New Entry");
+    EXPECT_EQ(w.Command1->toolTip(), "Record Transaction...");
+    EXPECT_EQ(w.GL[1]->text(), "Reconcile");
+    EXPECT_EQ(w.Reconcile[0]->toolTip(), "Not Reconcile");
+    EXPECT_EQ(w.Reconcile[1]->toolTip(), "Reconcile");
+    EXPECT_EQ(w.GL[2]->text(), "No :");
+    EXPECT_EQ(w.GL[3]->text(), "Date :");
+    EXPECT_EQ(w.GL[4]->text(), "Debit :");
+    EXPECT_EQ(w.GL[5]->text(), "Credit :");
+    EXPECT_EQ(w.GL[6]->text(), "Notes :");
+    EXPECT_EQ(w.ScrollAcc->toolTip(), "Journal Entries...");
+    EXPECT_EQ(w.Text1->toolTip(), "Go to Entry...");
+    EXPECT_EQ(w.AccNote->toolTip(), "Details of Transaction, Double Click to Search...");
+    EXPECT_EQ(w.CreditAccName[30]->toolTip(), "Select Account to Credit...");
+
+    // Each label ends 40 twips left of its field.
+    const std::pair<QLabel*, QWidget*> pairs[] = {
+        {w.GL[2], w.JournalID}, {w.GL[4], w.DebitFolio[0]}, {w.GL[5], w.CreditFolio[0]}, {w.GL[6], w.AccNote}};
+    for (const auto& [label, field] : pairs)
+        EXPECT_EQ(label->x() + label->width() + TwipsToPixels(40), field->x()) << label->text().toStdString();
+}
