@@ -8,7 +8,7 @@ NV_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
-  python3 python3-xlrd xvfb xauth
+  python3 python3-xlrd xvfb xauth poppler-utils
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "controls/ButtonUd.h"
 
-#include "controls/ScrollModel.h"
+#include "platform/KeyCodes.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -34,13 +34,6 @@ QImage DrawPicture()
     return picture;
 }
 
-// The character typed, 0 when the key types none.
-std::int16_t KeyAsciiOf(const QKeyEvent& event)
-{
-    const QString text = event.text();
-    return text.isEmpty() ? std::int16_t(0) : std::int16_t(text.at(0).unicode());
-}
-
 // Left 1, right 2, middle 4.
 std::int16_t ButtonCodeOf(Qt::MouseButtons buttons)
 {
@@ -58,7 +51,7 @@ std::int16_t ButtonCodeOf(Qt::MouseButtons buttons)
 struct MouseArgs {
     MouseArgs(const QMouseEvent& event, Qt::MouseButtons buttons)
         : button(ButtonCodeOf(buttons)),
-          shift(ScrollShiftState(int(event.modifiers()))),
+          shift(WindowsShiftState(event.modifiers())),
           x(float(event.position().x())),
           y(float(event.position().y()))
     {
@@ -142,17 +135,17 @@ void ButtonUd::showEvent(QShowEvent* event)
 
 void ButtonUd::keyPressEvent(QKeyEvent* event)
 {
-    std::int16_t keyCode = ScrollKeyCode(event->key());
-    std::int16_t shift = ScrollShiftState(int(event->modifiers()));
+    std::int16_t keyCode = WindowsKeyCode(*event);
+    std::int16_t shift = WindowsShiftState(event->modifiers());
     emit KeyDown(keyCode, shift);
-    if (std::int16_t keyAscii = KeyAsciiOf(*event); keyAscii != 0)
+    if (std::int16_t keyAscii = WindowsKeyAscii(*event); keyAscii != 0)
         emit KeyPress(keyAscii);
 }
 
 void ButtonUd::keyReleaseEvent(QKeyEvent* event)
 {
-    std::int16_t keyCode = ScrollKeyCode(event->key());
-    std::int16_t shift = ScrollShiftState(int(event->modifiers()));
+    std::int16_t keyCode = WindowsKeyCode(*event);
+    std::int16_t shift = WindowsShiftState(event->modifiers());
     emit KeyUp(keyCode, shift);
 }
 

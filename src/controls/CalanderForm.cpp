@@ -7,6 +7,7 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "platform/DoEvents.h"
+#include "platform/KeyCodes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -435,7 +436,7 @@ bool CalanderForm::dateBoxKeyPress(QKeyEvent* event)
     if (keyCancelled(&CalanderForm::KeyDown, *event))
         return true;
 
-    std::int16_t keyAscii = DateBoxKeyAscii(*event);
+    std::int16_t keyAscii = WindowsKeyAscii(*event);
     if (keyAscii == 0)
         return false;
     const std::int16_t typed = keyAscii;
@@ -454,8 +455,8 @@ bool CalanderForm::dateBoxKeyPress(QKeyEvent* event)
 
 bool CalanderForm::keyCancelled(KeySignal signal, const QKeyEvent& event)
 {
-    std::int16_t keyCode = DateBoxKeyCode(event);
-    std::int16_t shift = DateBoxShiftState(event);
+    std::int16_t keyCode = WindowsKeyCode(event);
+    std::int16_t shift = WindowsShiftState(event.modifiers());
     const std::int16_t original = keyCode;
     emit(this->*signal)(keyCode, shift);
     return original != 0 && keyCode == 0;

@@ -5,8 +5,9 @@
 // by arrow and track presses (repeated by Timer1 while held), by dragging the
 // thumb and by the Up, Down, PageUp and PageDown keys.
 //
-// The arithmetic (thumb size and position, steps, drag, clamping) lives in
-// ScrollModel, shared with the horizontal twin RealhScroll.
+// What it shares with the horizontal twin RealhScroll (settings,
+// persistence, face, repeat timer, drag, focus outline) lives in
+// DrawnScrollBar; the arithmetic in ScrollModel.
 //
 // Events (Qt signals):
 //  - Change(): raised after every value write, every repeat step that did not
@@ -20,7 +21,8 @@
 //    references are only valid during the emission; a queued connection
 //    cannot carry them). KeyCode is the Windows virtual-key code (33 PageUp,
 //    34 PageDown, 37 Left, 38 Up, 39 Right, 40 Down, 65..90 letters,
-//    48..57 digits, 112.. F1..); Shift holds 1 Shift, 2 Ctrl, 4 Alt.
+//    48..57 digits, 112.. F1..; see platform/KeyCodes.h); Shift holds
+//    1 Shift, 2 Ctrl, 4 Alt.
 //  - MouseUp(): part of the control's interface, never raised.
 //  - PropertyChanged(name): a persisted setting changed ("BackColor",
 //    "ValueMax", "Value", "Enabled", "ValueMin", "ValueLargeChange",
@@ -38,128 +40,44 @@
 //           [this](std::int16_t& KeyCode, std::int16_t&) { ...; KeyCode = 0; });
 //   after changing ValueMax or the size: ScrollAcc->Refresh();
 
-#include "controls/ScrollModel.h"
+#include "controls/DrawnScrollBar.h"
 
-#include <QImage>
-#include <QVariantMap>
-#include <QWidget>
-
-#include <array>
 #include <cstdint>
 
-class QColor;
-class QTimer;
-
-class KelVerticalScroll : public QWidget {
+class KelVerticalScroll : public DrawnScrollBar {
     Q_OBJECT
 public:
+    // Timer1 is created with an interval of 100 ms.
     explicit KelVerticalScroll(QWidget* parent = nullptr);
     ~KelVerticalScroll() override;
 
-    // --- Public members ------------------------------------------------------
-
-    // One repeat step (Algorithms, repeat step); also Timer1's tick handler.
-    // Hosts do not call it.
-    void Timer1_Timer();
+    // One repeat step; also Timer1's tick handler. Hosts do not call it.
+    void Timer1_Timer() { repeatStep(); }
     // Restores the background image and draws the thumb (the surface is then
-    // shown by the next paint event). Hosts do not call it.
-    void UserControl_Paint();
-
-    // 32-bit colour in the Windows layout 0x00BBGGRR (red in bits 0-7);
-    // default 0xFFFFFF. The write notifies the host and rebuilds the face.
-    std::uint32_t BackColor() const { return m_backColor; }
-    void setBackColor(std::uint32_t oleColour);
-    void setBackColor(const QColor& colour);          // stored as 0x00BBGGRR
-    void setBackColor(Qt::GlobalColor colour);        // avoids int conversion
+    // shown by the next paint event). No thumb while ValueMax is below 1.
+    // Hosts do not call it.
+    void UserControl_Paint() { paintSurface(); }
 
     // Stores, repaints, notifies; does not clamp Value, move or resize the
     // thumb or raise Change (call Refresh() for the thumb length).
-    std::int32_t ValueMax() const { return m_model.state().ValueMax; }
     void setValueMax(std::int32_t value);
 
     // The value write: clamps into ValueMin .. ValueMax, places the thumb,
     // notifies, paints, raises Change, yields to the event loop.
-    std::int32_t Value() const { return m_model.state().Value; }
     void setValue(std::int32_t value);
-
-    // Enables or disables the control's window and notifies the host; the
-    // face is not redrawn. (QWidget::setEnabled also notifies.)
-    // The control's own enabled state (a disabled parent does not change it).
-    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-    void setEnabledProperty(bool value) { setEnabled(value); }
-
-    // Rebuilds the face (thumb length included) and has the window repainted.
-    void Refresh();
-
-    // Store and notify only: no clamping, no redraw.
-    std::int32_t ValueMin() const { return m_model.state().ValueMin; }
-    void setValueMin(std::int32_t value);
-    std::int32_t ValueLargeChange() const { return m_model.state().ValueLargeChange; }
-    void setValueLargeChange(std::int32_t value);
-    std::int32_t ValueSmallChange() const { return m_model.state().ValueSmallChange; }
-    void setValueSmallChange(std::int32_t value);
-
-    // --- Persistence (the host's design) ----------------------------------
-
-    // Loading: reads the seven settings by name with their defaults; the
-    // numbers go straight into their fields (no clamping, thumb update or
-    // Change); colour and enabled state go to the window.
-    void ReadProperties(const QVariantMap& bag);
-    // Saving: writes the seven settings; a value equal to its default is not
-    // stored (and is removed from the bag).
-    void WriteProperties(QVariantMap& bag) const;
-    // A newly placed control: the numeric defaults (colour and enabled
-    // state are left as they are). The constructor already applies them.
-    void InitProperties();
-
-    // --- Read-only view of the internal state (tests, diagnostics) --------
-
-    const ScrollState& state() const { return m_model.state(); }
-    std::int16_t ThumbTop() const { return m_model.state().ThumbTop; }
-    std::int16_t ThumbSize() const { return m_model.state().ThumbSize; }
-    bool Dragging() const { return m_model.state().Dragging; }
-    std::int16_t MouseDownAt() const { return m_model.state().MouseDownAt; }
-    std::int16_t RepeatMode() const { return m_model.state().RepeatMode; }
-    const ColourRampTable& ColourRamp() const { return m_ramp; }
-    // The repeat timer (interval 100 ms and disabled when created).
-    QTimer* Timer1() const { return m_timer1; }
-    // Whether the focus outline CurrentSet is shown.
-    bool CurrentSetVisible() const { return m_currentSetVisible; }
-    // The static face (rebuilt on resize) and the surface last painted.
-    const QImage& BackgroundImage() const { return m_background; }
-    const QImage& Surface() const { return m_surface; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 signals:
     void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void MouseUp();
-    void Change();
-    void PropertyChanged(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // A left press on an arrow or the track starts Timer1 at 100 ms; on the
+    // thumb it starts a drag and draws the thumb darker. Nothing on an
+    // empty range.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // Ends a drag (the thumb is drawn lighter again) and the repeat.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // KeyDown first; then, unless the range is empty, PageUp and PageDown
+    // repeat every 10 ms from the timer, Up and Down step once at once.
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void rebuildFace();                  // Resize (rebuilding the face)
-    void applyStep(const StepResult& r); // timer effects of a repeat step
-
-    ScrollModel m_model{ScrollAxis::Vertical};
-    std::uint32_t m_backColor = 0xFFFFFF;
-    ColourRampTable m_ramp{};
-    QTimer* m_timer1 = nullptr;
-    bool m_currentSetVisible = false;
-    bool m_lastEnabled = true; // to notify "Enabled" only for the own state
-    QImage m_background;
-    QImage m_surface;
 };

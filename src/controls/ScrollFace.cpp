@@ -2,12 +2,96 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace ScrollFace {
 
 namespace {
-QRgb r(const ColourRampTable& ramp, int index) { return ramp[static_cast<std::size_t>(index)]; }
+
 constexpr QRgb Black = 0xFF000000u;
+
+// Draws in the bar's own coordinates: `across` runs over the bar (x of the
+// vertical bar, y of the horizontal one) and `along` runs along it.
+class BarPen {
+public:
+    BarPen(QImage& image, ScrollAxis axis, const ColourRampTable& ramp)
+        : m_image(image), m_vertical(axis == ScrollAxis::Vertical), m_ramp(ramp)
+    {
+    }
+
+    QRgb ramp(int index) const { return m_ramp[static_cast<std::size_t>(index)]; }
+
+    void point(int across, int along, QRgb colour)
+    {
+        if (m_vertical)
+            Point(m_image, across, along, colour);
+        else
+            Point(m_image, along, across, colour);
+    }
+    void outline(int across1, int along1, int across2, int along2, QRgb colour)
+    {
+        if (m_vertical)
+            Outline(m_image, across1, along1, across2, along2, colour);
+        else
+            Outline(m_image, along1, across1, along2, across2, colour);
+    }
+    void filled(int across1, int along1, int across2, int along2, QRgb colour)
+    {
+        if (m_vertical)
+            Filled(m_image, across1, along1, across2, along2, colour);
+        else
+            Filled(m_image, along1, across1, along2, across2, colour);
+    }
+    // A line across the bar at `along`, from across1 up to but not including across2.
+    void lineAcross(int across1, int across2, int along, QRgb colour)
+    {
+        if (m_vertical)
+            HLine(m_image, across1, across2, along, colour);
+        else
+            VLine(m_image, along, across1, across2, colour);
+    }
+
+private:
+    QImage& m_image;
+    bool m_vertical;
+    const ColourRampTable& m_ramp;
+};
+
+// One of a set of nested boxes, from the outside in: box i is inset by i
+// pixels on every side.
+struct Box {
+    bool filled;
+    int ramp;
+};
+
+// The arrow buttons (and the horizontal thumb): three outlines lighter
+// inwards around a filled middle.
+constexpr Box ButtonBoxes[] = {{false, 10}, {false, 15}, {false, 19}, {true, 17}};
+// The vertical thumb.
+constexpr Box VerticalThumbBoxes[] = {{false, 10}, {false, 15}, {false, 19}, {true, 13}, {true, 17}, {false, 18}};
+
+template <std::size_t N>
+void NestedBoxes(BarPen& pen, int across, int along1, int along2, const Box (&boxes)[N], int darker = 0)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const int inset = static_cast<int>(i);
+        const QRgb colour = pen.ramp(boxes[i].ramp - darker);
+        if (boxes[i].filled)
+            pen.filled(inset, along1 + inset, across - 1 - inset, along2 - inset, colour);
+        else
+            pen.outline(inset, along1 + inset, across - 1 - inset, along2 - inset, colour);
+    }
+}
+
+// An arrow of five lines across the bar, the tip at `tip` and the wider
+// lines following in `direction` (+1 away from the bar's start, -1 towards it).
+void Arrow(BarPen& pen, int half, int tip, int direction, QRgb tipColour)
+{
+    pen.point(half, tip, tipColour);
+    for (int k = 1; k <= 4; ++k)
+        pen.lineAcross(half - k, half + k + 1, tip + direction * k, pen.ramp(k == 4 ? 9 : 10));
+}
+
 } // namespace
 
 void Point(QImage& image, int x, int y, QRgb colour)
@@ -60,118 +144,54 @@ void VLine(QImage& image, int x, int y1, int y2, QRgb colour)
         Point(image, x, y, colour);
 }
 
-QImage VerticalBackground(int width, int height, std::uint32_t backColor, const ColourRampTable& ramp)
+QImage Background(ScrollAxis axis, int width, int height, std::uint32_t backColor, const ColourRampTable& ramp)
 {
-    const int W = width;
-    const int H = height;
-    QImage image(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
-    // 4. Clear: the surface shows the body colour.
+    const bool vertical = axis == ScrollAxis::Vertical;
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    // Clear: the surface shows the body colour.
     image.fill(BodyColour(backColor));
-    if (W <= 0 || H <= 0)
+    if (width <= 0 || height <= 0)
         return image;
-    // 1. half = nearest integer to W / 2.
-    const int half = static_cast<int>(RoundHalfEven(W / 2.0));
-    // 5. Track pattern: a checkerboard of r10 on the body colour.
-    for (int y = 16; y <= H - 17; y += 2)
-        for (int x = 0; x <= W; x += 2) {
-            Point(image, x, y, r(ramp, 10));
-            Point(image, x + 1, y + 1, r(ramp, 10));
+    BarPen pen(image, axis, ramp);
+    const int across = vertical ? width : height;
+    const int along = vertical ? height : width;
+    const int half = static_cast<int>(RoundHalfEven(across / 2.0));
+    // Track pattern: a checkerboard of r10 on the body colour.
+    const int trackEnd = vertical ? along - 17 : along;
+    for (int a = 16; a <= trackEnd; a += 2)
+        for (int c = 0; c <= across; c += 2) {
+            pen.point(c, a, pen.ramp(10));
+            pen.point(c + 1, a + 1, pen.ramp(10));
         }
-    // 6. Frame.
-    Outline(image, 0, 0, W - 1, H - 1, r(ramp, 10));
-    Outline(image, 1, 1, W - 2, H - 2, r(ramp, 15));
-    // 7. Upper button.
-    Outline(image, 0, 0, W - 1, 17, r(ramp, 10));
-    Outline(image, 1, 1, W - 2, 16, r(ramp, 15));
-    Outline(image, 2, 2, W - 3, 15, r(ramp, 19));
-    Filled(image, 3, 3, W - 4, 14, r(ramp, 17));
-    // 8. Upper arrow, pointing up.
-    Point(image, half, 6, r(ramp, 10));
-    HLine(image, half - 1, half + 2, 7, r(ramp, 10));
-    HLine(image, half - 2, half + 3, 8, r(ramp, 10));
-    HLine(image, half - 3, half + 4, 9, r(ramp, 10));
-    HLine(image, half - 4, half + 5, 10, r(ramp, 9));
-    // 9. Lower button.
-    Outline(image, 1, H, W - 1, H - 18, r(ramp, 10));
-    Outline(image, 1, H - 2, W - 2, H - 17, r(ramp, 15));
-    Outline(image, 2, H - 3, W - 3, H - 16, r(ramp, 19));
-    Filled(image, 3, H - 4, W - 4, H - 15, r(ramp, 17));
-    // 10. Lower arrow, pointing down; its tip is black.
-    Point(image, half, H - 7, Black);
-    HLine(image, half - 1, half + 2, H - 8, r(ramp, 10));
-    HLine(image, half - 2, half + 3, H - 9, r(ramp, 10));
-    HLine(image, half - 3, half + 4, H - 10, r(ramp, 10));
-    HLine(image, half - 4, half + 5, H - 11, r(ramp, 9));
+    // Frame.
+    pen.outline(0, 0, across - 1, along - 1, pen.ramp(10));
+    pen.outline(1, 1, across - 2, along - 2, pen.ramp(15));
+    // Upper (left) button and its arrow, pointing to the start.
+    NestedBoxes(pen, across, 0, 17, ButtonBoxes);
+    Arrow(pen, half, vertical ? 6 : 5, +1, pen.ramp(10));
+    // Lower (right) button. Unlike the upper one its outer box starts one
+    // pixel in across the bar and ends one past the bar's end (the frame
+    // covers both on a bar of normal size; a tiny bar shows the difference).
+    // Then its arrow, pointing to the end, with a black tip.
+    pen.outline(1, along, across - 1, along - 18, pen.ramp(10));
+    pen.outline(1, along - 2, across - 2, along - 17, pen.ramp(15));
+    pen.outline(2, along - 3, across - 3, along - 16, pen.ramp(19));
+    pen.filled(3, along - 4, across - 4, along - 15, pen.ramp(17));
+    Arrow(pen, half, along - 7, -1, Black);
     return image;
 }
 
-QImage HorizontalBackground(int width, int height, std::uint32_t backColor, const ColourRampTable& ramp)
+void DrawThumb(ScrollAxis axis, QImage& surface, const ScrollState& state, const ColourRampTable& ramp)
 {
-    const int W = width;
-    const int H = height;
-    QImage image(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
-    image.fill(BodyColour(backColor));
-    if (W <= 0 || H <= 0)
-        return image;
-    // 1. half = nearest integer to H / 2.
-    const int half = static_cast<int>(RoundHalfEven(H / 2.0));
-    // 3. Track pattern, to the right edge.
-    for (int x = 16; x <= W; x += 2)
-        for (int y = 0; y <= H; y += 2) {
-            Point(image, x, y, r(ramp, 10));
-            Point(image, x + 1, y + 1, r(ramp, 10));
-        }
-    // 4. Frame.
-    Outline(image, 0, 0, W - 1, H - 1, r(ramp, 10));
-    Outline(image, 1, 1, W - 2, H - 2, r(ramp, 15));
-    // 5. Left button.
-    Outline(image, 0, 0, 17, H - 1, r(ramp, 10));
-    Outline(image, 1, 1, 16, H - 2, r(ramp, 15));
-    Outline(image, 2, 2, 15, H - 3, r(ramp, 19));
-    Filled(image, 3, 3, 14, H - 4, r(ramp, 17));
-    // 6. Left arrow, pointing left.
-    Point(image, 5, half, r(ramp, 10));
-    VLine(image, 6, half - 1, half + 2, r(ramp, 10));
-    VLine(image, 7, half - 2, half + 3, r(ramp, 10));
-    VLine(image, 8, half - 3, half + 4, r(ramp, 10));
-    VLine(image, 9, half - 4, half + 5, r(ramp, 9));
-    // 7. Right button.
-    Outline(image, W, 1, W - 18, H - 1, r(ramp, 10));
-    Outline(image, W - 2, 1, W - 17, H - 2, r(ramp, 15));
-    Outline(image, W - 3, 2, W - 16, H - 3, r(ramp, 19));
-    Filled(image, W - 4, 3, W - 15, H - 4, r(ramp, 17));
-    // 8. Right arrow, pointing right; its tip is black.
-    Point(image, W - 7, half, Black);
-    VLine(image, W - 8, half - 1, half + 2, r(ramp, 10));
-    VLine(image, W - 9, half - 2, half + 3, r(ramp, 10));
-    VLine(image, W - 10, half - 3, half + 4, r(ramp, 10));
-    VLine(image, W - 11, half - 4, half + 5, r(ramp, 9));
-    return image;
-}
-
-void DrawVerticalThumb(QImage& surface, const ScrollState& state, const ColourRampTable& ramp)
-{
-    const int W = surface.width();
+    BarPen pen(surface, axis, ramp);
     const int t = state.ThumbTop;
     const int b = state.ThumbTop + state.ThumbSize + 4;
-    const int dark = state.Dragging ? 1 : 0; // a held thumb is one ramp step darker
-    Outline(surface, 0, t, W - 1, b, r(ramp, 10 - dark));
-    Outline(surface, 1, t + 1, W - 2, b - 1, r(ramp, 15 - dark));
-    Outline(surface, 2, t + 2, W - 3, b - 2, r(ramp, 19 - dark));
-    Filled(surface, 3, t + 3, W - 4, b - 3, r(ramp, 13 - dark));
-    Filled(surface, 4, t + 4, W - 5, b - 4, r(ramp, 17 - dark));
-    Outline(surface, 5, t + 5, W - 6, b - 5, r(ramp, 18 - dark));
-}
-
-void DrawHorizontalThumb(QImage& surface, const ScrollState& state, const ColourRampTable& ramp)
-{
-    const int H = surface.height();
-    const int t = state.ThumbTop;
-    const int b = state.ThumbTop + state.ThumbSize + 4;
-    Outline(surface, t, 0, b, H - 1, r(ramp, 10));
-    Outline(surface, t + 1, 1, b - 1, H - 2, r(ramp, 15));
-    Outline(surface, t + 2, 2, b - 2, H - 3, r(ramp, 19));
-    Filled(surface, t + 3, 3, b - 3, H - 4, r(ramp, 17));
+    if (axis == ScrollAxis::Vertical) {
+        const int darker = state.Dragging ? 1 : 0; // a held thumb is one ramp step darker
+        NestedBoxes(pen, surface.width(), t, b, VerticalThumbBoxes, darker);
+    } else {
+        NestedBoxes(pen, surface.height(), t, b, ButtonBoxes);
+    }
 }
 
 void Restore(QImage& surface, const QImage& background)

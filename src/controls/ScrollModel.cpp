@@ -1,6 +1,6 @@
 #include "controls/ScrollModel.h"
 
-#include <Qt>
+#include "platform/WindowsColour.h"
 
 #include <cmath>
 #include <limits>
@@ -50,15 +50,11 @@ std::int32_t RoundToInt32(double value) { return roundSaturated<std::int32_t>(va
 
 ColourRampTable BuildColourRamp(std::uint32_t oleColour)
 {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
     // Bit 24 makes every byte conversion fail: all three stay 0.
-    if ((oleColour & 0x01000000u) == 0) {
-        red = static_cast<int>(oleColour & 0xFFu);
-        green = static_cast<int>((oleColour >> 8) & 0xFFu);
-        blue = static_cast<int>((oleColour >> 16) & 0xFFu);
-    }
+    const QColor colour = (oleColour & 0x01000000u) == 0 ? QtColour(oleColour) : QColor(Qt::black);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
     auto scaled = [](int k, int component) {
         const double v = RoundHalfEven(k * (component / 200.0));
         return v > 255.0 ? 255 : static_cast<int>(v);
@@ -72,8 +68,7 @@ ColourRampTable BuildColourRamp(std::uint32_t oleColour)
 
 QRgb BodyColour(std::uint32_t oleColour)
 {
-    return qRgb(static_cast<int>(oleColour & 0xFFu), static_cast<int>((oleColour >> 8) & 0xFFu),
-                static_cast<int>((oleColour >> 16) & 0xFFu));
+    return QtColour(oleColour).rgb();
 }
 
 double ScrollModel::share(double v) const
@@ -303,51 +298,4 @@ void ScrollModel::dragTo(double pos, double extent)
 bool ScrollModel::thumbDrawn() const
 {
     return m_axis == ScrollAxis::Horizontal || m_state.ValueMax >= 1;
-}
-
-std::int16_t ScrollKeyCode(int qtKey)
-{
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<std::int16_t>(qtKey); // 65 .. 90
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return static_cast<std::int16_t>(qtKey); // 48 .. 57
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return static_cast<std::int16_t>(112 + (qtKey - Qt::Key_F1));
-    switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
-
-std::int16_t ScrollShiftState(int qtModifiers)
-{
-    std::int16_t shift = 0;
-    if (qtModifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (qtModifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (qtModifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
 }

@@ -89,20 +89,21 @@ public:
     // The last row/column the thumb covers: ThumbTop + ThumbSize + 4.
     int thumbEnd() const { return m_state.ThumbTop + m_state.ThumbSize + 4; }
 
-    // Face rebuild, thumb steps (1.107 steps 13-14; 1.108 steps 10-11).
+    // The thumb part of a face rebuild: its length, then its place.
     // `enabled` is the control's enabled state (used by the horizontal bar).
     void rebuildThumb(double extent, bool enabled = true);
 
-    // Value write, storing and placing the thumb (1.107 steps 1-3; 1.108
-    // steps 1-3). Returns the stored value.
+    // Value write: bounds, stores and places the thumb. Returns the stored
+    // value.
     std::int32_t writeValue(std::int64_t v, double extent);
 
-    // Repeat step (1.107 Timer1_Timer; 1.108 DragScroll) up to storing the
+    // Repeat step (the vertical bar's Timer1_Timer, the horizontal bar's
+    // DragScroll) up to storing the
     // value and placing the thumb; the widget paints and raises Change unless
     // returnedAtOnce, and applies the timer effects.
     StepResult repeatStep(double extent);
 
-    // A left press at `pos` (1.107 / 1.108 Mouse): sets MouseDownAt (Repeat)
+    // A left press at `pos`: sets MouseDownAt (Repeat)
     // or Dragging (Drag). Ignored (vertical only) when ValueMin == ValueMax.
     ScrollPress press(double pos);
 
@@ -119,8 +120,3 @@ private:
     ScrollAxis m_axis;
     ScrollState m_state;
 };
-
-// Windows virtual-key code of a Qt key (0 when it has none) and the Shift
-// argument (1 Shift, 2 Ctrl, 4 Alt) of Qt keyboard modifiers.
-std::int16_t ScrollKeyCode(int qtKey);
-std::int16_t ScrollShiftState(int qtModifiers);

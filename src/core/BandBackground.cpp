@@ -1,6 +1,7 @@
 #include "core/BandBackground.h"
 
 #include "core/Tmain.h"
+#include "platform/WindowsColour.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -9,43 +10,26 @@
 
 #include <algorithm>
 
-QColor ColourFromRef(std::uint32_t ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
-std::uint32_t RefFromColour(const QColor& colour)
-{
-    return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) | (std::uint32_t(colour.blue()) << 16);
-}
-
 GradientTable GradientFrom(const QColor& background)
 {
-    // c - y / 2 is whole or exactly half-way; half-way goes to the even neighbour.
-    auto darken = [](int component, int y) {
-        const int twice = 2 * component - y;
-        int value = twice / 2;
-        if (twice % 2 != 0 && value % 2 != 0)
-            ++value; // value is the lower neighbour here
-        return std::uint32_t(std::clamp(value, 0, 255));
-    };
     GradientTable table{};
-    for (int y = 1; y < int(table.size()); ++y) {
-        table[std::size_t(y)] = darken(background.red(), y) | (darken(background.green(), y) << 8)
-            | (darken(background.blue(), y) << 16);
-    }
+    StoreGradientColours(table, BandGradientRows(WindowsColour(background), int(table.size()) - 1));
     return table;
+}
+
+bool GradientComputed(const GradientTable& gradient)
+{
+    return std::any_of(gradient.begin() + 1, gradient.begin() + BandHalfRows + 1,
+                       [](std::uint32_t c) { return c != 0; });
 }
 
 std::array<QColor, 2 * BandHalfRows> BandRowColours(const GradientTable& gradient, const QColor& background)
 {
-    const bool computed = std::any_of(gradient.begin() + 1, gradient.begin() + BandHalfRows + 1,
-                                      [](std::uint32_t c) { return c != 0; });
-    const GradientTable table = computed ? gradient : GradientFrom(background);
+    const GradientTable table = GradientComputed(gradient) ? gradient : GradientFrom(background);
     std::array<QColor, 2 * BandHalfRows> rows;
     for (int i = 1; i <= BandHalfRows; ++i) {
-        rows[std::size_t(i - 1)] = ColourFromRef(table[std::size_t(i)]);
-        rows[std::size_t(BandHalfRows + i - 1)] = ColourFromRef(table[std::size_t(BandHalfRows + 1 - i)]);
+        rows[std::size_t(i - 1)] = QtColour(table[std::size_t(i)]);
+        rows[std::size_t(BandHalfRows + i - 1)] = QtColour(table[std::size_t(BandHalfRows + 1 - i)]);
     }
     return rows;
 }

@@ -3,30 +3,28 @@
 // file dialog): horizontal lines in the toolbar's gradient colours, entries
 // 1 to 30 and then 30 back to 1, kept as the window's background picture.
 
+#include "core/BandGradient.h"
+
 #include <QColor>
 #include <QImage>
 #include <QSize>
+
 #include <array>
-#include <cstdint>
 
 class QWidget;
 
-using GradientTable = std::array<std::uint32_t, 37>;
-
 constexpr int BandHalfRows = 30; // rows 1..30 and 31..60
 
-// Colours in the gradient table are 0x00BBGGRR (red in the low byte).
-QColor ColourFromRef(std::uint32_t ref);
-std::uint32_t RefFromColour(const QColor& colour);
-
-// The toolbar gradient from its background colour: entry y (1 to 36) takes
-// every component of the background less y / 2, rounded half to even and
-// kept at 0 or above. Entry 0 stays 0.
+// The table the toolbar would compute over the background colour: entries
+// 1 to 36 by the gradient rule (BandGradientRows); entry 0 stays 0.
 GradientTable GradientFrom(const QColor& background);
+
+// Whether the table has been computed: entries 1 to 30 are not all 0.
+bool GradientComputed(const GradientTable& gradient);
 
 // The colours of pixel rows 1 to 60 of the band (index 0 is row 1): rows 1 to
 // 30 take entries 1 to 30, rows 31 to 60 take entries 30 back to 1. A table
-// whose entries 1 to 30 are all 0 has not been computed yet; the gradient of
+// that has not been computed yet never gives a black band: the gradient of
 // `background` stands in for it.
 std::array<QColor, 2 * BandHalfRows> BandRowColours(const GradientTable& gradient, const QColor& background);
 

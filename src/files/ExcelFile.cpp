@@ -41,6 +41,7 @@ int ExcelFile::CreateFile(const QString& FileName)
     if (m_file)
         return ErrFileAlreadyOpen;
     m_pending.clear();
+    m_pending.reserve(FlushSize + 1024);
     m_firstError = 0;
     m_lastRowOffered = 0;
     if (FileName.isEmpty())
@@ -155,7 +156,7 @@ int ExcelFile::flush()
     if (m_pending.isEmpty())
         return 0;
     const bool written = m_file->write(m_pending) == m_pending.size() && m_file->flush();
-    m_pending.clear();
+    m_pending.resize(0); // keeps the buffer's memory for the next records
     return written ? 0 : fail(writeFailure(m_file->error()));
 }
 

@@ -1,7 +1,7 @@
 #include "files/LoadSave.h"
 
+#include "core/BandBackground.h"
 #include "core/Tmain.h"
-#include "files/LoadSaveBand.h"
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -148,13 +148,9 @@ void LoadSave::buildControls()
 
 void LoadSave::Form_Load()
 {
-    const QImage band = BandedBackground(Shared().GradientColours, size(), palette().color(QPalette::Window));
-    if (!band.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::Window, QBrush(band));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    // Until the toolbar has computed the gradient the dialog keeps its plain background.
+    if (GradientComputed(Shared().GradientColours))
+        PaintBandBackground(this, BandRepeat::Stacked);
 
     const int captions[4] = {192, 193, 190, 191};
     for (std::size_t i = 0; i < Label1.size(); ++i) {

@@ -5,8 +5,10 @@
 // (TAcountStartup.cpp), the controls at their designed places
 // (TAcountControls.cpp), the entry display and navigation
 // (TAcountDisplay.cpp), the layout on resize and hover effects
-// (TAcountLayout.cpp), the menus (TAcountMenus.cpp) and the toolbar band
-// (TAcountToolbar.cpp).
+// (TAcountLayout.cpp), the menus (TAcountMenus.cpp), the toolbar band
+// (TAcountToolbar.cpp), the go-to box and searches (TAcountGoTo.cpp),
+// help mode with About (TAcountHelp.cpp) and opening and saving account
+// files (TAcountFiles.cpp).
 
 #include "journal/EntryLayout.h"
 
@@ -30,6 +32,7 @@ class QMenu;
 class QPushButton;
 class QStringListModel;
 class ToolbarBand;
+enum class HelpTopic;
 
 class TAcount : public QMainWindow {
     Q_OBJECT
@@ -101,6 +104,101 @@ public:
     // Refills the account-name lists of the rows from the book's list.
     void FillAccountLists();
 
+    // --- Opening and saving account files (TAcountFiles.cpp) ----------------
+    void LoadFile_Click();
+    // Ld 0: the file is chosen in the file dialog; 2: TargetFileName already
+    // names it (the command line at start-up).
+    void LoadAccFile(std::int32_t Ld);
+    // Index 0: Save (to the open account file when there is one), 1: Save As.
+    void SaveFile_Click(std::int16_t Index);
+
+    // --- Go-to, balance point and searches (TAcountGoTo.cpp) -----------------
+    void Text1_Click();
+    void Text1_GotFocus();
+    void Text1_KeyDown(std::int16_t& KeyCode); // Up and Down; clears the key code
+    void Text1_KeyPress(std::int16_t& KeyAscii); // Enter (13) goes to the number typed
+    void Text1_KeyUp();
+    void Text1_MouseDown();
+    void SearchMenu_Click(int Index);
+    void SearchMenu2_Click(int Index);
+    void AccNote_DblClick();
+    void JournalID_DblClick();
+
+    // --- Help mode and About (TAcountHelp.cpp) --------------------------------
+    void HelpSelect_Click();
+    void Help_Button_Click(int Index);
+    void AboutMenu_Click();
+    void ScrollAcc_GotFocus();
+    void EScroll_GotFocus();
+    // The help rule, tested first by every help-aware handler: in help mode
+    // it writes the topic into the help window and returns true, and the
+    // handler does nothing else; otherwise it returns false.
+    bool helpModeTopic(HelpTopic topic);
+
+    // --- Entry fields (TAcountFields.cpp, TAcountRowFields.cpp) --------------
+    // Key handlers take the key in/out: set to 0, the key is discarded. Row
+    // handlers take the row 0..30 as Index. A field writes into the shown
+    // entry only when the user changed its text.
+    void Datetext_Click();
+    void Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+    void Datetext_KeyPress(std::int16_t& KeyAscii);
+    void DateText_LostFocus(); // writes a changed date into every line of the entry
+    void DebitFolio_Click(int Index);
+    void CreditFolio_Click(int Index);
+    void DebitFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+    void CreditFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+    void DebitFolio_KeyPress(int Index, std::int16_t& KeyAscii);
+    void CreditFolio_KeyPress(int Index, std::int16_t& KeyAscii);
+    void DebitFolio_KeyUp(int Index, std::int16_t& KeyCode);
+    void CreditFolio_KeyUp(int Index, std::int16_t& KeyCode);
+    void DebitFolio_LostFocus(int Index);
+    void CreditFolio_LostFocus(int Index);
+    void DebitAccName_Click(int Index);
+    void CreditAccName_Click(int Index);
+    void DebitAccName_GotFocus(int Index);
+    void CreditAccName_GotFocus(int Index);
+    void DebitAccName_KeyDown(int Index, std::int16_t& KeyCode);
+    void CreditAccName_KeyDown(int Index, std::int16_t& KeyCode);
+    void DebitAccName_KeyPress(int Index, std::int16_t& KeyAscii);
+    void CreditAccName_KeyPress(int Index, std::int16_t& KeyAscii);
+    void DebitAccName_KeyUp(int Index);
+    void CreditAccName_KeyUp(int Index);
+    void DebitAccName_LostFocus(int Index);
+    void CreditAccName_LostFocus(int Index);
+    void DebitAmountText_GotFocus(int Index);
+    void CreditAmountText_GotFocus(int Index);
+    void DebitAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+    void CreditAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+    void DebitAmountText_KeyPress(int Index, std::int16_t& KeyAscii);
+    void CreditAmountText_KeyPress(int Index, std::int16_t& KeyAscii);
+    void DebitAmountText_KeyUp(int Index, std::int16_t& KeyCode);
+    void CreditAmountText_KeyUp(int Index, std::int16_t& KeyCode);
+    void AccNote_Change();
+    void AccNote_GotFocus();
+    void AccNote_KeyDown(std::int16_t& KeyCode);
+    void JournalID_Click();
+    void JournalID_KeyDown(std::int16_t& KeyCode);
+    void JournalID_KeyUp(std::int16_t& KeyCode);
+
+    // --- Entry and journal balance (TAcountBalance.cpp) -----------------------
+    void SumEntry();   // the shown entry's totals in GL(7)
+    void iSBalance();  // the whole journal's balance in GL(7)
+    void CalcCompound_Click();
+    Currency DebitTotal;  // the shown entry's totals at the last SumEntry
+    Currency CreditTotal;
+
+    // --- Entry commands (TAcountCommands.cpp, TAcountClipboard.cpp) -----------
+    void Command1_Click(); // New Entry
+    void NewEntryMenu_Click();
+    void CompoundEntry_Click(int Index); // adds a debit (1) or credit (2) line
+    void ArUshore_Click();               // Delete Entry, behind the gate
+    void Reconcile_Click(int& Index);    // Index: the mark clicked, then the new mark
+    void CopyTheEntry_Click();
+    void PageTheEntry_Click();
+    // The administrator gate (TAcountGate.cpp): true when the protected
+    // command may go on.
+    bool AdministratorGate();
+
     // --- Controls, indexed as designed ---------------------------------------
     QWidget* Form = nullptr; // the window's inner area
     ToolbarBand* ButtonBar = nullptr;
@@ -158,6 +256,30 @@ private:
     void connectToolbar();
     void runToolbarCommand(int Index);
     void showIconWhenAvailable(int Index);
+
+    // Go-to and searches (TAcountGoTo.cpp), help mode (TAcountHelp.cpp).
+    void connectGoToAndSearches();
+    void connectHelpMode();
+
+    // Entry fields and commands (TAcountFields.cpp, TAcountRowFields.cpp,
+    // TAcountCommands.cpp).
+    void connectEntryFields();
+    void connectEntryCommands();
+    void EntryNavigationKeys(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+    void folioKeyUp(bool debit, int row, std::int16_t& KeyCode);
+    void folioLostFocus(bool debit, int row);
+    void accountNameChosen(bool debit, int row);
+    void amountKeyUp(bool debit, int row, std::int16_t& KeyCode);
+    void commitAmount(bool debit, int row); // reads the amount box, writes it, sums the entry
+    std::int32_t rowLine(bool debit, int row) const;
+    void markBookChanged();
+
+    // Opening and saving (TAcountFiles.cpp).
+    void connectFileCommands();
+    void closeWindowsShowingBook();
+    void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
+    void applyBookFont();
+    bool m_fileCommandRunning = false;
 
     // Start-up steps (TAcountStartup.cpp).
     void restoreWindowWidth();

@@ -76,6 +76,12 @@ void TAcount::createMenus()
     QAction* exit = menuItem(QStringLiteral("Exitit"));
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
+
+    connectGoToAndSearches();
+    connectHelpMode();
+    connectFileCommands();
+    connectEntryFields();
+    connectEntryCommands();
 }
 
 void TAcount::applyTexts()

@@ -7,10 +7,8 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/FileErrors.h"
 #include "core/NewBook.h"
 #include "core/Tmain.h"
-#include "journal/BandGradient.h"
 #include "journal/EtchedFrame.h"
 #include "journal/StartupValues.h"
 #include "journal/Twips.h"
@@ -20,10 +18,10 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "platform/WindowsColour.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,8 +122,6 @@ void TAcount::Form_Load()
     GL[8]->resize(GL[8]->sizeHint().width(), GL[8]->height());
     GL[9]->resize(GL[9]->sizeHint().width(), GL[9]->height());
 
-    openCommandLineFile();
-
     // The inner area takes its size before the window first shows, so that
     // the layout and the first display see the real entry box.
     layout()->activate();
@@ -134,6 +130,9 @@ void TAcount::Form_Load()
     ScrollAcc->setValueMax(TheBook().LastLine);
     ScrollAcc->Refresh();
     ScrollAcc->setValue(0);
+
+    // A book opened from the command line shows its last entry instead.
+    openCommandLineFile();
 }
 
 void TAcount::restoreWindowWidth()
@@ -168,15 +167,11 @@ void TAcount::openCommandLineFile()
     path.remove(QLatin1Char('"'));
     if (path.isEmpty())
         return;
-    SharedState& shared = Shared();
-    shared.TargetFileName = path;
-    shared.AccountFilePath = path;
-    // Account files cannot be read by this build: the file is reported as
-    // not openable and the new book stays, as after a failed load.
-    ShowFileError(QFileInfo::exists(path) ? ErrPathFileAccess : ErrFileNotFound);
-    shared.AccountFilePath.clear();
-    NewStart();
-    setWindowTitle(FileCaption(shared.AccountFilePath));
+    // The path becomes the open account file only when the file loads; a
+    // file that cannot be read is reported and the new book stays.
+    Shared().TargetFileName = path;
+    LoadAccFile(2);
+    setWindowTitle(FileCaption(Shared().AccountFilePath));
 }
 
 void TAcount::NewStart()

@@ -6,12 +6,13 @@
 #include "journal/TAcount.h"
 
 #include "controls/ButtonUd.h"
+#include "core/BandGradient.h"
 #include "core/Tmain.h"
-#include "journal/BandGradient.h"
 #include "journal/ImageControl.h"
 #include "journal/Pictures.h"
 #include "journal/ToolbarBand.h"
 #include "platform/DoEvents.h"
+#include "platform/WindowsColour.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "journal/ToolbarBand.h"
 
-#include "journal/BandGradient.h"
+#include "core/BandGradient.h"
 
 #include <QMouseEvent>
 #include <QPainter>

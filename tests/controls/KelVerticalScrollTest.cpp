@@ -141,41 +141,49 @@ TEST_F(VerticalBar, OtherSettersOnlyStoreAndNotify)
 TEST_F(VerticalBar, DrawnFace)
 {
     // value 0: thumb at rows 17 .. 41
-    const int H = 240;
-    EXPECT_EQ(pixel(0, 0), R10);     // outer frame / upper button
-    EXPECT_EQ(pixel(1, 1), R15);
-    EXPECT_EQ(pixel(2, 2), R19);
-    EXPECT_EQ(pixel(3, 3), R17);     // button fill
-    EXPECT_EQ(pixel(8, 6), R10);     // the upper arrow's tip (half = 8)
-    EXPECT_EQ(pixel(7, 6), R17);
-    EXPECT_EQ(pixel(7, 7), R10);     // y = 7 from 7 to 9 (exclusive)
-    EXPECT_EQ(pixel(9, 7), R10);
-    EXPECT_EQ(pixel(10, 7), R17);
-    EXPECT_EQ(pixel(4, 10), R9);     // y = 10 from 4 to 13 in r9
-    EXPECT_EQ(pixel(12, 10), R9);
-    EXPECT_EQ(pixel(13, 10), R17);
-    // track pattern: a checkerboard of r10 on the body colour
-    EXPECT_EQ(pixel(4, 200), R10);
-    EXPECT_EQ(pixel(5, 200), Body);
-    EXPECT_EQ(pixel(5, 201), R10);
-    EXPECT_EQ(pixel(4, 201), Body);
-    EXPECT_EQ(pixel(1, 200), R15);   // inner frame
-    EXPECT_EQ(pixel(15, 200), R15);
-    EXPECT_EQ(pixel(16, 200), R10);  // outer frame
-    // lower button and its arrow, whose tip is black
-    EXPECT_EQ(pixel(8, H - 18), R10);
-    EXPECT_EQ(pixel(8, H - 17), R15);
-    EXPECT_EQ(pixel(8, H - 16), R19);
-    EXPECT_EQ(pixel(7, H - 13), R17);
-    EXPECT_EQ(bar->Surface().pixel(8, H - 7), qRgb(0, 0, 0));
-    EXPECT_EQ(pixel(7, H - 8), R10);
-    EXPECT_EQ(pixel(4, H - 11), R9);
-    EXPECT_EQ(pixel(12, H - 11), R9);
-    // the thumb at its rest position
-    EXPECT_EQ(pixel(0, 17), R10);
-    EXPECT_EQ(pixel(3, 25), R13);
-    EXPECT_EQ(pixel(0, 41), R10);
-    EXPECT_EQ(pixel(4, 42), R10);    // track again below the thumb (even, even)
+    constexpr int H = 240;
+    constexpr int Black = 0;
+    const struct {
+        int x, y, colour;
+        const char* what;
+    } cases[] = {
+        {0, 0, R10, "outer frame / upper button"},
+        {1, 1, R15, "upper button"},
+        {2, 2, R19, "upper button"},
+        {3, 3, R17, "button fill"},
+        {8, 6, R10, "the upper arrow's tip (half = 8)"},
+        {7, 6, R17, "beside the tip"},
+        {7, 7, R10, "y = 7 from 7 to 9 (exclusive)"},
+        {9, 7, R10, "y = 7 from 7 to 9 (exclusive)"},
+        {10, 7, R17, "past y = 7's end"},
+        {4, 10, R9, "y = 10 from 4 to 13 in r9"},
+        {12, 10, R9, "y = 10 from 4 to 13 in r9"},
+        {13, 10, R17, "past y = 10's end"},
+        // track pattern: a checkerboard of r10 on the body colour
+        {4, 200, R10, "track"},
+        {5, 200, Body, "track"},
+        {5, 201, R10, "track"},
+        {4, 201, Body, "track"},
+        {1, 200, R15, "inner frame"},
+        {15, 200, R15, "inner frame"},
+        {16, 200, R10, "outer frame"},
+        // lower button and its arrow, whose tip is black
+        {8, H - 18, R10, "lower button"},
+        {8, H - 17, R15, "lower button"},
+        {8, H - 16, R19, "lower button"},
+        {7, H - 13, R17, "lower button fill"},
+        {8, H - 7, Black, "the lower arrow's tip"},
+        {7, H - 8, R10, "lower arrow"},
+        {4, H - 11, R9, "lower arrow's base"},
+        {12, H - 11, R9, "lower arrow's base"},
+        // the thumb at its rest position
+        {0, 17, R10, "thumb"},
+        {3, 25, R13, "thumb"},
+        {0, 41, R10, "thumb's bottom"},
+        {4, 42, R10, "track again below the thumb (even, even)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.what << " at (" << c.x << ", " << c.y << ")";
     // the widget shows the surface
     const QImage shown = bar->grab().toImage();
     EXPECT_EQ(gray(shown.pixel(4, 200)), R10);
@@ -185,26 +193,25 @@ TEST_F(VerticalBar, DrawnFace)
 TEST_F(VerticalBar, ThumbIsDrawnOneRampStepDarkerWhileHeld)
 {
     bar->setValue(50); // rows 98 .. 122
-    EXPECT_EQ(pixel(0, 98), R10);
-    EXPECT_EQ(pixel(1, 99), R15);
-    EXPECT_EQ(pixel(2, 100), R19);
-    EXPECT_EQ(pixel(3, 110), R13);
-    EXPECT_EQ(pixel(4, 110), R17);
-    EXPECT_EQ(pixel(5, 110), R18);
-    EXPECT_EQ(pixel(0, 122), R10);
+    const struct {
+        int x, y, shown, held;
+    } cases[] = {
+        {0, 98, R10, R9}, {1, 99, R15, R14}, {2, 100, R19, R18}, {3, 110, R13, R12},
+        {4, 110, R17, R16}, {5, 110, R18, R17}, {0, 122, R10, R9},
+    };
+    auto expectThumb = [&](bool held) {
+        for (const auto& c : cases)
+            EXPECT_EQ(pixel(c.x, c.y), held ? c.held : c.shown) << (held ? "held" : "shown") << " at (" << c.x
+                                                                  << ", " << c.y << ")";
+    };
+    expectThumb(false);
     press(110);
     EXPECT_TRUE(bar->Dragging());
     EXPECT_FALSE(bar->Timer1()->isActive());
-    EXPECT_EQ(pixel(0, 98), R9);
-    EXPECT_EQ(pixel(1, 99), R14);
-    EXPECT_EQ(pixel(2, 100), R18);
-    EXPECT_EQ(pixel(3, 110), R12);
-    EXPECT_EQ(pixel(4, 110), R16);
-    EXPECT_EQ(pixel(5, 110), R17);
+    expectThumb(true);
     release(110);
     EXPECT_FALSE(bar->Dragging());
-    EXPECT_EQ(pixel(0, 98), R10);
-    EXPECT_EQ(pixel(5, 110), R18);
+    expectThumb(false);
 }
 
 TEST_F(VerticalBar, BackColorTintsTheFace)

@@ -159,43 +159,52 @@ TEST_F(HorizontalBar, DisabledThumbFillsTheTrackFromTheNextRebuild)
 TEST_F(HorizontalBar, DrawnFace)
 {
     // value 0: thumb at columns 17 .. 27
-    EXPECT_EQ(pixel(0, 0), R10);
-    EXPECT_EQ(pixel(1, 1), R15);
-    EXPECT_EQ(pixel(2, 2), R19);
-    EXPECT_EQ(pixel(3, 3), R17);
-    EXPECT_EQ(pixel(17, 0), R10);  // the left button's edge (and the thumb's)
-    EXPECT_EQ(pixel(5, 8), R10);   // the left arrow's tip (half = 8)
-    EXPECT_EQ(pixel(5, 7), R17);
-    EXPECT_EQ(pixel(6, 7), R10);   // x = 6 from 7 to 10 (exclusive)
-    EXPECT_EQ(pixel(6, 9), R10);
-    EXPECT_EQ(pixel(6, 10), R17);
-    EXPECT_EQ(pixel(9, 4), R9);    // x = 9 from 4 to 13 in r9
-    EXPECT_EQ(pixel(9, 12), R9);
-    EXPECT_EQ(pixel(9, 13), R17);
-    // track
-    EXPECT_EQ(pixel(100, 4), R10);
-    EXPECT_EQ(pixel(101, 4), Body);
-    EXPECT_EQ(pixel(101, 5), R10);
-    EXPECT_EQ(pixel(100, 1), R15); // inner frame
-    EXPECT_EQ(pixel(100, 16), R10);
-    // right button, arrow tip black
-    EXPECT_EQ(pixel(282, 8), R10);
-    EXPECT_EQ(pixel(283, 8), R15);
-    EXPECT_EQ(pixel(284, 8), R19);
-    EXPECT_EQ(pixel(286, 5), R17);
-    EXPECT_EQ(bar->Surface().pixel(293, 8), qRgb(0, 0, 0));
-    EXPECT_EQ(pixel(292, 7), R10);
-    EXPECT_EQ(pixel(289, 4), R9);
-    EXPECT_EQ(pixel(289, 12), R9);
-    // thumb
+    constexpr int Black = 0;
+    struct Case {
+        int x, y, colour;
+        const char* what;
+    };
+    const Case face[] = {
+        {0, 0, R10, "outer frame / left button"},
+        {1, 1, R15, "left button"},
+        {2, 2, R19, "left button"},
+        {3, 3, R17, "button fill"},
+        {17, 0, R10, "the left button's edge (and the thumb's)"},
+        {5, 8, R10, "the left arrow's tip (half = 8)"},
+        {5, 7, R17, "beside the tip"},
+        {6, 7, R10, "x = 6 from 7 to 10 (exclusive)"},
+        {6, 9, R10, "x = 6 from 7 to 10 (exclusive)"},
+        {6, 10, R17, "past x = 6's end"},
+        {9, 4, R9, "x = 9 from 4 to 13 in r9"},
+        {9, 12, R9, "x = 9 from 4 to 13 in r9"},
+        {9, 13, R17, "past x = 9's end"},
+        // track
+        {100, 4, R10, "track"},
+        {101, 4, Body, "track"},
+        {101, 5, R10, "track"},
+        {100, 1, R15, "inner frame"},
+        {100, 16, R10, "outer frame"},
+        // right button, arrow tip black
+        {282, 8, R10, "right button"},
+        {283, 8, R15, "right button"},
+        {284, 8, R19, "right button"},
+        {286, 5, R17, "right button fill"},
+        {293, 8, Black, "the right arrow's tip"},
+        {292, 7, R10, "right arrow"},
+        {289, 4, R9, "right arrow's base"},
+        {289, 12, R9, "right arrow's base"},
+    };
+    for (const auto& c : face)
+        EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.what << " at (" << c.x << ", " << c.y << ")";
+
     bar->setValue(50);
     bar->Refresh(); // columns 136 .. 146
-    EXPECT_EQ(pixel(136, 8), R10);
-    EXPECT_EQ(pixel(137, 8), R15);
-    EXPECT_EQ(pixel(138, 8), R19);
-    EXPECT_EQ(pixel(139, 8), R17);
-    EXPECT_EQ(pixel(143, 8), R17);
-    EXPECT_EQ(pixel(146, 8), R10);
+    const Case thumb[] = {
+        {136, 8, R10, "thumb"}, {137, 8, R15, "thumb"}, {138, 8, R19, "thumb"},
+        {139, 8, R17, "thumb fill"}, {143, 8, R17, "thumb fill"}, {146, 8, R10, "thumb's right edge"},
+    };
+    for (const auto& c : thumb)
+        EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.what << " at (" << c.x << ", " << c.y << ")";
     const QImage shown = bar->grab().toImage();
     EXPECT_EQ(gray(shown.pixel(139, 8)), R17);
     EXPECT_EQ(shown.pixel(293, 8), qRgb(0, 0, 0));

@@ -1,6 +1,7 @@
 // The banded background the wait window and the password prompt draw.
 #include "core/BandBackground.h"
 #include "core/Tmain.h"
+#include "platform/WindowsColour.h"
 #include "support/TestSupport.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ GradientTable numberedGradient()
 {
     GradientTable table{};
     for (std::size_t i = 1; i < table.size(); ++i)
-        table[i] = RefFromColour(QColor(int(i), 100 + int(i), 200 + int(i)));
+        table[i] = WindowsColour(QColor(int(i), 100 + int(i), 200 + int(i)));
     return table;
 }
 
@@ -23,13 +24,6 @@ struct ScopedGradient {
 };
 
 } // namespace
-
-TEST(BandBackground, ColoursKeepRedInTheLowByte)
-{
-    EXPECT_EQ(RefFromColour(QColor(0x12, 0x34, 0x56)), 0x563412u);
-    EXPECT_EQ(ColourFromRef(0x563412u), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(ColourFromRef(0xFF563412u), QColor(0x12, 0x34, 0x56)) << "the top byte is no colour";
-}
 
 TEST(BandBackground, GradientDarkensOneStepEveryTwoRowsRoundingHalvesToEven)
 {
@@ -47,7 +41,7 @@ TEST(BandBackground, GradientDarkensOneStepEveryTwoRowsRoundingHalvesToEven)
     };
     EXPECT_EQ(table[0], 0u);
     for (const auto& c : cases)
-        EXPECT_EQ(ColourFromRef(table[std::size_t(c.y)]), c.colour) << "row " << c.y;
+        EXPECT_EQ(QtColour(table[std::size_t(c.y)]), c.colour) << "row " << c.y;
 }
 
 TEST(BandBackground, RowsTakeEntries1To30ThenBackFrom30To1)
@@ -59,16 +53,16 @@ TEST(BandBackground, RowsTakeEntries1To30ThenBackFrom30To1)
         int entry;
     } cases[] = {{1, 1}, {2, 2}, {30, 30}, {31, 30}, {32, 29}, {59, 2}, {60, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(rows[std::size_t(c.row - 1)], ColourFromRef(table[std::size_t(c.entry)])) << "row " << c.row;
+        EXPECT_EQ(rows[std::size_t(c.row - 1)], QtColour(table[std::size_t(c.entry)])) << "row " << c.row;
 }
 
 TEST(BandBackground, AGradientNotComputedYetIsTakenFromTheWindowColour)
 {
     const auto rows = BandRowColours(GradientTable{}, QColor(200, 200, 200));
     const GradientTable fallback = GradientFrom(QColor(200, 200, 200));
-    EXPECT_EQ(rows[0], ColourFromRef(fallback[1]));
-    EXPECT_EQ(rows[29], ColourFromRef(fallback[30]));
-    EXPECT_EQ(rows[59], ColourFromRef(fallback[1]));
+    EXPECT_EQ(rows[0], QtColour(fallback[1]));
+    EXPECT_EQ(rows[29], QtColour(fallback[30]));
+    EXPECT_EQ(rows[59], QtColour(fallback[1]));
     EXPECT_NE(rows[29], QColor(Qt::black)) << "never a black band";
 }
 
@@ -82,9 +76,9 @@ TEST(BandBackground, TheWindowKeepsTheBandAsItsBackgroundPicture)
     const QImage picture = window.palette().brush(QPalette::Window).texture().toImage();
     ASSERT_EQ(picture.size(), QSize(40, 70));
     EXPECT_EQ(picture.pixelColor(0, 0), plain) << "row 0 keeps the window colour";
-    EXPECT_EQ(picture.pixelColor(39, 1), ColourFromRef(Shared().GradientColours[1]));
-    EXPECT_EQ(picture.pixelColor(5, 31), ColourFromRef(Shared().GradientColours[30]));
-    EXPECT_EQ(picture.pixelColor(5, 60), ColourFromRef(Shared().GradientColours[1]));
+    EXPECT_EQ(picture.pixelColor(39, 1), QtColour(Shared().GradientColours[1]));
+    EXPECT_EQ(picture.pixelColor(5, 31), QtColour(Shared().GradientColours[30]));
+    EXPECT_EQ(picture.pixelColor(5, 60), QtColour(Shared().GradientColours[1]));
     EXPECT_EQ(picture.pixelColor(5, 61), plain) << "below the band";
 }
 
@@ -101,9 +95,43 @@ TEST(BandBackground, ATallWindowStacksABandEvery60Rows)
     } cases[] = {
         {0, 0, 0}, {1, 1, 1}, {60, 1, 1}, {61, 0, 1}, {90, 0, 30}, {91, 0, 30}, {120, 0, 1}, {121, 0, 1}, {129, 0, 9},
     };
-    auto colourOf = [&](int entry) { return entry == 0 ? plain : ColourFromRef(table[std::size_t(entry)]); };
+    auto colourOf = [&](int entry) { return entry == 0 ? plain : QtColour(table[std::size_t(entry)]); };
     for (const auto& c : cases) {
         EXPECT_EQ(once.pixelColor(3, c.row), colourOf(c.entry)) << "row " << c.row;
         EXPECT_EQ(stacked.pixelColor(3, c.row), colourOf(c.stackedEntry)) << "stacked, row " << c.row;
+    }
+}
+
+TEST(BandBackground, StackedBandsRunThroughTheGradientAndBack)
+{
+    GradientTable gradient{};
+    for (std::uint32_t i = 1; i <= 30; ++i)
+        gradient[i] = (i * 8) | ((255 - i * 8) << 8) | (0x40u << 16); // red up, green down, blue fixed
+    const QColor base(Qt::white);
+    const QImage image = BandPicture(gradient, QSize(20, 130), base, BandRepeat::Stacked);
+    ASSERT_EQ(image.size(), QSize(20, 130));
+
+    EXPECT_EQ(image.pixelColor(5, 0), base); // row 0 is never drawn
+    for (int i = 1; i <= 30; ++i) {
+        const QColor colour = QtColour(gradient[std::size_t(i)]);
+        for (int bandStart : {0, 60}) {
+            EXPECT_EQ(image.pixelColor(0, bandStart + i), colour) << "row " << bandStart + i;
+            EXPECT_EQ(image.pixelColor(19, bandStart + 61 - i), colour) << "row " << bandStart + 61 - i;
+        }
+    }
+    EXPECT_EQ(image.pixelColor(3, 121), QtColour(gradient[1])); // the last, partial band
+}
+
+TEST(BandBackground, OnlyEntries1To30TellWhetherTheGradientWasComputed)
+{
+    const struct {
+        std::size_t entry; // the one entry set, 37: none
+        bool computed;
+    } cases[] = {{37, false}, {0, false}, {31, false}, {36, false}, {1, true}, {30, true}};
+    for (const auto& c : cases) {
+        GradientTable table{};
+        if (c.entry < table.size())
+            table[c.entry] = 0x010101;
+        EXPECT_EQ(GradientComputed(table), c.computed) << "entry " << c.entry;
     }
 }

@@ -1,4 +1,3 @@
-#include "files/LoadSaveBand.h"
 #include "files/LoadSaveDrives.h"
 #include "files/LoadSaveRules.h"
 #include "support/TestSupport.h"
@@ -225,31 +224,4 @@ TEST(LoadSaveDrivesTest, APathLiesOnTheLongestRootThatHoldsIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DriveOfPath(drives, QString::fromUtf8(c.path)), QString::fromUtf8(c.drive)) << c.path;
-}
-
-TEST(LoadSaveBandTest, BandsOfSixtyRowsRunThroughTheGradientAndBack)
-{
-    std::array<std::uint32_t, 37> gradient{};
-    for (std::uint32_t i = 1; i <= 30; ++i)
-        gradient[i] = (i * 8) | ((255 - i * 8) << 8) | (0x40u << 16); // red up, green down, blue fixed
-    const QColor base(Qt::white);
-    const QImage image = BandedBackground(gradient, QSize(20, 130), base);
-    ASSERT_FALSE(image.isNull());
-
-    EXPECT_EQ(image.pixelColor(5, 0), base); // row 0 is never drawn
-    for (int i = 1; i <= 30; ++i) {
-        const QColor colour = ColourFromBgr(gradient[std::size_t(i)]);
-        for (int bandStart : {0, 60}) {
-            EXPECT_EQ(image.pixelColor(0, bandStart + i), colour) << "row " << bandStart + i;
-            EXPECT_EQ(image.pixelColor(19, bandStart + 61 - i), colour) << "row " << bandStart + 61 - i;
-        }
-    }
-    EXPECT_EQ(image.pixelColor(3, 121), ColourFromBgr(gradient[1])); // the last, partial band
-    EXPECT_EQ(ColourFromBgr(0x0000FF), QColor(255, 0, 0));
-}
-
-TEST(LoadSaveBandTest, AGradientNotYetComputedLeavesThePlainBackground)
-{
-    const std::array<std::uint32_t, 37> zero{};
-    EXPECT_TRUE(BandedBackground(zero, QSize(100, 100), Qt::white).isNull());
 }

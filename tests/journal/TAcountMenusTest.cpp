@@ -83,25 +83,28 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
 TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 {
     TAcount& w = open();
+    const QStringList provided = {"Exitit",       "LoadFile",     "SaveFile(0)",    "SaveFile(1)", "NewEntryMenu",
+                                  "CopyTheEntry", "PageTheEntry", "SearchMenu2(0)", "HelpSelect",  "AboutMenu"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
             if (item->isSeparator() || item->menu())
                 continue;
             ++commands;
-            EXPECT_EQ(item->isEnabled(), item->objectName() == "Exitit") << item->objectName().toStdString();
+            EXPECT_EQ(item->isEnabled(), provided.contains(item->objectName())) << item->objectName().toStdString();
         }
     }
     EXPECT_EQ(commands, 28);
-    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_FALSE(w.GroupBu->isEnabled());
 }
 
 TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
+    const QList<std::size_t> provided = {0, 1, 2, 3}; // Open, Save, Copy and Paste Entry
     for (std::size_t k = 0; k < 12; ++k) {
-        EXPECT_FALSE(w.CalcButton[k]->isVisibleTo(w.ButtonBar)) << k;
+        EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;
         EXPECT_FALSE(w.GreyButton[k]->isEnabled());
         EXPECT_EQ(w.GreyButton[k]->pos(), w.CalcButton[k]->pos());

@@ -3,16 +3,17 @@
 #include "JournalBuilder.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/BandGradient.h"
 #include "core/DateStyle.h"
 #include "core/FileErrors.h"
 #include "core/Tmain.h"
-#include "journal/BandGradient.h"
 #include "journal/EtchedFrame.h"
 #include "journal/ImageControl.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "platform/WindowsColour.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // exists for every test, so widgets, fonts and the clipboard work headless.
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     MessageSeam::setTestMode(true);
     ShellSeam::setRecording(true);
     InstanceSeam::forceAnswer(false);
+    PrinterSeam::useStandIns({StandInPrinter{.name = QStringLiteral("Stand-in")}});
     QTemporaryDir settingsDir;
     SettingsSeam::useIniFile(settingsDir.filePath(QStringLiteral("settings.ini")));
     ::testing::InitGoogleTest(&argc, argv);

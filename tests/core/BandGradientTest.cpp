@@ -1,4 +1,5 @@
-#include "journal/BandGradient.h"
+// The toolbar gradient rule and the toolbar band's picture.
+#include "core/BandGradient.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,4 @@ TEST(BandGradient, PictureStartsWithTheBackgroundAndEndsInLightGrey)
     EXPECT_EQ(picture.pixelColor(10, 1), QColor(254, 254, 254));
     EXPECT_EQ(picture.pixelColor(49, 12), QColor(249, 249, 249));
     EXPECT_EQ(picture.pixelColor(0, 35), QColor(0xC0, 0xC0, 0xC0));
-}
-
-TEST(BandGradient, ColourLayoutsConvertBothWays)
-{
-    EXPECT_EQ(WindowsColour(QColor(0x11, 0x22, 0x33)), 0x332211u);
-    EXPECT_EQ(QtColour(0xC0FFFF), QColor(0xFF, 0xFF, 0xC0));
 }

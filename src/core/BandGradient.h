@@ -5,7 +5,6 @@
 // same colours (GradientColours). Colours are in the Windows layout
 // 0x00BBGGRR (red in the low byte).
 
-#include <QColor>
 #include <QImage>
 
 #include <array>
@@ -26,7 +25,3 @@ void StoreGradientColours(GradientTable& table, const std::vector<std::uint32_t>
 // The band's picture: row 0 the background, rows 1 .. height - 1 the
 // gradient, and the last row light grey.
 QImage DrawBandPicture(int width, int innerHeight, std::uint32_t background);
-
-// Conversions between the Windows colour layout and Qt's.
-std::uint32_t WindowsColour(const QColor& colour);
-QColor QtColour(std::uint32_t windowsColour);

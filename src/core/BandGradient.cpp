@@ -1,16 +1,24 @@
-#include "journal/BandGradient.h"
+#include "core/BandGradient.h"
+
+#include "platform/WindowsColour.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
+// component - row / 2 is whole or exactly half-way; half-way goes to the
+// even neighbour. The result is kept within 0..255.
 int Shade(int component, int row)
 {
-    const double value = std::nearbyint(component - row / 2.0);
-    return std::clamp(static_cast<int>(value), 0, 255);
+    const int twice = 2 * component - row;
+    if (twice <= 0)
+        return 0;
+    int value = twice / 2;
+    if (twice % 2 != 0 && value % 2 != 0)
+        ++value; // value is the lower neighbour here
+    return std::min(value, 255);
 }
 
 } // namespace
@@ -47,14 +55,4 @@ QImage DrawBandPicture(int width, int innerHeight, std::uint32_t background)
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawLine(0, picture.height() - 1, picture.width() - 1, picture.height() - 1);
     return picture;
-}
-
-std::uint32_t WindowsColour(const QColor& colour)
-{
-    return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) | (std::uint32_t(colour.blue()) << 16);
-}
-
-QColor QtColour(std::uint32_t windowsColour)
-{
-    return QColor(int(windowsColour & 0xFF), int((windowsColour >> 8) & 0xFF), int((windowsColour >> 16) & 0xFF));
 }

@@ -1,0 +1,199 @@
+// Opening and saving account files on disk as the File menu does: saving a
+// generated book (500 accounts, ten groups) of 10,000, 100,000 and
+// 1,000,000 journal lines to an .acc file, loading it back into the open
+// book with the account lists of the main window filled (one list model
+// shared by its 62 boxes), the whole Open of the window at a million lines,
+// and the resident memory of the loaded book per journal line.
+
+#include "BookGenerator.h"
+
+#include "core/Tmain.h"
+#include "files/AccountFileLoad.h"
+#include "files/AccountFileSave.h"
+#include "journal/TAcount.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString Caption = QStringLiteral("Norvale V7.5 : bench.acc");
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The main window, made once the application exists and gone before it ends.
+std::unique_ptr<TAcount>& WindowSlot()
+{
+    static std::unique_ptr<TAcount> window;
+    return window;
+}
+
+TAcount& Window()
+{
+    return *WindowSlot();
+}
+
+const Book& BookOf(std::int32_t lines)
+{
+    static std::map<std::int32_t, Book> books;
+    auto found = books.find(lines);
+    if (found == books.end())
+        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
+    return found->second;
+}
+
+QString FileName(std::int32_t lines)
+{
+    return Folder().filePath(QStringLiteral("book-%1.acc").arg(lines));
+}
+
+// The file of a book, written once.
+QString FileOf(std::int32_t lines)
+{
+    static std::map<std::int32_t, QString> files;
+    auto found = files.find(lines);
+    if (found == files.end()) {
+        SaveAccountFile(BookOf(lines), Caption, FileName(lines));
+        found = files.emplace(lines, FileName(lines)).first;
+    }
+    return found->second;
+}
+
+// The resident set of the process in bytes, after handing freed memory back.
+double ResidentBytes()
+{
+    malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Fresh pages the process has touched so far. Where a page fault is dear
+// (a virtual machine), they rather than the work decide the times.
+double MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
+// Loads the file and puts the book in place with the window's account lists.
+bool LoadIntoWindow(const QString& file, benchmark::State& state)
+{
+    AccountFileLoadResult loaded = LoadAccountFile(file, 46000);
+    if (!loaded.ok()) {
+        state.SkipWithError("the file did not load");
+        return false;
+    }
+    TheBook() = std::move(*loaded.book);
+    Window().FillAccountLists();
+    return true;
+}
+
+void BM_SaveAccountFile(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const Book& book = BookOf(lines);
+    const QString file = Folder().filePath(QStringLiteral("saved.acc"));
+    const double faults = MinorFaults();
+    for (auto _ : state) {
+        const BookFileSaveResult saved = SaveAccountFile(book, Caption, file);
+        if (!saved.ok())
+            state.SkipWithError("the file could not be saved");
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["file_bytes"] = double(QFileInfo(file).size());
+    state.counters["page_faults"] = (MinorFaults() - faults) / double(state.iterations());
+}
+BENCHMARK(BM_SaveAccountFile)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAccountFile(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    const double faults = MinorFaults();
+    for (auto _ : state) {
+        if (!LoadIntoWindow(file, state))
+            break;
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["list_items"] = double(TheBook().AccountList.size());
+    state.counters["page_faults"] = (MinorFaults() - faults) / double(state.iterations());
+}
+BENCHMARK(BM_LoadAccountFile)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Open as the window does it: wait window, checks, lists, fonts, caption and
+// the display of the last entry.
+void BM_OpenInWindow(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    for (auto _ : state) {
+        Shared().TargetFileName = file;
+        Window().LoadAccFile(2);
+    }
+    if (TheBook().LastLine != lines - 1)
+        state.SkipWithError("the file did not open");
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_OpenInWindow)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Resident memory the loaded book adds, per journal line.
+void BM_LoadedBookMemory(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    double perLine = 0;
+    for (auto _ : state) {
+        TheBook() = Book();
+        const double before = ResidentBytes();
+        if (!LoadIntoWindow(file, state))
+            break;
+        perLine = (ResidentBytes() - before) / lines;
+    }
+    state.counters["bytes_per_line"] = perLine;
+}
+BENCHMARK(BM_LoadedBookMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No message box waits for a person and the user's own settings stay untouched.
+    MessageSeam::setTestMode(true);
+    InstanceSeam::forceAnswer(false);
+    SettingsSeam::useIniFile(Folder().filePath(QStringLiteral("settings.ini")));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    WindowSlot() = std::make_unique<TAcount>();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WindowSlot().reset();
+    return 0;
+}

@@ -1,0 +1,160 @@
+// Saving and loading the text and CSV account files in memory, for
+// generated books of 100,000 and 1,000,000 journal lines (500 accounts),
+// and inserting a CSV file of 100,000 lines into a book of 1,000,000
+// (in place, as the main window does, and into a copy).
+
+#include "BookGenerator.h"
+
+#include "files/CsvAccountFile.h"
+#include "files/InsertEntries.h"
+#include "files/TextAccountFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString Caption = QStringLiteral("Norvale V7.5 : bench.acc");
+
+const SystemLocale& locale()
+{
+    static const SystemLocale system; // month first, "M/d/yyyy"
+    return system;
+}
+
+const Book& bookOf(std::int32_t lines)
+{
+    static std::map<std::int32_t, Book> books;
+    auto found = books.find(lines);
+    if (found == books.end())
+        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
+    return found->second;
+}
+
+const QByteArray& textOf(std::int32_t lines)
+{
+    static std::map<std::int32_t, QByteArray> files;
+    auto found = files.find(lines);
+    if (found == files.end())
+        found = files.emplace(lines, WriteTextAccountFile(bookOf(lines), Caption, locale())).first;
+    return found->second;
+}
+
+const QByteArray& csvOf(std::int32_t lines)
+{
+    static std::map<std::int32_t, QByteArray> files;
+    auto found = files.find(lines);
+    if (found == files.end())
+        found = files.emplace(lines, WriteCsvAccountFile(bookOf(lines), locale())).first;
+    return found->second;
+}
+
+// Writing a generated book with one of the writers.
+template <typename Write> void benchWrite(benchmark::State& state, Write write)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const Book& book = bookOf(lines);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const QByteArray file = write(book);
+        size = std::size_t(file.size());
+        benchmark::DoNotOptimize(file.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["file_bytes"] = double(size);
+}
+
+void BM_WriteTextAccountFile(benchmark::State& state)
+{
+    benchWrite(state, [](const Book& book) { return WriteTextAccountFile(book, Caption, locale()); });
+}
+BENCHMARK(BM_WriteTextAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTextAccountFile(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QByteArray& file = textOf(lines);
+    const Book& open = bookOf(lines);
+    for (auto _ : state) {
+        const FileBookResult result = ReadTextAccountFile(file, open, locale(), 46000);
+        if (!result.ok())
+            state.SkipWithError(result.error.toStdString().c_str());
+        benchmark::DoNotOptimize(result.book->Lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_ReadTextAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCsvAccountFile(benchmark::State& state)
+{
+    benchWrite(state, [](const Book& book) { return WriteCsvAccountFile(book, locale()); });
+}
+BENCHMARK(BM_WriteCsvAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCsvAccountFile(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QByteArray& file = csvOf(lines);
+    const Book& open = bookOf(lines);
+    for (auto _ : state) {
+        const FileBookResult result = ReadCsvAccountFile(file, open, QStringLiteral("bench.csv"), locale(), 46000);
+        if (!result.ok())
+            state.SkipWithError(result.error.toStdString().c_str());
+        benchmark::DoNotOptimize(result.book->Lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_ReadCsvAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A CSV file of 100,000 lines into a book of 1,000,000; its chart of 600
+// accounts brings 100 folios (and their sub-accounts) that the book lacks.
+const QByteArray& insertedCsv(std::int32_t lines)
+{
+    static std::map<std::int32_t, QByteArray> files;
+    auto found = files.find(lines);
+    if (found == files.end())
+        found = files.emplace(lines, WriteCsvAccountFile(GenerateBook({lines, 600, 7}), locale())).first;
+    return found->second;
+}
+
+// Into the open book itself, as the main window inserts: prepare, then apply.
+void BM_InsertCsvEntriesInPlace(benchmark::State& state)
+{
+    const QByteArray& file = insertedCsv(std::int32_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto book = std::make_unique<Book>(bookOf(1'000'000));
+        state.ResumeTiming();
+        PreparedInsertion prepared = PrepareCsvInsertion(*book, file, QStringLiteral("bench.csv"), locale());
+        if (!prepared.ok())
+            state.SkipWithError(prepared.error.toStdString().c_str());
+        ApplyInsertion(*book, std::move(prepared), locale());
+        benchmark::DoNotOptimize(book->Lines.data());
+        state.PauseTiming();
+        book.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_InsertCsvEntriesInPlace)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Into a copy of the open book, the merged book returned.
+void BM_InsertCsvEntriesIntoACopy(benchmark::State& state)
+{
+    const Book& open = bookOf(1'000'000);
+    const QByteArray& file = insertedCsv(std::int32_t(state.range(0)));
+    for (auto _ : state) {
+        const FileBookResult result = InsertCsvEntries(open, file, QStringLiteral("bench.csv"), locale());
+        if (!result.ok())
+            state.SkipWithError(result.error.toStdString().c_str());
+        benchmark::DoNotOptimize(result.book->Lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_InsertCsvEntriesIntoACopy)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+// The program-wide window lists and single windows that the main window's
+// openers fill, and the closing of the windows that show the book before
+// the book is replaced.
+
+#include "core/WindowList.h"
+#include "core/WindowRegistry.h"
+
+// One list per kind of window that opens anew on every request.
+struct WindowLists {
+    WindowList JournalWindows;  // general journals
+    WindowList TAccountWindows; // T-account ledgers
+    WindowList RunningWindows;  // running-balance ledgers
+    WindowList BalanceWindows;  // balance sheets
+    WindowList PayrollWindows;  // payroll calculators
+    WindowList RollingWindows;  // rolling calculators
+};
+
+WindowLists& OpenWindowLists();
+WindowRegistry& SingleWindows();
+
+// Before a file is loaded or the balances are carried over: unloads every
+// window of the lists that show the book (journals, ledgers, balance
+// sheets), at every place, and the single windows registered for the book
+// (the search windows among them). The calculators, which never read the
+// book, stay open; the lists keep their places and counts.
+void CloseBookWindows();

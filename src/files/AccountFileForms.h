@@ -1,0 +1,39 @@
+#pragma once
+// The file forms that Open Project and Save Project offer, each with its
+// reader or writer, in the order the file dialog lists them. A form joins
+// its table when its reader or writer exists, so the dialog offers only
+// forms that work.
+
+#include "files/AccountFileLoad.h"
+#include "files/AccountFileSave.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct BookOpenForm {
+    QString pattern;          // the dialog's file pattern that chooses the form ("*.acc")
+    bool otherPatterns;       // also chosen by any pattern no form names
+    // `openBook` is the book the file is loaded over, for forms that keep part of it.
+    AccountFileLoadResult (*read)(const QString& path, const Book& openBook, DateValue today,
+                                  const FileProgress& progress);
+};
+
+struct BookSaveForm {
+    QString type;             // the type the dialog answers ("acc")
+    bool accountFile;         // the whole book: the file becomes the open account file
+    BookFileSaveResult (*write)(const Book& book, const QString& caption, const QString& path,
+                                const FileProgress& progress);
+};
+
+const std::vector<BookOpenForm>& BookOpenForms();
+const std::vector<BookSaveForm>& BookSaveForms();
+
+// The form the dialog's pattern chooses (exactly as listed), else the form
+// that takes the other patterns. The extension of the file's name plays no part.
+const BookOpenForm& OpenFormOfPattern(const QString& pattern);
+// The form of a saved type; nullptr when no form has it.
+const BookSaveForm* SaveFormOfType(const QString& type);
+
+QStringList OpenFormPatterns();
+QStringList SaveFormTypes();

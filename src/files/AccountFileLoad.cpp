@@ -1,0 +1,32 @@
+#include "files/AccountFileLoad.h"
+
+#include "core/FileErrors.h"
+#include "files/AccountFileReader.h"
+#include "files/FileErrorNumbers.h"
+
+#include <new>
+
+AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, const FileProgress& progress)
+{
+    AccountFileLoadResult result;
+    WholeFileRead file = ReadWholeFile(path, progress);
+    if (!file.ok()) {
+        result.errorNumber = file.errorNumber;
+        return result;
+    }
+    result.readOnly = IsReadOnlyFile(path);
+    try {
+        AccountFileResult decoded = ReadAccountFile(file.bytes, today);
+        file.bytes = QByteArray(); // the bytes go before the book is handed on
+        if (!decoded.ok()) {
+            result.refusal = decoded.error;
+            return result;
+        }
+        result.book = std::move(decoded.book);
+        result.filePassword = decoded.filePassword;
+    } catch (const std::bad_alloc&) {
+        result.book.reset();
+        result.errorNumber = ErrOutOfMemory;
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Saving the book as an account file on disk. The file is encoded whole
+// first, then written beside the target and put in its place only when
+// complete, so a save that fails leaves the file that was there intact.
+
+#include "core/Book.h"
+#include "files/WholeFile.h"
+
+#include <QString>
+
+struct BookFileSaveResult {
+    int errorNumber = 0; // for ShowFileError, when the file could not be written
+    QString refusal;     // why the book could not be put in the file's form
+
+    bool ok() const { return errorNumber == 0 && refusal.isEmpty(); }
+};
+
+// `caption` is the main window's caption, kept in the file after its version marker.
+BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, const QString& path,
+                                   const FileProgress& progress = {});

@@ -1,0 +1,42 @@
+#pragma once
+// The CSV account file (".csv"): the chart of accounts, slot by slot, and
+// the journal as comma-separated lines under two heading lines, in the
+// Windows-1252 code page with CR LF line ends. No field is quoted, so the
+// writer removes "," from every text.
+
+#include "core/Book.h"
+#include "core/DateValue.h"
+#include "files/TextAccountFileFormat.h"
+#include "platform/SystemLocale.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The heading line of the accounts, the first line of the file.
+QByteArray CsvAccountHeading();
+// The heading line of the entries, after the last account line.
+QByteArray CsvEntryHeading();
+
+// The whole file. Dates are written in the book's date style.
+QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale = SystemLocale::current());
+
+// What a CSV file is read for; the messages differ.
+enum class CsvReading { Load, Insert };
+
+// Reads a CSV account file into a new book: the chart and the journal come
+// from the file, everything else (the business name, settings, passwords,
+// groups) from the open book, whose date style reads the dates. All or
+// nothing: a line that cannot be read refuses the whole file. `fileName`
+// names the file in the message about a file that is no CSV account file;
+// `today` dates the empty entry given when the file lists no entry line.
+FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
+                                  const SystemLocale& locale = SystemLocale::current(),
+                                  DateValue today = TodayDate());
+
+// The accounts and entry lines of a CSV file, checked as a load checks
+// them, in a book that holds nothing else: its chart is the accounts in
+// file order (AccountTop one below their number), its journal the entry
+// lines in entries (empty, LastLine -1, when there is none). A file to
+// insert may lack the entry heading; one to load may not.
+FileBookResult ReadCsvContent(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
+                              const SystemLocale& locale = SystemLocale::current());

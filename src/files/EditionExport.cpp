@@ -1,0 +1,78 @@
+#include "files/EditionExport.h"
+
+#include "core/FileErrors.h"
+#include "files/EditionExportRecords.h"
+#include "files/FileErrorNumbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A group is written when it holds three lines or more.
+constexpr std::size_t LeastGroupLines = 3;
+
+// A file to write: its path and bytes.
+using PlannedFile = std::pair<QString, QByteArray>;
+
+} // namespace
+
+QString EditionGroupPath(const QString& basePath, int groupNumber)
+{
+    return basePath + QStringLiteral("%1.Grp").arg(groupNumber, 2, 10, QLatin1Char('0'));
+}
+
+EditionExportResult ExportForOtherEdition(const Book& book, const QString& basePath, const FileProgress& progress)
+{
+    EditionExportResult result;
+    if (basePath.isEmpty()) {
+        result.error = ErrBadFileNameOrNumber;
+        return result;
+    }
+    // Every file is built before the first is written, so that a book the
+    // format cannot hold leaves the disk as it was.
+    std::vector<PlannedFile> files;
+    std::vector<bool> groupWritten(GroupCount + 1, false);
+    const auto plan = [&](const QString& path, EditionFileBytes&& made) {
+        if (!made.ok()) {
+            result.refusal = made.problem;
+            return false;
+        }
+        files.emplace_back(path, std::move(made.bytes));
+        return true;
+    };
+    if (!plan(basePath + QStringLiteral(".NVX"), EditionHeaderFile(book))
+        || !plan(basePath + QStringLiteral(".ENT"), EditionEntryFile(book)))
+        return result;
+    for (int g = 1; g <= GroupCount; ++g) {
+        const std::vector<EntryLine>& lines = book.GroupNLines[std::size_t(g - 1)];
+        if (lines.size() < LeastGroupLines)
+            continue;
+        if (!plan(EditionGroupPath(basePath, g), EditionGroupFile(book.GroupNames[std::size_t(g - 1)], lines)))
+            return result;
+        groupWritten[std::size_t(g)] = true;
+    }
+
+    for (const auto& [path, bytes] : files) {
+        result.error = WriteWholeFile(path, bytes, progress);
+        if (result.error)
+            return result;
+        result.written << path;
+    }
+    for (int g = 1; g <= GroupCount; ++g) {
+        const QString path = EditionGroupPath(basePath, g);
+        const QFileInfo old(path);
+        if (groupWritten[std::size_t(g)] || !(old.isFile() || old.isSymLink()))
+            continue;
+        QFile stale(path);
+        if (!stale.remove()) {
+            result.error = FileErrorNumber(stale.error(), FileAccess::Write, path);
+            return result;
+        }
+        result.removed << path;
+    }
+    return result;
+}

@@ -1,0 +1,101 @@
+#include "files/EntryAssembler.h"
+
+#include "platform/CodePage.h"
+
+namespace {
+
+// Debits first, then credits, then lines without an amount.
+int sideRank(std::uint8_t kind)
+{
+    return kind == DebitLine ? 0 : kind == CreditLine ? 1 : 2;
+}
+
+} // namespace
+
+QString EntryTooBigMessage()
+{
+    return QStringLiteral("Stopping, a compound entry was too big to load...");
+}
+
+void EntryAssembler::reserve(std::size_t lines)
+{
+    m_lines.reserve(lines);
+    m_ids.reserve(lines);
+}
+
+LineRefusal EntryAssembler::add(const JournalLineFields& fields)
+{
+    EntryLine line;
+    const std::optional<DateValue> date = m_dates.read(fields.date);
+    if (!date)
+        return LineRefusal::because(
+            QStringLiteral("The date %1 is not a date in the book's date style.").arg(QuotedExcerpt(fields.date)));
+    line.LineDate = *date;
+
+    const std::optional<Currency> folio = ParseFileNumber(fields.folio);
+    if (!folio)
+        return LineRefusal::because(QStringLiteral("The folio %1 is not a number.").arg(QuotedExcerpt(fields.folio)));
+    line.LineFolio = *folio;
+
+    const std::pair<QByteArrayView, std::uint8_t> columns[] = {{fields.debit, DebitLine}, {fields.credit, CreditLine}};
+    for (const auto& [column, kind] : columns) {
+        if (IsBlankField(column))
+            continue;
+        const std::optional<Currency> amount = ParseFileNumber(column);
+        if (!amount)
+            return LineRefusal::because(
+                QStringLiteral("The %1 amount %2 is not a number.")
+                    .arg(kind == DebitLine ? QStringLiteral("debit") : QStringLiteral("credit"), QuotedExcerpt(column)));
+        line.LineAmount = *amount;
+        line.LineKind = kind;
+    }
+
+    if (!fields.note.isEmpty())
+        line.LineNote = CodePage::decode(fields.note);
+    // A line without a note joins the entry's lines still open; one more
+    // than the entry window holds stops the file.
+    if (line.LineNote.isEmpty() && m_lines.size() - m_entryFirst >= std::size_t(MaxLinesBeforeNote))
+        return LineRefusal::stopping(EntryTooBigMessage());
+
+    m_ids.push_back(m_entryNumbers.read(fields.entryNumber));
+    addToEntry(std::move(line));
+    return {};
+}
+
+void EntryAssembler::addToEntry(EntryLine&& line)
+{
+    if (!line.LineNote.isEmpty()) {
+        m_lines.push_back(std::move(line));
+        m_entryFirst = m_lines.size();
+        return;
+    }
+    // After every open line of the same or an earlier side: a stable order.
+    const int rank = sideRank(line.LineKind);
+    if (m_lines.size() == m_entryFirst || sideRank(m_lines.back().LineKind) <= rank) {
+        m_lines.push_back(std::move(line));
+        return;
+    }
+    auto at = m_lines.end();
+    while (at != m_lines.begin() + std::ptrdiff_t(m_entryFirst) && sideRank((at - 1)->LineKind) > rank)
+        --at;
+    m_lines.insert(at, std::move(line));
+}
+
+void EntryAssembler::finish()
+{
+    if (m_lines.size() > m_entryFirst) {
+        m_lines.back().LineNote = QStringLiteral("_");
+        m_entryFirst = m_lines.size();
+    }
+}
+
+void EntryAssembler::finishInto(Book& book)
+{
+    finish();
+    book.Lines = std::move(m_lines);
+    book.LineId = std::move(m_ids);
+    book.LastLine = std::int32_t(book.Lines.size()) - 1;
+    m_lines.clear();
+    m_ids.clear();
+    m_entryFirst = 0;
+}

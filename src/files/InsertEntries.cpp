@@ -1,0 +1,195 @@
+#include "files/InsertEntries.h"
+
+#include "core/EntryNumbers.h"
+#include "files/CsvAccountFile.h"
+
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int chartTop(const Book& book)
+{
+    return std::min<int>(book.AccountTop, book.chartSlots() - 1);
+}
+
+std::size_t journalLines(const Book& book)
+{
+    return std::min({std::size_t(std::max(book.LastLine, -1) + 1), book.Lines.size(), book.LineId.size()});
+}
+
+QSet<std::int64_t> chartFolios(const Book& book)
+{
+    QSet<std::int64_t> folios;
+    const int top = chartTop(book);
+    folios.reserve(top + 1);
+    for (int i = 0; i <= top; ++i)
+        folios.insert(book.AccFolio[std::size_t(i)].raw());
+    return folios;
+}
+
+// The slots of `inserted` whose accounts the open chart lacks, in order,
+// each folio once.
+std::vector<int> newAccounts(const Book& open, const Book& inserted)
+{
+    QSet<std::int64_t> folios = chartFolios(open);
+    std::vector<int> added;
+    const int top = chartTop(inserted);
+    for (int q = 0; q <= top; ++q) {
+        const Currency folio = inserted.AccFolio[std::size_t(q)];
+        if (folio.isZero() || folios.contains(folio.raw()))
+            continue;
+        folios.insert(folio.raw());
+        added.push_back(q);
+    }
+    return added;
+}
+
+bool lastSlotEmpty(const Book& book)
+{
+    const int top = chartTop(book);
+    return top >= 0 && book.AccFolio[std::size_t(top)].isZero() && book.AccName[std::size_t(top)].isEmpty();
+}
+
+// Refuses what the merge could not hold: a chart past its largest size or a
+// journal past the largest line number.
+QString mergeRefusal(const Book& open, const Book& inserted)
+{
+    const std::size_t added = newAccounts(open, inserted).size();
+    const std::size_t slotsUsed = std::size_t(chartTop(open) + 1) - (added > 0 && lastSlotEmpty(open) ? 1 : 0);
+    if (slotsUsed + added > std::size_t(MaxChartAccounts))
+        return QStringLiteral("The chart of accounts would hold more than %1 accounts.").arg(MaxChartAccounts);
+    if (journalLines(open) + journalLines(inserted) > std::size_t(std::numeric_limits<std::int32_t>::max()))
+        return QStringLiteral("The journal would hold more lines than a book can.");
+    return {};
+}
+
+void mergeChart(Book& book, const Book& inserted)
+{
+    const std::vector<int> added = newAccounts(book, inserted);
+    book.resizeChart(std::int16_t(chartTop(book)));
+    for (const int q : added) {
+        int slot = book.AccountTop;
+        if (!lastSlotEmpty(book)) {
+            slot = book.AccountTop + 1;
+            book.resizeChart(std::int16_t(slot));
+        }
+        const auto from = std::size_t(q);
+        const auto to = std::size_t(slot);
+        book.AccFolio[to] = inserted.AccFolio[from];
+        book.AccName[to] = inserted.AccName[from];
+        book.AccType[to] = inserted.AccType[from];
+        book.AccDetails[to] = inserted.AccDetails[from];
+        book.AccAddress[to] = inserted.AccAddress[from];
+        book.AccReserved[to] = inserted.AccReserved[from];
+        book.AccountList.append(inserted.AccName[from]);
+    }
+}
+
+// Gives each entry from line `first` on the number after the entry before it.
+void numberEntries(Book& book, std::size_t first, QChar decimalChar)
+{
+    const std::int32_t lastLine = book.LastLine;
+    EntryNumber number;
+    bool entryStarts = true;
+    for (std::size_t i = first; i < book.Lines.size(); ++i) {
+        if (entryStarts) {
+            // The proposal looks at the lines above the journal's last line.
+            book.LastLine = std::int32_t(i);
+            number = NextEntryNumber(book, decimalChar);
+        }
+        book.LineId[i] = number;
+        entryStarts = !book.Lines[i].LineNote.isEmpty();
+    }
+    book.LastLine = lastLine;
+}
+
+PreparedInsertion refused(const QString& error, int line = 0)
+{
+    PreparedInsertion prepared;
+    prepared.error = error;
+    prepared.line = line;
+    return prepared;
+}
+
+PreparedInsertion checked(const Book& open, Book&& inserted, bool takesHeaderSpare)
+{
+    if (const QString refusal = mergeRefusal(open, inserted); !refusal.isEmpty())
+        return refused(refusal);
+    PreparedInsertion prepared;
+    prepared.inserted = std::move(inserted);
+    prepared.takesHeaderSpare = takesHeaderSpare;
+    return prepared;
+}
+
+FileBookResult appliedToCopy(const Book& open, PreparedInsertion&& prepared, const SystemLocale& locale)
+{
+    if (!prepared.ok())
+        return FileBookResult::refused(prepared.error, prepared.line);
+    FileBookResult result;
+    result.book = open;
+    ApplyInsertion(*result.book, std::move(prepared), locale);
+    return result;
+}
+
+} // namespace
+
+QString OnlyCurrentAccountFilesMessage()
+{
+    return QStringLiteral("Only Version 6 Account files can be inserted...");
+}
+
+PreparedInsertion PrepareAccountFileInsertion(const Book& open, AccountFileResult file)
+{
+    if (!file.ok())
+        return refused(file.error);
+    if (file.versionFive)
+        return refused(OnlyCurrentAccountFilesMessage());
+    return checked(open, std::move(*file.book), true);
+}
+
+PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes, const QString& fileName,
+                                      const SystemLocale& locale)
+{
+    FileBookResult read = ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Insert, locale);
+    if (!read.ok())
+        return refused(read.error, read.line);
+    return checked(open, std::move(*read.book), false);
+}
+
+void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale& locale)
+{
+    if (!prepared.ok())
+        return;
+    Book& inserted = *prepared.inserted;
+    mergeChart(open, inserted);
+
+    const std::size_t openLines = journalLines(open);
+    const std::size_t insertedLines = journalLines(inserted);
+    open.resizeJournal(std::int32_t(openLines) - 1);
+    open.Lines.reserve(openLines + insertedLines);
+    open.LineId.reserve(openLines + insertedLines);
+    open.Lines.insert(open.Lines.end(), std::make_move_iterator(inserted.Lines.begin()),
+                      std::make_move_iterator(inserted.Lines.begin() + std::ptrdiff_t(insertedLines)));
+    open.LineId.insert(open.LineId.end(), inserted.LineId.begin(), inserted.LineId.begin() + std::ptrdiff_t(insertedLines));
+    open.LastLine = std::int32_t(open.Lines.size()) - 1;
+    if (insertedLines > 0 && open.Lines.back().LineNote.isEmpty())
+        open.Lines.back().LineNote = QStringLiteral("_");
+    if (open.Settings.AutoIncrementId == 1)
+        numberEntries(open, openLines, locale.decimalChar);
+    if (prepared.takesHeaderSpare)
+        open.Settings.HeaderSpare = inserted.Settings.HeaderSpare;
+    prepared.inserted.reset();
+}
+
+FileBookResult InsertAccountFileEntries(const Book& open, AccountFileResult file, const SystemLocale& locale)
+{
+    return appliedToCopy(open, PrepareAccountFileInsertion(open, std::move(file)), locale);
+}
+
+FileBookResult InsertCsvEntries(const Book& open, const QByteArray& bytes, const QString& fileName,
+                                const SystemLocale& locale)
+{
+    return appliedToCopy(open, PrepareCsvInsertion(open, bytes, fileName, locale), locale);
+}

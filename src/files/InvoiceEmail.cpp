@@ -1,0 +1,76 @@
+#include "files/InvoiceEmail.h"
+
+#include "core/EmailDraft.h"
+#include "core/Lookups.h"
+#include "files/InvoiceContent.h"
+#include "platform/Pointer.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+namespace {
+
+const QString Rule = QStringLiteral("<br>") + QString(94, QLatin1Char('_')) + QStringLiteral("</center></b>");
+
+QString escapedLines(const QStringList& pieces)
+{
+    QString html;
+    for (const QString& piece : pieces)
+        html += HtmlEscape(piece) + QStringLiteral("<br>");
+    return html;
+}
+
+} // namespace
+
+QString HtmlLetterhead(const AccountFileSettings& settings)
+{
+    return QStringLiteral("<html><body><br><br><font size=\"2\" face=\"") + HtmlEscape(settings.AppFontName)
+        + QStringLiteral("\"><p align=\"right\">") + QStringLiteral("<b>") + HtmlEscape(settings.BusinessName)
+        + QStringLiteral("</b><br>") + escapedLines(AddressLines(settings.BusinessAddress))
+        + QStringLiteral("</p><br><br>");
+}
+
+QString InvoiceHtml(const Book& book, std::int32_t first, std::int32_t last, const SystemLocale& locale)
+{
+    const InvoiceContent invoice = BuildInvoice(book, first, last, locale);
+    QString html = HtmlLetterhead(book.Settings);
+    html += QStringLiteral("<p>") + escapedLines(invoice.clientAddress);
+    html += QStringLiteral("<br><br>") + HtmlEscape(LoadResString(280)) + QLatin1Char(' ') + HtmlEscape(invoice.dateText)
+        + QStringLiteral("<br><br>");
+    html += QStringLiteral("<b>") + HtmlEscape(LoadResString(281)) + QLatin1Char(' ')
+        + HtmlEscape(invoice.entryNumber.trimmed()) + QStringLiteral("<br><br>");
+    html += QStringLiteral("<center>") + HtmlEscape(invoice.title());
+    html += Rule;
+    html += QStringLiteral("<table style=\"border:none; Width:780px;\">");
+    html += QStringLiteral("<tr><td width=\"10%\" style=\"border:none\" align=\"left\"></td>"
+                           "<td style=\"border:none\" align=\"left\"></td>"
+                           "<td align=\"right\" width=\"20%\" style=\"border:none\"></td></tr>");
+    for (const InvoiceLine& line : invoice.lines) {
+        html += QStringLiteral("<tr><td>") + HtmlEscape(line.folioText) + QStringLiteral("</td><td>")
+            + HtmlEscape(line.accountName) + QStringLiteral("</td><td align=\"right\">") + HtmlEscape(line.amountText)
+            + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("<tr><td></td><td></td><td align=\"right\"><br><b>") + HtmlEscape(LoadResString(168))
+        + QStringLiteral(" -  ") + HtmlEscape(invoice.totalText) + QStringLiteral("</b></td>");
+    html += QStringLiteral("</tr></table></p></font></html></body>");
+    return html;
+}
+
+QString InvoiceSubject(const Book& book, std::int32_t first, std::int32_t last)
+{
+    const InvoiceContent invoice = BuildInvoice(book, first, last, SystemLocale::current());
+    return HeaderText(book.Settings.BusinessName.text() + QStringLiteral(", ") + invoice.clientName
+                      + QStringLiteral(" (") + invoice.entryNumber.trimmed() + QLatin1Char(')'));
+}
+
+QString EmailInvoice(const Book& book, std::int32_t first, std::int32_t last, const QString& producedBy)
+{
+    QString draft;
+    try {
+        const QString page = InvoiceHtml(book, first, last, SystemLocale::current());
+        draft = WriteEmailDraft(QStringLiteral("Invoice"), page, InvoiceSubject(book, first, last), producedBy);
+    } catch (const CurrencyOverflow&) {
+        // A total out of range builds no page: no draft, as for any failed build.
+    }
+    SetScreenPointer(PointerShape::Default);
+    return draft;
+}

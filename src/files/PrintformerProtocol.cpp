@@ -1,0 +1,72 @@
+#include "files/PrintformerProtocol.h"
+
+#include "core/Tmain.h"
+#include "files/Printformer.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "platform/Pointer.h"
+#include "platform/Printer.h"
+#include "platform/StringTable.h"
+
+#include <exception>
+
+namespace {
+
+// Puts the text scale back to 1 and the pointer back to the default when
+// the print ends, however it ends.
+class PrintScope {
+public:
+    explicit PrintScope(double textScale) { Shared().PrintTextScale = float(textScale); }
+    ~PrintScope()
+    {
+        Shared().PrintTextScale = 1.0f;
+        SetScreenPointer(PointerShape::Default);
+    }
+    PrintScope(const PrintScope&) = delete;
+    PrintScope& operator=(const PrintScope&) = delete;
+};
+
+// One copy: true when the printer took the whole document.
+bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
+{
+    SetScreenPointer(PointerShape::Hourglass);
+    std::unique_ptr<Canvas> job = Printer::StartJob(documentName);
+    if (!job)
+        return false;
+    try {
+        drawDocument(*job);
+    } catch (const std::exception&) {
+        return false; // the job is dropped unsent
+    }
+    const bool sent = job->EndDoc();
+    SetScreenPointer(PointerShape::Default);
+    return sent;
+}
+
+} // namespace
+
+PrintSetupAnswer AskPrintSetup(QWidget* owner)
+{
+    return Printformer::Ask(owner);
+}
+
+int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentName,
+                        const std::function<void(Canvas&)>& drawDocument)
+{
+    if (answer.copies <= 0)
+        return 0;
+    PrintScope scope(answer.textScale);
+    for (int copy = 1; copy <= answer.copies; ++copy) {
+        if (!printOneCopy(documentName, drawDocument)) {
+            SetScreenPointer(PointerShape::Default);
+            MsgBox(LoadResString(292), MsgBoxStyle::OKOnly);
+            return copy - 1;
+        }
+    }
+    return answer.copies;
+}
+
+int PrintWithSetup(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
+{
+    return PrintDocumentCopies(AskPrintSetup(owner), documentName, drawDocument);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// How a print command uses the print-setup dialog: ask for the copies and
+// the text size, then print the document once per copy, each copy a job of
+// its own, with PrintTextScale set to the text size while drawing and back
+// at 1 on every way out, errors included.
+
+#include <QString>
+#include <functional>
+
+class Canvas;
+class QWidget;
+
+// The dialog's answer: the copies (0 or less prints nothing) and the text
+// scale (1.0 for 100%).
+struct PrintSetupAnswer {
+    int copies = 0;
+    double textScale = 1.0;
+};
+
+// Shows the print-setup dialog modally over the owner and reads its answer.
+PrintSetupAnswer AskPrintSetup(QWidget* owner);
+
+// Prints the document the answer's number of times on the printer in use:
+// for each copy the hourglass shows, a job starts, drawDocument draws the
+// whole document and the job ends. A job the printer refuses, a drawing
+// that throws or a document the printer does not take shows "Printer
+// Error, Please Check the Printer...", sends nothing of that copy and
+// prints no further copy. Returns the number of copies sent.
+int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentName,
+                        const std::function<void(Canvas&)>& drawDocument);
+
+// The whole protocol: AskPrintSetup, then PrintDocumentCopies. Returns the
+// number of copies sent (0 after Cancel).
+int PrintWithSetup(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& drawDocument);

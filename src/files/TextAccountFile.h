@@ -1,0 +1,26 @@
+#pragma once
+// The text account file (".txt"): the business name, the chart of accounts
+// grouped by type and the journal as readable lines between rule lines, in
+// the Windows-1252 code page with CR LF line ends.
+
+#include "core/Book.h"
+#include "core/DateValue.h"
+#include "files/TextAccountFileFormat.h"
+#include "platform/SystemLocale.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The whole file. `caption` is the main window's caption, written after the
+// version marker "m". Dates are written in the book's date style.
+QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
+                                const SystemLocale& locale = SystemLocale::current());
+
+// Reads a text account file into a new book: the chart, the journal and the
+// business name come from the file, everything else (settings, passwords,
+// groups) from the open book, whose date style reads the dates. All or
+// nothing: a line that cannot be read refuses the whole file. `today`
+// dates the empty entry given to a file whose journal holds no line.
+FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open,
+                                   const SystemLocale& locale = SystemLocale::current(),
+                                   DateValue today = TodayDate());

@@ -1,0 +1,131 @@
+#include "files/TextAccountFile.h"
+
+#include "files/EntryAssembler.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sections of the file as counted by the rule lines before them.
+constexpr int BusinessSection = 1;
+constexpr int AccountSection = 3;
+constexpr int JournalSection = 5;
+
+constexpr int JournalFields = 6;
+
+// The business name line, less the blank the writer adds after a name made
+// only of "-" (and blanks) so that it is no rule line.
+QString businessName(QByteArrayView line)
+{
+    QString name = CodePage::decode(line);
+    qsizetype dashes = 0;
+    while (dashes < name.size() && name.at(dashes) == QLatin1Char('-'))
+        ++dashes;
+    if (dashes > 0 && name.size() > dashes && name.endsWith(QLatin1Char(' '))
+        && std::all_of(name.cbegin() + dashes, name.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
+        name.chop(1);
+    return name;
+}
+
+class TextAccountFileDecoder {
+public:
+    TextAccountFileDecoder(const QByteArray& bytes, const Book& open, const SystemLocale& locale, DateValue today)
+        : m_lines(bytes), m_open(open), m_entries(open.Settings.DateStyleIndex, locale), m_today(today)
+    {
+        m_entries.reserve(std::size_t(CountLineBreaks(bytes)));
+    }
+
+    FileBookResult decode()
+    {
+        QByteArrayView line;
+        while (m_lines.next(line)) {
+            if (IsRuleLine(line)) {
+                ++m_section;
+                continue;
+            }
+            LineRefusal refusal;
+            if (m_section == JournalSection)
+                refusal = readJournalLine(line);
+            else if (m_section == AccountSection)
+                refusal = readAccountLine(line);
+            else if (m_section == BusinessSection)
+                m_businessName = businessName(line);
+            if (refusal)
+                return RefuseLine(m_lines.lineNumber(), refusal);
+        }
+        if (m_lines.tooLong())
+            return m_lines.tooLongResult();
+        if (m_section < JournalSection)
+            return FileBookResult::refused(
+                QStringLiteral("The file has no journal section: it is not a text account file. A text account "
+                               "file has a rule line of \"-\" before and after its business name, its account "
+                               "types, its accounts and its column names."));
+        return finish();
+    }
+
+private:
+    // "t-folio,name": the type code 1 to 9, "-", the folio, ",", the name.
+    LineRefusal readAccountLine(QByteArrayView line)
+    {
+        if (line.size() < 2 || line[0] < '1' || line[0] > '9' || line[1] != '-')
+            return LineRefusal::because(QStringLiteral("An account line begins with its type code 1 to 9 and \"-\": %1.")
+                .arg(QuotedExcerpt(line)));
+        const qsizetype comma = line.indexOf(',');
+        if (comma < 0)
+            return LineRefusal::because(QStringLiteral("An account line has \",\" between its folio and its name: %1.")
+                .arg(QuotedExcerpt(line)));
+        const QByteArrayView folioText = line.sliced(2, comma - 2);
+        const std::optional<Currency> folio = ParseFileNumber(folioText);
+        if (!folio)
+            return LineRefusal::because(QStringLiteral("The folio %1 is not a number.").arg(QuotedExcerpt(folioText)));
+        if (m_chart.size() >= MaxChartAccounts)
+            return LineRefusal::because(QStringLiteral("The chart of accounts holds more than %1 accounts.").arg(MaxChartAccounts));
+        m_chart.add(*folio, CodePage::decode(line.sliced(comma + 1)), std::uint8_t(line[0] - '1'));
+        return {};
+    }
+
+    // "ID,Date,Account,Debit,Credit,Details"; a seventh field and beyond are not read.
+    LineRefusal readJournalLine(QByteArrayView line)
+    {
+        QByteArrayView fields[JournalFields + 1];
+        const int count = SplitFields(line, fields, JournalFields + 1);
+        if (count < JournalFields)
+            return LineRefusal::because(QStringLiteral("A journal line has six fields separated by \",\" (entry "
+                                                       "number, date, folio, debit, credit, details); this one "
+                                                       "has %1.")
+                                            .arg(count));
+        return m_entries.add({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+    }
+
+    FileBookResult finish()
+    {
+        Book book;
+        CopySettingsAndGroups(m_open, book);
+        SetChartFromFile(book, std::move(m_chart));
+        m_entries.finishInto(book);
+        if (book.LastLine < 0)
+            NewStartJournal(book, m_today);
+        if (m_businessName != book.Settings.BusinessName.text())
+            book.Settings.BusinessName = m_businessName;
+        FileBookResult result;
+        result.book = std::move(book);
+        return result;
+    }
+
+    TextLineReader m_lines;
+    const Book& m_open;
+    EntryAssembler m_entries;
+    DateValue m_today;
+    FileChart m_chart;
+    QString m_businessName;
+    int m_section = 0;
+};
+
+} // namespace
+
+FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open, const SystemLocale& locale,
+                                   DateValue today)
+{
+    return TextAccountFileDecoder(bytes, open, locale, today).decode();
+}

@@ -1,0 +1,99 @@
+#include "files/TextAccountFile.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const TypeLegend[] = {"1-Current Asset",          "2-Current Liabilitie", "3-Non Current Asset",
+                                  "4-Non Current Liabilitie", "5-COGS",               "6-Revenue",
+                                  "7-Expense",                "8-Capital",            "9-Other"};
+
+void endLine(QByteArray& out)
+{
+    out.append("\r\n", 2);
+}
+
+void appendRule(QByteArray& out)
+{
+    out.append(80, '-');
+    endLine(out);
+}
+
+// A business name made only of "-" (and trailing blanks) would read as a
+// rule line: one more blank is written, which the reader takes off again.
+QString businessNameLine(const QString& name)
+{
+    QString line = CleanFileText(name, false);
+    if (line.startsWith(QLatin1Char('-'))) {
+        qsizetype dashes = 0;
+        while (dashes < line.size() && line.at(dashes) == QLatin1Char('-'))
+            ++dashes;
+        if (std::all_of(line.cbegin() + dashes, line.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
+            line += QLatin1Char(' ');
+    }
+    return line;
+}
+
+void appendAccounts(QByteArray& out, const Book& book)
+{
+    const int top = std::min<int>(book.AccountTop, book.chartSlots() - 1);
+    for (int type = 0; type < 9; ++type) {
+        for (int i = 0; i <= top; ++i) {
+            if (book.AccType[std::size_t(i)] != type || book.AccFolio[std::size_t(i)].isZero())
+                continue;
+            out.append(char('1' + type));
+            out.append('-');
+            AppendPlainDecimal(out, book.AccFolio[std::size_t(i)]);
+            out.append(',');
+            out.append(CodePage::encode(CleanFileText(book.AccName[std::size_t(i)], false)));
+            endLine(out);
+        }
+    }
+}
+
+void appendJournal(QByteArray& out, const Book& book, const SystemLocale& locale)
+{
+    JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
+    const std::int32_t last = LastWrittenLine(book);
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const EntryLine& line = book.Lines[std::size_t(i)];
+        fields.appendEntryNumber(out, book.LineId[std::size_t(i)]);
+        out.append(',');
+        fields.appendDate(out, line.LineDate);
+        out.append(',');
+        AppendPlainDecimal(out, line.LineFolio);
+        out.append(',');
+        JournalFieldWriter::appendAmountsAndNote(out, line);
+        endLine(out);
+    }
+}
+
+} // namespace
+
+QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const SystemLocale& locale)
+{
+    QByteArray out;
+    out.reserve(qsizetype(book.Lines.size()) * 56 + qsizetype(book.AccFolio.size()) * 32 + 2048);
+    out.append('m');
+    out.append(CodePage::encode(CleanFileText(caption, false)));
+    endLine(out);
+    appendRule(out);
+    out.append(CodePage::encode(businessNameLine(book.Settings.BusinessName)));
+    endLine(out);
+    appendRule(out);
+    for (const char* legend : TypeLegend) {
+        out.append(legend);
+        endLine(out);
+    }
+    appendRule(out);
+    appendAccounts(out, book);
+    appendRule(out);
+    out.append("ID,Date,Account,Debit,Credit,Details");
+    endLine(out);
+    appendRule(out);
+    appendJournal(out, book, locale);
+    appendRule(out);
+    return out;
+}

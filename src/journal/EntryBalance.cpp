@@ -1,0 +1,133 @@
+#include "journal/EntryBalance.h"
+
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Wide = __int128;
+
+std::optional<Currency> Fitting(Wide value)
+{
+    if (value > std::numeric_limits<std::int64_t>::max() || value < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Currency::fromRaw(std::int64_t(value));
+}
+
+// Sums in 128 bits, which no journal of 32-bit line numbers can overflow.
+std::optional<EntryTotals> SumLines(const Book& book, std::int32_t first, std::int32_t last)
+{
+    Wide debit = 0;
+    Wide credit = 0;
+    for (std::int32_t k = std::max(first, 0); k <= last && k <= book.LastLine; ++k) {
+        const EntryLine& line = book.Lines[std::size_t(k)];
+        if (line.LineKind == DebitLine)
+            debit += line.LineAmount.raw();
+        else if (line.LineKind == CreditLine)
+            credit += line.LineAmount.raw();
+    }
+    const auto d = Fitting(debit);
+    const auto c = Fitting(credit);
+    const auto difference = Fitting(debit - credit);
+    // Either side's excess must be writable.
+    if (!d || !c || !difference || !Fitting(credit - debit))
+        return std::nullopt;
+    return EntryTotals{*d, *c, *difference};
+}
+
+QString Grouped(std::uint64_t whole, QChar group)
+{
+    QString digits = QString::number(whole);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, group);
+    return digits;
+}
+
+const QString FiveBlanks = QStringLiteral("     ");
+
+} // namespace
+
+std::optional<EntryTotals> SumEntryTotals(const Book& book, EntryBounds bounds)
+{
+    return SumLines(book, bounds.first, bounds.last);
+}
+
+std::optional<EntryTotals> SumJournalTotals(const Book& book)
+{
+    return SumLines(book, 0, book.LastLine);
+}
+
+QString TotalsForm(Currency value, NumberChars chars)
+{
+    const bool negative = value.raw() < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t(0) - std::uint64_t(value.raw()) : std::uint64_t(value.raw());
+    const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
+    const QString text = Grouped(cents / 100, chars.group) + chars.decimal
+        + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+    return negative && cents != 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+BalanceStatus EntryBalanceStatus(const std::optional<EntryTotals>& totals, bool debitSingleRow, bool creditSingleRow,
+                                 NumberChars chars)
+{
+    BalanceStatus status;
+    if (!totals) {
+        status.caption = QStringLiteral("The totals of this entry are too large to add up.");
+        status.warning = true;
+        status.sumButton = BalanceStatus::Hide;
+        return status;
+    }
+    status.caption = LoadResString(150) + QLatin1Char(' ') + TotalsForm(totals->debit, chars) + FiveBlanks
+        + LoadResString(151) + QLatin1Char(' ') + TotalsForm(totals->credit, chars);
+    if (totals->difference.isZero()) {
+        status.sumButton = BalanceStatus::Hide;
+        return status;
+    }
+    status.caption += FiveBlanks + LoadResString(155) + QStringLiteral(" : ") + TotalsForm(totals->difference, chars)
+        + QStringLiteral("  ");
+    status.warning = true;
+    const Currency zero;
+    const bool oneSideEmpty = (totals->debit.isZero() && totals->credit > zero)
+        || (totals->credit.isZero() && totals->debit > zero);
+    if (oneSideEmpty && (debitSingleRow || creditSingleRow))
+        status.sumButton = BalanceStatus::Show;
+    return status;
+}
+
+BalanceStatus JournalBalanceStatus(const std::optional<EntryTotals>& totals, QChar decimalChar)
+{
+    BalanceStatus status;
+    if (!totals) {
+        status.caption = QStringLiteral("The totals of the journal are too large to add up.");
+        status.warning = true;
+        return status;
+    }
+    const Currency zero;
+    if (totals->difference > zero) {
+        status.caption = LoadResString(275) + QLatin1Char(' ') + totals->difference.toPlainText(decimalChar);
+        status.warning = true;
+    } else if (totals->difference < zero) {
+        status.caption = LoadResString(276) + QLatin1Char(' ') + (-totals->difference).toPlainText(decimalChar);
+        status.warning = true;
+    } else {
+        status.caption = LoadResString(277);
+    }
+    return status;
+}
+
+SumFill SumButtonFill(bool debitRow1Shown, bool creditRow1Shown, const QString& debitAmountText,
+                      const QString& creditAmountText, const EntryTotals& totals, QChar decimalChar)
+{
+    if (!debitRow1Shown && !creditRow1Shown) {
+        if (!debitAmountText.isEmpty())
+            return {SumFill::Credit, debitAmountText};
+        if (!creditAmountText.isEmpty())
+            return {SumFill::Debit, creditAmountText};
+        return {};
+    }
+    if (creditRow1Shown || !debitRow1Shown)
+        return {SumFill::Debit, totals.credit.toPlainText(decimalChar)};
+    return {SumFill::Credit, totals.debit.toPlainText(decimalChar)};
+}

@@ -1,0 +1,109 @@
+#include "journal/EntryClipboardText.h"
+
+#include "journal/EntryFieldNumbers.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const QString RowEnd = QStringLiteral("\r\n");
+const QChar Tab = QLatin1Char('\t');
+
+// Every line break (CR LF, CR or LF) becomes one blank.
+QString OnOneLine(QString text)
+{
+    text.replace(RowEnd, QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString FieldAt(const QStringList& fields, qsizetype index)
+{
+    return index < fields.size() ? fields.at(index) : QString();
+}
+
+EntryLine ReadRow(const QString& row, QChar decimalChar)
+{
+    const QStringList fields = row.split(Tab);
+    EntryLine line;
+    const QString debitFolio = FieldAt(fields, 0);
+    line.LineKind = debitFolio.isEmpty() ? CreditLine : DebitLine;
+    line.LineFolio = ReadClipboardNumber(debitFolio.isEmpty() ? FieldAt(fields, 1) : debitFolio, decimalChar);
+    const Currency amount = ReadClipboardNumber(FieldAt(fields, 3), decimalChar);
+    if (amount > Currency())
+        line.LineAmount = amount;
+    line.LineNote = FieldAt(fields, 4);
+    return line;
+}
+
+} // namespace
+
+QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar decimalChar)
+{
+    QString text;
+    for (std::int32_t k = std::max(bounds.first, 0); k <= bounds.last && k <= book.LastLine; ++k) {
+        const EntryLine& line = book.Lines[std::size_t(k)];
+        QString name = OnOneLine(AccountNameByFolio(book, line.LineFolio));
+        name.remove(Tab);
+        const QString folio = line.LineFolio.toPlainText(decimalChar);
+        if (line.LineKind == DebitLine)
+            text += folio + Tab + Tab;
+        else if (line.LineKind == CreditLine)
+            text += Tab + folio + Tab;
+        QString note = OnOneLine(line.LineNote);
+        note.replace(Tab, QStringLiteral("~~"));
+        text += name + Tab + line.LineAmount.toPlainText(decimalChar) + Tab + note + RowEnd;
+    }
+    return text + EntryClipboardMarker;
+}
+
+PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar)
+{
+    PastedEntry entry;
+    QStringList rows = text.split(RowEnd);
+    if (rows.isEmpty() || rows.constLast() != EntryClipboardMarker)
+        return entry;
+    rows.removeLast();
+
+    QString note;
+    for (const QString& row : rows) {
+        EntryLine line = ReadRow(row, decimalChar);
+        // The entry's note is the last row's; a note on an earlier line would
+        // end the entry there.
+        note = line.LineNote;
+        line.LineNote.clear();
+        entry.lines.push_back(line);
+    }
+    const auto debits = std::count_if(entry.lines.cbegin(), entry.lines.cend(),
+                                      [](const EntryLine& line) { return line.LineKind == DebitLine; });
+    const auto credits = qsizetype(entry.lines.size()) - debits;
+    if (debits == 0 || credits == 0)
+        entry.problem = PastedEntry::SideMissing;
+    else if (debits > RowsPerSide || credits > RowsPerSide)
+        entry.problem = PastedEntry::TooManyLines;
+    else
+        entry.problem = PastedEntry::None;
+    if (entry.problem != PastedEntry::None) {
+        entry.lines.clear();
+        return entry;
+    }
+
+    std::stable_sort(entry.lines.begin(), entry.lines.end(),
+                     [](const EntryLine& a, const EntryLine& b) { return a.LineKind < b.LineKind; });
+    entry.lines.back().LineNote = note.trimmed().isEmpty() ? QStringLiteral("_") : note;
+    return entry;
+}
+
+QString PasteProblemMessage(PastedEntry::Problem problem)
+{
+    switch (problem) {
+    case PastedEntry::SideMissing:
+        return QStringLiteral("The entry on the clipboard needs a debit and a credit line: nothing was pasted.");
+    case PastedEntry::TooManyLines:
+        return QStringLiteral("The entry on the clipboard has more than 31 lines on one side: nothing was pasted.");
+    default:
+        return {};
+    }
+}

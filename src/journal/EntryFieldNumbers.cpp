@@ -1,0 +1,131 @@
+#include "journal/EntryFieldNumbers.h"
+
+#include "core/Tmain.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The leading number of text once every character in `points` is a ".".
+LeadingDecimal LeadingWithPoints(QString text, std::initializer_list<QChar> points)
+{
+    for (QChar point : points) {
+        if (point != QLatin1Char('.'))
+            text.replace(point, QLatin1Char('.'));
+    }
+    return ReadLeadingDecimal(text);
+}
+
+QChar FirstOr(const QString& text, QChar fallback)
+{
+    return text.isEmpty() ? fallback : text.at(0);
+}
+
+Currency OrZero(const std::optional<Currency>& value)
+{
+    return value.value_or(Currency());
+}
+
+} // namespace
+
+std::optional<Currency> CurrencyFromDecimal(const LeadingDecimal& decimal)
+{
+    // More whole digits than 10^15 can never fit in 2^63 ten-thousandths.
+    QString whole = decimal.wholeDigits;
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.size() > 15)
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    for (QChar c : whole)
+        magnitude = magnitude * 10 + std::uint64_t(c.unicode() - '0');
+
+    std::uint64_t fraction = 0;
+    int roundingDigit = 0;
+    bool beyondHalf = false;
+    for (int place = 0; place < 4 || place < decimal.fractionDigits.size(); ++place) {
+        const int digit = place < decimal.fractionDigits.size() ? decimal.fractionDigits.at(place).unicode() - '0' : 0;
+        if (place < 4)
+            fraction = fraction * 10 + std::uint64_t(digit);
+        else if (place == 4)
+            roundingDigit = digit;
+        else if (digit != 0)
+            beyondHalf = true;
+    }
+    magnitude = magnitude * std::uint64_t(Currency::Scale) + fraction;
+    if (roundingDigit > 5 || (roundingDigit == 5 && (beyondHalf || magnitude % 2 != 0)))
+        ++magnitude;
+
+    constexpr std::uint64_t highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    if (magnitude > highest)
+        return std::nullopt;
+    const auto raw = std::int64_t(magnitude);
+    return Currency::fromRaw(decimal.negative ? -raw : raw);
+}
+
+Currency ReadFolioText(const QString& text, QChar decimalChar)
+{
+    return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {QLatin1Char('-'), decimalChar})));
+}
+
+AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {AmountReading::Amount, Currency()};
+
+    LeadingDecimal number;
+    int pos = 0;
+    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')) {
+        number.negative = t.at(0) == QLatin1Char('-');
+        ++pos;
+    }
+    bool decimalSeen = false;
+    bool anyDigit = false;
+    for (; pos < t.size(); ++pos) {
+        const QChar c = t.at(pos);
+        if (IsAsciiDigit(c)) {
+            (decimalSeen ? number.fractionDigits : number.wholeDigits) += c;
+            anyDigit = true;
+        } else if (c == decimalChar && !decimalSeen) {
+            decimalSeen = true;
+        } else if (!decimalSeen && (c == groupChar || (groupChar.isSpace() && c.isSpace()))) {
+            continue;
+        } else {
+            return {};
+        }
+    }
+    if (!anyDigit)
+        return {};
+    const std::optional<Currency> value = CurrencyFromDecimal(number);
+    if (!value)
+        return {};
+    if (*value < Currency())
+        return {AmountReading::Negative, Currency()};
+    return {AmountReading::Amount, *value};
+}
+
+Currency ReadClipboardNumber(const QString& text, QChar decimalChar)
+{
+    return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {decimalChar})));
+}
+
+NumberChars CurrentNumberChars()
+{
+    const SharedState& shared = Shared();
+    return {FirstOr(shared.DecimalSep.text(), QLatin1Char('.')), FirstOr(shared.ThousandSep.text(), QLatin1Char(','))};
+}
+
+EntryTextRules CurrentEntryTextRules()
+{
+    EntryTextRules rules;
+    rules.decimalChar = CurrentNumberChars().decimal;
+    rules.folioDash = TheBook().Settings.FolioDash != 0;
+    return rules;
+}

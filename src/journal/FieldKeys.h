@@ -1,0 +1,36 @@
+#pragma once
+// The keys of the entry fields: the character code a key press types (as
+// the fields' key filters see it), which characters each field accepts, and
+// the keys that move between entries.
+
+#include <QChar>
+#include <cstdint>
+
+class QKeyEvent;
+
+// Virtual-key codes of the keys that move between entries.
+namespace FieldKey {
+constexpr std::int16_t PageUp = 33;
+constexpr std::int16_t PageDown = 34;
+constexpr std::int16_t Left = 37;
+constexpr std::int16_t Up = 38;
+constexpr std::int16_t Right = 39;
+constexpr std::int16_t Down = 40;
+} // namespace FieldKey
+
+// Up, Down, Page Up and Page Down.
+bool IsEntryNavigationKey(std::int16_t keyCode);
+
+// The character code a key press types: 8 Backspace, 13 Enter, 27 Escape,
+// 1..26 for Ctrl with a letter (3 Ctrl+C, 22 Ctrl+V, 24 Ctrl+X), or the
+// printable character; 0 when the key types nothing (arrows, Delete, ...).
+std::int16_t FieldKeyAscii(const QKeyEvent& event);
+
+// The date box: Backspace, "-", "/" and the digits.
+bool DateKeyPasses(std::int16_t keyAscii);
+// The folio boxes: Backspace and "-", ".", "/" and the digits, and the
+// system's decimal character, which the boxes read as a decimal point.
+bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar);
+// The amount boxes: Ctrl+C, Ctrl+V, Backspace, the digits and the system's
+// grouping and decimal characters; never a minus sign.
+bool AmountKeyPasses(std::int16_t keyAscii, QChar groupChar, QChar decimalChar);

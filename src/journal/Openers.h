@@ -1,0 +1,65 @@
+#pragma once
+// What the main window's window openers share: opening one more window of a
+// kind into its list (with the busy display while it is built) and the
+// set-up of the reconciliation views. Each opener tests help mode before it
+// calls these; the protected ones pass the administrator gate first.
+
+#include "controls/KelVerticalScroll.h"
+#include "core/BusyDisplay.h"
+#include "core/WindowList.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+enum class Busy { No, Yes };
+
+// Opens one more window of kind W for `list`: creates it, lets `prepare` set
+// it up, shows it modeless without owner, and only then counts it in the
+// list. A busy opener keeps the main window disabled, with the hourglass,
+// from the creation until the window shows. The window is destroyed when the
+// user closes it; its place in the list stays.
+template <class W, class Prepare>
+W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepare)
+{
+    std::optional<BusyDisplay> display;
+    if (busy == Busy::Yes)
+        display.emplace(mainWindow);
+    auto window = std::make_unique<W>();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    prepare(*window);
+    window->show();
+    W* shown = window.release();
+    list.append(shown);
+    return shown;
+}
+
+template <class W>
+W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy)
+{
+    return OpenInList<W>(mainWindow, list, busy, [](W&) {});
+}
+
+// The pale tint of the reconciliation views (&HFFE0E0).
+inline constexpr std::uint32_t ReconciliationTint = 0xFFE0E0;
+
+// "Reconciled", a blank and the caption the view gave itself.
+QString ReconciledCaption(const QString& ownCaption);
+
+// Sets a window's background to a colour in the 0x00BBGGRR layout.
+void TintWindow(QWidget* window, std::uint32_t windowsColour);
+
+// A new ledger view becomes a reconciliation view: it leaves reconciled
+// lines out, takes the pale tint (its scroll bar too) and says so in its
+// caption. Called before the view is shown.
+template <class View>
+void SetUpReconciliationView(View& view, KelVerticalScroll* scrollBar)
+{
+    view.Audit = true;
+    TintWindow(&view, ReconciliationTint);
+    scrollBar->setBackColor(ReconciliationTint);
+    view.setWindowTitle(ReconciledCaption(view.windowTitle()));
+}

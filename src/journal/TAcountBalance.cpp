@@ -1,0 +1,71 @@
+// The balance of the shown entry and of the whole journal in the status
+// label, and the Sum button that fills in the missing side of an entry.
+
+#include "journal/TAcount.h"
+
+#include "core/Tmain.h"
+#include "journal/EntryBalance.h"
+#include "journal/HelpTopics.h"
+#include "journal/ImageControl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+void ApplySumButton(ImageControl* sumButton, BalanceStatus::SumButtonChange change)
+{
+    if (change == BalanceStatus::Show)
+        sumButton->show();
+    else if (change == BalanceStatus::Hide)
+        sumButton->hide();
+}
+
+} // namespace
+
+void TAcount::SumEntry()
+{
+    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    if (totals) {
+        DebitTotal = totals->debit;
+        CreditTotal = totals->credit;
+    }
+    const BalanceStatus status = EntryBalanceStatus(totals, !DebitAccName[1]->isVisibleTo(eBox),
+                                                    !CreditAccName[1]->isVisibleTo(eBox), CurrentNumberChars());
+    setStatus(status.caption, status.warning);
+    ApplySumButton(CalcCompound, status.sumButton);
+}
+
+void TAcount::iSBalance()
+{
+    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(TheBook()), CurrentNumberChars().decimal);
+    setStatus(status.caption, status.warning);
+    if (JournalID->isEnabled())
+        JournalID->setFocus();
+}
+
+void TAcount::CalcCompound_Click()
+{
+    if (helpModeTopic(HelpTopic::CalculatesEntry))
+        return;
+    // An entry shown read-only has its amount boxes disabled: nothing is
+    // written into it, although a new layout may have shown the button.
+    if (!DebitAmountText[0]->isEnabled() || !CreditAmountText[0]->isEnabled())
+        return;
+    // The totals are taken afresh: those of the last SumEntry may belong to
+    // an entry shown before this one.
+    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    if (!totals)
+        return;
+    const SumFill fill = SumButtonFill(DebitAccName[1]->isVisibleTo(eBox), CreditAccName[1]->isVisibleTo(eBox),
+                                       DebitAmountText[0]->text(), CreditAmountText[0]->text(), *totals,
+                                       CurrentNumberChars().decimal);
+    if (fill.side == SumFill::None)
+        return;
+    const bool debit = fill.side == SumFill::Debit;
+    QLineEdit* box = debit ? DebitAmountText[0] : CreditAmountText[0];
+    box->setText(fill.text);
+    commitAmount(debit, 0);
+    box->setFocus();
+}

@@ -1,0 +1,168 @@
+// The entry commands of the main window: New Entry, a further debit or
+// credit line for a compound entry, Delete Entry behind the administrator
+// gate, and checking an entry off (Reconcile). Each changes the journal and
+// shows the result through the entry scroller.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/Tmain.h"
+#include "journal/EntryEdits.h"
+#include "journal/HelpTopics.h"
+#include "journal/ImageControl.h"
+#include "journal/Twips.h"
+#include "platform/DoEvents.h"
+#include "platform/Pointer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A click on an image: the button released over it.
+void OnClick(ImageControl* image, QObject* context, std::function<void()> handler)
+{
+    QObject::connect(image, &ImageControl::MouseUp, context, [image, handler = std::move(handler)](double x, double y) {
+        if (x >= 0 && y >= 0 && x < image->width() && y < image->height())
+            handler();
+    });
+}
+
+} // namespace
+
+void TAcount::connectEntryCommands()
+{
+    const std::pair<const char*, void (TAcount::*)()> items[] = {
+        {"NewEntryMenu", &TAcount::NewEntryMenu_Click},
+        {"CopyTheEntry", &TAcount::CopyTheEntry_Click},
+        {"PageTheEntry", &TAcount::PageTheEntry_Click},
+        {"ArUshore", &TAcount::ArUshore_Click},
+    };
+    for (const auto& [name, handler] : items) {
+        QAction* item = menuItem(QString::fromLatin1(name));
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, handler);
+    }
+    Command1->setEnabled(true);
+    connect(Command1, &QPushButton::clicked, this, &TAcount::Command1_Click);
+    for (int i = 1; i <= 2; ++i)
+        OnClick(CompoundEntry[std::size_t(i)], this, [this, i] { CompoundEntry_Click(i); });
+    for (int i = 0; i <= 1; ++i) {
+        OnClick(Reconcile[std::size_t(i)], this, [this, i] {
+            int Index = i;
+            Reconcile_Click(Index);
+        });
+    }
+    OnClick(CalcCompound, this, [this] { CalcCompound_Click(); });
+}
+
+void TAcount::NewEntryMenu_Click()
+{
+    Command1_Click();
+}
+
+void TAcount::Command1_Click()
+{
+    CalcCompound->hide();
+    if (helpModeTopic(HelpTopic::NewEntry))
+        return;
+    Book& book = TheBook();
+    SharedState& shared = Shared();
+    shared.FirstEditableLine = ComputeFirstEditableLine(book);
+    markBookChanged();
+
+    // An empty or unreadable date field dates the entry today.
+    const DateValue date = EntryDateOrToday(Datetext->Text());
+    Datetext->setText(FormatEntryDate(date));
+    const EntryBounds added = AppendEntry(book, GroupTemplate(), date, book.Settings.AutoIncrementId == 1);
+    shared.CurrentLine = shared.EntryFirst = added.first;
+    shared.EntryLast = added.last;
+    ScrollAcc->setValueMax(book.LastLine);
+    ScrollAcc->setValue(added.first);
+    JournalID->setCursorPosition(int(JournalID->text().size()));
+
+    DrCrArrange();
+    iSBalance();
+    // The new entry ends the journal: lines can be added to it.
+    CompoundEntry[1]->show();
+    CompoundEntry[2]->show();
+}
+
+void TAcount::CompoundEntry_Click(int Index)
+{
+    CalcCompound->hide();
+    if (helpModeTopic(HelpTopic::CompoundEntries))
+        return;
+    Book& book = TheBook();
+    const bool debit = Index == 1;
+    // Lines are added only to the journal's last entry while it takes input,
+    // and never beyond the 31 rows of a side.
+    const int sideRows = (debit ? LastDebitRow : LastCreditRow) + 1;
+    if ((Index != 1 && Index != 2) || m_shownEntry.last != book.LastLine || !DebitFolio[0]->isEnabled()
+        || sideRows >= RowsPerSide)
+        return;
+    if (DebitAccName[29]->isVisibleTo(eBox))
+        CompoundEntry[1]->hide();
+    if (CreditAccName[29]->isVisibleTo(eBox))
+        CompoundEntry[2]->hide();
+
+    m_shownEntry = AddCompoundLine(book, m_shownEntry, debit ? DebitLine : CreditLine);
+    Shared().EntryLast = m_shownEntry.last;
+    markBookChanged();
+    if (EntryBoxOffset > 0)
+        EntryBoxOffset += CompoundRowOffsetStep;
+    DrCrArrange();
+
+    const ScrollerAfterNewLine scroller =
+        CompoundScrollerAfterNewLine(PixelsToTwips(eBox->height()), NextRowTop, EntryBoxOffset);
+    EntryBoxOffset = scroller.entryBoxOffset;
+    if (scroller.show) {
+        EScroll->show();
+        EScroll->setValueMax(scroller.maximum);
+        EScroll->Refresh();
+    } else {
+        EScroll->hide();
+    }
+    (debit ? DebitFolio[std::size_t(LastDebitRow)] : CreditFolio[std::size_t(LastCreditRow)])->setFocus();
+    Rec1();
+}
+
+void TAcount::ArUshore_Click()
+{
+    if (helpModeTopic(HelpTopic::DeleteEntry))
+        return;
+    if (!AdministratorGate())
+        return;
+    Book& book = TheBook();
+    markBookChanged();
+    ++Shared().ChangeCount;
+    SetWindowPointer(this, PointerShape::Hourglass);
+    DoEvents();
+
+    const RemovedEntry removed = RemoveEntry(book, m_shownEntry);
+    if (removed.journalEmptied)
+        NewStart();
+    SetWindowPointer(this, PointerShape::Default);
+    Shared().CurrentLine = removed.showLine;
+    ScrollAcc->setValueMax(book.LastLine);
+    ScrollAcc->setValue(removed.showLine);
+    if (removed.journalEmptied) {
+        // The fresh entry ends the journal: lines can be added to it.
+        CompoundEntry[1]->show();
+        CompoundEntry[2]->show();
+    }
+}
+
+void TAcount::Reconcile_Click(int& Index)
+{
+    if (helpModeTopic(HelpTopic::Reconcile))
+        return;
+    Index = Index == 1 ? 0 : 1;
+    Reconcile[1]->setVisible(Index == 1);
+    if (SetEntryReconciled(TheBook(), m_shownEntry, std::uint8_t(Index)))
+        markBookChanged();
+}

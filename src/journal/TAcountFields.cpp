@@ -1,0 +1,217 @@
+// The entry fields of the main window: their events, the date, note and
+// entry-number fields (the rows' folio, name and amount boxes are in
+// TAcountRowFields.cpp), and the keys that move from entry to entry. A field
+// writes only when the user changed its text, never on a navigation key, a
+// focus change or a key release alone.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/Tmain.h"
+#include "journal/EntryEdits.h"
+#include "journal/FieldEvents.h"
+#include "journal/FieldKeys.h"
+#include "journal/HelpTopics.h"
+#include "platform/Messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void TAcount::connectEntryFields()
+{
+    JournalID->setMaxLength(LineIdLength);
+    connect(Datetext, &CalanderForm::Click, this, &TAcount::Datetext_Click);
+    connect(Datetext, &CalanderForm::KeyDown, this,
+            [this](std::int16_t& KeyCode, std::int16_t& Shift) { Datetext_KeyDown(KeyCode, Shift); });
+    connect(Datetext, &CalanderForm::KeyPress, this, &TAcount::Datetext_KeyPress);
+    connect(Datetext, &CalanderForm::LostFocus, this, &TAcount::DateText_LostFocus);
+
+    HookFieldEvents(JournalID, {.keyDown = [this](std::int16_t& code, std::int16_t) { JournalID_KeyDown(code); },
+                                .keyUp = [this](std::int16_t& code, std::int16_t) { JournalID_KeyUp(code); },
+                                .click = [this] { JournalID_Click(); }});
+    HookFieldEvents(AccNote, {.keyDown = [this](std::int16_t& code, std::int16_t) { AccNote_KeyDown(code); },
+                              .gotFocus = [this] { AccNote_GotFocus(); }});
+    connect(AccNote, &QLineEdit::textEdited, this, &TAcount::AccNote_Change);
+
+    for (int i = 0; i < RowsPerSide; ++i) {
+        const auto k = std::size_t(i);
+        DebitFolio[k]->setMaxLength(9);
+        CreditFolio[k]->setMaxLength(9);
+        DebitAmountText[k]->setMaxLength(14);
+        CreditAmountText[k]->setMaxLength(14);
+        HookFieldEvents(DebitFolio[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitFolio_KeyDown(i, code, shift); },
+            .keyPress = [this, i](std::int16_t& ascii) { DebitFolio_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitFolio_KeyUp(i, code); },
+            .lostFocus = [this, i] { DebitFolio_LostFocus(i); },
+            .click = [this, i] { DebitFolio_Click(i); }});
+        HookFieldEvents(CreditFolio[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditFolio_KeyDown(i, code, shift); },
+            .keyPress = [this, i](std::int16_t& ascii) { CreditFolio_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditFolio_KeyUp(i, code); },
+            .lostFocus = [this, i] { CreditFolio_LostFocus(i); },
+            .click = [this, i] { CreditFolio_Click(i); }});
+        HookFieldEvents(DebitAccName[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t) { DebitAccName_KeyDown(i, code); },
+            .keyPress = [this, i](std::int16_t& ascii) { DebitAccName_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t&, std::int16_t) { DebitAccName_KeyUp(i); },
+            .gotFocus = [this, i] { DebitAccName_GotFocus(i); },
+            .lostFocus = [this, i] { DebitAccName_LostFocus(i); }});
+        HookFieldEvents(CreditAccName[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t) { CreditAccName_KeyDown(i, code); },
+            .keyPress = [this, i](std::int16_t& ascii) { CreditAccName_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t&, std::int16_t) { CreditAccName_KeyUp(i); },
+            .gotFocus = [this, i] { CreditAccName_GotFocus(i); },
+            .lostFocus = [this, i] { CreditAccName_LostFocus(i); }});
+        connect(DebitAccName[k], &QComboBox::activated, this, [this, i] { DebitAccName_Click(i); });
+        connect(CreditAccName[k], &QComboBox::activated, this, [this, i] { CreditAccName_Click(i); });
+        // Leaving an amount box commits a change made without a key (a paste
+        // by the mouse).
+        HookFieldEvents(DebitAmountText[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitAmountText_KeyDown(i, code, shift); },
+            .keyPress = [this, i](std::int16_t& ascii) { DebitAmountText_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitAmountText_KeyUp(i, code); },
+            .gotFocus = [this, i] { DebitAmountText_GotFocus(i); },
+            .lostFocus =
+                [this, i] {
+                    if (DebitAmountText[std::size_t(i)]->isModified())
+                        commitAmount(true, i);
+                }});
+        HookFieldEvents(CreditAmountText[k], {
+            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditAmountText_KeyDown(i, code, shift); },
+            .keyPress = [this, i](std::int16_t& ascii) { CreditAmountText_KeyPress(i, ascii); },
+            .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditAmountText_KeyUp(i, code); },
+            .gotFocus = [this, i] { CreditAmountText_GotFocus(i); },
+            .lostFocus =
+                [this, i] {
+                    if (CreditAmountText[std::size_t(i)]->isModified())
+                        commitAmount(false, i);
+                }});
+    }
+}
+
+// --- Moving between entries -----------------------------------------------------
+
+void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
+{
+    switch (KeyCode) {
+    case FieldKey::Up:
+        ScrollAcc->setValue(std::max(m_shownEntry.first - 1, 0));
+        break;
+    case FieldKey::Down:
+        // At the last entry the shown entry is shown again.
+        ScrollAcc->setValue(m_shownEntry.last + 1 < TheBook().LastLine ? m_shownEntry.last + 1 : m_shownEntry.first);
+        break;
+    case FieldKey::PageUp:
+    case FieldKey::PageDown:
+        JournalID->setFocus();
+        break;
+    default:
+        return;
+    }
+    KeyCode = 0;
+}
+
+// --- Date ------------------------------------------------------------------------
+
+void TAcount::Datetext_Click()
+{
+    helpModeTopic(HelpTopic::EntryDate);
+    Shared().CalendarPick = 0;
+}
+
+void TAcount::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
+{
+    if (KeyCode != FieldKey::Up && KeyCode != FieldKey::Down)
+        return;
+    const std::int32_t target = KeyCode == FieldKey::Up ? m_shownEntry.first - 1 : m_shownEntry.last + 1;
+    DateText_LostFocus();
+    KeyCode = 0;
+    ScrollAcc->setValue(target);
+}
+
+void TAcount::Datetext_KeyPress(std::int16_t& KeyAscii)
+{
+    if (!DateKeyPasses(KeyAscii))
+        KeyAscii = 0;
+}
+
+void TAcount::DateText_LostFocus()
+{
+    Datetext->setForeColor(QColor(0, 0, 0));
+    Book& book = TheBook();
+    const std::int32_t first = m_shownEntry.first;
+    if (Datetext->Enabled() && first >= 0 && first <= book.LastLine) {
+        const DateValue stored = book.Lines[std::size_t(first)].LineDate;
+        if (Datetext->TextDiffersFrom(stored)) {
+            DateValue date = Datetext->EnteredDate();
+            if (date == 0) {
+                MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
+                date = TodayDate();
+            }
+            if (SetEntryDate(book, m_shownEntry, date))
+                markBookChanged();
+            Datetext->setText(FormatEntryDate(date));
+        }
+    }
+    Datetext->WLoss();
+}
+
+// --- Note and entry number -------------------------------------------------------
+
+void TAcount::AccNote_Change()
+{
+    if (SetEntryNote(TheBook(), m_shownEntry, AccNote->text()))
+        markBookChanged();
+}
+
+void TAcount::AccNote_GotFocus()
+{
+    helpModeTopic(HelpTopic::Notes);
+}
+
+void TAcount::AccNote_KeyDown(std::int16_t& KeyCode)
+{
+    EntryNavigationKeys(0, KeyCode, 0);
+}
+
+void TAcount::JournalID_Click()
+{
+    helpModeTopic(HelpTopic::EntryNumber);
+}
+
+void TAcount::JournalID_KeyDown(std::int16_t& KeyCode)
+{
+    EntryNavigationKeys(0, KeyCode, 0);
+}
+
+void TAcount::JournalID_KeyUp(std::int16_t& KeyCode)
+{
+    if (IsEntryNavigationKey(KeyCode)) {
+        KeyCode = 0;
+        return;
+    }
+    if (!JournalID->isModified())
+        return;
+    const int caret = JournalID->cursorPosition();
+    JournalID->setText(JournalID->text().toUpper());
+    JournalID->setCursorPosition(caret);
+    if (SetEntryNumber(TheBook(), m_shownEntry, JournalID->text()))
+        markBookChanged();
+}
+
+// --- Shared -----------------------------------------------------------------------
+
+std::int32_t TAcount::rowLine(bool debit, int row) const
+{
+    if (row < 0 || row >= RowsPerSide)
+        return -1;
+    return debit ? debitRowLine(row) : creditRowLine(row);
+}
+
+void TAcount::markBookChanged()
+{
+    BookChanged = true;
+}

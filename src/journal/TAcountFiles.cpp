@@ -1,0 +1,199 @@
+// Opening and saving account files from the main window: Open Project (and
+// the file named on the command line), Save Project and Save Project As.
+// The file layer reads and writes the files; this window asks for the
+// file, shows the wait window, asks for the file's password, puts the
+// loaded book in place and reports what failed. A load that fails or is
+// refused leaves the open book, its path, the caption, the changed mark and
+// the account lists as they were.
+
+#include "journal/TAcount.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/FileErrors.h"
+#include "core/OpenWindows.h"
+#include "core/Passit.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "files/AccountFileForms.h"
+#include "files/LoadSave.h"
+#include "files/LoadSaveRules.h"
+#include "journal/HelpTopics.h"
+#include "journal/StartupValues.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+namespace {
+
+const QString AccountFileType = QStringLiteral("acc");
+
+// Tells the user why a file could not be opened or saved.
+void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName)
+{
+    if (errorNumber != 0)
+        ShowFileError(errorNumber);
+    else
+        MsgBox(fileName + QStringLiteral("\r\n\r\n") + refusal, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}
+
+} // namespace
+
+void TAcount::connectFileCommands()
+{
+    QAction* open = menuItem(QStringLiteral("LoadFile"));
+    open->setEnabled(true);
+    connect(open, &QAction::triggered, this, &TAcount::LoadFile_Click);
+    for (const std::int16_t index : {std::int16_t(0), std::int16_t(1)}) {
+        QAction* save = menuItem(QStringLiteral("SaveFile"), index);
+        save->setEnabled(true);
+        connect(save, &QAction::triggered, this, [this, index] { SaveFile_Click(index); });
+    }
+}
+
+void TAcount::LoadFile_Click()
+{
+    LoadAccFile(0);
+}
+
+void TAcount::LoadAccFile(std::int32_t Ld)
+{
+    if (helpModeTopic(HelpTopic::OpeningFile) || m_fileCommandRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    SharedState& shared = Shared();
+    const QString targetBefore = shared.TargetFileName;
+    const auto keepOpenBook = [&] { shared.TargetFileName = targetBefore; };
+
+    closeWindowsShowingBook();
+    QString path = shared.TargetFileName;
+    // The command-line file is always read as an account file.
+    QString pattern = BookOpenForms().front().pattern;
+    if (Ld == 0) {
+        if (!LoadSave::Ask(this, {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType}))
+            return keepOpenBook();
+        path = LoadSave::TargetPath();
+        pattern = LoadSave::Instance().Pattern();
+        if (!QFileInfo(path).isFile()) {
+            MsgBox(path + QLatin1Char(' ') + LoadResString(282));
+            return keepOpenBook();
+        }
+    }
+
+    AccountFileLoadResult loaded;
+    {
+        const ScopedWaitScreen wait(this, WaitActivity::Loading);
+        loaded = OpenFormOfPattern(pattern).read(path, TheBook(), TodayDate(), StepProgress);
+    }
+    if (!loaded.ok()) {
+        if (loaded.errorNumber == ErrPermissionDenied)
+            MsgBox(shared.TargetFileName
+                   + QStringLiteral(" account file is currently been edit by another user and cannot be saved."));
+        else
+            ReportFileFailure(loaded.errorNumber, loaded.refusal, path);
+        return keepOpenBook();
+    }
+    if (!loaded.filePassword.isEmpty() && !Passit::Ask(loaded.filePassword, this))
+        return keepOpenBook();
+    takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly);
+}
+
+void TAcount::closeWindowsShowingBook()
+{
+    // The journals, ledgers, balance sheets and statements go before another
+    // book can replace the one they show, also when the user then cancels.
+    // The chart-of-accounts editor and the entry-group editor belong here
+    // too, as windows of the book, once they exist.
+    CloseBookWindows();
+}
+
+void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
+{
+    SharedState& shared = Shared();
+    // Nothing is written through the rows while they still show the old journal.
+    m_shownEntry = {0, 1};
+    m_debitRowLine.fill(-1);
+    m_creditRowLine.fill(-1);
+
+    TheBook() = std::move(book);
+    const std::int32_t lastLine = TheBook().LastLine;
+    shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
+    shared.CurrentLine = 0;
+    shared.EntryFirst = 0;
+    shared.EntryLast = 0;
+    shared.FirstEditableLine = lastLine;
+    shared.ProgressStep = ProgressStepFor(lastLine);
+    BookChanged = false;
+    // A file that may not be written is not saved over; Save As stays.
+    menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
+
+    FillAccountLists();
+    applyBookFont();
+    ScrollAcc->setValueMax(lastLine);
+    shared.CurrentLine = lastLine;
+    ScrollAcc->setValue(lastLine);
+    setWindowTitle(BaseCaption() + shared.TargetFileName);
+}
+
+void TAcount::applyBookFont()
+{
+    // A font that is not installed gives way to the one the window really
+    // shows, and the book takes that font's name.
+    TaggedText& fontName = TheBook().Settings.AppFontName;
+    QFont font = Form->font();
+    if (!fontName.text().isEmpty())
+        font.setFamily(fontName);
+    fontName = QFontInfo(font).family();
+
+    std::vector<QWidget*> boxes{Datetext, AccNote};
+    boxes.insert(boxes.end(), DebitAccName.begin(), DebitAccName.end());
+    boxes.insert(boxes.end(), CreditAccName.begin(), CreditAccName.end());
+    for (QWidget* box : boxes) {
+        QFont boxFont = box->font();
+        boxFont.setFamily(fontName);
+        box->setFont(boxFont);
+    }
+}
+
+void TAcount::SaveFile_Click(std::int16_t Index)
+{
+    if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    SharedState& shared = Shared();
+    shared.SaveType = AccountFileType;
+    QString path = shared.AccountFilePath;
+    if (Index == 1 || path.isEmpty()) {
+        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType}))
+            return;
+        path = LoadSave::CompletedTargetPath();
+        shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
+    } else {
+        shared.TargetFileName = path;
+    }
+    const BookSaveForm* form = SaveFormOfType(shared.SaveType.trimmed());
+    if (!form)
+        return; // the dialog offers only the forms that have a writer
+
+    BookFileSaveResult saved;
+    {
+        const ScopedWaitScreen wait(this, WaitActivity::Saving);
+        GL[7]->setText(LoadResString(287));
+        saved = form->write(TheBook(), windowTitle(), path, StepProgress);
+    }
+    GL[7]->clear();
+    if (!saved.ok())
+        return ReportFileFailure(saved.errorNumber, saved.refusal, path);
+    // Only the whole book, written completely, becomes the open account file.
+    if (form->accountFile) {
+        shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
+        BookChanged = false;
+    }
+}

@@ -1,0 +1,14 @@
+// The administrator gate that the main window's protected commands pass
+// first: the password prompt, when the book has an administrator password.
+
+#include "journal/TAcount.h"
+
+#include "core/Passit.h"
+#include "core/Tmain.h"
+#include "journal/AdminGate.h"
+
+bool TAcount::AdministratorGate()
+{
+    return PassAdministratorGate(TheBook().Settings.AdminPassword.text(),
+                                 [this](const QString& expected) { return Passit::Ask(expected, this); });
+}

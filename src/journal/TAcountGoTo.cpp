@@ -1,0 +1,145 @@
+// The go-to box on the toolbar, the Balance Point command and the search
+// commands of the Edit and Tools menus. Each command tests help mode first.
+
+#include "journal/TAcount.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "core/Tmain.h"
+#include "journal/EntrySearch.h"
+#include "journal/EventHook.h"
+#include "journal/FieldEvents.h"
+#include "journal/FieldKeys.h"
+#include "journal/HelpTopics.h"
+#include "platform/DoEvents.h"
+#include "platform/Pointer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr std::int16_t KeyEnter = 13;
+
+constexpr std::int16_t SearchNotes = 0;
+constexpr std::int16_t SearchNumbers = 1;
+constexpr std::int16_t SearchUnbalanced = 2;
+
+} // namespace
+
+void TAcount::connectGoToAndSearches()
+{
+    Text1->setMaxLength(LineIdLength);
+    HookFieldEvents(Text1, {
+        .keyDown = [this](std::int16_t& KeyCode, std::int16_t) { Text1_KeyDown(KeyCode); },
+        .keyPress = [this](std::int16_t& KeyAscii) { Text1_KeyPress(KeyAscii); },
+        .keyUp = [this](std::int16_t&, std::int16_t) { Text1_KeyUp(); },
+        .gotFocus = [this] { Text1_GotFocus(); },
+        .click = [this] { Text1_Click(); },
+    });
+    // Any mouse button empties the box as it is pressed.
+    EventHook::Install(Text1, QEvent::MouseButtonPress, [this] { Text1_MouseDown(); });
+    EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
+    EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
+
+    for (int i = 0; i < 2; ++i) {
+        connect(menuItem(QStringLiteral("SearchMenu"), i), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
+        connect(menuItem(QStringLiteral("SearchMenu2"), i), &QAction::triggered, this,
+                [this, i] { SearchMenu2_Click(i); });
+    }
+    // Balance Point needs the journal alone. The searches show their results
+    // in the find window and the general journal, and stay disabled until
+    // those windows are part of the program.
+    menuItem(QStringLiteral("SearchMenu2"), 0)->setEnabled(true);
+}
+
+void TAcount::Text1_Click()
+{
+    helpModeTopic(HelpTopic::GoToNumber);
+}
+
+void TAcount::Text1_GotFocus()
+{
+    Text1->setSelection(0, int(Text1->text().size()));
+}
+
+void TAcount::Text1_MouseDown()
+{
+    Text1->clear();
+}
+
+void TAcount::Text1_KeyDown(std::int16_t& KeyCode)
+{
+    if (KeyCode != FieldKey::Up && KeyCode != FieldKey::Down)
+        return;
+    // The previous or next entry; the first and last show themselves again.
+    Form_KeyDown(KeyCode);
+    KeyCode = 0;
+}
+
+void TAcount::Text1_KeyUp()
+{
+    const QString upper = Text1->text().toUpper();
+    if (upper == Text1->text())
+        return;
+    const int caret = Text1->cursorPosition();
+    Text1->setText(upper);
+    Text1->setCursorPosition(caret);
+}
+
+void TAcount::Text1_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii != KeyEnter)
+        return;
+    const QString typed = Text1->text();
+    if (const std::optional<std::int32_t> line = FindEntryNumber(TheBook(), typed)) {
+        Shared().EntryFirst = *line;
+        ScrollAcc->setValue(*line);
+    } else {
+        // The label keeps its colour.
+        GL[7]->setText(EntryNumberNotFoundMessage(typed));
+    }
+}
+
+void TAcount::SearchMenu_Click(int Index)
+{
+    if (helpModeTopic(Index == 0 ? HelpTopic::SearchEntryNumbers : HelpTopic::SearchEntryNotes))
+        return;
+    // The find window reads the mode when the user confirms the search, so
+    // the command chosen last decides what is searched.
+    Shared().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
+}
+
+void TAcount::JournalID_DblClick()
+{
+    if (helpModeTopic(HelpTopic::EntryNumber))
+        return;
+    Shared().SearchMode = SearchNumbers;
+}
+
+void TAcount::AccNote_DblClick()
+{
+    if (helpModeTopic(HelpTopic::Notes))
+        return;
+    Shared().SearchMode = SearchNotes;
+}
+
+void TAcount::SearchMenu2_Click(int Index)
+{
+    if (Index != 0) {
+        if (helpModeTopic(HelpTopic::UnbalancedEntries))
+            return;
+        // The general journal that lists the unbalanced entries reads these
+        // when it next becomes active.
+        Shared().FindPending = 1;
+        Shared().SearchMode = SearchUnbalanced;
+        return;
+    }
+    if (helpModeTopic(HelpTopic::BalancePoint))
+        return;
+    SetWindowPointer(this, PointerShape::Hourglass);
+    DoEvents();
+    if (const std::optional<std::int32_t> line = BalancePointLine(TheBook()))
+        ScrollAcc->setValue(*line);
+    SetWindowPointer(this, PointerShape::Default);
+}

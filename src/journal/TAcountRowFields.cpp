@@ -1,0 +1,260 @@
+// The folio, account-name and amount boxes of the entry rows: the keys
+// each accepts, what it writes into the row's journal line (through the
+// window's table of rows to lines) and when, and the messages of the folio
+// and name boxes in the status label.
+
+#include "journal/TAcount.h"
+
+#include "core/ComboAutoComplete.h"
+#include "core/Lookups.h"
+#include "core/Tmain.h"
+#include "journal/EntryEdits.h"
+#include "journal/EntryFieldNumbers.h"
+#include "journal/FieldKeys.h"
+#include "journal/HelpTopics.h"
+#include "platform/StringTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+// --- Folios ---------------------------------------------------------------------
+
+void TAcount::DebitFolio_Click(int Index)
+{
+    CreditFolio_Click(Index);
+}
+
+void TAcount::CreditFolio_Click(int)
+{
+    helpModeTopic(HelpTopic::AccountFolio);
+}
+
+void TAcount::DebitFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+{
+    EntryNavigationKeys(Index, KeyCode, Shift);
+}
+
+void TAcount::CreditFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+{
+    EntryNavigationKeys(Index, KeyCode, Shift);
+}
+
+void TAcount::DebitFolio_KeyPress(int, std::int16_t& KeyAscii)
+{
+    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars().decimal))
+        KeyAscii = 0;
+}
+
+void TAcount::CreditFolio_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    DebitFolio_KeyPress(Index, KeyAscii);
+}
+
+void TAcount::DebitFolio_KeyUp(int Index, std::int16_t& KeyCode)
+{
+    folioKeyUp(true, Index, KeyCode);
+}
+
+void TAcount::CreditFolio_KeyUp(int Index, std::int16_t& KeyCode)
+{
+    folioKeyUp(false, Index, KeyCode);
+}
+
+void TAcount::DebitFolio_LostFocus(int Index)
+{
+    folioLostFocus(true, Index);
+}
+
+void TAcount::CreditFolio_LostFocus(int Index)
+{
+    folioLostFocus(false, Index);
+}
+
+void TAcount::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
+{
+    if (IsEntryNavigationKey(KeyCode)) {
+        KeyCode = 0;
+        return;
+    }
+    QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
+    if (!box->isModified())
+        return;
+    box->setModified(false);
+    Book& book = TheBook();
+    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
+    if (SetLineFolio(book, rowLine(debit, row), folio))
+        markBookChanged();
+    (debit ? DebitAccName : CreditAccName).at(std::size_t(row))->setEditText(AccountNameByFolio(book, folio));
+}
+
+void TAcount::folioLostFocus(bool debit, int row)
+{
+    std::int16_t noKey = 0;
+    folioKeyUp(debit, row, noKey); // a change made without a key
+    const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
+    const Currency folio = ReadFolioText(text, CurrentNumberChars().decimal);
+    // The folio stays in the line; the label keeps its colour.
+    if (!folio.isZero() && AccountNameByFolio(TheBook(), folio).isEmpty())
+        GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(291));
+}
+
+// --- Account names ----------------------------------------------------------------
+
+void TAcount::DebitAccName_Click(int Index)
+{
+    accountNameChosen(true, Index);
+    GL[7]->setText(LoadResString(162) + QLatin1Char(' ') + DebitAccName[std::size_t(Index)]->currentText());
+}
+
+void TAcount::CreditAccName_Click(int Index)
+{
+    accountNameChosen(false, Index);
+}
+
+void TAcount::DebitAccName_GotFocus(int)
+{
+    helpModeTopic(HelpTopic::AccountName);
+}
+
+void TAcount::CreditAccName_GotFocus(int Index)
+{
+    DebitAccName_GotFocus(Index);
+}
+
+void TAcount::DebitAccName_KeyDown(int, std::int16_t& KeyCode)
+{
+    if (KeyCode == FieldKey::Left || KeyCode == FieldKey::Right)
+        KeyCode = 0;
+}
+
+void TAcount::CreditAccName_KeyDown(int Index, std::int16_t& KeyCode)
+{
+    DebitAccName_KeyDown(Index, KeyCode);
+}
+
+void TAcount::DebitAccName_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    ComboAutoComplete(DebitAccName[std::size_t(Index)], KeyAscii);
+}
+
+void TAcount::CreditAccName_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    ComboAutoComplete(CreditAccName[std::size_t(Index)], KeyAscii);
+}
+
+void TAcount::DebitAccName_KeyUp(int)
+{
+    setStatus(GL[7]->text(), false);
+}
+
+void TAcount::CreditAccName_KeyUp(int)
+{
+    setStatus(LoadResString(163) + QLatin1Char(' '), true);
+}
+
+void TAcount::DebitAccName_LostFocus(int Index)
+{
+    accountNameChosen(true, Index);
+}
+
+void TAcount::CreditAccName_LostFocus(int Index)
+{
+    accountNameChosen(false, Index);
+}
+
+void TAcount::accountNameChosen(bool debit, int row)
+{
+    const auto k = std::size_t(row);
+    (debit ? DebitAmountText : CreditAmountText).at(k)->deselect();
+    Book& book = TheBook();
+    const std::int32_t line = rowLine(debit, row);
+    if (line < 0 || line > book.LastLine)
+        return;
+    // A name that is still the line's own account's writes nothing.
+    const QString name = (debit ? DebitAccName : CreditAccName).at(k)->currentText();
+    if (name == AccountNameByFolio(book, book.Lines[std::size_t(line)].LineFolio))
+        return;
+    // A name no account has is not stored; the box keeps what was typed.
+    const Currency folio = FolioByAccountName(book, name);
+    if (folio.isZero())
+        return;
+    if (SetLineFolio(book, line, folio))
+        markBookChanged();
+    (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules()));
+}
+
+// --- Amounts ---------------------------------------------------------------------
+
+void TAcount::DebitAmountText_GotFocus(int Index)
+{
+    CreditAmountText_GotFocus(Index);
+}
+
+void TAcount::CreditAmountText_GotFocus(int)
+{
+    helpModeTopic(HelpTopic::Amount);
+}
+
+void TAcount::DebitAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+{
+    EntryNavigationKeys(Index, KeyCode, Shift);
+}
+
+void TAcount::CreditAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+{
+    EntryNavigationKeys(Index, KeyCode, Shift);
+}
+
+void TAcount::DebitAmountText_KeyPress(int, std::int16_t& KeyAscii)
+{
+    const NumberChars chars = CurrentNumberChars();
+    if (!AmountKeyPasses(KeyAscii, chars.group, chars.decimal))
+        KeyAscii = 0;
+}
+
+void TAcount::CreditAmountText_KeyPress(int Index, std::int16_t& KeyAscii)
+{
+    DebitAmountText_KeyPress(Index, KeyAscii);
+}
+
+void TAcount::DebitAmountText_KeyUp(int Index, std::int16_t& KeyCode)
+{
+    amountKeyUp(true, Index, KeyCode);
+}
+
+void TAcount::CreditAmountText_KeyUp(int Index, std::int16_t& KeyCode)
+{
+    amountKeyUp(false, Index, KeyCode);
+}
+
+void TAcount::amountKeyUp(bool debit, int row, std::int16_t& KeyCode)
+{
+    if (IsEntryNavigationKey(KeyCode)) {
+        KeyCode = 0;
+        return;
+    }
+    QLineEdit* box = (debit ? DebitAmountText : CreditAmountText).at(std::size_t(row));
+    if (box->isModified())
+        commitAmount(debit, row);
+    else
+        SumEntry();
+}
+
+void TAcount::commitAmount(bool debit, int row)
+{
+    QLineEdit* box = (debit ? DebitAmountText : CreditAmountText).at(std::size_t(row));
+    box->setModified(false);
+    const NumberChars chars = CurrentNumberChars();
+    const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
+    Book& book = TheBook();
+    const std::int32_t line = rowLine(debit, row);
+    if (amount.kind == AmountReading::Amount) {
+        if (SetLineAmount(book, line, amount.value))
+            markBookChanged();
+    } else if (amount.kind == AmountReading::Negative && line >= 0 && line <= book.LastLine) {
+        // A negative amount (pasted: the minus key is refused) is not taken.
+        box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules()));
+    }
+    SumEntry();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A drawing surface in the classic Windows model: positions in twips (1440
+// to the inch) from the top-left of the printable area, a current position
+// CurrentX / CurrentY that printing text moves on, a current font, lines
+// and boxes. Printers, windows and the test recorder implement the device
+// side; the printing code only ever talks to a Canvas.
+
+#include <QColor>
+#include <QString>
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr double TwipsPerPoint = 20.0;
+
+// The current font of a canvas, as the printing code sets it.
+struct CanvasFont {
+    QString Name = QStringLiteral("Arial");
+    double Size = 10; // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    int Charset = 0; // kept for the book's font setting; Qt picks glyphs by character
+
+    friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
+};
+
+// The size of a page and of its printable area, in twips.
+struct CanvasPage {
+    double width = 0;
+    double height = 0;
+    double scaleWidth = 0;
+    double scaleHeight = 0;
+};
+
+class Canvas {
+public:
+    explicit Canvas(const CanvasPage& page) : m_page(page) {}
+    virtual ~Canvas() = default;
+
+    // The current position, in twips.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    // The font the next text is printed and measured in, and its colour.
+    CanvasFont Font;
+    QColor ForeColor = Qt::black;
+
+    // Prints the text with its top-left at the current position, then moves
+    // to the start of the next line (CurrentX 0, CurrentY one line lower).
+    // Print() alone only moves down one line.
+    void Print(const QString& text = QString());
+    // Prints the text at the current position and stays on the line, just
+    // after the text.
+    void PrintInline(const QString& text);
+
+    // The width of the text and the height of a line in the current font, in twips.
+    double TextWidth(const QString& text) const;
+    double TextHeight() const;
+
+    // A line from (x1, y1) to (x2, y2); the current position moves to its end.
+    void Line(double x1, double y1, double x2, double y2, const QColor& colour = Qt::black);
+    // A box with corners (x1, y1) and (x2, y2), outlined or filled; the
+    // current position moves to the second corner.
+    void Box(double x1, double y1, double x2, double y2, const QColor& colour = Qt::black, bool filled = false);
+    // One dot at (x, y).
+    void SetPixel(double x, double y, const QColor& colour);
+
+    // The printable area and the whole page, in twips.
+    double ScaleWidth() const { return m_page.scaleWidth; }
+    double ScaleHeight() const { return m_page.scaleHeight; }
+    double Width() const { return m_page.width; }
+    double Height() const { return m_page.height; }
+    const CanvasPage& page() const { return m_page; }
+
+    // Starts a new page at the top-left; false when the device failed.
+    bool NewPage();
+    // Ends the document: a printer sends it. False when the device failed,
+    // in which case nothing of the document was sent.
+    virtual bool EndDoc() = 0;
+
+protected:
+    virtual void drawText(double x, double y, const QString& text) = 0;
+    virtual double measureText(const QString& text) const = 0;
+    virtual double lineHeight() const = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, const QColor& colour) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) = 0;
+    virtual void drawPixel(double x, double y, const QColor& colour) = 0;
+    virtual bool startPage() = 0;
+
+private:
+    CanvasPage m_page;
+};

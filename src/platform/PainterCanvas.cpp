@@ -1,0 +1,94 @@
+#include "platform/PainterCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+// Lines are one screen pixel wide (15 twips), so that they show on any
+// printer resolution.
+constexpr double LineWidthTwips = 15;
+} // namespace
+
+QFont QFontOf(const CanvasFont& font)
+{
+    QFont f(font.Name);
+    f.setPointSizeF(std::max(font.Size, 1.0));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    return f;
+}
+
+double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device)
+{
+    const QFontMetricsF metrics(QFontOf(font), &device);
+    return metrics.horizontalAdvance(text) * TwipsPerInch / device.logicalDpiX();
+}
+
+double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device)
+{
+    const QFontMetricsF metrics(QFontOf(font), &device);
+    return metrics.lineSpacing() * TwipsPerInch / device.logicalDpiY();
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter, QPaintDevice& device, const CanvasPage& page)
+    : Canvas(page), m_painter(painter), m_device(device)
+{
+}
+
+double PainterCanvas::dotsX(double twips) const
+{
+    return twips * m_device.logicalDpiX() / TwipsPerInch;
+}
+
+double PainterCanvas::dotsY(double twips) const
+{
+    return twips * m_device.logicalDpiY() / TwipsPerInch;
+}
+
+void PainterCanvas::drawText(double x, double y, const QString& text)
+{
+    const QFont font = QFontOf(Font);
+    const QFontMetricsF metrics(font, &m_device);
+    m_painter.setFont(font);
+    m_painter.setPen(ForeColor);
+    m_painter.drawText(QPointF(dotsX(x), dotsY(y) + metrics.ascent()), text);
+}
+
+double PainterCanvas::measureText(const QString& text) const
+{
+    return TextWidthOnDevice(text, Font, m_device);
+}
+
+double PainterCanvas::lineHeight() const
+{
+    return LineHeightOnDevice(Font, m_device);
+}
+
+void PainterCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    m_painter.setPen(QPen(colour, dotsX(LineWidthTwips)));
+    m_painter.drawLine(QPointF(dotsX(x1), dotsY(y1)), QPointF(dotsX(x2), dotsY(y2)));
+}
+
+void PainterCanvas::drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
+{
+    const QRectF box = QRectF(QPointF(dotsX(x1), dotsY(y1)), QPointF(dotsX(x2), dotsY(y2))).normalized();
+    if (filled) {
+        m_painter.fillRect(box, colour);
+        return;
+    }
+    m_painter.setPen(QPen(colour, dotsX(LineWidthTwips)));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(box);
+}
+
+void PainterCanvas::drawPixel(double x, double y, const QColor& colour)
+{
+    m_painter.fillRect(QRectF(dotsX(x), dotsY(y), std::max(1.0, dotsX(LineWidthTwips)), std::max(1.0, dotsY(LineWidthTwips))),
+                       colour);
+}

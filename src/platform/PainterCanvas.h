@@ -1,0 +1,43 @@
+#pragma once
+// A canvas that draws with a QPainter on a paint device (a printer page, a
+// picture): twips are turned into the device's dots by its resolution, and
+// fonts are measured on the device itself.
+
+#include "platform/Canvas.h"
+
+#include <QFont>
+
+class QPainter;
+class QPaintDevice;
+
+// The Qt font of a canvas font.
+QFont QFontOf(const CanvasFont& font);
+// The width of a text and the height of a line in the font on the device, in twips.
+double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device);
+double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device);
+
+class PainterCanvas : public Canvas {
+public:
+    // The painter must be active on the device while the canvas is used.
+    PainterCanvas(QPainter& painter, QPaintDevice& device, const CanvasPage& page);
+
+    // A picture has no document to end.
+    bool EndDoc() override { return true; }
+
+protected:
+    void drawText(double x, double y, const QString& text) override;
+    double measureText(const QString& text) const override;
+    double lineHeight() const override;
+    void drawLine(double x1, double y1, double x2, double y2, const QColor& colour) override;
+    void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) override;
+    void drawPixel(double x, double y, const QColor& colour) override;
+    // A picture has one page only.
+    bool startPage() override { return false; }
+
+private:
+    double dotsX(double twips) const;
+    double dotsY(double twips) const;
+
+    QPainter& m_painter;
+    QPaintDevice& m_device;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The canvas of one print job on a QPrinter. It measures text on the
+// printer itself but keeps every page's drawing until EndDoc, and only then
+// paints the whole document on the printer, so that a job that fails or is
+// dropped halfway sends nothing. A PDF printer's file is written under a
+// temporary name beside its target and renamed when complete.
+
+#include "platform/Canvas.h"
+
+#include <QPrinter>
+
+#include <memory>
+#include <vector>
+
+class PrintJobCanvas : public Canvas {
+public:
+    // pdfTarget: the file a PDF job ends in ("" for a printer job; the
+    // printer's output file is then left as it is).
+    PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget);
+
+    bool EndDoc() override;
+
+    // The page a printer set up this way gives, in twips.
+    static CanvasPage PageOf(const QPrinter& printer);
+
+protected:
+    void drawText(double x, double y, const QString& text) override;
+    double measureText(const QString& text) const override;
+    double lineHeight() const override;
+    void drawLine(double x1, double y1, double x2, double y2, const QColor& colour) override;
+    void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) override;
+    void drawPixel(double x, double y, const QColor& colour) override;
+    bool startPage() override;
+
+private:
+    enum class OpKind { Text, Line, Box, FilledBox, Pixel };
+    struct DrawOp {
+        OpKind kind;
+        double x1, y1, x2, y2;
+        QString text;
+        CanvasFont font;
+        QColor colour;
+    };
+    bool paintDocument();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_pdfTarget;
+    std::vector<std::vector<DrawOp>> m_pages;
+    bool m_ended = false;
+};

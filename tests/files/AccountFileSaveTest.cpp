@@ -1,0 +1,134 @@
+#include "AccountFileSampleBooks.h"
+#include "core/FileErrors.h"
+#include "files/AccountFileForms.h"
+#include "files/AccountFileSave.h"
+#include "files/AccountFileWriter.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Caption = QStringLiteral("Norvale V7.5 : shop.acc");
+const QByteArray OldContent("the file saved before");
+
+class AccountFileSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString writeOld(const QString& name) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(OldContent);
+        return path(name);
+    }
+
+    static QByteArray contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // What the folder holds: no temporary file may stay behind.
+    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(AccountFileSaveTest, TheBookIsWrittenWholeOverAnyFileOfThatName)
+{
+    const Book book = SampleBook(11, 500);
+    const QByteArray expected = WriteAccountFile(book, Caption).bytes;
+    for (const bool existed : {false, true}) {
+        const QString file = existed ? writeOld(QStringLiteral("over.acc")) : path(QStringLiteral("new.acc"));
+        int steps = 0;
+        const BookFileSaveResult saved = SaveAccountFile(book, Caption, file, [&steps] { ++steps; });
+        EXPECT_TRUE(saved.ok()) << existed;
+        EXPECT_EQ(contents(file), expected) << existed;
+        EXPECT_GE(steps, 1);
+    }
+    EXPECT_EQ(entries(), (QStringList{"new.acc", "over.acc"}));
+}
+
+TEST_F(AccountFileSaveTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    const QString readOnly = writeOld(QStringLiteral("readonly.acc"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.acc")));
+    const QString kept = writeOld(QStringLiteral("kept.acc"));
+    Book unwritable = SampleBook(4, 10);
+    unwritable.Settings.BusinessName = QString(70000, QLatin1Char('x')); // longer than a counted text holds
+
+    struct Case {
+        const char* what;
+        const Book& book;
+        QString file;
+        int errorNumber;
+        bool refused;
+    };
+    const Book book = SampleBook(5, 10);
+    const Case cases[] = {
+        {"a read-only file", book, readOnly, ErrPathFileAccess, false},
+        {"a folder of that name", book, path(QStringLiteral("folder.acc")), ErrPathFileAccess, false},
+        {"a folder that does not exist", book, path(QStringLiteral("gone/book.acc")), ErrPathNotFound, false},
+        {"a book the file cannot hold", unwritable, kept, 0, true},
+    };
+    for (const Case& c : cases) {
+        const BookFileSaveResult saved = SaveAccountFile(c.book, Caption, c.file);
+        EXPECT_FALSE(saved.ok()) << c.what;
+        EXPECT_EQ(saved.errorNumber, c.errorNumber) << c.what;
+        EXPECT_EQ(!saved.refusal.isEmpty(), c.refused) << c.what;
+    }
+    EXPECT_EQ(contents(readOnly), OldContent);
+    EXPECT_EQ(contents(kept), OldContent);
+    EXPECT_EQ(entries(), (QStringList{"folder.acc", "kept.acc", "readonly.acc"}));
+}
+
+// A write cut short by the file-size limit fails half way through.
+TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
+{
+    const QString file = writeOld(QStringLiteral("book.acc"));
+    const Book book = SampleBook(9, 20000);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BookFileSaveResult saved = SaveAccountFile(book, Caption, file);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.errorNumber, 0);
+    EXPECT_EQ(contents(file), OldContent);
+    EXPECT_EQ(entries(), QStringList{"book.acc"});
+}
+
+TEST(AccountFileForms, TheDialogOffersOnlyFormsThatHaveAReaderOrWriter)
+{
+    for (const QString& type : SaveFormTypes()) {
+        const BookSaveForm* form = SaveFormOfType(type);
+        ASSERT_NE(form, nullptr) << type.toStdString();
+        EXPECT_NE(form->write, nullptr) << type.toStdString();
+    }
+    EXPECT_EQ(SaveFormOfType(QStringLiteral("zip")), nullptr);
+    EXPECT_TRUE(SaveFormOfType(QStringLiteral("acc"))->accountFile);
+
+    for (const QString& pattern : OpenFormPatterns())
+        EXPECT_EQ(OpenFormOfPattern(pattern).pattern, pattern);
+    // A pattern typed into the dialog that no form names still chooses a reader.
+    EXPECT_TRUE(OpenFormOfPattern(QStringLiteral("*.*")).otherPatterns);
+    EXPECT_EQ(OpenFormOfPattern(QStringLiteral("*.acc")).pattern, "*.acc");
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The entry assembler shared by the text, CSV and insert readers: order of
+// sides within an entry and never across entries, entry numbers left in
+// file order, the stop at an entry too big, and the closing of a last entry.
+
+#include "files/EntryAssembler.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One line as "id debit credit note", with "." for a blank column.
+struct Row {
+    const char* id;
+    const char* debit;
+    const char* credit;
+    const char* note;
+};
+
+LineRefusal add(EntryAssembler& entries, const Row& row)
+{
+    auto column = [](const char* text) { return QByteArrayView(text == QByteArrayView(".") ? "" : text); };
+    return entries.add({QByteArrayView(row.id), "15/03/2023", "110", column(row.debit), column(row.credit),
+                        QByteArrayView(row.note)});
+}
+
+// "D", "C" or "-" for each line, then "|" after each line with a note.
+QString shape(const std::vector<EntryLine>& lines)
+{
+    QString s;
+    for (const EntryLine& line : lines) {
+        s += line.LineKind == DebitLine ? QLatin1Char('D') : line.LineKind == CreditLine ? QLatin1Char('C') : QLatin1Char('-');
+        if (!line.LineNote.isEmpty())
+            s += QLatin1Char('|');
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(EntryAssembler, OrdersSidesWithinEachEntryOnly)
+{
+    const SystemLocale locale = DayFirstLocale();
+    EntryAssembler entries(2, locale);
+    const Row rows[] = {
+        {"1", ".", "5", ""}, {"1", ".", ".", ""}, {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C - D, then C with the note
+        {"2", "5", ".", ""}, {"2", ".", "5", "b"},                                         // already in order
+        {"3", ".", ".", ""}, {"3", ".", "1", ""}, {"3", "1", "1", ""}, {"3", "2", ".", "c"}, // - C C(both), then D
+    };
+    for (const Row& row : rows)
+        ASSERT_FALSE(add(entries, row));
+    entries.finish();
+    EXPECT_EQ(shape(entries.lines()), QStringLiteral("DC-C|DC|CC-D|"));
+    QString ids;
+    for (const EntryNumber& id : entries.entryNumbers())
+        ids += id.trimmed();
+    EXPECT_EQ(ids, QStringLiteral("1111223333"));
+}
+
+TEST(EntryAssembler, AnEntryTooBigStopsAtItsThirtyFirstLineWithoutANote)
+{
+    const SystemLocale locale = DayFirstLocale();
+    EntryAssembler entries(2, locale);
+    for (int i = 0; i < MaxLinesBeforeNote; ++i)
+        ASSERT_FALSE(add(entries, {"1", "1", ".", ""}));
+    const LineRefusal refusal = add(entries, {"1", "1", ".", ""});
+    EXPECT_TRUE(refusal.stop);
+    EXPECT_EQ(refusal.message, QStringLiteral("Stopping, a compound entry was too big to load..."));
+    // The refused line was not taken; a note line still closes the entry.
+    EXPECT_EQ(entries.lines().size(), std::size_t(MaxLinesBeforeNote));
+    EXPECT_FALSE(add(entries, {"1", ".", "1", "n"}));
+    EXPECT_FALSE(add(entries, {"2", "1", ".", ""}));
+}
+
+TEST(EntryAssembler, FinishClosesOnlyAnOpenLastEntry)
+{
+    const SystemLocale locale = DayFirstLocale();
+    EntryAssembler closed(2, locale);
+    ASSERT_FALSE(add(closed, {"1", "1", ".", "kept"}));
+    closed.finish();
+    EXPECT_EQ(closed.lines().back().LineNote, QStringLiteral("kept"));
+
+    EntryAssembler open(2, locale);
+    ASSERT_FALSE(add(open, {"1", "1", ".", ""}));
+    open.finish();
+    EXPECT_EQ(open.lines().back().LineNote, QStringLiteral("_"));
+
+    EntryAssembler empty(2, locale);
+    empty.finish();
+    EXPECT_TRUE(empty.lines().empty());
+}
+
+TEST(EntryAssembler, RefusesFieldsItCannotRead)
+{
+    const SystemLocale locale = DayFirstLocale();
+    const std::pair<JournalLineFields, const char*> cases[] = {
+        {{"1", "15/13/2023", "1", "1", "", "n"}, "The date \"15/13/2023\" is not a date in the book's date style."},
+        {{"1", "15/03/2023", "1 1", "1", "", "n"}, "The folio \"1 1\" is not a number."},
+        {{"1", "15/03/2023", "1", "1-", "", "n"}, "The debit amount \"1-\" is not a number."},
+        {{"1", "15/03/2023", "1", "", "..", "n"}, "The credit amount \"..\" is not a number."},
+    };
+    for (const auto& [fields, message] : cases) {
+        EntryAssembler entries(2, locale);
+        const LineRefusal refusal = entries.add(fields);
+        EXPECT_FALSE(refusal.stop) << message;
+        EXPECT_EQ(refusal.message, QString::fromLatin1(message));
+        EXPECT_TRUE(entries.lines().empty()) << message;
+    }
+}

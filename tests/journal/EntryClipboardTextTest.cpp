@@ -1,0 +1,151 @@
+#include "journal/EntryClipboardText.h"
+
+#include "JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Folio 110 Cash, 400.1 Sales, 120 "Bank<TAB>One".
+Book ShopBook()
+{
+    Book book;
+    book.resizeChart(2);
+    book.AccName[0] = QStringLiteral("Cash");
+    book.AccFolio[0] = Currency::fromInt(110);
+    book.AccName[1] = QStringLiteral("Sales");
+    book.AccFolio[1] = Currency::fromDouble(400.1);
+    book.AccName[2] = QStringLiteral("Bank\tOne");
+    book.AccFolio[2] = Currency::fromInt(120);
+    return book;
+}
+
+struct LineView {
+    std::uint8_t kind;
+    double folio;
+    double amount;
+    QString note;
+};
+
+std::vector<LineView> View(const std::vector<EntryLine>& lines)
+{
+    std::vector<LineView> view;
+    for (const EntryLine& line : lines)
+        view.push_back({line.LineKind, line.LineFolio.toDouble(), line.LineAmount.toDouble(), line.LineNote});
+    return view;
+}
+
+bool operator==(const LineView& a, const LineView& b)
+{
+    return a.kind == b.kind && a.folio == b.folio && a.amount == b.amount && a.note == b.note;
+}
+
+void PrintTo(const LineView& v, std::ostream* out)
+{
+    *out << int(v.kind) << "/" << v.folio << "/" << v.amount << "/" << v.note.toStdString();
+}
+
+const QChar Point = QLatin1Char('.');
+const QChar Comma = QLatin1Char(',');
+
+} // namespace
+
+TEST(EntryClipboardTextWriter, RowsOfTabSeparatedFieldsEndedByTheMarker)
+{
+    Book book = ShopBook();
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 100}, {CreditLine, 400.1, 100}}, QStringLiteral("May"));
+    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, Point),
+              "110\t\tCash\t100\t\r\n\t400.1\tSales\t100\tMay\r\nNV");
+    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, Comma),
+              "110\t\tCash\t100\t\r\n\t400,1\tSales\t100\tMay\r\nNV");
+
+    // No account: folio "0" and no name; a TAB in a name is dropped, in a
+    // note written "~~"; a line break in a note becomes a blank.
+    Book other = ShopBook();
+    AppendEntry(other, QStringLiteral("1"), {{DebitLine, 0, 12.5}, {CreditLine, 120, 12.5}},
+                QStringLiteral("a\tb\r\nc\nd"));
+    EXPECT_EQ(WriteEntryClipboardText(other, {0, 1}, Point),
+              "0\t\t\t12.5\t\r\n\t120\tBankOne\t12.5\ta~~b c d\r\nNV");
+}
+
+TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        std::vector<LineSpec> lines;
+        QString note;
+        QChar decimal;
+        std::vector<LineView> expected;
+    };
+    const Case cases[] = {
+        {"simple", {{DebitLine, 110, 100}, {CreditLine, 400.1, 100}}, "May", Point,
+         {{DebitLine, 110, 100, ""}, {CreditLine, 400.1, 100, "May"}}},
+        {"compound", {{DebitLine, 110, 10}, {DebitLine, 120, 20.25}, {CreditLine, 400.1, 30.25}}, "_", Point,
+         {{DebitLine, 110, 10, ""}, {DebitLine, 120, 20.25, ""}, {CreditLine, 400.1, 30.25, "_"}}},
+        {"TAB in a note comes back as ~~", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "x\ty", Point,
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "x~~y"}}},
+        {"comma system", {{DebitLine, 110, 12.5}, {CreditLine, 400.1, 12.5}}, "_", Comma,
+         {{DebitLine, 110, 12.5, ""}, {CreditLine, 400.1, 12.5, "_"}}},
+        {"debit without an account", {{DebitLine, 0, 3}, {CreditLine, 110, 3}}, "_", Point,
+         {{DebitLine, 0, 3, ""}, {CreditLine, 110, 3, "_"}}},
+    };
+    for (const Case& c : cases) {
+        Book book = ShopBook();
+        AppendEntry(book, QStringLiteral("1"), c.lines, c.note);
+        const PastedEntry pasted = ReadEntryClipboardText(WriteEntryClipboardText(book, {0, book.LastLine}, c.decimal), c.decimal);
+        EXPECT_EQ(pasted.problem, PastedEntry::None) << c.name;
+        EXPECT_EQ(View(pasted.lines), c.expected) << c.name;
+    }
+}
+
+TEST(EntryClipboardTextReader, OrdersDebitsFirstAndKeepsTheNoteOnTheLastLine)
+{
+    const PastedEntry pasted = ReadEntryClipboardText(
+        QStringLiteral("\t400\t\t5\tfirst\r\n110\t\t\t2\t\r\n\t401\t\t-3\t\r\n111\t\t\t3\t  \r\nNV"), Point);
+    ASSERT_EQ(pasted.problem, PastedEntry::None);
+    // A negative amount is refused (0); the last row's blank note becomes "_";
+    // a note on an earlier row would split the entry and is dropped.
+    const std::vector<LineView> expected = {
+        {DebitLine, 110, 2, ""}, {DebitLine, 111, 3, ""}, {CreditLine, 400, 5, ""}, {CreditLine, 401, 0, "_"}};
+    EXPECT_EQ(View(pasted.lines), expected);
+
+    // Missing fields keep their start values; an empty row is a credit line.
+    const PastedEntry sparse = ReadEntryClipboardText(QStringLiteral("7\r\n\r\nNV"), Point);
+    ASSERT_EQ(sparse.problem, PastedEntry::None);
+    const std::vector<LineView> sparseLines = {{DebitLine, 7, 0, ""}, {CreditLine, 0, 0, "_"}};
+    EXPECT_EQ(View(sparse.lines), sparseLines);
+}
+
+TEST(EntryClipboardTextReader, RefusesTextsTheWindowCannotTake)
+{
+    const QString twoLines = QStringLiteral("110\t\t\t1\t\r\n\t120\t\t1\t_\r\n");
+    QString tooMany;
+    for (int i = 0; i < 32; ++i)
+        tooMany += QStringLiteral("110\t\t\t1\t\r\n");
+    tooMany += QStringLiteral("\t120\t\t32\t_\r\nNV");
+    struct Case {
+        QString text;
+        PastedEntry::Problem problem;
+    };
+    const Case cases[] = {
+        {QString(), PastedEntry::NoMarker},
+        {QStringLiteral("hello"), PastedEntry::NoMarker},
+        {twoLines + QStringLiteral("NV\r\n"), PastedEntry::NoMarker}, // CR LF after the marker
+        {twoLines + QStringLiteral("nv"), PastedEntry::NoMarker},
+        {QStringLiteral("NV"), PastedEntry::SideMissing},
+        {QStringLiteral("110\t\t\t1\t_\r\nNV"), PastedEntry::SideMissing},
+        {QStringLiteral("\t110\t\t1\t\r\n\t120\t\t1\t_\r\nNV"), PastedEntry::SideMissing},
+        {tooMany, PastedEntry::TooManyLines},
+        {twoLines + QStringLiteral("NV"), PastedEntry::None},
+    };
+    for (const Case& c : cases) {
+        const PastedEntry pasted = ReadEntryClipboardText(c.text, Point);
+        EXPECT_EQ(pasted.problem, c.problem) << c.text.left(40).toStdString();
+        if (c.problem != PastedEntry::None) {
+            EXPECT_TRUE(pasted.lines.empty());
+        }
+    }
+    EXPECT_TRUE(PasteProblemMessage(PastedEntry::NoMarker).isEmpty());
+    EXPECT_FALSE(PasteProblemMessage(PastedEntry::TooManyLines).isEmpty());
+}

@@ -1,0 +1,57 @@
+#include "journal/FieldKeys.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+TEST(FieldKeys, EachFieldLetsThroughOnlyItsCharacters)
+{
+    struct Case {
+        char16_t c;
+        bool date;
+        bool folio;
+        bool amount; // on a system with "," grouping and "." decimals
+    };
+    const Case cases[] = {
+        {u'5', true, true, true},   {u'0', true, true, true},   {u'-', true, true, false},
+        {u'/', true, true, false},  {u'.', false, true, true},  {u',', false, false, true},
+        {u'a', false, false, false}, {u' ', false, false, false}, {8, true, true, true},  // Backspace
+        {3, false, false, true},    {22, false, false, true},   {24, false, false, false}, // Ctrl+C, V, X
+        {13, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto ascii = std::int16_t(c.c);
+        EXPECT_EQ(DateKeyPasses(ascii), c.date) << ascii;
+        EXPECT_EQ(FolioKeyPasses(ascii, QLatin1Char('.')), c.folio) << ascii;
+        EXPECT_EQ(AmountKeyPasses(ascii, QLatin1Char(','), QLatin1Char('.')), c.amount) << ascii;
+    }
+    // On a comma system the same two characters pass, in their other roles.
+    EXPECT_TRUE(AmountKeyPasses(std::int16_t(u','), QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_FALSE(AmountKeyPasses(std::int16_t(u'.'), QChar(0x00A0), QLatin1Char(',')));
+    EXPECT_TRUE(FolioKeyPasses(std::int16_t(u','), QLatin1Char(',')));
+}
+
+TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::int16_t ascii;
+    };
+    const Case cases[] = {
+        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"), 3},      // whatever text the event carries
+        {Qt::Key_V, Qt::ControlModifier, QString(QChar(22)), 22},
+        {Qt::Key_X, Qt::ControlModifier, QString(), 24},
+        {Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), 'c'},
+        {Qt::Key_Backspace, Qt::NoModifier, QString(), 8},
+        {Qt::Key_Left, Qt::NoModifier, QString(), 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(FieldKeyAscii(event), c.ascii) << c.key;
+    }
+    for (std::int16_t code : {33, 34, 38, 40})
+        EXPECT_TRUE(IsEntryNavigationKey(code));
+    for (std::int16_t code : {0, 37, 39, 13})
+        EXPECT_FALSE(IsEntryNavigationKey(code));
+}

@@ -1,0 +1,360 @@
+// The entry commands of the main window: New Entry, compound lines, the Sum
+// button, Delete Entry behind the administrator gate, Reconcile, and Copy
+// and Paste Entry.
+
+#include "MainWindowFixture.h"
+
+#include "JournalBuilder.h"
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/Passit.h"
+#include "core/Tmain.h"
+#include "journal/EtchedFrame.h"
+#include "journal/ImageControl.h"
+#include "journal/ToolbarBand.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Entries numbered 1, 2, ..., the last one 41 when there are several; the
+// amounts of entry i are 10 * i.
+Book NumberedEntries(int count)
+{
+    Book book = ChartOnlyBook();
+    for (int i = 1; i <= count; ++i)
+        AppendSimpleEntry(book, QString::number(i == count && count > 1 ? 41 : i), 10 * i);
+    return book;
+}
+
+// Answers the next password prompt by typing `typed` into it (nothing: closed).
+void AnswerPrompt(const QString& typed)
+{
+    MessageSeam::answerNextModal([typed](QWidget* window) {
+        auto* prompt = qobject_cast<Passit*>(window);
+        if (prompt && !typed.isEmpty())
+            prompt->Text1->setText(typed);
+        return 0;
+    });
+}
+
+QString Numbers(const Book& book)
+{
+    QStringList numbers;
+    for (const EntryNumber& id : book.LineId)
+        numbers << id.trimmed();
+    return numbers.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class EntryCommands : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Passit::ResetSession();
+        Shared().EnteredPassword.clear();
+    }
+};
+
+TEST_F(EntryCommands, TheCommandsBuiltHereAreOffered)
+{
+    TAcount& w = open();
+    for (const char* name : {"NewEntryMenu", "CopyTheEntry", "PageTheEntry", "ArUshore"})
+        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_TRUE(w.CalcButton[2]->isVisibleTo(w.ButtonBar)); // Copy and Paste icons
+    EXPECT_TRUE(w.CalcButton[3]->isVisibleTo(w.ButtonBar));
+}
+
+TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
+{
+    struct Case {
+        std::int16_t autoIncrement;
+        const char* dateText;
+        const char* number;
+    };
+    const Case cases[] = {
+        {1, "", "42"},          // an empty date field dates the entry today
+        {0, "", ""},            // not numbered
+        {1, "99/99/9999", "42"}, // an unreadable date too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.autoIncrement);
+        TAcount& w = open();
+        Book book = NumberedEntries(2);
+        book.Settings.AutoIncrementId = c.autoIncrement;
+        showBook(book, 0);
+        w.Datetext->setText(QString::fromLatin1(c.dateText));
+        w.menuItem(QStringLiteral("NewEntryMenu"))->trigger();
+
+        const Book& after = TheBook();
+        ASSERT_EQ(after.LastLine, 5);
+        EXPECT_EQ(w.shownEntry(), (EntryBounds{4, 5}));
+        EXPECT_EQ(w.ScrollAcc->ValueMax(), 5);
+        EXPECT_EQ(after.LineId[4].trimmed(), QString::fromLatin1(c.number));
+        EXPECT_EQ(after.LineId[5].trimmed(), QString::fromLatin1(c.number));
+        EXPECT_EQ(w.JournalID->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(after.Lines[4].LineKind, DebitLine);
+        EXPECT_EQ(after.Lines[5].LineKind, CreditLine);
+        EXPECT_EQ(after.Lines[5].LineNote, "_");
+        EXPECT_EQ(after.Lines[4].LineDate, TodayDate());
+        EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(TodayDate()));
+        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
+        EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
+        EXPECT_EQ(w.GL[7]->text(), "The Accounts are balanced");
+    }
+}
+
+TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
+{
+    TAcount& w = open();
+    showBook(NumberedEntries(1), 0);
+    w.Command1_Click(); // lines 2 (debit) and 3 (credit)
+    w.AccNote->setText(QStringLiteral("rent"));
+    QTest::keyClick(w.AccNote, Qt::Key_S);
+    ASSERT_EQ(TheBook().Lines[3].LineNote, "rents");
+    w.BookChanged = false;
+
+    w.CompoundEntry_Click(1);
+    const Book& book = TheBook();
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 4}));
+    EXPECT_EQ(book.Lines[3].LineKind, DebitLine);
+    EXPECT_EQ(book.Lines[4].LineKind, CreditLine);
+    EXPECT_EQ(book.Lines[4].LineNote, "rents");
+    EXPECT_EQ(book.Lines[3].LineNote, "");
+    EXPECT_EQ(w.debitRowLine(1), 3);
+    EXPECT_EQ(w.creditRowLine(0), 4);
+    EXPECT_TRUE(w.DebitFolio[1]->isVisibleTo(w.eBox));
+    EXPECT_TRUE(w.BookChanged);
+    EXPECT_EQ(w.CELablel->text(), "Entry 2 - 3");
+
+    // Typing into the new row writes its own line.
+    QTest::keyClicks(w.DebitAmountText[1], QStringLiteral("7"));
+    EXPECT_EQ(book.Lines[3].LineAmount, Currency::fromInt(7));
+
+    for (int i = 0; i < 29; ++i)
+        w.CompoundEntry_Click(1);
+    EXPECT_EQ(w.LastDebitRow, 30);
+    EXPECT_FALSE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
+    EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
+    const std::int32_t lastLine = book.LastLine;
+    w.CompoundEntry_Click(1); // a 32nd debit line is never added
+    EXPECT_EQ(book.LastLine, lastLine);
+    w.CompoundEntry_Click(2);
+    EXPECT_EQ(w.LastCreditRow, 1);
+
+    // Only the journal's last entry takes lines.
+    w.ScrollAcc->setValue(0);
+    w.CompoundEntry_Click(2);
+    EXPECT_EQ(TheBook().LastLine, lastLine + 1);
+}
+
+TEST_F(EntryCommands, TheSumButtonFillsTheMissingSide)
+{
+    TAcount& w = open();
+    showBook(NumberedEntries(1), 0);
+    w.Command1_Click();
+    QTest::keyClicks(w.DebitAmountText[0], QStringLiteral("100"));
+    EXPECT_EQ(w.GL[7]->text(), "Debit : 100.00     Credit : 0.00     Balance : 100.00  ");
+    ASSERT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
+    w.CalcCompound_Click();
+    EXPECT_EQ(w.CreditAmountText[0]->text(), "100");
+    EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(100));
+    EXPECT_EQ(w.GL[7]->text(), "Debit : 100.00     Credit : 100.00");
+    EXPECT_EQ(w.GL[7]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_FALSE(w.CalcCompound->isVisibleTo(w.eBox));
+
+    // Three debit rows of 10, 20 and 30 and one empty credit row.
+    w.Command1_Click();
+    w.CompoundEntry_Click(1);
+    w.CompoundEntry_Click(1);
+    for (int row = 0; row < 3; ++row)
+        QTest::keyClicks(w.DebitAmountText[std::size_t(row)], QString::number(10 * (row + 1)));
+    w.CalcCompound_Click();
+    EXPECT_EQ(w.CreditAmountText[0]->text(), "60");
+    EXPECT_EQ(TheBook().Lines[std::size_t(TheBook().LastLine)].LineAmount, Currency::fromInt(60));
+}
+
+TEST_F(EntryCommands, TheSumButtonNeverWritesIntoAReadOnlyEntry)
+{
+    TAcount& w = open();
+    Book book = ChartOnlyBook();
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 101, 100}, {CreditLine, 102, 0}});
+    for (int i = 0; i < 20; ++i)
+        AppendSimpleEntry(book, QString::number(i + 2));
+    book.Settings.AdminPassword = QStringLiteral("boss");
+    showBook(book, 0);
+    ASSERT_FALSE(w.CreditAmountText[0]->isEnabled());
+    // A new layout (the compound scroller, a resize) shows the button.
+    w.DrCrArrange();
+    ASSERT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
+    w.CalcCompound_Click();
+    EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
+    EXPECT_EQ(w.CreditAmountText[0]->text(), "");
+    EXPECT_FALSE(w.BookChanged);
+}
+
+TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
+{
+    struct Case {
+        const char* name;
+        int entries;
+        std::int32_t shown;
+        EntryBounds after;
+        const char* numbers;
+    };
+    const Case cases[] = {
+        {"middle", 3, 2, {2, 3}, "1 1 41 41"},
+        {"last", 3, 4, {2, 3}, "1 1 2 2"},
+        {"only", 1, 0, {0, 1}, "1 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAcount& w = open();
+        showBook(NumberedEntries(c.entries), c.shown);
+        const std::int32_t changes = Shared().ChangeCount;
+        w.menuItem(QStringLiteral("ArUshore"))->trigger();
+        EXPECT_EQ(w.shownEntry(), c.after);
+        EXPECT_EQ(Numbers(TheBook()), QString::fromLatin1(c.numbers));
+        EXPECT_EQ(w.ScrollAcc->ValueMax(), TheBook().LastLine);
+        EXPECT_EQ(Shared().ChangeCount, changes + 1);
+        EXPECT_TRUE(w.BookChanged);
+        EXPECT_EQ(MessageSeam::modalsShown(), 0); // no administrator password, no prompt
+    }
+    // The fresh entry is dated today, empty, and takes compound lines.
+    EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
+    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
+    EXPECT_TRUE(window->CompoundEntry[1]->isVisibleTo(window->eBox));
+    EXPECT_TRUE(window->CompoundEntry[2]->isVisibleTo(window->eBox));
+}
+
+TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
+{
+    struct Case {
+        const char* admin;
+        const char* typed;
+        bool prompted;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"boss", "", true, false},      // the prompt closed without typing
+        {"boss", "file", true, false},  // the file password does not pass
+        {"boss", "boss", true, true},
+        {"", "", false, true},          // no administrator password: no prompt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageSeam::clear();
+        TAcount& w = open();
+        Book book = NumberedEntries(3);
+        book.Settings.AdminPassword = QString::fromLatin1(c.admin);
+        book.Settings.FilePassword = QStringLiteral("file");
+        showBook(book, 2);
+        Shared().EnteredPassword = QStringLiteral("file"); // left from opening the book
+        if (c.prompted)
+            AnswerPrompt(QString::fromLatin1(c.typed));
+        w.ArUshore_Click();
+        EXPECT_EQ(MessageSeam::modalsShown(), c.prompted ? 1 : 0);
+        EXPECT_EQ(TheBook().LastLine, c.deleted ? 3 : 5);
+        EXPECT_EQ(w.BookChanged, c.deleted);
+        EXPECT_EQ(Shared().EnteredPassword, c.prompted ? "" : "file");
+    }
+}
+
+TEST_F(EntryCommands, ReconcileTogglesEveryLineOfTheEntryEvenReadOnly)
+{
+    TAcount& w = open();
+    Book book = NumberedEntries(1);
+    AppendEntry(book, QStringLiteral("2"), {{DebitLine, 101, 1}, {DebitLine, 102, 1}, {CreditLine, 103, 2}});
+    for (int i = 0; i < 20; ++i)
+        AppendSimpleEntry(book, QString::number(i + 3));
+    book.Settings.AdminPassword = QStringLiteral("boss");
+    showBook(book, 2);
+    ASSERT_FALSE(w.JournalID->isEnabled());
+
+    int Index = 0;
+    w.Reconcile_Click(Index);
+    EXPECT_EQ(Index, 1);
+    for (std::size_t k : {2, 3, 4})
+        EXPECT_EQ(TheBook().Lines[k].LineReconciled, 1);
+    EXPECT_EQ(TheBook().Lines[1].LineReconciled, 0);
+    EXPECT_TRUE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
+    EXPECT_TRUE(w.BookChanged);
+
+    w.Reconcile_Click(Index);
+    EXPECT_EQ(Index, 0);
+    for (std::size_t k : {2, 3, 4})
+        EXPECT_EQ(TheBook().Lines[k].LineReconciled, 0);
+    EXPECT_FALSE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
+}
+
+TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
+{
+    TAcount& w = open();
+    Book book = NumberedEntries(2);
+    AppendEntry(book, QStringLiteral("7"), {{DebitLine, 101, 5}, {DebitLine, 102, 7.5}, {CreditLine, 103, 12.5}},
+                QStringLiteral("stock"));
+    showBook(book, 4);
+    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    EXPECT_EQ(Clipboard::text(),
+              "101\t\tAccount 1\t5\t\r\n102\t\tAccount 2\t7.5\t\r\n\t103\tAccount 3\t12.5\tstock\r\nNV");
+    EXPECT_FALSE(w.BookChanged);
+
+    w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
+    const Book& after = TheBook();
+    ASSERT_EQ(after.LastLine, 9);
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{7, 9}));
+    EXPECT_EQ(w.ScrollAcc->ValueMax(), 9);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(after.Lines[7 + k].LineKind, after.Lines[4 + k].LineKind);
+        EXPECT_EQ(after.Lines[7 + k].LineFolio, after.Lines[4 + k].LineFolio);
+        EXPECT_EQ(after.Lines[7 + k].LineAmount, after.Lines[4 + k].LineAmount);
+        EXPECT_EQ(after.Lines[7 + k].LineNote, after.Lines[4 + k].LineNote);
+        EXPECT_EQ(after.Lines[7 + k].LineDate, TodayDate());
+        EXPECT_EQ(after.LineId[7 + k].trimmed(), "8"); // one more than the entry before it
+    }
+    EXPECT_EQ(w.AccNote->text(), "stock");
+    EXPECT_TRUE(w.BookChanged);
+}
+
+TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
+{
+    TAcount& w = open();
+    showBook(NumberedEntries(2), 0);
+    const Book before = TheBook();
+    QString tooMany;
+    for (int i = 0; i < 32; ++i)
+        tooMany += QStringLiteral("101\t\t\t1\t\r\n");
+    tooMany += QStringLiteral("\t102\t\t32\t_\r\nNV");
+    struct Case {
+        QString text;
+        bool message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("just text"), false},
+        {QStringLiteral("101\t\t\t1\t\r\n\t102\t\t1\t_\r\nNV\r\n"), false},
+        {QStringLiteral("101\t\t\t1\t_\r\nNV"), true},
+        {tooMany, true},
+    };
+    for (const Case& c : cases) {
+        w.GL[7]->clear();
+        Clipboard::setText(c.text);
+        w.PageTheEntry_Click();
+        EXPECT_EQ(TheBook().LastLine, before.LastLine);
+        EXPECT_EQ(TheBook().Lines, before.Lines);
+        EXPECT_EQ(w.GL[7]->text().isEmpty(), !c.message) << c.text.left(20).toStdString();
+    }
+    EXPECT_FALSE(w.BookChanged);
+}

@@ -1,0 +1,383 @@
+// Typing into the entry fields of the main window: what each field takes,
+// what it writes into the journal and when, and its messages.
+
+#include "MainWindowFixture.h"
+
+#include "JournalBuilder.h"
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/Tmain.h"
+#include "journal/ImageControl.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Entries: 0..1 "1" (101 / 102, 10), 2..3 "2", 4..5 "3".
+Book ThreeSimpleEntries()
+{
+    Book book = ChartOnlyBook();
+    for (int i = 1; i <= 3; ++i)
+        AppendSimpleEntry(book, QString::number(i));
+    book.AccountList = QStringList{QStringLiteral("Account 1"), QStringLiteral("Account 2"), QStringLiteral("Account 3")};
+    return book;
+}
+
+// Types into a box as the keyboard does, replacing what it shows.
+void Retype(QLineEdit* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box, text);
+}
+
+// A key release with no press before it.
+void ReleaseOnly(QWidget* widget, Qt::Key key, const QString& text)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+SystemLocale CommaSystem()
+{
+    SystemLocale locale = DayFirstLocale();
+    locale.decimalChar = QLatin1Char(',');
+    locale.groupChar = QLatin1Char('.');
+    return locale;
+}
+
+QColor StatusColour(const TAcount& w)
+{
+    return w.GL[7]->palette().color(QPalette::WindowText);
+}
+
+const QColor Red(0xFF, 0, 0);
+const QColor Black(0, 0, 0);
+
+} // namespace
+
+using EntryFields = MainWindowTest;
+
+TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
+{
+    struct Case {
+        bool commaSystem;
+        const char* typed;
+        const char* shows;
+        double folio;
+        const char* name;
+    };
+    const Case cases[] = {
+        {false, "103", "103", 103, "Account 3"},
+        {false, "110-1", "110-1", 110.1, ""},   // the dash is the decimal point
+        {true, "110-1", "110-1", 110.1, ""},    // on a comma system too
+        {true, "110,1", "110,1", 110.1, ""},
+        {false, "1a0x2", "102", 102, "Account 2"}, // letters never reach the box
+        {false, "", "", 0, ""},                // a cleared box stores 0 and no name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScopedLocale locale(c.commaSystem ? CommaSystem() : DayFirstLocale());
+        TAcount& w = open();
+        showBook(ThreeSimpleEntries(), 2);
+        if (*c.typed) {
+            Retype(w.CreditFolio[0], QString::fromLatin1(c.typed));
+        } else {
+            // Backspace over the whole folio, as a user clears it.
+            QTest::keyClick(w.CreditFolio[0], Qt::Key_End);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(w.CreditFolio[0], Qt::Key_Backspace);
+        }
+        EXPECT_EQ(w.CreditFolio[0]->text(), QString::fromLatin1(c.shows));
+        EXPECT_EQ(TheBook().Lines[3].LineFolio, Currency::fromDouble(c.folio));
+        EXPECT_EQ(w.CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
+        EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(101)); // the other side is left alone
+        EXPECT_TRUE(w.BookChanged);
+    }
+}
+
+TEST_F(EntryFields, LeavingAFolioOfNoAccountSaysSoButKeepsIt)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 0);
+    Retype(w.DebitFolio[0], QStringLiteral("999"));
+    w.DebitFolio_LostFocus(0);
+    EXPECT_EQ(w.GL[7]->text(), "999 : This account does not exists...");
+    EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(999));
+    EXPECT_EQ(w.DebitAccName[0]->currentText(), "");
+
+    // A cleared folio or a known one says nothing.
+    w.GL[7]->clear();
+    Retype(w.DebitFolio[0], QStringLiteral("0"));
+    w.DebitFolio_LostFocus(0);
+    Retype(w.DebitFolio[0], QStringLiteral("102"));
+    w.DebitFolio_LostFocus(0);
+    EXPECT_EQ(w.GL[7]->text(), "");
+}
+
+TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
+{
+    TAcount& w = open();
+    Book book = ThreeSimpleEntries();
+    // Stored values whose shown text differs: an unknown folio, a note with
+    // blanks around it, two accounts of the same name, a date.
+    book.resizeChart(3);
+    book.AccName[3] = QStringLiteral("Account 1");
+    book.AccFolio[3] = Currency::fromInt(105);
+    book.Lines[2].LineFolio = Currency::fromInt(105);
+    book.Lines[3].LineFolio = Currency::fromDouble(102.5);
+    book.Lines[3].LineNote = QStringLiteral(" rent ");
+    showBook(book, 2);
+    EXPECT_EQ(w.DebitAccName[0]->currentText(), "Account 1");
+    const Book shown = TheBook();
+
+    for (QLineEdit* box : {w.DebitFolio[0], w.CreditFolio[0], w.DebitAmountText[0], w.JournalID}) {
+        ReleaseOnly(box, Qt::Key_5, QStringLiteral("5")); // a release alone
+        QTest::keyClick(box, Qt::Key_Left);               // a key that changes no text
+    }
+    w.DebitFolio_LostFocus(0);
+    w.CreditFolio_LostFocus(0);
+    w.DebitAccName_LostFocus(0);
+    w.CreditAccName_LostFocus(0);
+    w.DateText_LostFocus();
+
+    EXPECT_EQ(TheBook().Lines, shown.Lines);
+    EXPECT_EQ(TheBook().LineId, shown.LineId);
+    EXPECT_FALSE(w.BookChanged);
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
+TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
+{
+    struct Case {
+        bool commaSystem;
+        const char* typed;
+        const char* shows;
+        double amount;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {false, "100", "100", 100, "Debit : 100.00     Credit : 10.00     Balance : 90.00  "},
+        {false, "1,234.5", "1,234.5", 1234.5, "Debit : 1,234.50     Credit : 10.00     Balance : 1,224.50  "},
+        {true, "1.234,5", "1.234,5", 1234.5, "Debit : 1.234,50     Credit : 10,00     Balance : 1.224,50  "},
+        {false, "-5x", "5", 5, "Debit : 5.00     Credit : 10.00     Balance : (5.00)  "}, // no minus, no letters
+        {false, "10", "10", 10, "Debit : 10.00     Credit : 10.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScopedLocale locale(c.commaSystem ? CommaSystem() : DayFirstLocale());
+        TAcount& w = open();
+        showBook(ThreeSimpleEntries(), 0);
+        Retype(w.DebitAmountText[0], QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.DebitAmountText[0]->text(), QString::fromLatin1(c.shows));
+        EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.amount));
+        EXPECT_EQ(w.GL[7]->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(StatusColour(w), c.amount == 10 ? Black : Red);
+        EXPECT_TRUE(w.BookChanged);
+    }
+}
+
+TEST_F(EntryFields, ClearingAnAmountStoresZeroAndTheSumButtonOffersTheOtherSide)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 0);
+    w.DebitAmountText[0]->setText(QStringLiteral("10"));
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_End);
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backspace);
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backspace);
+    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
+    EXPECT_EQ(w.GL[7]->text(), "Debit : 0.00     Credit : 10.00     Balance : (10.00)  ");
+    EXPECT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
+}
+
+TEST_F(EntryFields, AmountBoxesTakeCopyAndPasteButNotCutNorANegativePaste)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 0);
+    QLineEdit* box = w.DebitAmountText[0];
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "10");
+
+    Clipboard::setText(QStringLiteral("250"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "250");
+    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromInt(250));
+
+    Clipboard::setText(QStringLiteral("-5"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromInt(250));
+    EXPECT_EQ(box->text(), "250");
+}
+
+TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
+{
+    ScopedLocale locale(DayFirstLocale());
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 2);
+    const DateValue today = TodayDate();
+    QLineEdit* box = w.Datetext->DateX;
+
+    Retype(box, QStringLiteral("05.06/2021")); // "." is refused
+    EXPECT_EQ(box->text(), "0506/2021");
+    Retype(box, QStringLiteral("05/06/2021"));
+    w.DateText_LostFocus();
+    const DateValue june5 = QDateToDate(QDate(2021, 6, 5));
+    EXPECT_EQ(TheBook().Lines[2].LineDate, june5);
+    EXPECT_EQ(TheBook().Lines[3].LineDate, june5);
+    EXPECT_EQ(TheBook().Lines[1].LineDate, 45000);
+    EXPECT_TRUE(w.BookChanged);
+
+    Retype(box, QStringLiteral("32/13/2020"));
+    w.DateText_LostFocus();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown().front().prompt, "Invalid Date");
+    EXPECT_EQ(TheBook().Lines[2].LineDate, today);
+    EXPECT_EQ(TheBook().Lines[3].LineDate, today);
+    EXPECT_EQ(box->text(), FormatEntryDate(today));
+}
+
+TEST_F(EntryFields, UpAndDownInTheDateStoreItThenMove)
+{
+    ScopedLocale locale(DayFirstLocale());
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 2);
+    QLineEdit* box = w.Datetext->DateX;
+    Retype(box, QStringLiteral("01/02/2022"));
+    PressKey(box, Qt::Key_Up);
+    EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2022, 2, 1)));
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    PressKey(box, Qt::Key_Up); // at the first entry it shows again
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    PressKey(box, Qt::Key_Down);
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 3}));
+    w.ScrollAcc->setValue(4);
+    PressKey(box, Qt::Key_Down); // at the last entry it shows again
+    EXPECT_EQ(w.shownEntry(), (EntryBounds{4, 5}));
+}
+
+TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 2);
+    const Book shown = TheBook();
+    struct Case {
+        QWidget* box;
+        Qt::Key key;
+        EntryBounds before;
+        EntryBounds after;
+    };
+    const Case cases[] = {
+        {w.DebitFolio[0], Qt::Key_Down, {2, 3}, {4, 5}},
+        {w.CreditAmountText[0], Qt::Key_Down, {4, 5}, {4, 5}}, // the last entry shows again
+        {w.AccNote, Qt::Key_Up, {4, 5}, {2, 3}},
+        {w.JournalID, Qt::Key_Up, {2, 3}, {0, 1}},
+        {w.CreditFolio[0], Qt::Key_Up, {0, 1}, {0, 1}},
+        {w.DebitAmountText[0], Qt::Key_PageDown, {0, 1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(w.shownEntry(), c.before);
+        PressKey(c.box, c.key);
+        EXPECT_EQ(w.shownEntry(), c.after);
+    }
+    EXPECT_EQ(TheBook().Lines, shown.Lines);
+    EXPECT_FALSE(w.BookChanged);
+}
+
+TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 0);
+    QComboBox* debitName = w.DebitAccName[0];
+
+    debitName->setEditText(QString());
+    QTest::keyClicks(debitName, QStringLiteral("Account 3"));
+    EXPECT_EQ(debitName->currentText(), "Account 3");
+    EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(103));
+    EXPECT_EQ(w.DebitFolio[0]->text(), "103");
+    EXPECT_EQ(w.GL[7]->text(), "Debit Account 3");
+    EXPECT_EQ(StatusColour(w), Black);
+    EXPECT_TRUE(w.BookChanged);
+
+    // A character no name continues is not taken.
+    QTest::keyClick(debitName, Qt::Key_Z);
+    EXPECT_EQ(debitName->currentText().left(9), "Account 3");
+
+    QComboBox* creditName = w.CreditAccName[0];
+    creditName->setEditText(QString());
+    QTest::keyClicks(creditName, QStringLiteral("Account 1"));
+    EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
+    EXPECT_EQ(w.GL[7]->text(), "Credit ");
+    EXPECT_EQ(StatusColour(w), Red);
+
+    // Left and Right do nothing in the name boxes.
+    creditName->lineEdit()->setCursorPosition(3);
+    QTest::keyClick(creditName, Qt::Key_Left);
+    QTest::keyClick(creditName, Qt::Key_Right);
+    QTest::keyClick(creditName, Qt::Key_Right);
+    EXPECT_EQ(creditName->lineEdit()->cursorPosition(), 3);
+
+    // A name no account has stores nothing.
+    creditName->setEditText(QStringLiteral("Nobody"));
+    w.CreditAccName_LostFocus(0);
+    EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
+    EXPECT_EQ(creditName->currentText(), "Nobody");
+}
+
+TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
+{
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 2);
+
+    QTest::keyClicks(w.AccNote, QStringLiteral("   "));
+    EXPECT_EQ(TheBook().Lines[3].LineNote, "_");
+    Retype(w.AccNote, QStringLiteral("rent"));
+    EXPECT_EQ(TheBook().Lines[3].LineNote, "rent");
+    EXPECT_EQ(TheBook().Lines[2].LineNote, "");
+
+    Retype(w.JournalID, QStringLiteral("inv-7"));
+    EXPECT_EQ(w.JournalID->text(), "INV-7");
+    EXPECT_EQ(TheBook().LineId[2].text(), "INV-7         ");
+    EXPECT_EQ(TheBook().LineId[3].text(), "INV-7         ");
+    EXPECT_EQ(TheBook().LineId[1].trimmed(), "1");
+    Retype(w.JournalID, QStringLiteral("123456789012345678"));
+    EXPECT_EQ(TheBook().LineId[2].text(), "12345678901234");
+    EXPECT_TRUE(w.BookChanged);
+}
+
+TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
+{
+    ScopedLocale locale(DayFirstLocale());
+    TAcount& w = open();
+    showBook(ThreeSimpleEntries(), 2);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // A date typed and left by Tab is written; so is a folio, with its message.
+    w.Datetext->DateX->setFocus();
+    Retype(w.Datetext->DateX, QStringLiteral("07/08/2023"));
+    w.DebitFolio[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
+
+    Retype(w.DebitFolio[0], QStringLiteral("998"));
+    w.DebitAccName[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.GL[7]->text(), "998 : This account does not exists...");
+
+    // A name chosen in the box is written when the box is left.
+    w.DebitAccName[0]->setEditText(QStringLiteral("Account 2"));
+    w.DebitAmountText[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(102));
+    EXPECT_EQ(w.DebitFolio[0]->text(), "102");
+}

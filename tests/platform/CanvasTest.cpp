@@ -1,0 +1,122 @@
+#include "platform/PainterCanvas.h"
+#include "platform/RecordingCanvas.h"
+#include "support/TestSupport.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+TEST(RecordingCanvas, PrintingMovesTheCurrentPositionAsTheWindowsModelDoes)
+{
+    RecordingCanvas canvas;
+    canvas.CurrentX = 500;
+    canvas.CurrentY = 1000;
+    canvas.PrintInline(QStringLiteral("ab"));            // 2 chars at 10 pt: 200 twips
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 700);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 1000);
+    canvas.Print(QStringLiteral("cd"));                  // ends the line: back to x 0, one line (240) down
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 1240);
+    canvas.Print();                                      // an empty line draws nothing
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 1480);
+    canvas.Font.Bold = true;
+    canvas.Font.Size = 12;
+    canvas.ForeColor = Qt::red;
+    canvas.Print(QStringLiteral("e"));
+
+    const CanvasRecording& r = canvas.recording();
+    ASSERT_EQ(r.texts.size(), 3);
+    EXPECT_EQ(r.textsInOrder(), QStringList({"ab", "cd", "e"}));
+    EXPECT_DOUBLE_EQ(r.texts[1].x, 700);
+    EXPECT_DOUBLE_EQ(r.texts[1].y, 1000);
+    EXPECT_DOUBLE_EQ(r.texts[2].x, 0);
+    EXPECT_DOUBLE_EQ(r.texts[2].y, 1480);
+    EXPECT_TRUE(r.texts[2].font.Bold);
+    EXPECT_EQ(r.texts[2].font.Size, 12);
+    EXPECT_EQ(r.texts[2].colour, QColor(Qt::red));
+    EXPECT_FALSE(r.texts[0].font.Bold);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 1480 + 12 * 24);
+}
+
+TEST(RecordingCanvas, MeasuresAreFixedPerCharacterAndPointAndWiderWhenBold)
+{
+    RecordingCanvas canvas;
+    canvas.Font.Size = 10;
+    EXPECT_DOUBLE_EQ(canvas.TextWidth(QStringLiteral("abc")), 300);
+    EXPECT_DOUBLE_EQ(canvas.TextWidth(QString()), 0);
+    EXPECT_DOUBLE_EQ(canvas.TextHeight(), 240);
+    canvas.Font.Bold = true;
+    canvas.Font.Size = 11;
+    EXPECT_DOUBLE_EQ(canvas.TextWidth(QStringLiteral("abc")), 363);
+    EXPECT_DOUBLE_EQ(canvas.TextHeight(), 264);
+}
+
+TEST(RecordingCanvas, LinesBoxesPixelsAndPagesAreRecordedWithTheirPage)
+{
+    RecordingCanvas canvas;
+    EXPECT_DOUBLE_EQ(canvas.Width(), 11906);
+    EXPECT_DOUBLE_EQ(canvas.ScaleWidth(), 11340);
+    canvas.Line(0, 100, 11340, 100, Qt::black);
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 11340); // a line leaves the position at its end
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 100);
+    EXPECT_TRUE(canvas.NewPage());
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 0);
+    canvas.Box(10, 20, 30, 40, Qt::blue, true);
+    canvas.SetPixel(5, 6, Qt::green);
+    canvas.Print(QStringLiteral("p2"));
+    EXPECT_TRUE(canvas.EndDoc());
+
+    const CanvasRecording& r = canvas.recording();
+    EXPECT_EQ(r.pages, 2);
+    EXPECT_TRUE(r.ended);
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_EQ(r.lines[0].page, 1);
+    EXPECT_DOUBLE_EQ(r.lines[0].y2, 100);
+    ASSERT_EQ(r.boxes.size(), 1);
+    EXPECT_EQ(r.boxes[0].page, 2);
+    EXPECT_TRUE(r.boxes[0].filled);
+    EXPECT_EQ(r.boxes[0].colour, QColor(Qt::blue));
+    ASSERT_EQ(r.pixels.size(), 1);
+    EXPECT_EQ(r.pixels[0].page, 2);
+    ASSERT_EQ(r.texts.size(), 1);
+    EXPECT_EQ(r.texts[0].page, 2);
+}
+
+// On a 96-dpi picture 15 twips make one pixel, and text is measured in the
+// picture's own font metrics.
+TEST(PainterCanvas, DrawsInTwipsOnTheDevicesResolution)
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3780); // 96 dpi
+    picture.setDotsPerMeterY(3780);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PainterCanvas canvas(painter, picture, {6000, 4500, 6000, 4500});
+
+    canvas.Line(0, 1440, 6000, 1440, Qt::black); // one inch down: pixel row 96
+    canvas.Box(150, 150, 300, 300, Qt::red, true); // pixels 10..20
+    canvas.Font.Name = QStringLiteral("DejaVu Sans");
+    canvas.Font.Size = 12;
+    const QFontMetricsF metrics(QFontOf(canvas.Font), &picture);
+    EXPECT_NEAR(canvas.TextWidth(QStringLiteral("Total")), metrics.horizontalAdvance(QStringLiteral("Total")) * 15, 0.01);
+    EXPECT_NEAR(canvas.TextHeight(), metrics.lineSpacing() * 15, 0.01);
+    canvas.CurrentX = 1500;
+    canvas.CurrentY = 2250;
+    canvas.Print(QStringLiteral("WWW"));
+    painter.end();
+
+    EXPECT_EQ(picture.pixelColor(200, 96), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(200, 90), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(25, 25), QColor(Qt::white));
+    // The text's top stands at y 150 px and its left at x 100 px.
+    bool inked = false;
+    for (int y = 150; y < 150 + int(metrics.height()) && !inked; ++y)
+        for (int x = 100; x < 100 + int(metrics.horizontalAdvance(QStringLiteral("WWW"))) && !inked; ++x)
+            inked = picture.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(inked);
+    for (int x = 0; x < 400; ++x)
+        ASSERT_EQ(picture.pixelColor(x, 149), QColor(Qt::white)) << x;
+}
