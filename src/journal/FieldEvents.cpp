@@ -11,9 +11,17 @@
 
 namespace {
 
+// Tab and Shift+Tab move the focus: the fields' key handlers never see them.
+bool MovesFocus(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
 // True when the handlers discarded the key.
 bool KeyPressed(const FieldHandlers& h, const QKeyEvent& key)
 {
+    if (MovesFocus(key))
+        return false;
     if (h.keyDown) {
         std::int16_t code = WindowsKeyCode(key);
         if (code != 0) {
@@ -35,7 +43,7 @@ bool KeyPressed(const FieldHandlers& h, const QKeyEvent& key)
 
 bool KeyReleased(const FieldHandlers& h, const QKeyEvent& key)
 {
-    if (!h.keyUp || key.isAutoRepeat())
+    if (!h.keyUp || key.isAutoRepeat() || MovesFocus(key))
         return false;
     const std::int16_t typed = WindowsKeyCode(key);
     std::int16_t code = typed;
@@ -47,7 +55,11 @@ bool KeyReleased(const FieldHandlers& h, const QKeyEvent& key)
 
 void HookFieldEvents(QWidget* field, FieldHandlers handlers)
 {
-    EventHook::Install(field, [field, h = std::move(handlers)](QEvent* event) {
+    // While a window is destroyed it is no longer of its own class.
+    const QMetaObject* windowClass = field->window()->metaObject();
+    EventHook::Install(field, [field, windowClass, h = std::move(handlers)](QEvent* event) {
+        if (field->window()->metaObject() != windowClass)
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
             return KeyPressed(h, *static_cast<QKeyEvent*>(event));

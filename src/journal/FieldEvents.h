@@ -2,7 +2,9 @@
 // Hands the events of an entry field to its handlers in the form they take:
 // key down, key press and key up with the key as an in/out argument (set to
 // 0, a key down or key press is discarded), got and lost focus, and a click.
-// A handler left empty is not called.
+// A handler left empty is not called. No handler is called once the window
+// that held the field when it was hooked is being destroyed (its fields
+// still lose the focus then, but the window's own parts are gone).
 
 #include <cstdint>
 #include <functional>

@@ -19,6 +19,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace {
+
+// The fields go on reporting while the window is closed and destroyed (a box
+// that loses the focus, a name box that completes its choice); by then the
+// window is no longer a whole TAcount and nothing may run.
+bool IsWhole(TAcount* window)
+{
+    return qobject_cast<TAcount*>(static_cast<QObject*>(window)) != nullptr;
+}
+
+} // namespace
+
 void TAcount::connectEntryFields()
 {
     JournalID->setMaxLength(LineIdLength);
@@ -26,7 +38,10 @@ void TAcount::connectEntryFields()
     connect(Datetext, &CalanderForm::KeyDown, this,
             [this](std::int16_t& KeyCode, std::int16_t& Shift) { Datetext_KeyDown(KeyCode, Shift); });
     connect(Datetext, &CalanderForm::KeyPress, this, &TAcount::Datetext_KeyPress);
-    connect(Datetext, &CalanderForm::LostFocus, this, &TAcount::DateText_LostFocus);
+    connect(Datetext, &CalanderForm::LostFocus, this, [this] {
+        if (IsWhole(this))
+            DateText_LostFocus();
+    });
 
     HookFieldEvents(JournalID, {.keyDown = [this](std::int16_t& code, std::int16_t) { JournalID_KeyDown(code); },
                                 .keyUp = [this](std::int16_t& code, std::int16_t) { JournalID_KeyUp(code); },
@@ -65,8 +80,14 @@ void TAcount::connectEntryFields()
             .keyUp = [this, i](std::int16_t&, std::int16_t) { CreditAccName_KeyUp(i); },
             .gotFocus = [this, i] { CreditAccName_GotFocus(i); },
             .lostFocus = [this, i] { CreditAccName_LostFocus(i); }});
-        connect(DebitAccName[k], &QComboBox::activated, this, [this, i] { DebitAccName_Click(i); });
-        connect(CreditAccName[k], &QComboBox::activated, this, [this, i] { CreditAccName_Click(i); });
+        connect(DebitAccName[k], &QComboBox::activated, this, [this, i] {
+            if (IsWhole(this))
+                DebitAccName_Click(i);
+        });
+        connect(CreditAccName[k], &QComboBox::activated, this, [this, i] {
+            if (IsWhole(this))
+                CreditAccName_Click(i);
+        });
         // Leaving an amount box commits a change made without a key (a paste
         // by the mouse).
         HookFieldEvents(DebitAmountText[k], {

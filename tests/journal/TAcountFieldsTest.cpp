@@ -377,7 +377,15 @@ TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
 
     // A name chosen in the box is written when the box is left.
     w.DebitAccName[0]->setEditText(QStringLiteral("Account 2"));
-    w.DebitAmountText[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.DebitAccName[0], Qt::Key_Tab);
+    EXPECT_TRUE(w.DebitAmountText[0]->hasFocus());
     EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(102));
     EXPECT_EQ(w.DebitFolio[0]->text(), "102");
+
+    // Tab leaves the folio and amount boxes as well.
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(w.DebitAccName[0]->hasFocus());
+    w.CreditFolio[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.CreditFolio[0], Qt::Key_Tab);
+    EXPECT_TRUE(w.CreditAccName[0]->hasFocus());
 }
