@@ -5,4 +5,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/ensure-packages.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --target norvale
+# Large books load and save faster when the allocator may use huge pages.
+export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 exec "$here/build/app/norvale" "$@"
