@@ -33,32 +33,35 @@ const Book& bookOf(std::int32_t lines)
     return found->second;
 }
 
-const QByteArray& textOf(std::int32_t lines)
+enum class FileKind { Text, Csv };
+
+QByteArray writeFile(FileKind kind, const Book& book)
 {
-    static std::map<std::int32_t, QByteArray> files;
-    auto found = files.find(lines);
+    return kind == FileKind::Text ? WriteTextAccountFile(book, Caption, locale()) : WriteCsvAccountFile(book, locale());
+}
+
+FileBookResult readFile(FileKind kind, const QByteArray& file, const Book& open)
+{
+    return kind == FileKind::Text ? ReadTextAccountFile(file, open, locale(), 46000)
+                                  : ReadCsvAccountFile(file, open, QStringLiteral("bench.csv"), locale(), 46000);
+}
+
+const QByteArray& fileOf(FileKind kind, std::int32_t lines)
+{
+    static std::map<std::pair<FileKind, std::int32_t>, QByteArray> files;
+    auto found = files.find({kind, lines});
     if (found == files.end())
-        found = files.emplace(lines, WriteTextAccountFile(bookOf(lines), Caption, locale())).first;
+        found = files.emplace(std::pair {kind, lines}, writeFile(kind, bookOf(lines))).first;
     return found->second;
 }
 
-const QByteArray& csvOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, QByteArray> files;
-    auto found = files.find(lines);
-    if (found == files.end())
-        found = files.emplace(lines, WriteCsvAccountFile(bookOf(lines), locale())).first;
-    return found->second;
-}
-
-// Writing a generated book with one of the writers.
-template <typename Write> void benchWrite(benchmark::State& state, Write write)
+void benchWrite(benchmark::State& state, FileKind kind)
 {
     const auto lines = std::int32_t(state.range(0));
     const Book& book = bookOf(lines);
     std::size_t size = 0;
     for (auto _ : state) {
-        const QByteArray file = write(book);
+        const QByteArray file = writeFile(kind, book);
         size = std::size_t(file.size());
         benchmark::DoNotOptimize(file.constData());
     }
@@ -66,45 +69,41 @@ template <typename Write> void benchWrite(benchmark::State& state, Write write)
     state.counters["file_bytes"] = double(size);
 }
 
+void benchRead(benchmark::State& state, FileKind kind)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QByteArray& file = fileOf(kind, lines);
+    const Book& open = bookOf(lines);
+    for (auto _ : state) {
+        const FileBookResult result = readFile(kind, file, open);
+        if (!result.ok())
+            state.SkipWithError(result.error.toStdString().c_str());
+        benchmark::DoNotOptimize(result.book->Lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
 void BM_WriteTextAccountFile(benchmark::State& state)
 {
-    benchWrite(state, [](const Book& book) { return WriteTextAccountFile(book, Caption, locale()); });
+    benchWrite(state, FileKind::Text);
 }
 BENCHMARK(BM_WriteTextAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextAccountFile(benchmark::State& state)
 {
-    const auto lines = std::int32_t(state.range(0));
-    const QByteArray& file = textOf(lines);
-    const Book& open = bookOf(lines);
-    for (auto _ : state) {
-        const FileBookResult result = ReadTextAccountFile(file, open, locale(), 46000);
-        if (!result.ok())
-            state.SkipWithError(result.error.toStdString().c_str());
-        benchmark::DoNotOptimize(result.book->Lines.data());
-    }
-    state.SetItemsProcessed(state.iterations() * lines);
+    benchRead(state, FileKind::Text);
 }
 BENCHMARK(BM_ReadTextAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCsvAccountFile(benchmark::State& state)
 {
-    benchWrite(state, [](const Book& book) { return WriteCsvAccountFile(book, locale()); });
+    benchWrite(state, FileKind::Csv);
 }
 BENCHMARK(BM_WriteCsvAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadCsvAccountFile(benchmark::State& state)
 {
-    const auto lines = std::int32_t(state.range(0));
-    const QByteArray& file = csvOf(lines);
-    const Book& open = bookOf(lines);
-    for (auto _ : state) {
-        const FileBookResult result = ReadCsvAccountFile(file, open, QStringLiteral("bench.csv"), locale(), 46000);
-        if (!result.ok())
-            state.SkipWithError(result.error.toStdString().c_str());
-        benchmark::DoNotOptimize(result.book->Lines.data());
-    }
-    state.SetItemsProcessed(state.iterations() * lines);
+    benchRead(state, FileKind::Csv);
 }
 BENCHMARK(BM_ReadCsvAccountFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -30,8 +30,7 @@ enum class CsvReading { Load, Insert };
 // names the file in the message about a file that is no CSV account file;
 // `today` dates the empty entry given when the file lists no entry line.
 FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
-                                  const SystemLocale& locale = SystemLocale::current(),
-                                  DateValue today = TodayDate());
+                                  const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate());
 
 // The accounts and entry lines of a CSV file, checked as a load checks
 // them, in a book that holds nothing else: its chart is the accounts in

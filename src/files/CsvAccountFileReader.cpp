@@ -1,6 +1,7 @@
 #include "files/CsvAccountFile.h"
 
 #include "files/EntryAssembler.h"
+#include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>

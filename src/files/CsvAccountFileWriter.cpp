@@ -1,5 +1,7 @@
 #include "files/CsvAccountFile.h"
 
+#include "files/TextAccountFileFields.h"
+#include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "files/EntryAssembler.h"
 
+#include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -43,9 +44,9 @@ LineRefusal EntryAssembler::add(const JournalLineFields& fields)
             continue;
         const std::optional<Currency> amount = ParseFileNumber(column);
         if (!amount)
-            return LineRefusal::because(
-                QStringLiteral("The %1 amount %2 is not a number.")
-                    .arg(kind == DebitLine ? QStringLiteral("debit") : QStringLiteral("credit"), QuotedExcerpt(column)));
+            return LineRefusal::because(QStringLiteral("The %1 amount %2 is not a number.")
+                                            .arg(kind == DebitLine ? QStringLiteral("debit") : QStringLiteral("credit"),
+                                                 QuotedExcerpt(column)));
         line.LineAmount = *amount;
         line.LineKind = kind;
     }

@@ -6,6 +6,7 @@
 // the entry window.
 
 #include "core/Book.h"
+#include "files/TextAccountFileFields.h"
 #include "files/TextAccountFileFormat.h"
 
 #include <QByteArrayView>

@@ -172,7 +172,8 @@ void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale
     open.LineId.reserve(openLines + insertedLines);
     open.Lines.insert(open.Lines.end(), std::make_move_iterator(inserted.Lines.begin()),
                       std::make_move_iterator(inserted.Lines.begin() + std::ptrdiff_t(insertedLines)));
-    open.LineId.insert(open.LineId.end(), inserted.LineId.begin(), inserted.LineId.begin() + std::ptrdiff_t(insertedLines));
+    open.LineId.insert(open.LineId.end(), inserted.LineId.begin(),
+                       inserted.LineId.begin() + std::ptrdiff_t(insertedLines));
     open.LastLine = std::int32_t(open.Lines.size()) - 1;
     if (insertedLines > 0 && open.Lines.back().LineNote.isEmpty())
         open.Lines.back().LineNote = QStringLiteral("_");

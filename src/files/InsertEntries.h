@@ -16,7 +16,7 @@
 
 // A file read and checked for inserting into one open book, not merged yet.
 struct PreparedInsertion {
-    std::optional<Book> inserted; // the file's chart and journal; present when the file can be inserted
+    std::optional<Book> inserted;  // the file's chart and journal; present when the file can be inserted
     bool takesHeaderSpare = false; // a binary account file hands its HeaderSpare to the open book
     QString error;                 // why nothing can be inserted; "" when it can
     int line = 0;                  // the line of a CSV file that was refused (from 1); 0 for the file as a whole

@@ -22,5 +22,4 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
 // nothing: a line that cannot be read refuses the whole file. `today`
 // dates the empty entry given to a file whose journal holds no line.
 FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open,
-                                   const SystemLocale& locale = SystemLocale::current(),
-                                   DateValue today = TodayDate());
+                                   const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate());

@@ -1,19 +1,15 @@
 #pragma once
-// What the text and CSV account files share: the result of reading one, the
-// walk over its lines, fields split at ",", numbers in the files' plain
-// decimal form, dates in the book's style, and the cleaning of texts that
-// the writers apply so that every file written reads back the same.
+// What the text and CSV account files share in reading: the result of
+// reading one, the walk over its lines, fields split at ",", and the
+// accounts read before they become the chart.
 
 #include "core/Book.h"
 #include "core/Currency.h"
-#include "core/DateValue.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
-
-struct SystemLocale;
 
 // A book read from a file, or the reason the file was refused.
 struct FileBookResult {
@@ -73,102 +69,15 @@ qsizetype CountLineBreaks(const QByteArray& bytes);
 bool IsRuleLine(QByteArrayView line);
 // Empty, or only blanks and tabs.
 bool IsBlankField(QByteArrayView field);
+// Without leading and trailing blanks and tabs.
+QByteArrayView TrimBlanks(QByteArrayView text);
 
 // Splits a line at ","; the last field keeps the rest of the line. Returns
 // how many fields were found, at most maxFields.
 int SplitFields(QByteArrayView line, QByteArrayView* fields, int maxFields);
 
-// A number in the files' form: optional blanks, an optional sign, digits
-// with at most one "." (".5" and "5." included), optional blanks. Kept to
-// four decimals, halves to even; nothing for any other text or a value
-// beyond the currency range.
-std::optional<Currency> ParseFileNumber(QByteArrayView text);
-
-// A whole number of up to nine digits between optional blanks; nothing otherwise.
-std::optional<int> ParseFileWholeNumber(QByteArrayView text);
-
-// The plain decimal text of the exact value: "." as the decimal point, no
-// grouping, no trailing zeros, no point for a whole number ("110.1", "-3").
-void AppendPlainDecimal(QByteArray& out, Currency value);
-// The printed form of an amount: a blank (a "-" for a negative value), the
-// plain decimal text, a blank.
-void AppendPrintedAmount(QByteArray& out, Currency value);
-
-// A text as a writer puts it into a file: every line break becomes one
-// blank, NUL characters go, and with removeCommas every ",".
-QString CleanFileText(const QString& text, bool removeCommas);
-// The same with leading and trailing blanks removed, as notes are written.
-// A note that this leaves empty although it was not becomes "_", so that
-// the entry it ends still ends there when the file is read.
-QString CleanFileNote(const QString& note);
-// An entry number as the writers put it: trimmed, without NULs, line
-// breaks or ",", in the code page.
-QByteArray FileEntryNumber(const EntryNumber& id);
-
 // A quoted excerpt of a field for a message, at most 40 characters.
 QString QuotedExcerpt(QByteArrayView field);
-
-// Reads dates written in the book's date style, remembering the last text
-// read, since the lines of a journal mostly repeat the date before them.
-class FileDateReader {
-public:
-    FileDateReader(int style, const SystemLocale& locale) : m_style(style), m_locale(locale) {}
-    std::optional<DateValue> read(QByteArrayView text);
-
-private:
-    int m_style;
-    const SystemLocale& m_locale;
-    QByteArray m_lastText;
-    DateValue m_lastValue = 0;
-    bool m_hasLast = false;
-};
-
-// Writes dates in the book's date style, remembering the last one written.
-class FileDateWriter {
-public:
-    FileDateWriter(int style, const SystemLocale& locale) : m_style(style), m_locale(locale) {}
-    void append(QByteArray& out, DateValue date);
-
-private:
-    int m_style;
-    const SystemLocale& m_locale;
-    QByteArray m_lastText;
-    DateValue m_lastValue = 0;
-    bool m_hasLast = false;
-};
-
-// Writes the journal fields both files share, remembering the entry number
-// and date of the line before, since the lines of an entry mostly repeat them.
-class JournalFieldWriter {
-public:
-    JournalFieldWriter(int dateStyle, const SystemLocale& locale) : m_dates(dateStyle, locale) {}
-
-    void appendEntryNumber(QByteArray& out, const EntryNumber& id);
-    void appendDate(QByteArray& out, DateValue date) { m_dates.append(out, date); }
-    // "debit,credit,note": the amount in the column of the line's side (none
-    // for a line of no side) and the cleaned note.
-    static void appendAmountsAndNote(QByteArray& out, const EntryLine& line);
-
-private:
-    FileDateWriter m_dates;
-    EntryNumber m_lastId;
-    QByteArray m_lastIdText;
-    bool m_hasLastId = false;
-};
-
-// The last journal line to write: LastLine, within the journal arrays.
-std::int32_t LastWrittenLine(const Book& book);
-
-// Remembers the entry number last read, since the lines of an entry share it.
-class FileEntryNumberReader {
-public:
-    const EntryNumber& read(QByteArrayView text);
-
-private:
-    QByteArray m_lastText;
-    EntryNumber m_last;
-    bool m_hasLast = false;
-};
 
 // The accounts a file lists, in file order, before they become a chart.
 struct FileChart {

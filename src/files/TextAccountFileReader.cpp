@@ -1,9 +1,9 @@
 #include "files/TextAccountFile.h"
 
 #include "files/EntryAssembler.h"
+#include "files/TextAccountFileFields.h"
+#include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -13,20 +13,6 @@ constexpr int AccountSection = 3;
 constexpr int JournalSection = 5;
 
 constexpr int JournalFields = 6;
-
-// The business name line, less the blank the writer adds after a name made
-// only of "-" (and blanks) so that it is no rule line.
-QString businessName(QByteArrayView line)
-{
-    QString name = CodePage::decode(line);
-    qsizetype dashes = 0;
-    while (dashes < name.size() && name.at(dashes) == QLatin1Char('-'))
-        ++dashes;
-    if (dashes > 0 && name.size() > dashes && name.endsWith(QLatin1Char(' '))
-        && std::all_of(name.cbegin() + dashes, name.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
-        name.chop(1);
-    return name;
-}
 
 class TextAccountFileDecoder {
 public:
@@ -50,7 +36,7 @@ public:
             else if (m_section == AccountSection)
                 refusal = readAccountLine(line);
             else if (m_section == BusinessSection)
-                m_businessName = businessName(line);
+                m_businessName = BusinessNameOfLine(CodePage::decode(line));
             if (refusal)
                 return RefuseLine(m_lines.lineNumber(), refusal);
         }
@@ -69,18 +55,20 @@ private:
     LineRefusal readAccountLine(QByteArrayView line)
     {
         if (line.size() < 2 || line[0] < '1' || line[0] > '9' || line[1] != '-')
-            return LineRefusal::because(QStringLiteral("An account line begins with its type code 1 to 9 and \"-\": %1.")
-                .arg(QuotedExcerpt(line)));
+            return LineRefusal::because(
+                QStringLiteral("An account line begins with its type code 1 to 9 and \"-\": %1.")
+                    .arg(QuotedExcerpt(line)));
         const qsizetype comma = line.indexOf(',');
         if (comma < 0)
             return LineRefusal::because(QStringLiteral("An account line has \",\" between its folio and its name: %1.")
-                .arg(QuotedExcerpt(line)));
+                                            .arg(QuotedExcerpt(line)));
         const QByteArrayView folioText = line.sliced(2, comma - 2);
         const std::optional<Currency> folio = ParseFileNumber(folioText);
         if (!folio)
             return LineRefusal::because(QStringLiteral("The folio %1 is not a number.").arg(QuotedExcerpt(folioText)));
         if (m_chart.size() >= MaxChartAccounts)
-            return LineRefusal::because(QStringLiteral("The chart of accounts holds more than %1 accounts.").arg(MaxChartAccounts));
+            return LineRefusal::because(
+                QStringLiteral("The chart of accounts holds more than %1 accounts.").arg(MaxChartAccounts));
         m_chart.add(*folio, CodePage::decode(line.sliced(comma + 1)), std::uint8_t(line[0] - '1'));
         return {};
     }

@@ -1,14 +1,22 @@
 #include "files/TextAccountFile.h"
 
+#include "files/TextAccountFileFields.h"
+#include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
 
 namespace {
 
-const char* const TypeLegend[] = {"1-Current Asset",          "2-Current Liabilitie", "3-Non Current Asset",
-                                  "4-Non Current Liabilitie", "5-COGS",               "6-Revenue",
-                                  "7-Expense",                "8-Capital",            "9-Other"};
+const char* const TypeLegend[] = {"1-Current Asset",
+                                  "2-Current Liabilitie",
+                                  "3-Non Current Asset",
+                                  "4-Non Current Liabilitie",
+                                  "5-COGS",
+                                  "6-Revenue",
+                                  "7-Expense",
+                                  "8-Capital",
+                                  "9-Other"};
 
 void endLine(QByteArray& out)
 {
@@ -19,21 +27,6 @@ void appendRule(QByteArray& out)
 {
     out.append(80, '-');
     endLine(out);
-}
-
-// A business name made only of "-" (and trailing blanks) would read as a
-// rule line: one more blank is written, which the reader takes off again.
-QString businessNameLine(const QString& name)
-{
-    QString line = CleanFileText(name, false);
-    if (line.startsWith(QLatin1Char('-'))) {
-        qsizetype dashes = 0;
-        while (dashes < line.size() && line.at(dashes) == QLatin1Char('-'))
-            ++dashes;
-        if (std::all_of(line.cbegin() + dashes, line.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
-            line += QLatin1Char(' ');
-    }
-    return line;
 }
 
 void appendAccounts(QByteArray& out, const Book& book)
@@ -80,7 +73,7 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const 
     out.append(CodePage::encode(CleanFileText(caption, false)));
     endLine(out);
     appendRule(out);
-    out.append(CodePage::encode(businessNameLine(book.Settings.BusinessName)));
+    out.append(CodePage::encode(BusinessNameLine(book.Settings.BusinessName)));
     endLine(out);
     appendRule(out);
     for (const char* legend : TypeLegend) {

@@ -11,8 +11,8 @@ namespace {
 
 QByteArray csvFile(const QStringList& accounts, const QStringList& entries)
 {
-    return FileLines(QStringList{"Folio,Account,Type"} + accounts
-                     + QStringList{"Date,ID,AccNumber,Account,Debit,Credit,Details"} + entries);
+    return FileLines(QStringList {"Folio,Account,Type"} + accounts
+                     + QStringList {"Date,ID,AccNumber,Account,Debit,Credit,Details"} + entries);
 }
 
 FileBookResult read(const QByteArray& file, int dateStyle = 2)
@@ -27,7 +27,8 @@ TEST(CsvAccountFileReader, ReadsTheChartSlotBySlotAndTheJournalAndKeepsTheRestOf
     const QByteArray file = csvFile({"1,Balance b/f,9", "0,,1", "110.5, Bank ,1", "-3,Odd,4"},
                                     {"15/03/2023,12,110.5,ignored, 100 ,,", "15/03/2023,12,1,,, 100 , Paid "});
     const Book open = OpenBook(2);
-    const FileBookResult result = ReadCsvAccountFile(file, open, QStringLiteral("book.csv"), DayFirstLocale(), TestToday);
+    const FileBookResult result =
+        ReadCsvAccountFile(file, open, QStringLiteral("book.csv"), DayFirstLocale(), TestToday);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     const Book& book = *result.book;
     EXPECT_EQ(book.AccountTop, 3);
@@ -61,9 +62,11 @@ TEST(CsvAccountFileReader, AssemblesEntriesAsTheTextFileDoes)
     const Case cases[] = {
         {"both columns filled: credit", {"15/03/2023,1,1,, 5 , 7 ,n"}, {{CreditLine, 70000}}},
         {"zero credit keeps its side", {"15/03/2023,1,1,,, 0 ,n"}, {{CreditLine, 0}}},
-        {"credit before debit", {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,", "15/03/2023,1,1,,,,n"},
+        {"credit before debit",
+         {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,", "15/03/2023,1,1,,,,n"},
          {{DebitLine, 40000}, {CreditLine, 30000}, {0, 0}}},
-        {"a debit note line stays last", {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,n"},
+        {"a debit note line stays last",
+         {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,n"},
          {{CreditLine, 30000}, {DebitLine, 40000}}},
     };
     for (const Case& c : cases) {
@@ -110,7 +113,8 @@ TEST(CsvAccountFileReader, ReadsDatesInTheOpenBooksDateStyleNotTheSystemOrder)
     };
     for (const auto& [style, locale, date, expected] : cases) {
         const QByteArray file = csvFile({}, {QStringLiteral("%1,1,1,,1,,n").arg(QLatin1String(date))});
-        const FileBookResult result = ReadCsvAccountFile(file, OpenBook(style), QStringLiteral("b.csv"), locale, TestToday);
+        const FileBookResult result =
+            ReadCsvAccountFile(file, OpenBook(style), QStringLiteral("b.csv"), locale, TestToday);
         ASSERT_TRUE(result.ok()) << date << ": " << result.error.toStdString();
         EXPECT_EQ(DateToQDate(result.book->Lines[0].LineDate), expected) << style << " " << date;
     }
@@ -147,10 +151,13 @@ TEST(CsvAccountFileReader, RefusesTheWholeFileWithAMessage)
          "Stopping Too many comers in the imported csv ACCOUNT line", 2},
         {"too few fields in an account line", csvFile({"1,Cash"}, {}),
          "Line 2 of the file cannot be read. An account line has three fields", 2},
-        {"account folio not a number", csvFile({"1a,Cash,1"}, {}), "Line 2 of the file cannot be read. The folio \"1a\"", 2},
-        {"type 0", csvFile({"1,Cash,0"}, {}), "Line 2 of the file cannot be read. The account type \"0\" is not a type code", 2},
+        {"account folio not a number", csvFile({"1a,Cash,1"}, {}),
+         "Line 2 of the file cannot be read. The folio \"1a\"", 2},
+        {"type 0", csvFile({"1,Cash,0"}, {}),
+         "Line 2 of the file cannot be read. The account type \"0\" is not a type code", 2},
         {"type 10", csvFile({"1,Cash,10"}, {}), "Line 2 of the file cannot be read. The account type \"10\"", 2},
-        {"type not a number", csvFile({"1,Cash,x"}, {}), "Line 2 of the file cannot be read. The account type \"x\"", 2},
+        {"type not a number", csvFile({"1,Cash,x"}, {}), "Line 2 of the file cannot be read. The account type \"x\"",
+         2},
         {"type with decimals", csvFile({"1,Cash,1.5"}, {}), "Line 2 of the file cannot be read. The account type", 2},
         {"too many commas in an entry line", csvFile({}, {"15/03/2023,1,2,1,Cash,1,,n"}),
          "Stopping, Too many comers in imported csv ENTRY line", 3},
@@ -167,7 +174,8 @@ TEST(CsvAccountFileReader, RefusesTheWholeFileWithAMessage)
     for (const Case& c : cases) {
         const FileBookResult result = read(c.file);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(c.message))) << c.what << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(c.message)))
+            << c.what << ": " << result.error.toStdString();
         EXPECT_EQ(result.line, c.line) << c.what;
     }
 }

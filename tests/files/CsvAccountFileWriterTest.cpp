@@ -70,12 +70,14 @@ TEST(CsvAccountFileWriter, WritesEachEntryFieldFromTheExactValueAndCleansTexts)
         {"no side", "1", Line(45000, 0, 400, 3), "15/03/2023,1,400,Sales,,,"},
         {"exact folio and amount", "1", exact, "15/03/2023,1,110.1,Caf\xE9,, 900719925474.0993 ,"},
         {"folio no account has", "1", Line(45000, DebitLine, 999, 1), "15/03/2023,1,999,, 1 ,,"},
-        {"folio 0 names no account, not even an empty slot", "1", Line(45000, DebitLine, 0, 1), "15/03/2023,1,0,, 1 ,,"},
+        {"folio 0 names no account, not even an empty slot", "1", Line(45000, DebitLine, 0, 1),
+         "15/03/2023,1,0,, 1 ,,"},
         {"entry number without \",\", NULs and outer blanks", QStringLiteral(" 1,2") + QChar(0) + QStringLiteral("3"),
          Line(45000, 0, 0, 0), "15/03/2023,123,0,,,,"},
         {"note cleaned", "1", noted(0, QStringLiteral(" a,\r\nb") + QChar(0) + QStringLiteral(" ")),
          "15/03/2023,1,0,,,,a b"},
-        {"a note that cleaning empties still ends its entry", "1", noted(0, QStringLiteral(",")), "15/03/2023,1,0,,,,_"},
+        {"a note that cleaning empties still ends its entry", "1", noted(0, QStringLiteral(",")),
+         "15/03/2023,1,0,,,,_"},
     };
     for (const Case& c : cases) {
         Book book = smallBook();
@@ -91,8 +93,11 @@ TEST(CsvAccountFileWriter, WritesEachEntryFieldFromTheExactValueAndCleansTexts)
 TEST(CsvAccountFileWriter, WritesDatesInTheBooksDateStyle)
 {
     const std::tuple<int, SystemLocale, const char*> cases[] = {
-        {0, MonthFirstLocale(), "3/15/2023"}, {0, YearFirstLocale(), "2023-03-15"}, {1, MonthFirstLocale(), "15/03/23"},
-        {4, DayFirstLocale(), "15-03-2023"},  {6, DayFirstLocale(QLatin1Char('.')), "03.15.2023"},
+        {0, MonthFirstLocale(), "3/15/2023"},
+        {0, YearFirstLocale(), "2023-03-15"},
+        {1, MonthFirstLocale(), "15/03/23"},
+        {4, DayFirstLocale(), "15-03-2023"},
+        {6, DayFirstLocale(QLatin1Char('.')), "03.15.2023"},
         {7, DayFirstLocale(), "03-15-23"},
     };
     for (const auto& [style, locale, date] : cases) {

@@ -20,8 +20,8 @@ struct Row {
 LineRefusal add(EntryAssembler& entries, const Row& row)
 {
     auto column = [](const char* text) { return QByteArrayView(text == QByteArrayView(".") ? "" : text); };
-    return entries.add({QByteArrayView(row.id), "15/03/2023", "110", column(row.debit), column(row.credit),
-                        QByteArrayView(row.note)});
+    return entries.add(
+        {QByteArrayView(row.id), "15/03/2023", "110", column(row.debit), column(row.credit), QByteArrayView(row.note)});
 }
 
 // "D", "C" or "-" for each line, then "|" after each line with a note.
@@ -29,7 +29,9 @@ QString shape(const std::vector<EntryLine>& lines)
 {
     QString s;
     for (const EntryLine& line : lines) {
-        s += line.LineKind == DebitLine ? QLatin1Char('D') : line.LineKind == CreditLine ? QLatin1Char('C') : QLatin1Char('-');
+        s += line.LineKind == DebitLine   ? QLatin1Char('D')
+            : line.LineKind == CreditLine ? QLatin1Char('C')
+                                          : QLatin1Char('-');
         if (!line.LineNote.isEmpty())
             s += QLatin1Char('|');
     }
@@ -43,9 +45,11 @@ TEST(EntryAssembler, OrdersSidesWithinEachEntryOnly)
     const SystemLocale locale = DayFirstLocale();
     EntryAssembler entries(2, locale);
     const Row rows[] = {
-        {"1", ".", "5", ""}, {"1", ".", ".", ""}, {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C - D, then C with the note
-        {"2", "5", ".", ""}, {"2", ".", "5", "b"},                                         // already in order
-        {"3", ".", ".", ""}, {"3", ".", "1", ""}, {"3", "1", "1", ""}, {"3", "2", ".", "c"}, // - C C(both), then D
+        {"1", ".", "5", ""}, {"1", ".", ".", ""},
+        {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C - D, then C with the note
+        {"2", "5", ".", ""}, {"2", ".", "5", "b"}, // already in order
+        {"3", ".", ".", ""}, {"3", ".", "1", ""},
+        {"3", "1", "1", ""}, {"3", "2", ".", "c"}, // - C C(both), then D
     };
     for (const Row& row : rows)
         ASSERT_FALSE(add(entries, row));

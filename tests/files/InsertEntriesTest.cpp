@@ -2,9 +2,9 @@
 // how the charts merge, how the lines are appended and numbered, and the
 // refusals that leave nothing inserted.
 
+#include "files/InsertEntries.h"
 #include "TextAccountFileTestBooks.h"
 #include "files/AccountFileWriter.h"
-#include "files/InsertEntries.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ Book openBook(std::int16_t autoIncrement = 1)
 
 QByteArray csv(const QStringList& accounts, const QStringList& entries = {})
 {
-    return FileLines(QStringList{"Folio,Account,Type"} + accounts + QStringList{Heading} + entries);
+    return FileLines(QStringList {"Folio,Account,Type"} + accounts + QStringList {Heading} + entries);
 }
 
 FileBookResult insertCsv(const Book& open, const QByteArray& file)
@@ -72,13 +72,16 @@ TEST(InsertEntries, MergesTheChartsByFolio)
     };
     const QStringList open = {"1 Balance b/f", "110 Bank", "400 Sales"};
     const Case cases[] = {
-        {"new folio", false, {"500,Rent,7"}, open + QStringList{"500 Rent"}, {"Rent"}},
+        {"new folio", false, {"500,Rent,7"}, open + QStringList {"500 Rent"}, {"Rent"}},
         {"existing folio with another name", false, {"110,Cheque,1"}, open, {}},
-        {"duplicate new folios", false, {"600,A,1", "600,B,2"}, open + QStringList{"600 A"}, {"A"}},
+        {"duplicate new folios", false, {"600,A,1", "600,B,2"}, open + QStringList {"600 A"}, {"A"}},
         {"empty slot of the file", false, {"0,,1", "0,Named,1"}, open, {}},
-        {"new account with an existing name", false, {"700,Bank,1"}, open + QStringList{"700 Bank"}, {"Bank"}},
-        {"reuse of an empty last slot", true, {"500,Rent,7", "600,Wages,7"},
-         open + QStringList{"500 Rent", "600 Wages"}, {"Rent", "Wages"}},
+        {"new account with an existing name", false, {"700,Bank,1"}, open + QStringList {"700 Bank"}, {"Bank"}},
+        {"reuse of an empty last slot",
+         true,
+         {"500,Rent,7", "600,Wages,7"},
+         open + QStringList {"500 Rent", "600 Wages"},
+         {"Rent", "Wages"}},
     };
     for (const Case& c : cases) {
         Book book = openBook();
@@ -98,8 +101,9 @@ TEST(InsertEntries, MergesTheChartsByFolio)
 
 TEST(InsertEntries, AppendsCsvEntriesAfterTheJournalNumberedEntryByEntry)
 {
-    const QByteArray file = csv({"500,Rent,7"}, {"15/03/2023,A,400,,,3,", "15/03/2023,B,500,,3,,first",
-                                                 "16/03/2023,C,110,,,1,", "16/03/2023,D,400,,1,,"});
+    const QByteArray file =
+        csv({"500,Rent,7"},
+            {"15/03/2023,A,400,,,3,", "15/03/2023,B,500,,3,,first", "16/03/2023,C,110,,,1,", "16/03/2023,D,400,,1,,"});
     struct Case {
         std::int16_t autoIncrement;
         QStringList ids;
@@ -156,7 +160,8 @@ TEST(InsertEntries, RefusesACsvFileWholeWithAMessage)
         {"not a CSV account file", FileLines({"Date,ID", "1,2"}), "more.csv is not a standard Norvale CSV file"},
         {"too many commas in an entry line", csv({}, {"15/03/2023,1,1,,1,,n,x"}),
          "Stopping, Too many comers in imported csv entry line"},
-        {"too many commas in an account line", csv({"1,a,b,1"}), "Stopping Too many comers in the imported csv ACCOUNT line"},
+        {"too many commas in an account line", csv({"1,a,b,1"}),
+         "Stopping Too many comers in the imported csv ACCOUNT line"},
         {"an entry too big", csv({}, tooBig), "Stopping, a compound entry was too big to load..."},
         {"a date that is not one", csv({}, {"15/15/2023,1,1,,1,,n"}), "Line 3 of the file cannot be read. The date"},
         {"a type code outside 1 to 9", csv({"500,Rent,0"}), "Line 2 of the file cannot be read. The account type"},
@@ -164,7 +169,8 @@ TEST(InsertEntries, RefusesACsvFileWholeWithAMessage)
     for (const auto& [what, file, message] : cases) {
         const FileBookResult result = insertCsv(openBook(), file);
         EXPECT_FALSE(result.ok()) << what;
-        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(message))) << what << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(message)))
+            << what << ": " << result.error.toStdString();
     }
 }
 
@@ -199,7 +205,7 @@ TEST(InsertEntries, InsertsABinaryAccountFileWithItsAccountsDetailsAndHeaderSpar
     EXPECT_EQ(book.AccDetails[3], QStringLiteral("monthly"));
     EXPECT_EQ(book.AccAddress[3], QStringLiteral("1 Road\r\nTown"));
     EXPECT_EQ(book.AccReserved[3], QStringLiteral("r"));
-    EXPECT_EQ(book.AccountList, open.AccountList + QStringList{"Rent"});
+    EXPECT_EQ(book.AccountList, open.AccountList + QStringList {"Rent"});
 
     ASSERT_EQ(book.LastLine, 5);
     EXPECT_EQ(book.Lines[2], other.Lines[0]); // reconciled mark and all

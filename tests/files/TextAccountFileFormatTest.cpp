@@ -2,6 +2,8 @@
 // rule and blank lines, fields, the cleaning of texts and the walk over lines.
 
 #include "files/TextAccountFileFormat.h"
+#include "files/TextAccountFileFields.h"
+#include "files/TextAccountFileNumbers.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +22,9 @@ TEST(TextAccountFileFormat, ReadsNumbersInTheFilesFormExactly)
         {".5", 5000},
         {"5.", 50000},
         {"0.0001", 1},
-        {"0.00005", 0},                // half to even
-        {"0.00015", 2},                // half to even
-        {"0.000051", 1},               // beyond the half
+        {"0.00005", 0},  // half to even
+        {"0.00015", 2},  // half to even
+        {"0.000051", 1}, // beyond the half
         {"1.99995", 20000},
         {"-0", 0},
         {"0000000000000000000000012", 120000},

@@ -21,7 +21,7 @@ struct Format {
     std::function<FileBookResult(const QByteArray&)> read;
     std::function<QByteArray(const Book&)> write;
     std::function<FileBookResult(const QByteArray&)> readBack; // reads what `write` wrote
-    bool loaded = true; // `read` loads a book rather than merging into one
+    bool loaded = true;                                        // `read` loads a book rather than merging into one
 };
 
 struct Tally {
@@ -139,7 +139,9 @@ TEST(TextAccountFileMutation, DamagedCsvFilesInsertSoundlyOrAreRefused)
         "CSV insert",
         [&](const QByteArray& file) { return InsertCsvEntries(open, file, QStringLiteral("b.csv"), locale); },
         [&](const Book& book) { return WriteCsvAccountFile(book, locale); },
-        [&](const QByteArray& file) { return ReadCsvAccountFile(file, open, QStringLiteral("b.csv"), locale, TestToday); },
+        [&](const QByteArray& file) {
+            return ReadCsvAccountFile(file, open, QStringLiteral("b.csv"), locale, TestToday);
+        },
         false,
     };
     mutateEverywhere(insert, WriteCsvAccountFile(smallBook(), locale));

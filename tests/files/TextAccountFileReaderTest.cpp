@@ -14,8 +14,15 @@ const char* const Rule = "------------------------------------------------------
 
 QStringList legend()
 {
-    return {"1-Current Asset", "2-Current Liabilitie", "3-Non Current Asset", "4-Non Current Liabilitie", "5-COGS",
-            "6-Revenue",       "7-Expense",            "8-Capital",           "9-Other"};
+    return {"1-Current Asset",
+            "2-Current Liabilitie",
+            "3-Non Current Asset",
+            "4-Non Current Liabilitie",
+            "5-COGS",
+            "6-Revenue",
+            "7-Expense",
+            "8-Capital",
+            "9-Other"};
 }
 
 // A file with the given business name lines, account lines and journal lines.
@@ -41,8 +48,9 @@ FileBookResult read(const QByteArray& file, int dateStyle = 2)
 
 TEST(TextAccountFileReader, ReadsTheChartJournalAndBusinessNameAndKeepsTheRestOfTheOpenBook)
 {
-    const QByteArray file = textFile({QStringLiteral("Café & Co")}, {"1-110,Bank, main", "1-110.1,Cash", "6-400,Sales", "9--2.5,Odd"},
-                                     {"12,15/03/2023,110, 100 ,,", "12,15/03/2023,400,, 100 , Paid "});
+    const QByteArray file =
+        textFile({QStringLiteral("Café & Co")}, {"1-110,Bank, main", "1-110.1,Cash", "6-400,Sales", "9--2.5,Odd"},
+                 {"12,15/03/2023,110, 100 ,,", "12,15/03/2023,400,, 100 , Paid "});
     const Book open = OpenBook(2);
     const FileBookResult result = ReadTextAccountFile(file, open, DayFirstLocale(), TestToday);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
@@ -57,8 +65,7 @@ TEST(TextAccountFileReader, ReadsTheChartJournalAndBusinessNameAndKeepsTheRestOf
     EXPECT_EQ(book.AccType[2], 5);
     EXPECT_EQ(book.AccFolio[3], Currency::fromRaw(-25000));
     EXPECT_EQ(book.AccType[3], 8);
-    EXPECT_EQ(book.AccountList,
-              QStringList({"Bank, main", "Cash", "Sales", "Odd"}));
+    EXPECT_EQ(book.AccountList, QStringList({"Bank, main", "Cash", "Sales", "Odd"}));
 
     ASSERT_EQ(book.LastLine, 1);
     EXPECT_EQ(book.LineId[0].text(), QStringLiteral("12            "));
@@ -86,18 +93,22 @@ TEST(TextAccountFileReader, TakesTheSideFromTheAmountColumnThatIsFilled)
         {"zero debit keeps its side", {"1,15/03/2023,110, 0 ,,n"}, {{DebitLine, 0}}},
         {"negative credit keeps value and side", {"1,15/03/2023,110,,-5 ,n"}, {{CreditLine, -50000}}},
         {"both blank: no side", {"1,15/03/2023,110,,  ,n"}, {{0, 0}}},
-        {"amounts below 1 with or without 0", {"1,15/03/2023,110,.5,,", "1,15/03/2023,110,0.25,,", "1,15/03/2023,110,5.,,n"},
+        {"amounts below 1 with or without 0",
+         {"1,15/03/2023,110,.5,,", "1,15/03/2023,110,0.25,,", "1,15/03/2023,110,5.,,n"},
          {{DebitLine, 5000}, {DebitLine, 2500}, {DebitLine, 50000}}},
-        {"five decimals round halves to even", {"1,15/03/2023,110,0.00005,,", "1,15/03/2023,110,0.00015,,n"},
+        {"five decimals round halves to even",
+         {"1,15/03/2023,110,0.00005,,", "1,15/03/2023,110,0.00015,,n"},
          {{DebitLine, 0}, {DebitLine, 2}}},
-        {"credit before debit: debit first", {"1,15/03/2023,110,,3 ,", "1,15/03/2023,110,4,,", "1,15/03/2023,110,,,n"},
+        {"credit before debit: debit first",
+         {"1,15/03/2023,110,,3 ,", "1,15/03/2023,110,4,,", "1,15/03/2023,110,,,n"},
          {{DebitLine, 40000}, {CreditLine, 30000}, {0, 0}}},
         {"no side sorts after the sided lines",
-         {"1,15/03/2023,110,,,", "1,15/03/2023,110,,1,", "1,15/03/2023,110,,,", "1,15/03/2023,110,2,,"
-          , "1,15/03/2023,110,,9,n"},
+         {"1,15/03/2023,110,,,", "1,15/03/2023,110,,1,", "1,15/03/2023,110,,,", "1,15/03/2023,110,2,,",
+          "1,15/03/2023,110,,9,n"},
          {{DebitLine, 20000}, {CreditLine, 10000}, {0, 0}, {0, 0}, {CreditLine, 90000}}},
         {"the note line stays last whatever its side",
-         {"1,15/03/2023,110,,1,", "1,15/03/2023,110,1,,n"}, {{CreditLine, 10000}, {DebitLine, 10000}}},
+         {"1,15/03/2023,110,,1,", "1,15/03/2023,110,1,,n"},
+         {{CreditLine, 10000}, {DebitLine, 10000}}},
         {"a seventh field is not read", {"1,15/03/2023,110,1,,note,more"}, {{DebitLine, 10000}}},
     };
     for (const Case& c : cases) {
@@ -110,7 +121,8 @@ TEST(TextAccountFileReader, TakesTheSideFromTheAmountColumnThatIsFilled)
 
 TEST(TextAccountFileReader, EntryNumbersStayInFileOrderWhileLinesAreOrdered)
 {
-    const FileBookResult result = read(journalFile({"A,15/03/2023,110,,1,", "B,15/03/2023,110,2,,", "C,15/03/2023,110,,,n"}));
+    const FileBookResult result =
+        read(journalFile({"A,15/03/2023,110,,1,", "B,15/03/2023,110,2,,", "C,15/03/2023,110,,,n"}));
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.book->LineId[0].trimmed(), QStringLiteral("A"));
     EXPECT_EQ(result.book->Lines[0].LineKind, DebitLine);
@@ -120,8 +132,8 @@ TEST(TextAccountFileReader, EntryNumbersStayInFileOrderWhileLinesAreOrdered)
 
 TEST(TextAccountFileReader, OnlyALineMadeOfDashesIsARuleLine)
 {
-    const FileBookResult result = read(textFile({"-Shop-"}, {"1--110,-Bank", "2-5,--"},
-                                                {"-3,15/03/2023,-110,1,,", "--,15/03/2023,5,,1,-n-"}));
+    const FileBookResult result =
+        read(textFile({"-Shop-"}, {"1--110,-Bank", "2-5,--"}, {"-3,15/03/2023,-110,1,,", "--,15/03/2023,5,,1,-n-"}));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     const Book& book = *result.book;
     EXPECT_EQ(book.Settings.BusinessName.text(), QStringLiteral("-Shop-"));
@@ -162,8 +174,8 @@ TEST(TextAccountFileReader, SkipsBlankLinesAndReadsAnyLineEnd)
     QByteArray cr = crlf;
     cr.replace("\r\n", "\r");
     const std::pair<const char*, QByteArray> cases[] = {
-        {"CR LF", crlf},           {"blank lines everywhere", blanks},     {"LF", lf},
-        {"CR", cr},                {"no line end at the end", crlf.chopped(2)},
+        {"CR LF", crlf}, {"blank lines everywhere", blanks},          {"LF", lf},
+        {"CR", cr},      {"no line end at the end", crlf.chopped(2)},
     };
     const FileBookResult expected = read(crlf);
     ASSERT_TRUE(expected.ok());
@@ -183,14 +195,14 @@ TEST(TextAccountFileReader, ReadsDatesInTheOpenBooksDateStyle)
         QDate expected;
     };
     const Case cases[] = {
-        {2, MonthFirstLocale(), "03/04/2023", QDate(2023, 4, 3)},  // dd/mm/yyyy on a month-first system
-        {6, DayFirstLocale(), "03/04/2023", QDate(2023, 3, 4)},    // mm/dd/yyyy on a day-first system
+        {2, MonthFirstLocale(), "03/04/2023", QDate(2023, 4, 3)}, // dd/mm/yyyy on a month-first system
+        {6, DayFirstLocale(), "03/04/2023", QDate(2023, 3, 4)},   // mm/dd/yyyy on a day-first system
         {1, MonthFirstLocale(), "03/04/23", QDate(2023, 4, 3)},
         {8, DayFirstLocale(), "03-04-2023", QDate(2023, 3, 4)},
-        {0, DayFirstLocale(), "03/04/2023", QDate(2023, 4, 3)},    // the system short date
+        {0, DayFirstLocale(), "03/04/2023", QDate(2023, 4, 3)}, // the system short date
         {0, MonthFirstLocale(), "3/4/2023", QDate(2023, 3, 4)},
         {0, YearFirstLocale(), "2023-04-03", QDate(2023, 4, 3)},
-        {2, DayFirstLocale(), "30/12/1899", QDate(1899, 12, 30)},  // day 0 is a date too
+        {2, DayFirstLocale(), "30/12/1899", QDate(1899, 12, 30)}, // day 0 is a date too
     };
     for (const Case& c : cases) {
         const QByteArray file = journalFile({QStringLiteral("1,%1,110,1,,n").arg(QLatin1String(c.date))});
@@ -205,11 +217,11 @@ TEST(TextAccountFileReader, EntriesHoldAtMostThirtyLinesBeforeTheirNote)
     QStringList thirty;
     for (int i = 0; i < 30; ++i)
         thirty << "1,15/03/2023,110,1,,";
-    const FileBookResult full = read(journalFile(thirty + QStringList{"1,15/03/2023,110,,30,n"}));
+    const FileBookResult full = read(journalFile(thirty + QStringList {"1,15/03/2023,110,,30,n"}));
     ASSERT_TRUE(full.ok()) << full.error.toStdString();
     EXPECT_EQ(full.book->LastLine, 30);
 
-    const QStringList tooMany = thirty + QStringList{"1,15/03/2023,110,1,,", "1,15/03/2023,110,,31,n"};
+    const QStringList tooMany = thirty + QStringList {"1,15/03/2023,110,1,,", "1,15/03/2023,110,,31,n"};
     const FileBookResult stopped = read(journalFile(tooMany));
     EXPECT_FALSE(stopped.ok());
     EXPECT_EQ(stopped.error, QStringLiteral("Stopping, a compound entry was too big to load..."));
@@ -251,11 +263,14 @@ TEST(TextAccountFileReader, RefusesTheWholeFileWithAMessageNamingTheLine)
     const Case cases[] = {
         {"no journal section", FileLines({"m", Rule, "Shop", Rule, "9-Other", Rule, "1-110,Bank"}),
          "The file has no journal section", 0},
-        {"not a text file at all", QByteArray("Folio,Account,Type\r\n1,Cash,1\r\n"), "The file has no journal section", 0},
+        {"not a text file at all", QByteArray("Folio,Account,Type\r\n1,Cash,1\r\n"), "The file has no journal section",
+         0},
         {"type code 0", textFile({}, {"0-110,Bank"}, {}),
          "Line 14 of the file cannot be read. An account line begins with its type code 1 to 9", 14},
-        {"type code not a digit", textFile({}, {"x-110,Bank"}, {}), "Line 14 of the file cannot be read. An account line", 14},
-        {"type code of two digits", textFile({}, {"10-110,Bank"}, {}), "Line 14 of the file cannot be read. An account line", 14},
+        {"type code not a digit", textFile({}, {"x-110,Bank"}, {}),
+         "Line 14 of the file cannot be read. An account line", 14},
+        {"type code of two digits", textFile({}, {"10-110,Bank"}, {}),
+         "Line 14 of the file cannot be read. An account line", 14},
         {"account line without \",\"", textFile({}, {"1-110 Bank"}, {}),
          "Line 14 of the file cannot be read. An account line has \",\"", 14},
         {"folio not a number", textFile({}, {"1-11x,Bank"}, {}),
@@ -266,8 +281,10 @@ TEST(TextAccountFileReader, RefusesTheWholeFileWithAMessageNamingTheLine)
          "Line 19 of the file cannot be read. A journal line has six fields", 19},
         {"not a date", journalFile({"1,32/01/2023,110,1,,n"}),
          "Line 19 of the file cannot be read. The date \"32/01/2023\" is not a date", 19},
-        {"no date", journalFile({"1,,110,1,,n"}), "Line 19 of the file cannot be read. The date \"\" is not a date", 19},
-        {"date in another order", journalFile({"1,2023-03-15,110,1,,n"}), "Line 19 of the file cannot be read. The date", 19},
+        {"no date", journalFile({"1,,110,1,,n"}), "Line 19 of the file cannot be read. The date \"\" is not a date",
+         19},
+        {"date in another order", journalFile({"1,2023-03-15,110,1,,n"}),
+         "Line 19 of the file cannot be read. The date", 19},
         {"journal folio not a number", journalFile({"1,15/03/2023,,1,,n"}),
          "Line 19 of the file cannot be read. The folio \"\" is not a number.", 19},
         {"debit not a number", journalFile({"1,15/03/2023,110,12abc,,n"}),
@@ -279,7 +296,8 @@ TEST(TextAccountFileReader, RefusesTheWholeFileWithAMessageNamingTheLine)
     for (const Case& c : cases) {
         const FileBookResult result = read(c.file);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(c.message))) << c.what << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(c.message)))
+            << c.what << ": " << result.error.toStdString();
         EXPECT_EQ(result.line, c.line) << c.what;
     }
 }

@@ -47,7 +47,8 @@ TEST(TextAccountFileRoundTrip, BooksReadBackEqualInEveryDateStyleOnBothDecimalSy
             const FileBookResult read = ReadTextAccountFile(file, book, system.locale, TestToday);
             ASSERT_TRUE(read.ok()) << system.name << ", style " << style << ": " << read.error.toStdString();
             EXPECT_EQ(HeldDifference(*read.book, book, true), QString()) << system.name << ", style " << style;
-            EXPECT_EQ(WriteTextAccountFile(*read.book, Caption, system.locale), file) << system.name << ", style " << style;
+            EXPECT_EQ(WriteTextAccountFile(*read.book, Caption, system.locale), file)
+                << system.name << ", style " << style;
         }
     }
 }
@@ -59,7 +60,8 @@ TEST(CsvAccountFileRoundTrip, BooksReadBackEqualInEveryDateStyleOnBothDecimalSys
             const std::uint64_t seed = std::uint64_t(style * 10 + 2);
             const Book book = HeldBook(seed, 40, FileKind::Csv, style);
             const QByteArray file = WriteCsvAccountFile(book, system.locale);
-            const FileBookResult read = ReadCsvAccountFile(file, book, QStringLiteral("book.csv"), system.locale, TestToday);
+            const FileBookResult read =
+                ReadCsvAccountFile(file, book, QStringLiteral("book.csv"), system.locale, TestToday);
             ASSERT_TRUE(read.ok()) << system.name << ", style " << style << ": " << read.error.toStdString();
             EXPECT_EQ(HeldDifference(*read.book, book, false), QString()) << system.name << ", style " << style;
             EXPECT_EQ(WriteCsvAccountFile(*read.book, system.locale), file) << system.name << ", style " << style;

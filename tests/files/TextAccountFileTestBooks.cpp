@@ -51,7 +51,8 @@ void fillChart(Book& book, Picker& pick, FileKind kind)
     book.AccountList.clear();
     for (int slot = 0; slot <= top; ++slot) {
         const bool empty = kind == FileKind::Csv && pick.oneIn(6);
-        book.AccFolio[slot] = empty ? Currency() : Currency::fromRaw(pick.oneIn(8) ? -1 - pick.upTo(9999) : 1 + pick.raw());
+        book.AccFolio[slot] =
+            empty ? Currency() : Currency::fromRaw(pick.oneIn(8) ? -1 - pick.upTo(9999) : 1 + pick.raw());
         book.AccName[slot] = empty ? QString() : pick.text(20);
         book.AccType[slot] = std::uint8_t(empty ? 0 : pick.upTo(8));
         book.AccountList.append(book.AccName[slot]);
@@ -78,7 +79,7 @@ void fillChart(Book& book, Picker& pick, FileKind kind)
 Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
 {
     Picker pick(seed);
-    Book book = MakeNewBook(SystemLocale{}, TestToday);
+    Book book = MakeNewBook(SystemLocale {}, TestToday);
     book.Settings.DateStyleIndex = std::int16_t(dateStyle);
     book.Settings.BusinessName = pick.oneIn(4) ? QString() : pick.text(40);
     fillChart(book, pick, kind);
@@ -94,10 +95,12 @@ Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
             line.LineKind = std::uint8_t(pick.oneIn(8) ? 0 : 1 + pick.upTo(1));
             line.LineFolio = pick.oneIn(10) ? Currency() : book.AccFolio[std::size_t(pick.upTo(book.AccountTop))];
             if (line.LineKind != 0)
-                line.LineAmount = pick.oneIn(10) ? Currency() : Currency::fromRaw(pick.oneIn(6) ? -pick.raw() : pick.raw());
+                line.LineAmount =
+                    pick.oneIn(10) ? Currency() : Currency::fromRaw(pick.oneIn(6) ? -pick.raw() : pick.raw());
         }
-        std::stable_sort(lines.begin(), lines.end() - 1,
-                         [](const EntryLine& a, const EntryLine& b) { return sideRank(a.LineKind) < sideRank(b.LineKind); });
+        std::stable_sort(lines.begin(), lines.end() - 1, [](const EntryLine& a, const EntryLine& b) {
+            return sideRank(a.LineKind) < sideRank(b.LineKind);
+        });
         lines.back().LineNote = pick.oneIn(3) ? QStringLiteral("_") : pick.text(30, true);
         for (EntryLine& line : lines) {
             book.Lines.push_back(line);
@@ -119,7 +122,9 @@ QString HeldDifference(const Book& a, const Book& b, bool withBusinessName)
         return QStringLiteral("chart slots %1 / %2").arg(a.chartSlots()).arg(b.chartSlots());
     for (int i = 0; i <= a.AccountTop; ++i) {
         if (a.AccFolio[i] != b.AccFolio[i])
-            return QStringLiteral("AccFolio[%1] %2 / %3").arg(i).arg(a.AccFolio[i].toPlainText(), b.AccFolio[i].toPlainText());
+            return QStringLiteral("AccFolio[%1] %2 / %3")
+                .arg(i)
+                .arg(a.AccFolio[i].toPlainText(), b.AccFolio[i].toPlainText());
         if (a.AccName[i] != b.AccName[i])
             return QStringLiteral("AccName[%1] \"%2\" / \"%3\"").arg(i).arg(a.AccName[i], b.AccName[i]);
         if (a.AccType[i] != b.AccType[i])
@@ -166,7 +171,7 @@ QByteArray FileLines(const QStringList& lines)
 
 Book OpenBook(int dateStyle)
 {
-    Book book = MakeNewBook(SystemLocale{}, TestToday);
+    Book book = MakeNewBook(SystemLocale {}, TestToday);
     book.Settings.DateStyleIndex = std::int16_t(dateStyle);
     book.Settings.BusinessName = QStringLiteral("Open Shop");
     book.Settings.AdminPassword = QStringLiteral("admin");

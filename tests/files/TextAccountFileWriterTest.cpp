@@ -117,8 +117,7 @@ TEST(TextAccountFileWriter, WritesEachJournalFieldFromTheExactValueAndCleansText
         {"note trimmed, without \",\"", "1", Line(45000, 0, 0, 0, " a, b "), "1,15/03/2023,0,,,a b"},
         {"line breaks in a note", "1", Line(45000, 0, 0, 0, "one\r\ntwo\nthree\rfour"),
          "1,15/03/2023,0,,,one two three four"},
-        {"a note that cleaning empties still ends its entry", "1", Line(45000, 0, 0, 0, " , "),
-         "1,15/03/2023,0,,,_"},
+        {"a note that cleaning empties still ends its entry", "1", Line(45000, 0, 0, 0, " , "), "1,15/03/2023,0,,,_"},
         {"NUL in a note", "1", noted(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), "1,15/03/2023,0,,,ab"},
     };
     for (const Case& c : cases) {
