@@ -4,6 +4,7 @@
 // per journal line.
 
 #include "BookGenerator.h"
+#include "ResidentMemory.h"
 
 #include "files/AccountFileReader.h"
 #include "files/AccountFileWriter.h"
@@ -36,20 +37,6 @@ const QByteArray& fileOf(std::int32_t lines)
     if (found == files.end())
         found = files.emplace(lines, WriteAccountFile(bookOf(lines), Caption).bytes).first;
     return found->second;
-}
-
-// The resident set of the process in bytes, after handing freed memory back.
-double residentBytes()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
 void BM_WriteAccountFile(benchmark::State& state)
@@ -90,9 +77,9 @@ void BM_DecodedBookMemory(benchmark::State& state)
     const QByteArray& file = fileOf(lines);
     double perLine = 0;
     for (auto _ : state) {
-        const double before = residentBytes();
+        const double before = ResidentBytes();
         const AccountFileResult result = ReadAccountFile(file, 46000);
-        const double after = residentBytes();
+        const double after = ResidentBytes();
         benchmark::DoNotOptimize(result.book->Lines.data());
         perLine = (after - before) / lines;
     }

@@ -6,6 +6,7 @@
 // and the resident memory of the loaded book per journal line.
 
 #include "BookGenerator.h"
+#include "ResidentMemory.h"
 
 #include "core/Tmain.h"
 #include "files/AccountFileLoad.h"
@@ -74,20 +75,6 @@ QString FileOf(std::int32_t lines)
         found = files.emplace(lines, FileName(lines)).first;
     }
     return found->second;
-}
-
-// The resident set of the process in bytes, after handing freed memory back.
-double ResidentBytes()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
 // Fresh pages the process has touched so far. Where a page fault is dear
