@@ -1,114 +1,17 @@
 // Reads what ExcelFile wrote with an independent reader: xlrd, run by the
 // system's Python through read_xls.py beside this file.
 
+#include "XlrdReadBack.h"
+
 #include "files/ExcelFile.h"
 #include "support/TestSupport.h"
 
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString SystemPython = QStringLiteral("/usr/bin/python3");
 constexpr int XlrdLastRow = 16384;
-
-// What xlrd found, as comparable lines.
-struct XlrdReading {
-    QString failure; // empty when the file was read
-    QJsonObject sheet;
-    QStringList fonts;
-    QStringList widths;
-    QStringList cells;
-};
-
-QString fontLine(int index, const QString& name, int twentieths, bool bold, bool italic, bool underlined, bool struck)
-{
-    return QStringLiteral("font %1 %2 %3 b%4 i%5 u%6 s%7")
-        .arg(index)
-        .arg(name)
-        .arg(twentieths)
-        .arg(int(bold))
-        .arg(int(italic))
-        .arg(int(underlined))
-        .arg(int(struck));
-}
-
-QString widthLine(int column, int width)
-{
-    return QStringLiteral("col %1 width %2").arg(column).arg(width);
-}
-
-// Rows and columns from 1, as WriteValue takes them.
-QString cellLine(int row, int column, const QString& type, const QString& value, int font, int align,
-                 const QString& borders, bool locked)
-{
-    return QStringLiteral("R%1C%2 %3 [%4] font %5 align %6 borders %7 locked %8")
-        .arg(row)
-        .arg(column)
-        .arg(type, value)
-        .arg(font)
-        .arg(align)
-        .arg(borders)
-        .arg(int(locked));
-}
-
-QString numberText(double number)
-{
-    return QString::number(number, 'g', 17);
-}
-
-XlrdReading readWithXlrd(const QString& file)
-{
-    XlrdReading reading;
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/read_xls.py");
-    QProcess python;
-    python.start(SystemPython, {script, file});
-    if (!python.waitForStarted()) {
-        reading.failure = SystemPython + QStringLiteral(" cannot be started: the spreadsheet check needs Debian's "
-                                                        "python3 and python3-xlrd (scripts/ensure-packages.sh)");
-        return reading;
-    }
-    python.waitForFinished(120000);
-    const QString errors = QString::fromUtf8(python.readAllStandardError());
-    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        reading.failure = python.exitCode() == 2
-            ? QStringLiteral("xlrd cannot be imported by ") + SystemPython
-                + QStringLiteral(": install Debian's python3-xlrd (scripts/ensure-packages.sh does). ") + errors
-            : QStringLiteral("xlrd could not read the sheet: ") + errors;
-        return reading;
-    }
-    const QList<QByteArray> lines = python.readAllStandardOutput().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        const QString kind = o.value(QStringLiteral("kind")).toString();
-        if (kind == QLatin1String("sheet")) {
-            reading.sheet = o;
-        } else if (kind == QLatin1String("font")) {
-            reading.fonts << fontLine(o[QStringLiteral("index")].toInt(), o[QStringLiteral("name")].toString(),
-                                      o[QStringLiteral("height")].toInt(), o[QStringLiteral("bold")].toInt(),
-                                      o[QStringLiteral("italic")].toInt(), o[QStringLiteral("underlined")].toInt(),
-                                      o[QStringLiteral("struck")].toInt());
-        } else if (kind == QLatin1String("colwidth")) {
-            reading.widths << widthLine(o[QStringLiteral("col")].toInt() + 1, o[QStringLiteral("width")].toInt());
-        } else if (kind == QLatin1String("cell")) {
-            const QJsonValue value = o[QStringLiteral("value")];
-            reading.cells << cellLine(o[QStringLiteral("row")].toInt() + 1, o[QStringLiteral("col")].toInt() + 1,
-                                      o[QStringLiteral("type")].toString(),
-                                      value.isString() ? value.toString() : numberText(value.toDouble()),
-                                      o[QStringLiteral("font")].toInt(), o[QStringLiteral("align")].toInt(),
-                                      o[QStringLiteral("borders")].toString(), o[QStringLiteral("locked")].toInt());
-        } else {
-            reading.failure = QStringLiteral("read_xls.py printed an unknown line: ") + QString::fromUtf8(line);
-        }
-    }
-    return reading;
-}
 
 // Attribute values of a journal sheet.
 constexpr int Bold = 64, BoldItalic = 192, Locked = 64;
@@ -172,38 +75,38 @@ TEST(ExcelFileReadBack, AJournalSheetReadsBackThroughXlrd)
     sheet.ProtectSpreadsheet(false);
     ASSERT_EQ(sheet.CloseFile(), 0);
 
-    const XlrdReading read = readWithXlrd(file);
+    const XlrdSheet read = ReadSheetWithXlrd(file);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     EXPECT_LE(read.sheet[QStringLiteral("biff")].toInt(), 21) << "Excel 2.x";
     EXPECT_EQ(read.sheet[QStringLiteral("rows")].toInt(), XlrdLastRow);
     EXPECT_EQ(read.sheet[QStringLiteral("cols")].toInt(), 6);
-    EXPECT_EQ(read.fonts, (QStringList{fontLine(0, QStringLiteral("Arial"), 180, false, false, false, false),
-                                       fontLine(1, QStringLiteral("Arial"), 180, true, false, false, false),
-                                       fontLine(2, QStringLiteral("Caf\u00E9 Sans"), 240, false, false, true, false),
-                                       fontLine(3, QStringLiteral("Courier New"), 200, true, true, false, true)}));
-    EXPECT_EQ(read.widths, (QStringList{widthLine(1, 12 * 256), widthLine(2, 30 * 256), widthLine(3, 10 * 256),
-                                        widthLine(4, 10 * 256), widthLine(6, 40 * 256)}));
+    EXPECT_EQ(read.fonts, (QStringList{XlrdFont(0, QStringLiteral("Arial"), 180, false, false, false, false),
+                                       XlrdFont(1, QStringLiteral("Arial"), 180, true, false, false, false),
+                                       XlrdFont(2, QStringLiteral("Caf\u00E9 Sans"), 240, false, false, true, false),
+                                       XlrdFont(3, QStringLiteral("Courier New"), 200, true, true, false, true)}));
+    EXPECT_EQ(read.widths, (QStringList{XlrdWidth(1, 12 * 256), XlrdWidth(2, 30 * 256), XlrdWidth(3, 10 * 256),
+                                        XlrdWidth(4, 10 * 256), XlrdWidth(6, 40 * 256)}));
 
     const QString text = QStringLiteral("text");
     const QString number = QStringLiteral("number");
     QStringList expected;
     for (int column = 1; column <= 6; ++column)
-        expected << cellLine(1, column, text, titles[column - 1], 1, Centred, QStringLiteral("blr"), true);
-    expected << cellLine(2, 1, text, QStringLiteral("31/12/2024"), 3, Left, QStringLiteral("t"), false)
-             << cellLine(2, 2, text, account, 0, Left, QStringLiteral("t"), false)
-             << cellLine(2, 3, number, numberText(1234.56), 0, Right, QStringLiteral("tb"), false)
-             << cellLine(2, 5, text, entryNumber, 3, Left, QStringLiteral("t"), false)
-             << cellLine(2, 6, text, QString(), 3, Left, QStringLiteral("t"), false)
-             << cellLine(3, 2, text, QStringLiteral("Bank"), 0, Left, QString(), false)
-             << cellLine(3, 4, number, numberText(1234.56), 0, Right, QStringLiteral("b"), false)
-             << cellLine(3, 5, text, entryNumber, 3, Left, QString(), false)
-             << cellLine(3, 6, text, longNote.left(255), 3, Left, QString(), false)
-             << cellLine(4, 1, number, QStringLiteral("32767"), 0, 0, QString(), false)
-             << cellLine(4, 2, number, QStringLiteral("-5"), 0, 0, QString(), false)
-             << cellLine(4, 3, number, QStringLiteral("2"), 0, 0, QString(), false)
-             << cellLine(4, 4, number, numberText(-0.1), 0, 0, QString(), false)
-             << cellLine(XlrdLastRow, 1, text, QStringLiteral("far"), 2, 4, QString(), false)
-             << cellLine(XlrdLastRow, 6, number, numberText(1e300), 0, 0, QString(), false);
+        expected << XlrdCell(1, column, text, titles[column - 1], 1, Centred, QStringLiteral("blr"), true);
+    expected << XlrdCell(2, 1, text, QStringLiteral("31/12/2024"), 3, Left, QStringLiteral("t"), false)
+             << XlrdCell(2, 2, text, account, 0, Left, QStringLiteral("t"), false)
+             << XlrdCell(2, 3, number, XlrdNumber(1234.56), 0, Right, QStringLiteral("tb"), false)
+             << XlrdCell(2, 5, text, entryNumber, 3, Left, QStringLiteral("t"), false)
+             << XlrdCell(2, 6, text, QString(), 3, Left, QStringLiteral("t"), false)
+             << XlrdCell(3, 2, text, QStringLiteral("Bank"), 0, Left, QString(), false)
+             << XlrdCell(3, 4, number, XlrdNumber(1234.56), 0, Right, QStringLiteral("b"), false)
+             << XlrdCell(3, 5, text, entryNumber, 3, Left, QString(), false)
+             << XlrdCell(3, 6, text, longNote.left(255), 3, Left, QString(), false)
+             << XlrdCell(4, 1, number, QStringLiteral("32767"), 0, 0, QString(), false)
+             << XlrdCell(4, 2, number, QStringLiteral("-5"), 0, 0, QString(), false)
+             << XlrdCell(4, 3, number, QStringLiteral("2"), 0, 0, QString(), false)
+             << XlrdCell(4, 4, number, XlrdNumber(-0.1), 0, 0, QString(), false)
+             << XlrdCell(XlrdLastRow, 1, text, QStringLiteral("far"), 2, 4, QString(), false)
+             << XlrdCell(XlrdLastRow, 6, number, XlrdNumber(1e300), 0, 0, QString(), false);
     EXPECT_EQ(read.cells, expected);
 }
 
@@ -216,7 +119,7 @@ TEST(ExcelFileReadBack, TheSmallestSheetOpensEmpty)
     sheet.PrintGridLines(true);
     ASSERT_EQ(sheet.CloseFile(), 0);
 
-    const XlrdReading read = readWithXlrd(file);
+    const XlrdSheet read = ReadSheetWithXlrd(file);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     EXPECT_EQ(read.sheet[QStringLiteral("rows")].toInt(), 0);
     EXPECT_TRUE(read.cells.isEmpty());

@@ -1,0 +1,169 @@
+#include "files/JournalExcelExport.h"
+
+#include "core/DateStyle.h"
+#include "files/ExcelFile.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Cell attributes of the sheet.
+constexpr int PlainFont = 0, BoldFont = 64, BoldItalicFont = 192;
+constexpr int LeftAligned = 1, Centred = 2, RightAligned = 3;
+constexpr int LeftBorder = 8, RightBorder = 16, TopBorder = 32, BottomBorder = 64;
+constexpr int Unlocked = 0, Locked = 64;
+
+constexpr int TwipsPerCharacter = 120;
+constexpr int WidestColumn = 127;
+constexpr int FontPoints = 9;
+constexpr double MarginInches = 0.5;
+
+// Columns.
+constexpr int DateColumn = 1, AccountColumn = 2, EntryNumberColumn = 5, NoteColumn = 6;
+
+// A line's note ends its entry when it holds more than blanks.
+bool endsEntry(const EntryLine& line)
+{
+    return std::any_of(line.LineNote.cbegin(), line.LineNote.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+int writeSetUp(ExcelFile& sheet, const QString& fontName, const JournalSheetLook& look)
+{
+    sheet.PrintGridLines(false); // its failure is kept for CloseFile
+    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin}) {
+        if (const int error = sheet.SetMargin(margin, MarginInches))
+            return error;
+    }
+    // Fonts 0 plain, 1 bold, 2 underlined, 3 bold italic.
+    for (const int style : {0, 1, 4, 3}) {
+        if (const int error = sheet.SetFont(fontName, FontPoints, style))
+            return error;
+    }
+    for (int column = 1; column <= JournalSheetColumns; ++column) {
+        const int width = JournalColumnWidth(look.fieldTwips[std::size_t(column - 1)]);
+        if (const int error = sheet.SetColumnWidth(column, column, width))
+            return error;
+    }
+    if (const int error = sheet.SetHeader(look.caption))
+        return error;
+    return sheet.SetFooter(look.caption);
+}
+
+int writeTitleRow(ExcelFile& sheet)
+{
+    const QString titles[JournalSheetColumns] = {LoadResString(175),     QStringLiteral("Account"),
+                                                 QStringLiteral("Dr"),   QStringLiteral("Cr"),
+                                                 QStringLiteral("ID"),   LoadResString(152)};
+    const int alignment = Centred + LeftBorder + RightBorder + BottomBorder;
+    for (int column = 1; column <= JournalSheetColumns; ++column) {
+        if (const int error =
+                sheet.WriteValue(ExcelText, BoldFont, alignment, Locked, 1, column, CellText(titles[column - 1])))
+            return error;
+    }
+    return 0;
+}
+
+// What the rows repeat, worked out once per export: the account names by
+// folio (the first slot of a folio wins, as in every look-up) and the text
+// of the date last written.
+class RowTexts {
+public:
+    explicit RowTexts(const Book& book) : m_book(book), m_locale(SystemLocale::current())
+    {
+        const int slotCount = std::min({int(book.AccountTop) + 1, book.chartSlots(), int(book.AccName.size())});
+        for (int slot = 0; slot < slotCount; ++slot) {
+            const Currency folio = book.AccFolio[std::size_t(slot)];
+            if (folio.raw() > 0 && !m_names.contains(folio.raw()))
+                m_names.insert(folio.raw(), book.AccName[std::size_t(slot)]);
+        }
+    }
+
+    QString accountName(Currency folio) const { return m_names.value(folio.raw()); }
+
+    const QString& date(DateValue d)
+    {
+        if (!m_hasDate || d != m_date) {
+            m_date = d;
+            m_dateText = FormatEntryDate(d, m_book.Settings.DateStyleIndex, m_locale);
+            m_hasDate = true;
+        }
+        return m_dateText;
+    }
+
+private:
+    const Book& m_book;
+    const SystemLocale& m_locale;
+    QHash<std::int64_t, QString> m_names;
+    bool m_hasDate = false;
+    DateValue m_date = 0;
+    QString m_dateText;
+};
+
+// The cells of journal line i on its row.
+int writeLine(ExcelFile& sheet, const Book& book, std::int32_t i, RowTexts& texts)
+{
+    static const QString noNote = QStringLiteral("_");
+    const EntryLine& line = book.Lines[std::size_t(i)];
+    const std::int32_t row = i + 2;
+    const bool startsEntry = i == 0 || endsEntry(book.Lines[std::size_t(i) - 1]);
+    const int top = startsEntry ? TopBorder : 0;
+    const int bottom = endsEntry(line) ? BottomBorder : 0;
+
+    if (startsEntry) {
+        if (const int error =
+                sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + TopBorder, Unlocked, row, DateColumn,
+                                 CellText(texts.date(line.LineDate))))
+            return error;
+    }
+    // Only a debit or a credit line has an account and an amount column.
+    if (line.LineKind == DebitLine || line.LineKind == CreditLine) {
+        if (const int error = sheet.WriteValue(ExcelText, PlainFont, LeftAligned + top, Unlocked, row, AccountColumn,
+                                               CellText(texts.accountName(line.LineFolio))))
+            return error;
+        if (const int error = sheet.WriteValue(ExcelNumber, PlainFont, RightAligned + top + bottom, Unlocked, row,
+                                               line.LineKind + 2, CellNumber(line.LineAmount.toDouble())))
+            return error;
+    }
+    if (const int error = sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row,
+                                           EntryNumberColumn, CellText(book.LineId[std::size_t(i)].text())))
+        return error;
+    const QString note = line.LineNote == noNote ? QString() : line.LineNote;
+    return sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, NoteColumn, CellText(note));
+}
+
+} // namespace
+
+int JournalColumnWidth(int twips)
+{
+    const double characters = std::nearbyint(double(twips) / TwipsPerCharacter);
+    return int(std::clamp(characters, 0.0, double(WidestColumn)));
+}
+
+JournalSheetResult WriteJournalSheet(const Book& book, const QString& ExcelFileName, const JournalSheetLook& look)
+{
+    JournalSheetResult result;
+    const std::int32_t lineCount =
+        std::min({std::int32_t(book.LastLine + 1), std::int32_t(book.Lines.size()), std::int32_t(book.LineId.size())});
+    const std::int32_t written = std::clamp(lineCount, 0, JournalSheetMostLines);
+    result.rowsLeftOut = std::max(lineCount, 0) - written;
+
+    ExcelFile sheet;
+    result.error = sheet.CreateFile(ExcelFileName);
+    if (result.error)
+        return result;
+    result.error = writeSetUp(sheet, book.Settings.AppFontName.text(), look);
+    if (!result.error)
+        result.error = writeTitleRow(sheet);
+    RowTexts texts(book);
+    for (std::int32_t i = 0; i < written && !result.error; ++i)
+        result.error = writeLine(sheet, book, i, texts);
+    if (result.error)
+        return result; // the sheet is discarded: the target stays as it was
+    result.error = sheet.CloseFile();
+    return result;
+}
