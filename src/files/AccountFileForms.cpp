@@ -1,5 +1,12 @@
 #include "files/AccountFileForms.h"
 
+#include "core/FileNames.h"
+#include "files/CsvAccountFile.h"
+#include "files/EditionExport.h"
+#include "files/TextAccountFile.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -9,12 +16,91 @@ AccountFileLoadResult ReadAccountForm(const QString& path, const Book&, DateValu
     return LoadAccountFile(path, today, progress);
 }
 
+// A text or CSV file read whole, then decoded over the open book.
+template <typename Decode>
+AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& progress, Decode decode)
+{
+    AccountFileLoadResult result;
+    const WholeFileRead file = ReadWholeFile(path, progress);
+    if (!file.ok()) {
+        result.errorNumber = file.errorNumber;
+        return result;
+    }
+    FileBookResult read = decode(file.bytes);
+    result.book = std::move(read.book);
+    result.refusal = read.error;
+    return result;
+}
+
+AccountFileLoadResult ReadTextForm(const QString& path, const Book& openBook, DateValue today,
+                                   const FileProgress& progress)
+{
+    return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
+        return ReadTextAccountFile(bytes, openBook, SystemLocale::current(), today);
+    });
+}
+
+AccountFileLoadResult ReadCsvForm(const QString& path, const Book& openBook, DateValue today,
+                                  const FileProgress& progress)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    AccountFileLoadResult result = ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
+        return ReadCsvAccountFile(bytes, openBook, fileName, SystemLocale::current(), today);
+    });
+    // The refusal of a file that is no CSV account file starts with its name.
+    result.refusalNamesFile = result.refusal.startsWith(fileName);
+    return result;
+}
+
+BookFileSaveResult SaveAccountForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
+{
+    return SaveAccountFile(book, request.window.caption, request.path, progress);
+}
+
+BookFileSaveResult SaveBytes(const QString& path, const QByteArray& bytes, const FileProgress& progress)
+{
+    BookFileSaveResult result;
+    result.errorNumber = WriteWholeFile(path, bytes, progress);
+    return result;
+}
+
+BookFileSaveResult SaveTextForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
+{
+    return SaveBytes(request.path, WriteTextAccountFile(book, request.window.caption), progress);
+}
+
+BookFileSaveResult SaveCsvForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
+{
+    return SaveBytes(request.path, WriteCsvAccountFile(book), progress);
+}
+
+BookFileSaveResult SaveJournalSheetForm(const Book& book, const BookSaveRequest& request, const FileProgress&)
+{
+    const JournalSheetResult sheet = WriteJournalSheet(book, request.path, request.window);
+    BookFileSaveResult result;
+    result.errorNumber = sheet.error;
+    if (sheet.ok() && sheet.rowsLeftOut > 0)
+        result.notice = RowsLeftOutMessage(sheet.rowsLeftOut);
+    return result;
+}
+
+BookFileSaveResult SaveEditionForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
+{
+    const EditionExportResult export_ = ExportForOtherEdition(book, StripExtension(request.path), progress);
+    BookFileSaveResult result;
+    result.errorNumber = export_.error;
+    result.refusal = export_.refusal;
+    return result;
+}
+
 } // namespace
 
 const std::vector<BookOpenForm>& BookOpenForms()
 {
     static const std::vector<BookOpenForm> forms = {
-        {QStringLiteral("*.acc"), true, &ReadAccountForm},
+        {QStringLiteral("*.acc"), false, true, &ReadAccountForm},
+        {QStringLiteral("*.csv"), true, false, &ReadCsvForm},
+        {QStringLiteral("*.txt"), false, false, &ReadTextForm},
     };
     return forms;
 }
@@ -22,7 +108,9 @@ const std::vector<BookOpenForm>& BookOpenForms()
 const std::vector<BookSaveForm>& BookSaveForms()
 {
     static const std::vector<BookSaveForm> forms = {
-        {QStringLiteral("acc"), true, &SaveAccountFile},
+        {QStringLiteral("acc"), true, &SaveAccountForm},      {QStringLiteral("csv"), false, &SaveCsvForm},
+        {QStringLiteral("xls"), false, &SaveJournalSheetForm}, {QStringLiteral("txt"), false, &SaveTextForm},
+        {QStringLiteral("NVX"), false, &SaveEditionForm},
     };
     return forms;
 }

@@ -6,6 +6,7 @@
 
 #include "files/AccountFileLoad.h"
 #include "files/AccountFileSave.h"
+#include "files/JournalExcelExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,16 +15,25 @@
 struct BookOpenForm {
     QString pattern;          // the dialog's file pattern that chooses the form ("*.acc")
     bool otherPatterns;       // also chosen by any pattern no form names
+    // The whole book. The other forms hold only the chart and the journal
+    // (and the business name): they sit behind the administrator gate and
+    // leave the book without an account file to save over.
+    bool accountFile;
     // `openBook` is the book the file is loaded over, for forms that keep part of it.
     AccountFileLoadResult (*read)(const QString& path, const Book& openBook, DateValue today,
                                   const FileProgress& progress);
 };
 
+// What a save writes the book to, and what it takes from the main window.
+struct BookSaveRequest {
+    QString path;            // the completed name of the file; an export's base name is this without its extension
+    JournalSheetLook window; // the window's caption, and the field widths the journal sheet follows
+};
+
 struct BookSaveForm {
     QString type;             // the type the dialog answers ("acc")
     bool accountFile;         // the whole book: the file becomes the open account file
-    BookFileSaveResult (*write)(const Book& book, const QString& caption, const QString& path,
-                                const FileProgress& progress);
+    BookFileSaveResult (*write)(const Book& book, const BookSaveRequest& request, const FileProgress& progress);
 };
 
 const std::vector<BookOpenForm>& BookOpenForms();

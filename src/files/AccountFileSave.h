@@ -11,6 +11,7 @@
 struct BookFileSaveResult {
     int errorNumber = 0; // for ShowFileError, when the file could not be written
     QString refusal;     // why the book could not be put in the file's form
+    QString notice;      // what the user is told after a write that went through (lines a sheet could not hold)
 
     bool ok() const { return errorNumber == 0 && refusal.isEmpty(); }
 };

@@ -167,3 +167,15 @@ JournalSheetResult WriteJournalSheet(const Book& book, const QString& ExcelFileN
     result.error = sheet.CloseFile();
     return result;
 }
+
+QString RowsLeftOutMessage(std::int32_t rows)
+{
+    const QString most = QString::number(JournalSheetMostLines);
+    if (rows == 1)
+        return QStringLiteral("An Excel 2.1 sheet holds %1 journal lines: the last line of the journal "
+                              "was not exported.")
+            .arg(most);
+    return QStringLiteral("An Excel 2.1 sheet holds %1 journal lines: the last %2 lines of the journal "
+                          "were not exported.")
+        .arg(most, QString::number(rows));
+}

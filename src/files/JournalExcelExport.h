@@ -40,3 +40,6 @@ int JournalColumnWidth(int twips);
 // when the whole sheet was written; on a failure it stays as it was. Lines
 // past the sheet's last row are counted in rowsLeftOut, not written.
 JournalSheetResult WriteJournalSheet(const Book& book, const QString& ExcelFileName, const JournalSheetLook& look);
+
+// What the user is told when journal lines did not fit the sheet.
+QString RowsLeftOutMessage(std::int32_t rows);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+struct BookSaveRequest;
 class CalanderForm;
 class ButtonUd;
 class EtchedFrame;
@@ -278,6 +279,7 @@ private:
     void connectFileCommands();
     void closeWindowsShowingBook();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
+    BookSaveRequest saveRequest(const QString& path) const;
     void applyBookFont();
     bool m_fileCommandRunning = false;
 

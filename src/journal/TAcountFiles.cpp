@@ -20,6 +20,7 @@
 #include "files/LoadSaveRules.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
+#include "journal/Twips.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 
@@ -35,13 +36,15 @@ namespace {
 
 const QString AccountFileType = QStringLiteral("acc");
 
-// Tells the user why a file could not be opened or saved.
-void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName)
+// Tells the user why a file could not be opened or saved. A refusal that
+// already names the file is shown as it stands.
+void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalNamesFile = false)
 {
     if (errorNumber != 0)
         ShowFileError(errorNumber);
     else
-        MsgBox(fileName + QStringLiteral("\r\n\r\n") + refusal, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        MsgBox(refusalNamesFile ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
 }
 
 } // namespace
@@ -87,21 +90,33 @@ void TAcount::LoadAccFile(std::int32_t Ld)
         }
     }
 
+    const BookOpenForm& form = OpenFormOfPattern(pattern);
+    // A text or CSV file replaces the chart and the journal whatever the
+    // book's protection: only the administrator may load one.
+    if (!form.accountFile && !AdministratorGate())
+        return keepOpenBook();
+
     AccountFileLoadResult loaded;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Loading);
-        loaded = OpenFormOfPattern(pattern).read(path, TheBook(), TodayDate(), StepProgress);
+        loaded = form.read(path, TheBook(), TodayDate(), StepProgress);
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
             MsgBox(shared.TargetFileName
                    + QStringLiteral(" account file is currently been edit by another user and cannot be saved."));
         else
-            ReportFileFailure(loaded.errorNumber, loaded.refusal, path);
+            ReportFileFailure(loaded.errorNumber, loaded.refusal, path, loaded.refusalNamesFile);
         return keepOpenBook();
     }
     if (!loaded.filePassword.isEmpty() && !Passit::Ask(loaded.filePassword, this))
         return keepOpenBook();
+    if (!form.accountFile) {
+        // The book now has no account file: Save asks for a name instead of
+        // writing the chart and journal over the account file loaded before.
+        shared.TargetFileName.clear();
+        return takeLoadedBook(std::move(*loaded.book), QString(), false);
+    }
     takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly);
 }
 
@@ -114,6 +129,7 @@ void TAcount::closeWindowsShowingBook()
     CloseBookWindows();
 }
 
+// `path` is the account file the book now belongs to; "" for none.
 void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
 {
     SharedState& shared = Shared();
@@ -124,7 +140,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
 
     TheBook() = std::move(book);
     const std::int32_t lastLine = TheBook().LastLine;
-    shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
+    shared.AccountFilePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     shared.CurrentLine = 0;
     shared.EntryFirst = 0;
     shared.EntryLast = 0;
@@ -162,6 +178,17 @@ void TAcount::applyBookFont()
     }
 }
 
+BookSaveRequest TAcount::saveRequest(const QString& path) const
+{
+    // The journal sheet's columns are as wide as the fields they follow.
+    const QWidget* fields[JournalSheetColumns] = {Datetext,           DebitAccName[0], CreditAmountText[0],
+                                                  CreditAmountText[0], JournalID,       AccNote};
+    BookSaveRequest request{path, {windowTitle(), {}}};
+    for (int column = 0; column < JournalSheetColumns; ++column)
+        request.window.fieldTwips[std::size_t(column)] = PixelsToTwips(fields[column]->width());
+    return request;
+}
+
 void TAcount::SaveFile_Click(std::int16_t Index)
 {
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
@@ -186,11 +213,13 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     {
         const ScopedWaitScreen wait(this, WaitActivity::Saving);
         GL[7]->setText(LoadResString(287));
-        saved = form->write(TheBook(), windowTitle(), path, StepProgress);
+        saved = form->write(TheBook(), saveRequest(path), StepProgress);
     }
     GL[7]->clear();
     if (!saved.ok())
         return ReportFileFailure(saved.errorNumber, saved.refusal, path);
+    if (!saved.notice.isEmpty())
+        MsgBox(saved.notice, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
     // Only the whole book, written completely, becomes the open account file.
     if (form->accountFile) {
         shared.AccountFilePath = QFileInfo(path).absoluteFilePath();

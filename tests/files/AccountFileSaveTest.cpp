@@ -1,6 +1,5 @@
 #include "AccountFileSampleBooks.h"
 #include "core/FileErrors.h"
-#include "files/AccountFileForms.h"
 #include "files/AccountFileSave.h"
 #include "files/AccountFileWriter.h"
 #include "support/TestSupport.h"
@@ -112,23 +111,6 @@ TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
     EXPECT_NE(saved.errorNumber, 0);
     EXPECT_EQ(contents(file), OldContent);
     EXPECT_EQ(entries(), QStringList{"book.acc"});
-}
-
-TEST(AccountFileForms, TheDialogOffersOnlyFormsThatHaveAReaderOrWriter)
-{
-    for (const QString& type : SaveFormTypes()) {
-        const BookSaveForm* form = SaveFormOfType(type);
-        ASSERT_NE(form, nullptr) << type.toStdString();
-        EXPECT_NE(form->write, nullptr) << type.toStdString();
-    }
-    EXPECT_EQ(SaveFormOfType(QStringLiteral("zip")), nullptr);
-    EXPECT_TRUE(SaveFormOfType(QStringLiteral("acc"))->accountFile);
-
-    for (const QString& pattern : OpenFormPatterns())
-        EXPECT_EQ(OpenFormOfPattern(pattern).pattern, pattern);
-    // A pattern typed into the dialog that no form names still chooses a reader.
-    EXPECT_TRUE(OpenFormOfPattern(QStringLiteral("*.*")).otherPatterns);
-    EXPECT_EQ(OpenFormOfPattern(QStringLiteral("*.acc")).pattern, "*.acc");
 }
 
 } // namespace

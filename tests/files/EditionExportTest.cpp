@@ -6,7 +6,7 @@
 #include "core/NewBook.h"
 #include "files/EditionExport.h"
 #include "files/EditionExportRecords.h"
-#include "files/EditionExportReport.h"
+#include "files/EditionExport.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
 
@@ -339,31 +339,4 @@ TEST_F(EditionExportTest, AFileThatCannotBeWrittenEndsTheExportAndIsReported)
     // Nothing after the failure: no group file written, none removed.
     EXPECT_EQ(folder(), (QStringList{QStringLiteral("book.NVX"), QStringLiteral("book07.Grp")}));
     EXPECT_EQ(ExportForOtherEdition(book, file(QStringLiteral("missing/book"))).error, ErrPathNotFound);
-}
-
-TEST_F(EditionExportTest, SavingTellsTheUserWhyTheExportFailed)
-{
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked.NVX")));
-    const struct {
-        const char* what;
-        Book book;
-        QString base;
-        bool saved;
-        QStringList messages;
-    } cases[] = {
-        {"exported", newBook(), base(), true, {}},
-        {"refused", bookWithSlots(155), base(), false,
-         {QStringLiteral("The chart of accounts has 155 account slots, and the other edition's files hold at most "
-                         "154. Nothing was exported.")}},
-        {"not written", newBook(), file(QStringLiteral("locked")), false, {FileErrorMessage(ErrPathFileAccess)}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MessageSeam::clear();
-        EXPECT_EQ(SaveEditionExport(c.book, c.base), c.saved);
-        QStringList prompts;
-        for (const ShownMessage& m : MessageSeam::shown())
-            prompts << m.prompt;
-        EXPECT_EQ(prompts, c.messages);
-    }
 }

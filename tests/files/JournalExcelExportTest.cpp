@@ -6,7 +6,6 @@
 #include "core/FileErrors.h"
 #include "core/NewBook.h"
 #include "files/JournalExcelExport.h"
-#include "files/JournalExcelExportReport.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
@@ -210,7 +209,7 @@ TEST_F(JournalExcelExportTest, LinesBelowTheSheetsLastRowAreCountedNotWritten)
     }
 }
 
-TEST_F(JournalExcelExportTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile)
+TEST_F(JournalExcelExportTest, AWriteTheSystemRefusesGivesItsErrorAndLeavesTheOldFile)
 {
     {
         QFile old(path());
@@ -224,39 +223,17 @@ TEST_F(JournalExcelExportTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFi
     rlimit small = saved;
     small.rlim_cur = 16 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved1 = SaveJournalSheet(book, path(), smallLook());
+    const JournalSheetResult result = WriteJournalSheet(book, path(), smallLook());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
 
-    EXPECT_FALSE(saved1);
-    ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown().at(0).prompt, FileErrorMessage(ErrDeviceIO));
+    EXPECT_EQ(result.error, ErrDeviceIO);
     EXPECT_EQ(contents(path()), "old sheet");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("journal.xls")});
 }
 
-TEST_F(JournalExcelExportTest, SavingTellsTheUserOnlyWhatWentWrong)
+TEST(JournalSheetRowsLeftOut, TheMessageCountsTheLinesLeftOut)
 {
-    const struct {
-        const char* what;
-        std::int32_t lines;
-        QString file;
-        bool saved;
-        QStringList messages;
-    } cases[] = {
-        {"a sheet of the whole journal", 4, path(), true, {}},
-        {"lines left out", 65537, path(), true, {RowsLeftOutMessage(2)}},
-        {"no such folder", 4, path(QStringLiteral("missing/j.xls")), false, {FileErrorMessage(ErrPathNotFound)}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MessageSeam::clear();
-        EXPECT_EQ(SaveJournalSheet(longJournal(c.lines), c.file, smallLook()), c.saved);
-        QStringList prompts;
-        for (const ShownMessage& m : MessageSeam::shown())
-            prompts << m.prompt;
-        EXPECT_EQ(prompts, c.messages);
-    }
     EXPECT_EQ(RowsLeftOutMessage(2), QStringLiteral("An Excel 2.1 sheet holds 65535 journal lines: the last 2 lines "
                                                     "of the journal were not exported."));
     EXPECT_EQ(RowsLeftOutMessage(1), QStringLiteral("An Excel 2.1 sheet holds 65535 journal lines: the last line of "

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "FileCommandFixture.h"
 
 #include "JournalBuilder.h"
 #include "controls/KelVerticalScroll.h"
@@ -32,131 +32,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-Book TypedBook();
-
-// Each test works in a folder of its own, which is also the current
-// directory the file dialog starts in.
-class TAcountFiles : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_savedCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        unloadDialog();
-        Passit::ResetSession();
-        Shared() = SharedState();
-    }
-
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        unloadDialog();
-        SetHelpMode(false);
-        HC::Unload();
-        QDir::setCurrent(m_savedCurrent);
-    }
-
-    static void unloadDialog()
-    {
-        LoadSave::Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString path(const QString& name) const { return QDir(m_dir.path()).absoluteFilePath(name); }
-
-    QString writeBook(const QString& name, const Book& book, const QString& caption = QStringLiteral("Norvale V7.5 : "))
-    {
-        return writeBytes(name, WriteAccountFile(book, caption).bytes);
-    }
-
-    QString writeBytes(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
-
-    // protected.acc: the typed book with the file password "abc".
-    Book writeProtectedBook()
-    {
-        Book book = TypedBook();
-        book.Settings.FilePassword = QStringLiteral("abc");
-        writeBook(QStringLiteral("protected.acc"), book);
-        return book;
-    }
-
-    static QByteArray contents(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_dir;
-    QString m_savedCurrent;
-};
-
-// The file dialog answers with the name typed into its name box; "" cancels.
-void AnswerFileDialog(const QString& name)
-{
-    MessageSeam::answerNextModal([name](QWidget* window) {
-        auto* dialog = qobject_cast<LoadSave*>(window);
-        EXPECT_NE(dialog, nullptr) << "the file dialog was expected";
-        if (!dialog)
-            return 0;
-        if (name.isEmpty()) {
-            dialog->Command1[2]->click();
-        } else {
-            dialog->txtSearchSpec->setText(name);
-            dialog->Command1[1]->click();
-        }
-        return dialog->result();
-    });
-}
-
-void AnswerPassword(const QString& typed)
-{
-    MessageSeam::answerNextModal([typed](QWidget* window) {
-        auto* prompt = qobject_cast<Passit*>(window);
-        EXPECT_NE(prompt, nullptr) << "the password prompt was expected";
-        if (prompt)
-            prompt->Text1->setText(typed);
-        return 0;
-    });
-}
-
-// A book as a user builds it in the window: accounts in the chart and the
-// account list, simple and compound entries with and without notes, a
-// group, the business's details and a font that is installed.
-Book TypedBook()
-{
-    Book book = MakeNewBook(SystemLocale::current(), TodayDate());
-    const char* names[] = {"Cash at Bank", "Sales", "Rent", "Owner's Capital"};
-    for (int i = 0; i < 4; ++i) {
-        book.AccName[std::size_t(i + 1)] = QString::fromLatin1(names[i]);
-        book.AccFolio[std::size_t(i + 1)] = Currency::fromInt(101 + i);
-        book.AccType[std::size_t(i + 1)] = std::uint8_t(i == 1 ? 5 : i == 2 ? 6 : i == 3 ? 7 : 0);
-        book.AccountList << QString::fromLatin1(names[i]);
-    }
-    book.AccDetails[1] = QStringLiteral("Cheque account 0042");
-    book.Lines[0] = {45000, DebitLine, Currency::fromInt(101), Currency::fromDouble(120.5), QString(), 1};
-    book.Lines[1] = {45000, CreditLine, Currency::fromInt(102), Currency::fromDouble(120.5), QStringLiteral("Sale é"), 1};
-    AppendEntry(book, QStringLiteral("2"), {{DebitLine, 103, 80}, {DebitLine, 101, 20}, {CreditLine, 104, 100}},
-                QStringLiteral("_"), 45001);
-    AppendSimpleEntry(book, QStringLiteral("3"), 0.0001);
-    book.GroupNames[0] = QStringLiteral("Monthly rent");
-    book.GroupNLines[0] = {{0, DebitLine, Currency::fromInt(103), Currency::fromInt(80), QString(), 0},
-                           {0, CreditLine, Currency::fromInt(101), Currency::fromInt(80), QStringLiteral("Rent"), 0}};
-    book.Settings.BusinessName = QStringLiteral("Corner Shop");
-    book.Settings.BusinessAddress = QStringLiteral("1 High Street");
-    book.Settings.JournalDecimals = 3;
-    book.Settings.DateStyleIndex = 2;
-    book.Settings.AppFontName = QFontInfo(QApplication::font()).family();
-    return book;
-}
 
 // The fields the account file keeps, compared one by one.
 void ExpectSameBook(const Book& opened, const Book& saved)
@@ -455,6 +330,130 @@ TEST_F(TAcountFiles, InHelpModeTheFileCommandsOnlyExplainThemselves)
     }
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
+{
+    const QString loaded = writeBook(QStringLiteral("shop.acc"), TypedBook());
+    TAcount& w = open(loaded);
+    const struct {
+        const char* pattern;
+        QStringList files; // besides shop.acc
+    } cases[] = {
+        {"*.csv", {QStringLiteral("out.csv")}},
+        {"*.xls", {QStringLiteral("out.xls")}},
+        {"*.NVX", {QStringLiteral("out.ENT"), QStringLiteral("out.NVX")}},
+        {"*.txt", {QStringLiteral("out.txt")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            if (name != QLatin1String("shop.acc"))
+                QFile::remove(path(name));
+        MessageSeam::clear();
+        w.BookChanged = true;
+        AnswerFileDialog(QStringLiteral("out.acc"), QString::fromLatin1(c.pattern));
+        w.SaveFile_Click(1);
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        QStringList expected = c.files;
+        expected << QStringLiteral("shop.acc");
+        expected.sort();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        // The book is still unsaved and still belongs to its account file.
+        EXPECT_TRUE(w.BookChanged);
+        EXPECT_EQ(Shared().AccountFilePath, loaded);
+    }
+    // The text file keeps the window's caption after its version marker.
+    const QByteArray marker = ("m" + w.windowTitle().trimmed()).toLatin1();
+    EXPECT_EQ(contents(path(QStringLiteral("out.txt"))).left(marker.size()), marker);
+}
+
+TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAccountFile)
+{
+    TAcount& w = open();
+    showBook(TypedBook(), 0);
+    for (const char* pattern : {"*.txt", "*.csv"}) {
+        AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
+        w.SaveFile_Click(1);
+    }
+    ASSERT_TRUE(MessageSeam::shown().isEmpty());
+    const Book typed = TheBook();
+
+    for (const char* file : {"typed.txt", "typed.csv"}) {
+        SCOPED_TRACE(file);
+        Book guarded = ChartOnlyBook();
+        guarded.Settings.AdminPassword = QStringLiteral("boss");
+        const QString accountFile = writeBook(QStringLiteral("guarded.acc"), guarded);
+        AnswerFileDialog(QStringLiteral("guarded.acc"));
+        w.LoadFile_Click();
+        ASSERT_EQ(Shared().AccountFilePath, accountFile);
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(file).section(QLatin1Char('.'), 1);
+
+        // A wrong administrator password reads nothing.
+        w.BookChanged = true;
+        const WindowState before(w);
+        MessageSeam::clear();
+        AnswerFileDialog(QString::fromLatin1(file), pattern);
+        AnswerPassword(QStringLiteral("guess"));
+        w.LoadFile_Click();
+        EXPECT_EQ(MessageSeam::modalsShown(), 2);
+        EXPECT_TRUE(WindowState(w) == before);
+
+        MessageSeam::clear();
+        AnswerFileDialog(QString::fromLatin1(file), pattern);
+        AnswerPassword(QStringLiteral("boss"));
+        w.LoadFile_Click();
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        // The files hold no reconciled marks.
+        std::vector<EntryLine> lines = typed.Lines;
+        for (EntryLine& line : lines)
+            line.LineReconciled = 0;
+        EXPECT_TRUE(TheBook().Lines == lines);
+        EXPECT_TRUE(TheBook().AccountList.contains(QStringLiteral("Owner's Capital")));
+        EXPECT_EQ(TheBook().Settings.AdminPassword.text(), "boss");
+        EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
+        EXPECT_EQ(Shared().AccountFilePath, "");
+        EXPECT_FALSE(w.BookChanged);
+        EXPECT_EQ(w.shownEntry(), (EntryBounds{5, 6}));
+        EXPECT_EQ(w.DebitAccName[0]->count(), TheBook().AccountList.size());
+
+        // Save now asks for a name instead of writing over guarded.acc.
+        const QByteArray guardedBytes = contents(accountFile);
+        AnswerFileDialog(QString());
+        w.SaveFile_Click(0);
+        EXPECT_EQ(MessageSeam::modalsShown(), 3);
+        EXPECT_EQ(contents(accountFile), guardedBytes);
+    }
+}
+
+TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
+{
+    writeBytes(QStringLiteral("other.csv"), "Name,Amount\r\n");
+    writeBytes(QStringLiteral("bad.csv"), "Folio,Account,Type\r\nabc,Cash,2\r\n");
+    writeBytes(QStringLiteral("bad.txt"), "m\r\n");
+    TAcount& w = open(writeBook(QStringLiteral("open.acc"), TypedBook()));
+    w.BookChanged = true;
+    const WindowState before(w);
+    const struct {
+        const char* file;
+        const char* pattern;
+        QString messageStart;
+    } cases[] = {
+        // This refusal names the file itself.
+        {"other.csv", "*.csv", QStringLiteral("other.csv is not a Norvale 6 CSV file")},
+        {"bad.csv", "*.csv", path(QStringLiteral("bad.csv")) + QStringLiteral("\r\n\r\nLine 2 of the file")},
+        {"bad.txt", "*.txt", path(QStringLiteral("bad.txt")) + QStringLiteral("\r\n\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MessageSeam::clear();
+        AnswerFileDialog(QString::fromLatin1(c.file), QString::fromLatin1(c.pattern));
+        w.LoadFile_Click();
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.messageStart))
+            << MessageSeam::shown()[0].prompt.toStdString();
+        EXPECT_TRUE(WindowState(w) == before);
+    }
 }
 
 } // namespace
