@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Designed positions are in twips; 15 twips make one pixel.
@@ -63,7 +65,7 @@ bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
     LoadSave& dialog = Instance();
     Shared().SaveType = request.SaveType;
     dialog.SetProposedName(request.ProposedName);
-    dialog.SetFileTypes(request.FileTypes);
+    dialog.SetFileTypes(request.FileTypes, request.ShownPattern);
     dialog.setWindowTitle(request.Caption);
     dialog.SetActionCaption(request.ActionCaption);
     dialog.Show(owner); // the close box may unload the dialog: it is not touched afterwards
@@ -176,15 +178,16 @@ void LoadSave::Form_Load()
     drvList->Refresh();
 }
 
-void LoadSave::SetFileTypes(const QStringList& typesOrPatterns)
+void LoadSave::SetFileTypes(const QStringList& typesOrPatterns, const QString& shown)
 {
     const QStringList entries = FileTypeEntries(typesOrPatterns);
     Combo1->clear();
     Combo1->addItems(entries);
     if (entries.isEmpty())
         return;
-    Combo1->setCurrentIndex(0);
-    filList->setPattern(entries.first());
+    const int first = std::max(0, int(entries.indexOf(shown)));
+    Combo1->setCurrentIndex(first);
+    filList->setPattern(entries.at(first));
 }
 
 void LoadSave::SetProposedName(const QString& name)

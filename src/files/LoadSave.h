@@ -27,6 +27,7 @@ struct LoadSaveRequest {
     QStringList FileTypes;   // the types to list, first one shown ("*.acc" or "acc")
     QString ProposedName;    // the name proposed in the name box ("" for none)
     QString SaveType;        // the type the operation starts with ("acc")
+    QString ShownPattern;    // the listed type shown first and used as the file pattern; "" for the first listed
 };
 
 class LoadSave : public QDialog {
@@ -51,8 +52,8 @@ public:
 
     // The steps of the caller protocol, one by one.
     // Clears the type list, lists the types as patterns, shows the first
-    // and makes it the file list's pattern.
-    void SetFileTypes(const QStringList& typesOrPatterns);
+    // (or the listed pattern `shown`) and makes it the file list's pattern.
+    void SetFileTypes(const QStringList& typesOrPatterns, const QString& shown = QString());
     // Puts the file-name part of the name into the name box.
     void SetProposedName(const QString& name);
     void SetActionCaption(const QString& caption);

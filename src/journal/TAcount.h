@@ -112,6 +112,9 @@ public:
     void LoadAccFile(std::int32_t Ld);
     // Index 0: Save (to the open account file when there is one), 1: Save As.
     void SaveFile_Click(std::int16_t Index);
+    void InsertEntries_Click();
+    void Invoice_Click();
+    void EmailInvoice_Click();
 
     // --- Go-to, balance point and searches (TAcountGoTo.cpp) -----------------
     void Text1_Click();
@@ -278,6 +281,8 @@ private:
     // Opening and saving (TAcountFiles.cpp).
     void connectFileCommands();
     void closeWindowsShowingBook();
+    void connectInsertEntries();
+    void connectInvoiceCommands();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     void applyBookFont();

@@ -18,6 +18,7 @@
 #include "files/AccountFileForms.h"
 #include "files/LoadSave.h"
 #include "files/LoadSaveRules.h"
+#include "journal/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
 #include "journal/Twips.h"
@@ -35,17 +36,6 @@
 namespace {
 
 const QString AccountFileType = QStringLiteral("acc");
-
-// Tells the user why a file could not be opened or saved. A refusal that
-// already names the file is shown as it stands.
-void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalNamesFile = false)
-{
-    if (errorNumber != 0)
-        ShowFileError(errorNumber);
-    else
-        MsgBox(refusalNamesFile ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
-               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-}
 
 } // namespace
 

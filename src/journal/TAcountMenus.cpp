@@ -80,6 +80,8 @@ void TAcount::createMenus()
     connectGoToAndSearches();
     connectHelpMode();
     connectFileCommands();
+    connectInsertEntries();
+    connectInvoiceCommands();
     connectEntryFields();
     connectEntryCommands();
 }

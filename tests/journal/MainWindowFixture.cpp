@@ -12,6 +12,8 @@
 
 void MainWindowTest::SetUp()
 {
+    // Each test starts as the program does: no file chosen, none open.
+    Shared() = SharedState();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
     SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());

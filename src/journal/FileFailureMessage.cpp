@@ -1,0 +1,13 @@
+#include "journal/FileFailureMessage.h"
+
+#include "core/FileErrors.h"
+#include "platform/Messages.h"
+
+void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalNamesFile)
+{
+    if (errorNumber != 0)
+        ShowFileError(errorNumber);
+    else
+        MsgBox(refusalNamesFile ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}

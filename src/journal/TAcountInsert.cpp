@@ -1,0 +1,103 @@
+// Insert Entries: the accounts and entries of another account file or CSV
+// file appended to the open book. The file is read and checked completely
+// before anything of the open book changes; then the merge is one step.
+
+#include "journal/TAcount.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "core/FileErrors.h"
+#include "core/Passit.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "files/AccountFileReader.h"
+#include "files/InsertEntries.h"
+#include "files/LoadSave.h"
+#include "files/WholeFile.h"
+#include "journal/FileFailureMessage.h"
+#include "journal/HelpTopics.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+#include <new>
+
+namespace {
+
+const QString AccountFilePattern = QStringLiteral("*.acc");
+
+} // namespace
+
+void TAcount::connectInsertEntries()
+{
+    QAction* insert = menuItem(QStringLiteral("InsertEntries"));
+    insert->setEnabled(true);
+    connect(insert, &QAction::triggered, this, &TAcount::InsertEntries_Click);
+}
+
+void TAcount::InsertEntries_Click()
+{
+    if (helpModeTopic(HelpTopic::InsertEntries) || m_fileCommandRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    if (!AdministratorGate())
+        return;
+    // The type list names "*.csv" first but starts on "*.acc".
+    if (!LoadSave::Ask(this, {LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
+                              QString(), QStringLiteral("acc"), AccountFilePattern}))
+        return;
+    const QString path = LoadSave::TargetPath();
+    const QString pattern = LoadSave::Instance().Pattern();
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(path + QLatin1Char(' ') + LoadResString(282));
+        return;
+    }
+
+    const QString fileName = QFileInfo(path).fileName();
+    PreparedInsertion prepared;
+    QString filePassword;
+    int errorNumber = 0;
+    {
+        const ScopedWaitScreen wait(this, WaitActivity::Inserting);
+        const WholeFileRead file = ReadWholeFile(path, StepProgress);
+        errorNumber = file.errorNumber;
+        try {
+            if (file.ok() && pattern == AccountFilePattern) {
+                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate());
+                filePassword = read.filePassword;
+                prepared = PrepareAccountFileInsertion(TheBook(), std::move(read));
+            } else if (file.ok()) {
+                prepared = PrepareCsvInsertion(TheBook(), file.bytes, fileName);
+            }
+        } catch (const std::bad_alloc&) {
+            errorNumber = ErrOutOfMemory;
+        }
+    }
+    if (errorNumber != 0 || !prepared.ok()) {
+        // The refusals of an old account file and of a file that is no CSV
+        // account file say all there is to say.
+        const bool standsAlone =
+            prepared.error == OnlyCurrentAccountFilesMessage() || prepared.error.startsWith(fileName);
+        return ReportFileFailure(errorNumber, prepared.error, path, standsAlone);
+    }
+    // The password of a protected account file is asked for once the file
+    // is known to be insertable; a wrong one inserts nothing.
+    if (!filePassword.isEmpty() && !Passit::Ask(filePassword, this)) {
+        Shared().TargetFileName.clear();
+        return;
+    }
+
+    try {
+        ApplyInsertion(TheBook(), std::move(prepared));
+    } catch (const std::bad_alloc&) {
+        return ShowFileError(ErrOutOfMemory);
+    }
+    BookChanged = true;
+    FillAccountLists();
+    const std::int32_t lastLine = TheBook().LastLine;
+    ScrollAcc->setValueMax(lastLine);
+    Shared().CurrentLine = lastLine;
+    ScrollAcc->setValue(lastLine);
+}

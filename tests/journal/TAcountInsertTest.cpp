@@ -1,0 +1,239 @@
+// Insert Entries and the invoice commands of the main window, driven as the
+// user drives them: menu items, the file dialog and the password prompt.
+
+#include "FileCommandFixture.h"
+
+#include "JournalBuilder.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/FileErrors.h"
+#include "core/NewBook.h"
+#include "core/Lookups.h"
+#include "core/WaitScreen.h"
+#include "files/AccountFileWriter.h"
+#include "files/CsvAccountFile.h"
+#include "journal/ImageControl.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+// The file to insert: folio 102 is in the open chart under another name,
+// folio 200 is new; two simple entries.
+Book InsertedBook()
+{
+    Book book = MakeNewBook(SystemLocale::current(), TodayDate());
+    book.AccFolio[1] = Currency::fromInt(102);
+    book.AccName[1] = QStringLiteral("Takings");
+    book.AccFolio[2] = Currency::fromInt(200);
+    book.AccName[2] = QStringLiteral("Loan");
+    book.AccountList = {QStringLiteral("Takings"), QStringLiteral("Loan")};
+    book.Lines.clear();
+    book.LineId.clear();
+    book.LastLine = -1;
+    AppendEntry(book, QStringLiteral("7"), {{DebitLine, 101, 500}, {CreditLine, 200, 500}}, QStringLiteral("Loan in"));
+    AppendEntry(book, QStringLiteral("8"), {{DebitLine, 101, 30}, {CreditLine, 102, 30}}, QStringLiteral("Cash sale"));
+    book.Settings.BusinessName = QStringLiteral("Someone else");
+    book.Settings.HeaderSpare = 77;
+    return book;
+}
+
+class InsertEntries : public TAcountFiles {
+protected:
+    // The open window shows the typed book, unchanged since it was loaded.
+    TAcount& openTyped(const QString& adminPassword = QString())
+    {
+        Book typed = TypedBook();
+        typed.Settings.AdminPassword = adminPassword;
+        TAcount& w = open(writeBook(QStringLiteral("open.acc"), typed));
+        EXPECT_FALSE(w.BookChanged);
+        return w;
+    }
+
+    void insert(TAcount& w, const QString& file, const QString& pattern = QString())
+    {
+        AnswerFileDialog(file, pattern);
+        w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+    }
+};
+
+// Folio and amount of each line from `first` on.
+std::vector<std::pair<double, double>> FoliosAndAmounts(const Book& book, std::int32_t first)
+{
+    std::vector<std::pair<double, double>> lines;
+    for (std::int32_t i = first; i <= book.LastLine; ++i)
+        lines.emplace_back(book.Lines[std::size_t(i)].LineFolio.toDouble(), book.Lines[std::size_t(i)].LineAmount.toDouble());
+    return lines;
+}
+
+} // namespace
+
+TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntries)
+{
+    Book inserted = InsertedBook();
+    writeBook(QStringLiteral("other.acc"), inserted);
+    writeBytes(QStringLiteral("other.csv"), WriteCsvAccountFile(inserted));
+    const struct {
+        const char* file;
+        const char* pattern;
+        std::int32_t headerSpare;
+    } cases[] = {{"other.acc", "", 77}, {"other.csv", "*.csv", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TAcount& w = openTyped();
+        const Book before = TheBook();
+        insert(w, QString::fromLatin1(c.file), QString::fromLatin1(c.pattern));
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+
+        const Book& book = TheBook();
+        ASSERT_EQ(book.LastLine, before.LastLine + 4);
+        EXPECT_TRUE(std::equal(before.Lines.begin(), before.Lines.begin() + before.LastLine + 1, book.Lines.begin()));
+        EXPECT_EQ(FoliosAndAmounts(book, before.LastLine + 1),
+                  (std::vector<std::pair<double, double>>{{101, 500}, {200, 500}, {101, 30}, {102, 30}}));
+        // Only the new folio joins the chart and the account boxes; 102 keeps its name.
+        EXPECT_EQ(book.AccountList, QStringList(before.AccountList) << QStringLiteral("Loan"));
+        EXPECT_EQ(AccountNameByFolio(book, Currency::fromInt(102)), QStringLiteral("Sales"));
+        EXPECT_EQ(w.DebitAccName[0]->count(), before.AccountList.size() + 1);
+        // The book is changed, shows its new last entry, and keeps its own settings and groups.
+        EXPECT_TRUE(w.BookChanged);
+        EXPECT_EQ(w.ScrollAcc->ValueMax(), book.LastLine);
+        EXPECT_EQ(w.shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
+        EXPECT_EQ(book.Settings.BusinessName.text(), before.Settings.BusinessName.text());
+        EXPECT_EQ(book.Settings.HeaderSpare, c.headerSpare);
+        EXPECT_TRUE(book.GroupNLines == before.GroupNLines);
+        EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("open.acc")));
+        EXPECT_FALSE(WaitScreen::IsLoaded());
+    }
+}
+
+TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
+{
+    Book protectedBook = InsertedBook();
+    protectedBook.Settings.FilePassword = QStringLiteral("key");
+    writeBook(QStringLiteral("protected.acc"), protectedBook);
+    writeBytes(QStringLiteral("other.csv"), "Name,Amount\r\n");
+    writeBytes(QStringLiteral("bad.csv"), "Folio,Account,Type\r\n101,Cash,12\r\n");
+
+    struct Case {
+        const char* what;
+        std::function<void(TAcount&)> run;
+        QString message; // the start of the one message shown; "" for none
+        int modals;
+    };
+    const QString missing = path(QStringLiteral("missing.acc"));
+    const Case cases[] = {
+        {"the administrator password not given",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("guess"));
+             w.InsertEntries_Click();
+         },
+         QString(), 1},
+        {"the dialog cancelled",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("boss"));
+             AnswerFileDialog(QString());
+             w.InsertEntries_Click();
+         },
+         QString(), 2},
+        {"a name that is not there",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("boss"));
+             AnswerFileDialog(QStringLiteral("missing.acc"));
+             w.InsertEntries_Click();
+         },
+         missing + " " + LoadResString(282), 2},
+        {"no CSV account file",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("boss"));
+             AnswerFileDialog(QStringLiteral("other.csv"), QStringLiteral("*.csv"));
+             w.InsertEntries_Click();
+         },
+         QStringLiteral("other.csv is not a standard Norvale CSV file"), 2},
+        {"a line that cannot be read",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("boss"));
+             AnswerFileDialog(QStringLiteral("bad.csv"), QStringLiteral("*.csv"));
+             w.InsertEntries_Click();
+         },
+         path(QStringLiteral("bad.csv")) + QStringLiteral("\r\n\r\nLine 2"), 2},
+        {"a wrong password of the inserted file",
+         [](TAcount& w) {
+             AnswerPassword(QStringLiteral("boss"));
+             AnswerFileDialog(QStringLiteral("protected.acc"));
+             AnswerPassword(QStringLiteral("boss"));
+             w.InsertEntries_Click();
+         },
+         QString(), 3},
+    };
+    TAcount& w = openTyped(QStringLiteral("boss"));
+    const QByteArray before = contents(path(QStringLiteral("open.acc")));
+    const QByteArray bookBefore = WriteAccountFile(TheBook(), QString()).bytes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeam::clear();
+        c.run(w);
+        EXPECT_EQ(MessageSeam::modalsShown(), c.modals);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        } else {
+            ASSERT_EQ(MessageSeam::shown().size(), 1);
+            EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.message))
+                << MessageSeam::shown()[0].prompt.toStdString();
+        }
+        EXPECT_TRUE(WriteAccountFile(TheBook(), QString()).bytes == bookBefore);
+        EXPECT_FALSE(w.BookChanged);
+    }
+
+    // The right password of the inserted file lets it in.
+    MessageSeam::clear();
+    AnswerPassword(QStringLiteral("boss"));
+    AnswerFileDialog(QStringLiteral("protected.acc"));
+    AnswerPassword(QStringLiteral("key"));
+    w.InsertEntries_Click();
+    EXPECT_EQ(MessageSeam::modalsShown(), 3);
+    EXPECT_EQ(TheBook().LastLine, TypedBook().LastLine + 4);
+    EXPECT_EQ(TheBook().Settings.FilePassword.text(), "");
+    EXPECT_EQ(contents(path(QStringLiteral("open.acc"))), before);
+}
+
+TEST_F(InsertEntries, InHelpModeTheCommandsOnlyExplainThemselves)
+{
+    TAcount& w = openTyped();
+    SetHelpMode(true);
+    w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(115));
+    PrinterSeam::clearJobs();
+    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(114));
+    EXPECT_EQ(MessageSeam::modalsShown(), 0);
+    EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
+    EXPECT_FALSE(w.BookChanged);
+}
+
+TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)
+{
+    TAcount& w = openTyped();
+    PrinterSeam::clearJobs();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    ASSERT_EQ(PrinterSeam::jobs().size(), 1);
+    EXPECT_EQ(PrinterSeam::jobs()[0].document, QStringLiteral("Invoice"));
+    EXPECT_TRUE(PrinterSeam::jobs()[0].recording.textsInOrder().contains(QStringLiteral("Corner Shop")));
+
+    const QByteArray savedTmp = qgetenv("TMP");
+    qputenv("TMP", m_dir.path().toUtf8());
+    ShellSeam::clear();
+    w.CalcButton_MouseUp(11, 5, 5);
+    qputenv("TMP", savedTmp);
+    ASSERT_EQ(ShellSeam::opened().size(), 1);
+    EXPECT_TRUE(ShellSeam::opened()[0].endsWith(QStringLiteral(".eml")));
+    EXPECT_TRUE(contents(ShellSeam::opened()[0]).contains("X-MimeOLE: Produced By " + w.windowTitle().toLatin1()));
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    ShellSeam::clear();
+}
