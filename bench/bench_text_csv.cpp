@@ -1,14 +1,17 @@
-// Saving and loading the text and CSV account files in memory, for
-// generated books of 100,000 and 1,000,000 journal lines (500 accounts),
-// and inserting a CSV file of 100,000 lines into a book of 1,000,000
-// (in place, as the main window does, and into a copy).
+// Saving and loading the text and CSV account files in memory and through
+// files on disk (as Save As and Open Project run them), for generated books
+// of 100,000 and 1,000,000 journal lines (500 accounts), and inserting a CSV
+// file of 100,000 lines into a book of 1,000,000 (in place, as the main
+// window does, and into a copy).
 
 #include "BookGenerator.h"
 
+#include "files/AccountFileForms.h"
 #include "files/CsvAccountFile.h"
 #include "files/InsertEntries.h"
 #include "files/TextAccountFile.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -153,6 +156,71 @@ void BM_InsertCsvEntriesIntoACopy(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_InsertCsvEntriesIntoACopy)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+
+// The forms on disk: "txt" or "csv" written to a file, then read back
+// over the open book.
+const QTemporaryDir& folder()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+void benchSaveForm(benchmark::State& state, const char* type)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const Book& book = bookOf(lines);
+    const BookSaveRequest request{folder().filePath(QStringLiteral("bench.") + QLatin1String(type)), {Caption, {}}};
+    for (auto _ : state) {
+        const BookFileSaveResult saved = SaveFormOfType(QLatin1String(type))->write(book, request, {});
+        if (!saved.ok())
+            state.SkipWithError("the file could not be saved");
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void benchOpenForm(benchmark::State& state, const char* type)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const Book& book = bookOf(lines);
+    const QString file = folder().filePath(QStringLiteral("open.") + QLatin1String(type));
+    if (!SaveFormOfType(QLatin1String(type))->write(book, {file, {Caption, {}}}, {}).ok()) {
+        state.SkipWithError("the file could not be saved");
+        return;
+    }
+    const BookOpenForm& form = OpenFormOfPattern(QStringLiteral("*.") + QLatin1String(type));
+    for (auto _ : state) {
+        const AccountFileLoadResult loaded = form.read(file, book, 46000, {});
+        if (!loaded.ok())
+            state.SkipWithError("the file could not be read");
+        benchmark::DoNotOptimize(loaded.book->Lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void BM_SaveTextFile(benchmark::State& state)
+{
+    benchSaveForm(state, "txt");
+}
+BENCHMARK(BM_SaveTextFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveCsvFile(benchmark::State& state)
+{
+    benchSaveForm(state, "csv");
+}
+BENCHMARK(BM_SaveCsvFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTextFile(benchmark::State& state)
+{
+    benchOpenForm(state, "txt");
+}
+BENCHMARK(BM_OpenTextFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCsvFile(benchmark::State& state)
+{
+    benchOpenForm(state, "csv");
+}
+BENCHMARK(BM_OpenCsvFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
