@@ -1,5 +1,6 @@
 #include "core/FileErrors.h"
 
+#include "core/HelpMode.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/StringTable.h"
@@ -22,6 +23,6 @@ QString FileErrorMessage(int errNumber)
 
 void ShowFileError(int errNumber)
 {
-    SetScreenPointer(PointerShape::Default);
+    ClearBusyScreenPointer();
     MsgBox(FileErrorMessage(errNumber), MsgBoxStyle::OKOnly, AppTitle());
 }

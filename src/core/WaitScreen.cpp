@@ -1,6 +1,7 @@
 #include "core/WaitScreen.h"
 
 #include "core/BandBackground.h"
+#include "core/HelpMode.h"
 #include "core/Tmain.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
@@ -96,7 +97,7 @@ void WaitScreen::Form_Load()
 
 WaitScreen::~WaitScreen()
 {
-    SetScreenPointer(PointerShape::Default);
+    ClearBusyScreenPointer();
 }
 
 WaitScreen* WaitScreen::Instance()

@@ -1,12 +1,18 @@
 #include "core/HC.h"
 #include "core/HelpMode.h"
+#include "core/FileErrors.h"
+#include "core/WaitScreen.h"
+#include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +57,27 @@ TEST_F(HelpModeTest, ABusyPointerShownAndRemovedLeavesTheModeAsItWas)
         EXPECT_EQ(HelpModeOn(), on);
         EXPECT_EQ(ScreenPointer(), on ? PointerShape::Help : PointerShape::Default);
     }
+}
+
+TEST_F(HelpModeTest, TheWaitWindowAndAFileErrorLeaveTheHelpSign)
+{
+    const std::function<void()> busyEnds[] = {
+        [] {
+            WaitScreen::Instance()->ShowFor(nullptr);
+            WaitScreen::Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [] { ShowFileError(ErrDiskFull); },
+    };
+    for (const auto& busyEnd : busyEnds) {
+        for (bool on : {true, false}) {
+            SetHelpMode(on);
+            SetScreenPointer(PointerShape::Hourglass);
+            busyEnd();
+            EXPECT_EQ(ScreenPointer(), on ? PointerShape::Help : PointerShape::Default);
+        }
+    }
+    SetHelpMode(false);
 }
 
 TEST_F(HelpModeTest, TheHelpRuleWritesTheTopicOnlyInHelpMode)
