@@ -163,13 +163,22 @@ void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale
     if (!prepared.ok())
         return;
     Book& inserted = *prepared.inserted;
-    mergeChart(open, inserted);
-
     const std::size_t openLines = journalLines(open);
     const std::size_t insertedLines = journalLines(inserted);
-    open.resizeJournal(std::int32_t(openLines) - 1);
+    // Every large allocation of the merge happens here, before the book
+    // changes: when memory runs out, the open book is still as it was.
+    const std::size_t added = newAccounts(open, inserted).size();
+    const std::size_t slotCount = std::max(std::size_t(chartTop(open) + 1) + added, std::size_t(MinChartTop + 1));
+    for (auto* texts : {&open.AccName, &open.AccDetails, &open.AccAddress, &open.AccReserved})
+        texts->reserve(slotCount);
+    open.AccFolio.reserve(slotCount);
+    open.AccType.reserve(slotCount);
+    open.AccountList.reserve(open.AccountList.size() + qsizetype(added));
     open.Lines.reserve(openLines + insertedLines);
     open.LineId.reserve(openLines + insertedLines);
+
+    mergeChart(open, inserted);
+    open.resizeJournal(std::int32_t(openLines) - 1);
     open.Lines.insert(open.Lines.end(), std::make_move_iterator(inserted.Lines.begin()),
                       std::make_move_iterator(inserted.Lines.begin() + std::ptrdiff_t(insertedLines)));
     open.LineId.insert(open.LineId.end(), inserted.LineId.begin(),

@@ -52,6 +52,8 @@ PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes,
 //   their numbers.
 // - Nothing else of the open book changes (HeaderSpare only as prepared);
 //   the groups and GroupLines stay.
+// The memory the merge needs is taken before the book changes, so running
+// out of it (std::bad_alloc) leaves the open book as it was.
 void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale& locale = SystemLocale::current());
 
 // Prepare and apply on a copy of the open book: the merged book, or why

@@ -92,7 +92,7 @@ void TAcount::InsertEntries_Click()
     try {
         ApplyInsertion(TheBook(), std::move(prepared));
     } catch (const std::bad_alloc&) {
-        return ShowFileError(ErrOutOfMemory);
+        return ShowFileError(ErrOutOfMemory); // the merge takes its memory before it changes the book
     }
     BookChanged = true;
     FillAccountLists();
