@@ -3,6 +3,7 @@
 #include "core/NewBook.h"
 #include "platform/SystemLocale.h"
 
+#include <map>
 #include <random>
 
 namespace {
@@ -93,4 +94,13 @@ Book GenerateBook(const BookShape& shape)
         group.back().LineNote = QStringLiteral("Monthly batch %1").arg(k + 1);
     }
     return book;
+}
+
+const Book& CachedBook(std::int32_t lines)
+{
+    static std::map<std::int32_t, Book> books;
+    auto found = books.find(lines);
+    if (found == books.end())
+        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
+    return found->second;
 }

@@ -14,3 +14,7 @@ struct BookShape {
 };
 
 Book GenerateBook(const BookShape& shape);
+
+// The book of `lines` journal lines and 500 accounts (seed 42), generated
+// once per process and kept for every benchmark that asks for it.
+const Book& CachedBook(std::int32_t lines);

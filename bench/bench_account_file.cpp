@@ -21,28 +21,19 @@ namespace {
 
 const QString Caption = QStringLiteral("Norvale V7.5 : bench.acc");
 
-const Book& bookOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
-    if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
-    return found->second;
-}
-
 const QByteArray& fileOf(std::int32_t lines)
 {
     static std::map<std::int32_t, QByteArray> files;
     auto found = files.find(lines);
     if (found == files.end())
-        found = files.emplace(lines, WriteAccountFile(bookOf(lines), Caption).bytes).first;
+        found = files.emplace(lines, WriteAccountFile(CachedBook(lines), Caption).bytes).first;
     return found->second;
 }
 
 void BM_WriteAccountFile(benchmark::State& state)
 {
     const auto lines = std::int32_t(state.range(0));
-    const Book& book = bookOf(lines);
+    const Book& book = CachedBook(lines);
     std::size_t size = 0;
     for (auto _ : state) {
         const AccountFileWriteResult result = WriteAccountFile(book, Caption);

@@ -11,22 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 namespace {
 
-const Book& BookOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
-    if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
-    return found->second;
-}
-
 void BM_JournalBalance(benchmark::State& state)
 {
-    const Book& book = BookOf(std::int32_t(state.range(0)));
+    const Book& book = CachedBook(std::int32_t(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(JournalBalanceStatus(SumJournalTotals(book), QLatin1Char('.')));
 }
@@ -34,7 +24,7 @@ BENCHMARK(BM_JournalBalance)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillis
 
 void BM_EntryTotals(benchmark::State& state)
 {
-    const Book& book = BookOf(std::int32_t(state.range(0)));
+    const Book& book = CachedBook(std::int32_t(state.range(0)));
     const EntryBounds bounds = FindEntryBounds(book, book.LastLine / 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(EntryBalanceStatus(SumEntryTotals(book, bounds), true, true, NumberChars{}));
@@ -44,7 +34,7 @@ BENCHMARK(BM_EntryTotals)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 // Deletes the middle entry and appends a new one, so the journal keeps its length.
 void BM_DeleteMiddleEntryAndAppendOne(benchmark::State& state)
 {
-    Book book = BookOf(std::int32_t(state.range(0)));
+    Book book = CachedBook(std::int32_t(state.range(0)));
     for (auto _ : state) {
         const RemovedEntry removed = RemoveEntry(book, FindEntryBounds(book, book.LastLine / 2));
         benchmark::DoNotOptimize(removed);
@@ -55,7 +45,7 @@ BENCHMARK(BM_DeleteMiddleEntryAndAppendOne)->Arg(1000)->Arg(1'000'000)->Unit(ben
 
 void BM_ClipboardRoundTrip(benchmark::State& state)
 {
-    const Book& book = BookOf(1000);
+    const Book& book = CachedBook(1000);
     const EntryBounds bounds = FindEntryBounds(book, 500);
     for (auto _ : state) {
         const QString text = WriteEntryClipboardText(book, bounds, QLatin1Char('.'));

@@ -10,18 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 namespace {
-
-const Book& BookOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
-    if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
-    return found->second;
-}
 
 // What the window computes when the scroller's value is set to `line`.
 void ShowEntryAt(const Book& book, std::int32_t line, benchmark::State& state)
@@ -40,14 +30,14 @@ void ShowEntryAt(const Book& book, std::int32_t line, benchmark::State& state)
 
 void BM_ShowEntryInTheMiddle(benchmark::State& state)
 {
-    const Book& book = BookOf(std::int32_t(state.range(0)));
+    const Book& book = CachedBook(std::int32_t(state.range(0)));
     ShowEntryAt(book, book.LastLine / 2, state);
 }
 BENCHMARK(BM_ShowEntryInTheMiddle)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowEntryAtTheEnd(benchmark::State& state)
 {
-    const Book& book = BookOf(std::int32_t(state.range(0)));
+    const Book& book = CachedBook(std::int32_t(state.range(0)));
     ShowEntryAt(book, book.LastLine, state);
 }
 BENCHMARK(BM_ShowEntryAtTheEnd)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);

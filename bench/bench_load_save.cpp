@@ -51,15 +51,6 @@ TAcount& Window()
     return *WindowSlot();
 }
 
-const Book& BookOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
-    if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
-    return found->second;
-}
-
 QString FileName(std::int32_t lines)
 {
     return Folder().filePath(QStringLiteral("book-%1.acc").arg(lines));
@@ -71,7 +62,7 @@ QString FileOf(std::int32_t lines)
     static std::map<std::int32_t, QString> files;
     auto found = files.find(lines);
     if (found == files.end()) {
-        SaveAccountFile(BookOf(lines), Caption, FileName(lines));
+        SaveAccountFile(CachedBook(lines), Caption, FileName(lines));
         found = files.emplace(lines, FileName(lines)).first;
     }
     return found->second;
@@ -102,7 +93,7 @@ bool LoadIntoWindow(const QString& file, benchmark::State& state)
 void BM_SaveAccountFile(benchmark::State& state)
 {
     const auto lines = std::int32_t(state.range(0));
-    const Book& book = BookOf(lines);
+    const Book& book = CachedBook(lines);
     const QString file = Folder().filePath(QStringLiteral("saved.acc"));
     const double faults = MinorFaults();
     for (auto _ : state) {

@@ -27,15 +27,6 @@ const SystemLocale& locale()
     return system;
 }
 
-const Book& bookOf(std::int32_t lines)
-{
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
-    if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
-    return found->second;
-}
-
 enum class FileKind { Text, Csv };
 
 QByteArray writeFile(FileKind kind, const Book& book)
@@ -54,14 +45,14 @@ const QByteArray& fileOf(FileKind kind, std::int32_t lines)
     static std::map<std::pair<FileKind, std::int32_t>, QByteArray> files;
     auto found = files.find({kind, lines});
     if (found == files.end())
-        found = files.emplace(std::pair {kind, lines}, writeFile(kind, bookOf(lines))).first;
+        found = files.emplace(std::pair {kind, lines}, writeFile(kind, CachedBook(lines))).first;
     return found->second;
 }
 
 void benchWrite(benchmark::State& state, FileKind kind)
 {
     const auto lines = std::int32_t(state.range(0));
-    const Book& book = bookOf(lines);
+    const Book& book = CachedBook(lines);
     std::size_t size = 0;
     for (auto _ : state) {
         const QByteArray file = writeFile(kind, book);
@@ -76,7 +67,7 @@ void benchRead(benchmark::State& state, FileKind kind)
 {
     const auto lines = std::int32_t(state.range(0));
     const QByteArray& file = fileOf(kind, lines);
-    const Book& open = bookOf(lines);
+    const Book& open = CachedBook(lines);
     for (auto _ : state) {
         const FileBookResult result = readFile(kind, file, open);
         if (!result.ok())
@@ -127,7 +118,7 @@ void BM_InsertCsvEntriesInPlace(benchmark::State& state)
     const QByteArray& file = insertedCsv(std::int32_t(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto book = std::make_unique<Book>(bookOf(1'000'000));
+        auto book = std::make_unique<Book>(CachedBook(1'000'000));
         state.ResumeTiming();
         PreparedInsertion prepared = PrepareCsvInsertion(*book, file, QStringLiteral("bench.csv"), locale());
         if (!prepared.ok())
@@ -145,7 +136,7 @@ BENCHMARK(BM_InsertCsvEntriesInPlace)->Arg(100'000)->Unit(benchmark::kMillisecon
 // Into a copy of the open book, the merged book returned.
 void BM_InsertCsvEntriesIntoACopy(benchmark::State& state)
 {
-    const Book& open = bookOf(1'000'000);
+    const Book& open = CachedBook(1'000'000);
     const QByteArray& file = insertedCsv(std::int32_t(state.range(0)));
     for (auto _ : state) {
         const FileBookResult result = InsertCsvEntries(open, file, QStringLiteral("bench.csv"), locale());
@@ -169,7 +160,7 @@ const QTemporaryDir& folder()
 void benchSaveForm(benchmark::State& state, const char* type)
 {
     const auto lines = std::int32_t(state.range(0));
-    const Book& book = bookOf(lines);
+    const Book& book = CachedBook(lines);
     const BookSaveRequest request{folder().filePath(QStringLiteral("bench.") + QLatin1String(type)), {Caption, {}}};
     for (auto _ : state) {
         const BookFileSaveResult saved = SaveFormOfType(QLatin1String(type))->write(book, request, {});
@@ -182,7 +173,7 @@ void benchSaveForm(benchmark::State& state, const char* type)
 void benchOpenForm(benchmark::State& state, const char* type)
 {
     const auto lines = std::int32_t(state.range(0));
-    const Book& book = bookOf(lines);
+    const Book& book = CachedBook(lines);
     const QString file = folder().filePath(QStringLiteral("open.") + QLatin1String(type));
     if (!SaveFormOfType(QLatin1String(type))->write(book, {file, {Caption, {}}}, {}).ok()) {
         state.SkipWithError("the file could not be saved");

@@ -29,6 +29,7 @@ AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& pro
     FileBookResult read = decode(file.bytes);
     result.book = std::move(read.book);
     result.refusal = read.error;
+    result.refusalStandsAlone = read.standsAlone;
     return result;
 }
 
@@ -43,13 +44,9 @@ AccountFileLoadResult ReadTextForm(const QString& path, const Book& openBook, Da
 AccountFileLoadResult ReadCsvForm(const QString& path, const Book& openBook, DateValue today,
                                   const FileProgress& progress)
 {
-    const QString fileName = QFileInfo(path).fileName();
-    AccountFileLoadResult result = ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
-        return ReadCsvAccountFile(bytes, openBook, fileName, SystemLocale::current(), today);
+    return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
+        return ReadCsvAccountFile(bytes, openBook, QFileInfo(path).fileName(), SystemLocale::current(), today);
     });
-    // The refusal of a file that is no CSV account file starts with its name.
-    result.refusalNamesFile = result.refusal.startsWith(fileName);
-    return result;
 }
 
 BookFileSaveResult SaveAccountForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)

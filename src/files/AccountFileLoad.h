@@ -16,7 +16,7 @@ struct AccountFileLoadResult {
     bool readOnly = false;    // the file may not be written over
     int errorNumber = 0;      // for ShowFileError, when the file could not be read
     QString refusal;          // why its contents were refused
-    bool refusalNamesFile = false; // the refusal already names the file
+    bool refusalStandsAlone = false; // the refusal says all: it is shown without the file's name
 
     bool ok() const { return book.has_value(); }
 };

@@ -25,11 +25,12 @@ public:
         if (!m_lines.next(line) || line != QByteArrayView(CsvAccountHeading())) {
             if (m_lines.tooLong())
                 return m_lines.tooLongResult();
-            return FileBookResult::refused(m_fileName
-                                               + (m_reading == CsvReading::Load
-                                                      ? QStringLiteral(" is not a Norvale 6 CSV file")
-                                                      : QStringLiteral(" is not a standard Norvale CSV file")),
-                                           m_lines.lineNumber());
+            FileBookResult refusal = FileBookResult::refused(
+                m_fileName + (m_reading == CsvReading::Load ? QStringLiteral(" is not a Norvale 6 CSV file")
+                                                            : QStringLiteral(" is not a standard Norvale CSV file")),
+                m_lines.lineNumber());
+            refusal.standsAlone = true;
+            return refusal;
         }
         bool entries = false;
         while (m_lines.next(line)) {

@@ -105,11 +105,12 @@ void numberEntries(Book& book, std::size_t first, QChar decimalChar)
     book.LastLine = lastLine;
 }
 
-PreparedInsertion refused(const QString& error, int line = 0)
+PreparedInsertion refused(const QString& error, int line = 0, bool standsAlone = false)
 {
     PreparedInsertion prepared;
     prepared.error = error;
     prepared.line = line;
+    prepared.standsAlone = standsAlone;
     return prepared;
 }
 
@@ -125,8 +126,11 @@ PreparedInsertion checked(const Book& open, Book&& inserted, bool takesHeaderSpa
 
 FileBookResult appliedToCopy(const Book& open, PreparedInsertion&& prepared, const SystemLocale& locale)
 {
-    if (!prepared.ok())
-        return FileBookResult::refused(prepared.error, prepared.line);
+    if (!prepared.ok()) {
+        FileBookResult refusal = FileBookResult::refused(prepared.error, prepared.line);
+        refusal.standsAlone = prepared.standsAlone;
+        return refusal;
+    }
     FileBookResult result;
     result.book = open;
     ApplyInsertion(*result.book, std::move(prepared), locale);
@@ -145,7 +149,7 @@ PreparedInsertion PrepareAccountFileInsertion(const Book& open, AccountFileResul
     if (!file.ok())
         return refused(file.error);
     if (file.versionFive)
-        return refused(OnlyCurrentAccountFilesMessage());
+        return refused(OnlyCurrentAccountFilesMessage(), 0, true);
     return checked(open, std::move(*file.book), true);
 }
 
@@ -154,7 +158,7 @@ PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes,
 {
     FileBookResult read = ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Insert, locale);
     if (!read.ok())
-        return refused(read.error, read.line);
+        return refused(read.error, read.line, read.standsAlone);
     return checked(open, std::move(*read.book), false);
 }
 

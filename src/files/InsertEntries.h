@@ -20,6 +20,7 @@ struct PreparedInsertion {
     bool takesHeaderSpare = false; // a binary account file hands its HeaderSpare to the open book
     QString error;                 // why nothing can be inserted; "" when it can
     int line = 0;                  // the line of a CSV file that was refused (from 1); 0 for the file as a whole
+    bool standsAlone = false;      // the error says all: it is shown without the file's name
 
     bool ok() const { return inserted.has_value(); }
 };

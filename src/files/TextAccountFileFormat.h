@@ -16,6 +16,7 @@ struct FileBookResult {
     std::optional<Book> book; // present only when the whole file was read and checked
     QString error;            // the message to show; "" when the file was read
     int line = 0;             // the line of the file that was refused (from 1); 0 for the file as a whole
+    bool standsAlone = false; // the message says all (it names the file): shown without the file's name
 
     bool ok() const { return book.has_value(); }
     static FileBookResult refused(const QString& error, int line = 0);

@@ -3,11 +3,11 @@
 #include "core/FileErrors.h"
 #include "platform/Messages.h"
 
-void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalNamesFile)
+void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalStandsAlone)
 {
     if (errorNumber != 0)
         ShowFileError(errorNumber);
     else
-        MsgBox(refusalNamesFile ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
+        MsgBox(refusalStandsAlone ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
                MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
 }

@@ -96,7 +96,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
             MsgBox(shared.TargetFileName
                    + QStringLiteral(" account file is currently been edit by another user and cannot be saved."));
         else
-            ReportFileFailure(loaded.errorNumber, loaded.refusal, path, loaded.refusalNamesFile);
+            ReportFileFailure(loaded.errorNumber, loaded.refusal, path, loaded.refusalStandsAlone);
         return keepOpenBook();
     }
     if (!loaded.filePassword.isEmpty() && !Passit::Ask(loaded.filePassword, this))

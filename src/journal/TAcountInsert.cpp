@@ -55,7 +55,6 @@ void TAcount::InsertEntries_Click()
         return;
     }
 
-    const QString fileName = QFileInfo(path).fileName();
     PreparedInsertion prepared;
     QString filePassword;
     int errorNumber = 0;
@@ -69,19 +68,14 @@ void TAcount::InsertEntries_Click()
                 filePassword = read.filePassword;
                 prepared = PrepareAccountFileInsertion(TheBook(), std::move(read));
             } else if (file.ok()) {
-                prepared = PrepareCsvInsertion(TheBook(), file.bytes, fileName);
+                prepared = PrepareCsvInsertion(TheBook(), file.bytes, QFileInfo(path).fileName());
             }
         } catch (const std::bad_alloc&) {
             errorNumber = ErrOutOfMemory;
         }
     }
-    if (errorNumber != 0 || !prepared.ok()) {
-        // The refusals of an old account file and of a file that is no CSV
-        // account file say all there is to say.
-        const bool standsAlone =
-            prepared.error == OnlyCurrentAccountFilesMessage() || prepared.error.startsWith(fileName);
-        return ReportFileFailure(errorNumber, prepared.error, path, standsAlone);
-    }
+    if (errorNumber != 0 || !prepared.ok())
+        return ReportFileFailure(errorNumber, prepared.error, path, prepared.standsAlone);
     // The password of a protected account file is asked for once the file
     // is known to be insertable; a wrong one inserts nothing.
     if (!filePassword.isEmpty() && !Passit::Ask(filePassword, this)) {

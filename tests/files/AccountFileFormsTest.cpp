@@ -151,7 +151,7 @@ TEST_F(AccountFileFormsTest, ACsvRefusalSaysWhetherItNamesTheFile)
     const struct {
         const char* what;
         QByteArray bytes;
-        bool namesFile;
+        bool standsAlone;
     } cases[] = {
         {"no CSV account file", FileLines({"Date,ID"}), true},
         {"a line that cannot be read", FileLines({"Folio,Account,Type", "abc,Cash,2"}), false},
@@ -166,7 +166,7 @@ TEST_F(AccountFileFormsTest, ACsvRefusalSaysWhetherItNamesTheFile)
             OpenFormOfPattern(QStringLiteral("*.csv")).read(file.fileName(), OpenBook(2), TestToday, {});
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.errorNumber, 0);
-        EXPECT_EQ(read.refusalNamesFile, c.namesFile) << read.refusal.toStdString();
+        EXPECT_EQ(read.refusalStandsAlone, c.standsAlone) << read.refusal.toStdString();
     }
     const AccountFileLoadResult missing =
         OpenFormOfPattern(QStringLiteral("*.txt")).read(path(QStringLiteral("none.txt")), OpenBook(2), TestToday, {});

@@ -171,6 +171,8 @@ TEST(InsertEntries, RefusesACsvFileWholeWithAMessage)
         EXPECT_FALSE(result.ok()) << what;
         EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(message)))
             << what << ": " << result.error.toStdString();
+        // Only the refusal that names the file is shown without its name before it.
+        EXPECT_EQ(result.standsAlone, result.error.startsWith(QStringLiteral("more.csv"))) << what;
     }
 }
 
@@ -236,7 +238,9 @@ TEST(InsertEntries, RefusesABinaryFileNotReadOrOfTheOldLayout)
 {
     AccountFileResult unread;
     unread.error = QStringLiteral("The file is damaged.");
-    EXPECT_EQ(InsertAccountFileEntries(openBook(), unread).error, QStringLiteral("The file is damaged."));
+    const FileBookResult damaged = InsertAccountFileEntries(openBook(), unread);
+    EXPECT_EQ(damaged.error, QStringLiteral("The file is damaged."));
+    EXPECT_FALSE(damaged.standsAlone); // shown under the file's name
 
     AccountFileResult old = ReadAccountFile(WriteAccountFile(openBook(), QString()).bytes, TestToday);
     ASSERT_TRUE(old.ok());
@@ -244,6 +248,7 @@ TEST(InsertEntries, RefusesABinaryFileNotReadOrOfTheOldLayout)
     const FileBookResult result = InsertAccountFileEntries(openBook(), old);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.error, QStringLiteral("Only Version 6 Account files can be inserted..."));
+    EXPECT_TRUE(result.standsAlone);
 }
 
 TEST(InsertEntries, TheChartNeverPassesItsLargestSize)
