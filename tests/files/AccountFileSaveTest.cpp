@@ -9,9 +9,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 const QString Caption = QStringLiteral("Norvale V7.5 : shop.acc");
@@ -97,15 +94,12 @@ TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
 {
     const QString file = writeOld(QStringLiteral("book.acc"));
     const Book book = SampleBook(9, 20000);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 64 * 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const BookFileSaveResult saved = SaveAccountFile(book, Caption, file);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    BookFileSaveResult saved;
+    {
+        const ScopedFileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.active());
+        saved = SaveAccountFile(book, Caption, file);
+    }
 
     EXPECT_FALSE(saved.ok());
     EXPECT_NE(saved.errorNumber, 0);

@@ -7,9 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 // BOF, the code page, then what the test wrote, then EOF.
@@ -170,23 +167,16 @@ TEST_F(ExcelFileTest, RowsBelowTheLastAreLeftOutAndCounted)
 TEST_F(ExcelFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile)
 {
     writeOldFile("old sheet");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
     int firstError = 0;
     {
+        const ScopedFileSizeLimit limit(16 * 1024);
+        ASSERT_TRUE(limit.active());
         ExcelFile sheet;
         EXPECT_EQ(sheet.CreateFile(path()), 0);
         for (int row = 1; row <= 10000 && firstError == 0; ++row)
             firstError = sheet.WriteValue(ExcelText, 0, 0, 0, row, 1, CellText(QStringLiteral("a line of text")));
         EXPECT_EQ(sheet.CloseFile(), firstError);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
 
     EXPECT_EQ(firstError, ErrDeviceIO);
     EXPECT_EQ(contents(path()), "old sheet");

@@ -15,9 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 // Font numbers and horizontal alignments as xlrd reports them.
@@ -217,15 +214,12 @@ TEST_F(JournalExcelExportTest, AWriteTheSystemRefusesGivesItsErrorAndLeavesTheOl
         old.write("old sheet");
     }
     const Book book = longJournal(10000); // far more than the limit below
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const JournalSheetResult result = WriteJournalSheet(book, path(), smallLook());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    JournalSheetResult result;
+    {
+        const ScopedFileSizeLimit limit(16 * 1024);
+        ASSERT_TRUE(limit.active());
+        result = WriteJournalSheet(book, path(), smallLook());
+    }
 
     EXPECT_EQ(result.error, ErrDeviceIO);
     EXPECT_EQ(contents(path()), "old sheet");

@@ -4,7 +4,9 @@
 #include "platform/SystemLocale.h"
 
 #include <QString>
+#include <csignal>
 #include <ostream>
+#include <sys/resource.h>
 
 // Lets GoogleTest print texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -25,4 +27,35 @@ public:
     ~ScopedLocale() { SystemLocale::reset(); }
     ScopedLocale(const ScopedLocale&) = delete;
     ScopedLocale& operator=(const ScopedLocale&) = delete;
+};
+
+// Limits the size of the files the process writes for the life of the
+// object, so that the system refuses writes past it as a full disk does.
+// `active()` tells whether the limit could be set.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) == 0) {
+            rlimit small = m_saved;
+            small.rlim_cur = bytes;
+            m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+        }
+    }
+    ~ScopedFileSizeLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedSignal)(int) = SIG_DFL;
+    bool m_active = false;
 };
