@@ -5,6 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/ensure-packages.sh"
+# Compiled objects are cached by content with paths relative to the project,
+# so another clone on this machine reuses them.
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 
 build="$here/build"
 config=(-DCMAKE_BUILD_TYPE=Release)
