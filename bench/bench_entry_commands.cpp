@@ -5,9 +5,9 @@
 
 #include "BookGenerator.h"
 
-#include "journal/EntryBalance.h"
-#include "journal/EntryClipboardText.h"
-#include "journal/EntryEdits.h"
+#include "core/EntryBalance.h"
+#include "core/EntryClipboardText.h"
+#include "core/EntryEdits.h"
 
 #include <benchmark/benchmark.h>
 

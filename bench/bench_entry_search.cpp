@@ -3,7 +3,7 @@
 
 #include "BookGenerator.h"
 
-#include "journal/EntrySearch.h"
+#include "core/EntrySearch.h"
 
 #include <benchmark/benchmark.h>
 

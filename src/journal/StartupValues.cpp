@@ -1,6 +1,6 @@
 #include "journal/StartupValues.h"
 
-#include "journal/Twips.h"
+#include "controls/Twips.h"
 #include "platform/SystemLocale.h"
 
 #include <cmath>

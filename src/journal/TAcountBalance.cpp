@@ -4,9 +4,9 @@
 #include "journal/TAcount.h"
 
 #include "core/Tmain.h"
-#include "journal/EntryBalance.h"
+#include "core/EntryBalance.h"
 #include "journal/HelpTopics.h"
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QComboBox>
 #include <QLabel>

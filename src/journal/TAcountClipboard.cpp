@@ -7,9 +7,9 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/EntryClipboardText.h"
-#include "journal/EntryEdits.h"
-#include "journal/EntryFieldNumbers.h"
+#include "core/EntryClipboardText.h"
+#include "core/EntryEdits.h"
+#include "core/EntryFieldNumbers.h"
 #include "platform/Clipboard.h"
 
 void TAcount::CopyTheEntry_Click()

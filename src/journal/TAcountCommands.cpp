@@ -9,10 +9,10 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/EntryEdits.h"
+#include "core/EntryEdits.h"
 #include "journal/HelpTopics.h"
-#include "journal/ImageControl.h"
-#include "journal/Twips.h"
+#include "controls/ImageControl.h"
+#include "controls/Twips.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
 

@@ -8,11 +8,11 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
-#include "journal/EtchedFrame.h"
-#include "journal/ImageControl.h"
-#include "journal/Pictures.h"
-#include "journal/ToolbarBand.h"
-#include "journal/Twips.h"
+#include "controls/EtchedFrame.h"
+#include "controls/ImageControl.h"
+#include "controls/Pictures.h"
+#include "controls/ToolbarBand.h"
+#include "controls/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>

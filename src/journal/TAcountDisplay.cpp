@@ -8,8 +8,8 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/ImageControl.h"
-#include "journal/Twips.h"
+#include "controls/ImageControl.h"
+#include "controls/Twips.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>

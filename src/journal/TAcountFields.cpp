@@ -10,9 +10,9 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/EntryEdits.h"
-#include "journal/FieldEvents.h"
-#include "journal/FieldKeys.h"
+#include "core/EntryEdits.h"
+#include "controls/FieldEvents.h"
+#include "controls/FieldKeys.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 

@@ -18,10 +18,10 @@
 #include "files/AccountFileForms.h"
 #include "files/LoadSave.h"
 #include "files/LoadSaveRules.h"
-#include "journal/FileFailureMessage.h"
+#include "core/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
-#include "journal/Twips.h"
+#include "controls/Twips.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 

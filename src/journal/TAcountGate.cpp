@@ -5,7 +5,7 @@
 
 #include "core/Passit.h"
 #include "core/Tmain.h"
-#include "journal/AdminGate.h"
+#include "core/AdminGate.h"
 
 bool TAcount::AdministratorGate()
 {

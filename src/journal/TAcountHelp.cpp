@@ -9,9 +9,9 @@
 #include "core/HC.h"
 #include "core/HelpMode.h"
 #include "journal/AboutPage.h"
-#include "journal/EventHook.h"
+#include "controls/EventHook.h"
 #include "journal/HelpTopics.h"
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QAction>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "files/InsertEntries.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
-#include "journal/FileFailureMessage.h"
+#include "core/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"

@@ -6,9 +6,9 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 #include "journal/MenuDesign.h"
-#include "journal/Pictures.h"
+#include "controls/Pictures.h"
 #include "platform/StringTable.h"
 
 #include <QAction>

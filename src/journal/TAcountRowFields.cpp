@@ -8,9 +8,9 @@
 #include "core/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "core/Tmain.h"
-#include "journal/EntryEdits.h"
-#include "journal/EntryFieldNumbers.h"
-#include "journal/FieldKeys.h"
+#include "core/EntryEdits.h"
+#include "core/EntryFieldNumbers.h"
+#include "controls/FieldKeys.h"
 #include "journal/HelpTopics.h"
 #include "platform/StringTable.h"
 

@@ -8,9 +8,9 @@
 #include "controls/ButtonUd.h"
 #include "core/BandGradient.h"
 #include "core/Tmain.h"
-#include "journal/ImageControl.h"
-#include "journal/Pictures.h"
-#include "journal/ToolbarBand.h"
+#include "controls/ImageControl.h"
+#include "controls/Pictures.h"
+#include "controls/ToolbarBand.h"
 #include "platform/DoEvents.h"
 #include "platform/WindowsColour.h"
 

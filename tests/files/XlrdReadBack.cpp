@@ -1,5 +1,6 @@
 #include "XlrdReadBack.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -60,7 +61,8 @@ QString XlrdWidth(int column, int width)
 XlrdSheet ReadSheetWithXlrd(const QString& file)
 {
     XlrdSheet sheet;
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/read_xls.py");
+    // The build copies the script beside the test binary.
+    const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/read_xls.py");
     QProcess python;
     python.start(SystemPython, {script, file});
     if (!python.waitForStarted()) {

@@ -1,6 +1,6 @@
 #include "FileCommandFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "core/HC.h"
 #include "core/HelpMode.h"
 #include "core/NewBook.h"

@@ -1,14 +1,14 @@
 #include "MainWindowFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/EtchedFrame.h"
-#include "journal/ImageControl.h"
-#include "journal/ToolbarBand.h"
-#include "journal/Twips.h"
+#include "controls/EtchedFrame.h"
+#include "controls/ImageControl.h"
+#include "controls/ToolbarBand.h"
+#include "controls/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>

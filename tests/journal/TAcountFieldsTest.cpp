@@ -3,12 +3,12 @@
 
 #include "MainWindowFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"

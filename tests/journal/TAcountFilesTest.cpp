@@ -1,6 +1,6 @@
 #include "FileCommandFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/HC.h"
@@ -12,8 +12,8 @@
 #include "files/AccountFileReader.h"
 #include "files/AccountFileWriter.h"
 #include "files/LoadSave.h"
-#include "journal/ImageControl.h"
-#include "journal/ToolbarBand.h"
+#include "controls/ImageControl.h"
+#include "controls/ToolbarBand.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"

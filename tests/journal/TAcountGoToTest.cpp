@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/HC.h"
 #include "core/HelpMode.h"

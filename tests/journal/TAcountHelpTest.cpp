@@ -5,8 +5,8 @@
 #include "core/HCText.h"
 #include "core/HelpMode.h"
 #include "journal/AboutPage.h"
-#include "journal/ImageControl.h"
-#include "journal/ToolbarBand.h"
+#include "controls/ImageControl.h"
+#include "controls/ToolbarBand.h"
 #include "platform/Pointer.h"
 
 #include <QAction>

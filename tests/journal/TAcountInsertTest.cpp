@@ -3,7 +3,7 @@
 
 #include "FileCommandFixture.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/NewBook.h"
@@ -11,7 +11,7 @@
 #include "core/WaitScreen.h"
 #include "files/AccountFileWriter.h"
 #include "files/CsvAccountFile.h"
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"

@@ -1,5 +1,5 @@
-#include "JournalBuilder.h"
-#include "journal/EntrySearch.h"
+#include "support/JournalBuilder.h"
+#include "core/EntrySearch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

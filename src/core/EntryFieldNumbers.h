@@ -6,7 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/LeadingNumber.h"
-#include "journal/EntryLayout.h"
+#include "core/EntryRules.h"
 
 #include <QChar>
 #include <QString>

@@ -6,7 +6,7 @@
 // changed anything, so that only real changes mark the book changed.
 // Free of widgets.
 
-#include "journal/EntryLayout.h"
+#include "core/EntryRules.h"
 
 #include <QString>
 #include <vector>

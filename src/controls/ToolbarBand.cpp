@@ -1,4 +1,4 @@
-#include "journal/ToolbarBand.h"
+#include "controls/ToolbarBand.h"
 
 #include "core/BandGradient.h"
 

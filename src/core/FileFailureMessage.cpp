@@ -1,4 +1,4 @@
-#include "journal/FileFailureMessage.h"
+#include "core/FileFailureMessage.h"
 
 #include "core/FileErrors.h"
 #include "platform/Messages.h"

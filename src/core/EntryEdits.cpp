@@ -1,4 +1,4 @@
-#include "journal/EntryEdits.h"
+#include "core/EntryEdits.h"
 
 #include "core/DateStyle.h"
 #include "core/EntryNumbers.h"

@@ -1,4 +1,4 @@
-#include "journal/AdminGate.h"
+#include "core/AdminGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "journal/FieldEvents.h"
+#include "controls/FieldEvents.h"
 
-#include "journal/EventHook.h"
-#include "journal/FieldKeys.h"
+#include "controls/EventHook.h"
+#include "controls/FieldKeys.h"
 #include "platform/KeyCodes.h"
 
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "journal/EntryBalance.h"
+#include "core/EntryBalance.h"
 
 #include "platform/StringTable.h"
 

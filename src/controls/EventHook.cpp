@@ -1,4 +1,4 @@
-#include "journal/EventHook.h"
+#include "controls/EventHook.h"
 
 EventHook::EventHook(QObject* target, Handler handler) : QObject(target), m_handler(std::move(handler))
 {

@@ -1,4 +1,4 @@
-#include "journal/AdminGate.h"
+#include "core/AdminGate.h"
 
 bool PassAdministratorGate(const QString& adminPassword, const std::function<bool(const QString&)>& askFor)
 {

@@ -1,4 +1,4 @@
-#include "journal/ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "journal/EntryFieldNumbers.h"
+#include "core/EntryFieldNumbers.h"
 
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "journal/EtchedFrame.h"
+#include "controls/EtchedFrame.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 // totals summed without overflow, the status captions the entry window
 // shows for them, and what the Sum button fills in. Free of widgets.
 
-#include "journal/EntryFieldNumbers.h"
-#include "journal/EntryLayout.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/EntryRules.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "journal/Pictures.h"
+#include "controls/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

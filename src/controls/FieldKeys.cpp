@@ -1,4 +1,4 @@
-#include "journal/FieldKeys.h"
+#include "controls/FieldKeys.h"
 
 #include "platform/KeyCodes.h"
 

@@ -1,6 +1,7 @@
-#include "journal/EntryClipboardText.h"
+#include "core/EntryClipboardText.h"
+#include "core/Lookups.h"
 
-#include "journal/EntryFieldNumbers.h"
+#include "core/EntryFieldNumbers.h"
 
 #include <QStringList>
 #include <algorithm>

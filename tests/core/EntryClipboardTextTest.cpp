@@ -1,6 +1,6 @@
-#include "journal/EntryClipboardText.h"
+#include "core/EntryClipboardText.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 
 std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineSpec>& lines, const QString& note,
                          DateValue date)

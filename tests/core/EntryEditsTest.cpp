@@ -1,6 +1,6 @@
-#include "journal/EntryEdits.h"
+#include "core/EntryEdits.h"
 
-#include "JournalBuilder.h"
+#include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

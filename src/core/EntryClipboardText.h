@@ -8,7 +8,7 @@
 // Numbers are in plain form with the system's decimal character; a TAB in a
 // note is written "~~". Free of widgets.
 
-#include "journal/EntryLayout.h"
+#include "core/EntryRules.h"
 
 #include <QChar>
 #include <QString>

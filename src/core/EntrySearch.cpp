@@ -1,4 +1,4 @@
-#include "journal/EntrySearch.h"
+#include "core/EntrySearch.h"
 
 #include "platform/StringTable.h"
 
