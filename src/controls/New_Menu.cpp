@@ -2,6 +2,7 @@
 
 #include "controls/User_Button.h"
 #include "core/Tmain.h"
+#include "core/TrimSpaces.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -35,18 +36,6 @@ QFont DesignFont(bool bold)
     font.setPointSize(9);
     font.setBold(bold);
     return font;
-}
-
-// The text without leading and trailing spaces (other white space stays).
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "core/EmailDraft.h"
+#include "core/MainWindowLink.h"
 
 #include "core/FileErrors.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,16 +43,6 @@ QByteArray asciiBody(const QString& htmlBody)
             bytes.append("&#" + QByteArray::number(uint(c)) + ';');
     }
     return bytes;
-}
-
-// The caption of the program's main window, the entry window.
-QString mainWindowCaption()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("TAcount"))
-            return window->windowTitle();
-    }
-    return AppTitle();
 }
 
 } // namespace
@@ -148,5 +138,5 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
 
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject)
 {
-    return WriteEmailDraft(prefix, htmlBody, subject, mainWindowCaption());
+    return WriteEmailDraft(prefix, htmlBody, subject, MainWindowCaption());
 }

@@ -1,6 +1,7 @@
 #include "files/TextAccountFileFields.h"
 
 #include "core/DateStyle.h"
+#include "core/TrimSpaces.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
@@ -11,18 +12,6 @@ namespace {
 bool isLineBreak(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
-}
-
-// Without leading and trailing blanks (spaces only, as the files trim).
-QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
 }
 
 // Whether the text is one "-" or more followed only by blanks.
@@ -62,7 +51,7 @@ QString CleanFileText(const QString& text, bool removeCommas)
 
 QString CleanFileNote(const QString& note)
 {
-    const QString cleaned = trimSpaces(CleanFileText(note, true));
+    const QString cleaned = TrimSpaces(CleanFileText(note, true));
     if (cleaned.isEmpty() && !note.isEmpty())
         return QStringLiteral("_");
     return cleaned;
@@ -70,7 +59,7 @@ QString CleanFileNote(const QString& note)
 
 QByteArray FileEntryNumber(const EntryNumber& id)
 {
-    return CodePage::encode(trimSpaces(CleanFileText(id.trimmed(), true)));
+    return CodePage::encode(TrimSpaces(CleanFileText(id.trimmed(), true)));
 }
 
 QString BusinessNameLine(const QString& name)

@@ -10,6 +10,7 @@
 // help mode with About (TAcountHelp.cpp) and opening and saving account
 // files (TAcountFiles.cpp).
 
+#include "core/MainWindowLink.h"
 #include "journal/EntryLayout.h"
 
 #include <QHash>
@@ -35,7 +36,7 @@ class QStringListModel;
 class ToolbarBand;
 enum class HelpTopic;
 
-class TAcount : public QMainWindow {
+class TAcount : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
     // commandLine: the account file named on the command line, "" for none.
@@ -241,6 +242,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public:
+    // What later windows reach through the link (TAcountLink.cpp).
+    QWidget* mainWidget() override { return this; }
+    void showJournalLine(std::int32_t line) override;
+    std::int32_t shownJournalLine() const override;
+    void refillAccountLists() override { FillAccountLists(); }
+    void markBookChanged() override;
+    void showJournalBalance() override { iSBalance(); }
+    QImage toolbarPicture() const override;
+    QRect groupButtonPlace() const override;
+
+protected:
+
 private:
     // Controls (TAcountControls.cpp).
     void createControls();
@@ -276,7 +290,6 @@ private:
     void amountKeyUp(bool debit, int row, std::int16_t& KeyCode);
     void commitAmount(bool debit, int row); // reads the amount box, writes it, sums the entry
     std::int32_t rowLine(bool debit, int row) const;
-    void markBookChanged();
 
     // Opening and saving (TAcountFiles.cpp).
     void connectFileCommands();
@@ -296,7 +309,6 @@ private:
     void endProgram();
 
     // Display (TAcountDisplay.cpp).
-    void RedrawEntry();
     void setEntryFieldsEnabled(bool enabled);
     void setStatus(const QString& text, bool warning);
     void placeRow(bool debit, int row, const EntryRow& content);

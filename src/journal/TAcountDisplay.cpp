@@ -4,6 +4,8 @@
 
 #include "journal/TAcount.h"
 
+#include "core/EntryFieldNumbers.h"
+
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
@@ -30,14 +32,6 @@ void SetLabelColour(QLabel* label, bool warning)
     label->setPalette(palette);
 }
 
-EntryTextRules TextRules()
-{
-    const QString decimal = Shared().DecimalSep.text();
-    EntryTextRules rules;
-    rules.decimalChar = decimal.isEmpty() ? QLatin1Char('.') : decimal.at(0);
-    rules.folioDash = TheBook().Settings.FolioDash != 0;
-    return rules;
-}
 
 } // namespace
 
@@ -89,7 +83,7 @@ void TAcount::ScrollAcc_Change()
 void TAcount::DrCrArrange()
 {
     const Book& book = TheBook();
-    const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, TextRules());
+    const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules());
 
     if (DebitAccName[29]->isVisibleTo(eBox))
         CompoundEntry[1]->hide();
@@ -188,11 +182,6 @@ void TAcount::placeRow(bool debit, int row, const EntryRow& content)
 void TAcount::Rec1()
 {
     CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(183)));
-}
-
-void TAcount::RedrawEntry()
-{
-    DrCrArrange();
 }
 
 void TAcount::EScroll_Change()

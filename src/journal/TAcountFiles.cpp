@@ -70,7 +70,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
     if (Ld == 0) {
-        if (!LoadSave::Ask(this, {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType}))
+        if (!LoadSave::Ask(this, {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
             return keepOpenBook();
         path = LoadSave::TargetPath();
         pattern = LoadSave::Instance().Pattern();
@@ -188,7 +188,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType}))
+        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString()}))
             return;
         path = LoadSave::CompletedTargetPath();
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());

@@ -70,11 +70,16 @@ TAcount::TAcount(const QString& commandLine, QWidget* parent) : QMainWindow(pare
     connect(ScrollAcc, &KelVerticalScroll::KeyDown, this,
             [this](std::int16_t& KeyCode, std::int16_t&) { ScrollAcc_KeyDown(KeyCode); });
     connect(EScroll, &KelVerticalScroll::Change, this, &TAcount::EScroll_Change);
+    RegisterMainWindow(this);
     Form_Initialize();
     Form_Load();
 }
 
-TAcount::~TAcount() = default;
+TAcount::~TAcount()
+{
+    if (MainWindow() == this)
+        RegisterMainWindow(nullptr);
+}
 
 void TAcount::Form_Initialize()
 {

@@ -1,0 +1,32 @@
+// What the main window offers later windows through the link.
+
+#include "journal/TAcount.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "controls/ToolbarBand.h"
+#include "core/Tmain.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+void TAcount::showJournalLine(std::int32_t line)
+{
+    ScrollAcc->setValueMax(TheBook().LastLine);
+    ScrollAcc->setValue(std::clamp(line, 0, std::max(TheBook().LastLine, 0)));
+}
+
+std::int32_t TAcount::shownJournalLine() const
+{
+    return ScrollAcc->Value();
+}
+
+QImage TAcount::toolbarPicture() const
+{
+    return ButtonBar->picture();
+}
+
+QRect TAcount::groupButtonPlace() const
+{
+    return {GroupBu->mapToGlobal(QPoint(0, 0)), GroupBu->size()};
+}
