@@ -1,6 +1,7 @@
 #include "controls/ButtonUd.h"
 
 #include "platform/KeyCodes.h"
+#include "platform/Twips.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ namespace {
 constexpr int PictureWidth = 32;
 constexpr int PictureHeight = 33;
 constexpr int FrameSize = 32;          // the outline; the 33rd row stays transparent
-constexpr int DesignedSize = 465 / 15; // 465 twips
+constexpr int DesignedSize = TwipsToPixels(465);
 
 QImage DrawPicture()
 {

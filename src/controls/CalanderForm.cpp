@@ -8,6 +8,7 @@
 #include "core/Tmain.h"
 #include "platform/DoEvents.h"
 #include "platform/KeyCodes.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-
 // Designed twips of the control and its parts.
 constexpr double ClosedWidth = 1545;
 constexpr double ClosedHeight = 345; // after WLoss
@@ -26,16 +25,6 @@ constexpr double OpenWidth = 4575;
 constexpr double OpenHeight = 2375;
 constexpr double DefaultFontPoints = 10;
 const QString DefaultFontName = QStringLiteral("Courier New");
-
-int pixels(double twips, double scale = 1.0)
-{
-    return qRound(twips * scale / TwipsPerPixel);
-}
-
-QRect designedRect(double left, double top, double width, double height, double scale = 1.0)
-{
-    return {pixels(left, scale), pixels(top, scale), pixels(width, scale), pixels(height, scale)};
-}
 
 // Dates the calendar can show and the book's styles can write.
 bool showableDate(DateValue value)
@@ -55,7 +44,7 @@ CalanderForm::CalanderForm(QWidget* parent)
     // the closed one.
     for (int i = 0; i < 2; ++i) {
         CalanderButton[i] = new CalendarToggle(i == 1, this);
-        CalanderButton[i]->setGeometry(designedRect(0, 0, ClosedWidth, i == 0 ? 375 : 360));
+        CalanderButton[i]->setGeometry(TwipsRect(0, 0, ClosedWidth, i == 0 ? 375 : 360));
         connect(CalanderButton[i], &CalendarToggle::clicked, this, [this] {
             // A click on the picture takes the focus into the field, so that
             // the host sees the field left after a pick.
@@ -238,7 +227,7 @@ void CalanderForm::CalanderButton_Click(int)
     if (IsOpen()) {
         Calender->hide();
         CalanderButton[1]->hide();
-        resize(pixels(ClosedWidth), CalanderButton[1]->height());
+        resize(TwipsToPixels(ClosedWidth), CalanderButton[1]->height());
         writeBoxInBookStyle();
         setDateBoxTextColour(CalendarColours::ClosedDateBox);
         emit Click();
@@ -503,13 +492,13 @@ void CalanderForm::showEvent(QShowEvent* event)
 
 void CalanderForm::applyScale(double scale)
 {
-    DateX->setGeometry(designedRect(45, 60, 1080, 255, scale));
+    DateX->setGeometry(TwipsRect(45, 60, 1080, 255, scale));
     if (scale != 1.0) {
         QFont font = DateX->font();
         font.setPointSizeF(font.pointSizeF() * scale);
         DateX->setFont(font);
     }
-    Calender->setGeometry(designedRect(1170, 360, 3375, 2020, scale));
+    Calender->setGeometry(TwipsRect(1170, 360, 3375, 2020, scale));
     Calender->layoutParts(scale);
 }
 
@@ -531,7 +520,7 @@ void CalanderForm::editDateBoxFont(const QString& property, const std::function<
 void CalanderForm::setSize(double widthTwips, double heightTwips)
 {
     // The control's own sizes are never scaled.
-    resize(pixels(widthTwips), pixels(heightTwips));
+    resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
 
 void CalanderForm::writeBoxInBookStyle()

@@ -1,6 +1,7 @@
 #include "controls/CalendarDropDown.h"
 
 #include "platform/SystemLocale.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -10,18 +11,7 @@
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
 constexpr double DesignFontPoints = 8.0;
-
-int pixels(double twips, double scale)
-{
-    return qRound(twips * scale / TwipsPerPixel);
-}
-
-QRect designedRect(double left, double top, double width, double height, double scale)
-{
-    return {pixels(left, scale), pixels(top, scale), pixels(width, scale), pixels(height, scale)};
-}
 
 void setFontPoints(QWidget* widget, double points)
 {
@@ -80,18 +70,18 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
 
 void CalendarDropDown::layoutParts(double scale)
 {
-    Mchange[0]->setGeometry(designedRect(0, 0, 600, 330, scale));
-    CMonth->setGeometry(designedRect(580, 0, 1395, 330, scale));
-    Cyear->setGeometry(designedRect(1920, 0, 865, 330, scale));
-    Mchange[1]->setGeometry(designedRect(2770, 0, 600, 330, scale));
+    Mchange[0]->setGeometry(TwipsRect(0, 0, 600, 330, scale));
+    CMonth->setGeometry(TwipsRect(580, 0, 1395, 330, scale));
+    Cyear->setGeometry(TwipsRect(1920, 0, 865, 330, scale));
+    Mchange[1]->setGeometry(TwipsRect(2770, 0, 600, 330, scale));
     for (QWidget* picker : {static_cast<QWidget*>(CMonth), static_cast<QWidget*>(Cyear)})
         setFontPoints(picker, DesignFontPoints * scale);
     for (int k = 0; k < 7; ++k) {
-        Calander[k]->setGeometry(designedRect(480 * k, 340, 465, 225, scale));
+        Calander[k]->setGeometry(TwipsRect(480 * k, 340, 465, 225, scale));
         setFontPoints(Calander[k], DesignFontPoints * scale);
     }
     for (int n = 0; n < CalendarCellCount; ++n) {
-        Calandera[n]->setGeometry(designedRect(480 * (n % 7), 560 + 240 * (n / 7), 495, 255, scale));
+        Calandera[n]->setGeometry(TwipsRect(480 * (n % 7), 560 + 240 * (n / 7), 495, 255, scale));
         setFontPoints(Calandera[n], DesignFontPoints * scale);
     }
 }

@@ -31,7 +31,7 @@ bool KeyPressed(const FieldHandlers& h, const QKeyEvent& key)
         }
     }
     if (h.keyPress) {
-        std::int16_t ascii = FieldKeyAscii(key);
+        std::int16_t ascii = WindowsKeyAscii(key);
         if (ascii != 0) {
             h.keyPress(ascii);
             if (ascii == 0)

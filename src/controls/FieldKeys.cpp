@@ -26,15 +26,6 @@ bool IsEntryNavigationKey(std::int16_t keyCode)
         || keyCode == FieldKey::PageDown;
 }
 
-std::int16_t FieldKeyAscii(const QKeyEvent& event)
-{
-    // Ctrl with a letter types its control character, whatever text the
-    // keyboard layer put into the event.
-    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
-    return WindowsKeyAscii(event);
-}
-
 bool DateKeyPasses(std::int16_t keyAscii)
 {
     return keyAscii == Backspace || keyAscii == '-' || keyAscii == '/' || IsDigit(keyAscii);

@@ -6,7 +6,6 @@
 #include <QChar>
 #include <cstdint>
 
-class QKeyEvent;
 
 // Virtual-key codes of the keys that move between entries.
 namespace FieldKey {
@@ -20,11 +19,6 @@ constexpr std::int16_t Down = 40;
 
 // Up, Down, Page Up and Page Down.
 bool IsEntryNavigationKey(std::int16_t keyCode);
-
-// The character code a key press types: 8 Backspace, 13 Enter, 27 Escape,
-// 1..26 for Ctrl with a letter (3 Ctrl+C, 22 Ctrl+V, 24 Ctrl+X), or the
-// printable character; 0 when the key types nothing (arrows, Delete, ...).
-std::int16_t FieldKeyAscii(const QKeyEvent& event);
 
 // The date box: Backspace, "-", "/" and the digits.
 bool DateKeyPasses(std::int16_t keyAscii);

@@ -1,4 +1,5 @@
 #include "controls/MyFrame.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int DesignedWidth = 3990 / 15; // twips to pixels
-constexpr int DesignedHeight = 3600 / 15;
+constexpr int DesignedWidth = TwipsToPixels(3990);
+constexpr int DesignedHeight = TwipsToPixels(3600);
 
 // The outline of the rectangle with corners (x1, y1) and (x2, y2), both
 // included, one pixel wide.

@@ -3,6 +3,7 @@
 #include "controls/User_Button.h"
 #include "core/Tmain.h"
 #include "core/TrimSpaces.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,16 +16,16 @@
 
 namespace {
 
-// Designed places in pixels (twips / 15).
-constexpr int ShapeWidth = 3660 / 15;
-constexpr int ShapeHeight = 3180 / 15;
-constexpr int TitleLeft = 75 / 15;
-constexpr int TitleTop = 45 / 15;
-constexpr int TitleStep = 315 / 15;
-constexpr int TitleWidth = 3570 / 15;
-constexpr int TitleHeight = 300 / 15;
-const QRect ImageRect(30 / 15, 30 / 15, 3600 / 15, 330 / 15);
-const QRect ButtonRect(2790 / 15, 45 / 15, 735 / 15, 300 / 15);
+// Designed places in pixels.
+constexpr int ShapeWidth = TwipsToPixels(3660);
+constexpr int ShapeHeight = TwipsToPixels(3180);
+constexpr int TitleLeft = TwipsToPixels(75);
+constexpr int TitleTop = TwipsToPixels(45);
+constexpr int TitleStep = TwipsToPixels(315);
+constexpr int TitleWidth = TwipsToPixels(3570);
+constexpr int TitleHeight = TwipsToPixels(300);
+const QRect ImageRect(TwipsToPixels(30), TwipsToPixels(30), TwipsToPixels(3600), TwipsToPixels(330));
+const QRect ButtonRect(TwipsToPixels(2790), TwipsToPixels(45), TwipsToPixels(735), TwipsToPixels(300));
 
 // Room beside the widest title, and the Include button's distance from the right edge.
 constexpr int TitleMargin = 65;

@@ -2,6 +2,7 @@
 
 #include "core/Tmain.h"
 #include "platform/StringTable.h"
+#include "platform/Twips.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -61,13 +62,13 @@ QRect ScaledRect(const QRect& rect, double f)
 
 User_Button::User_Button(QWidget* parent) : QWidget(parent)
 {
-    resize(750 / 15, 315 / 15);
+    resize(TwipsToPixels(750), TwipsToPixels(315));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::ClickFocus);
 
     ButtonDown = new QLabel(this);
     ButtonDown->setPixmap(QPixmap::fromImage(PressedPicture()));
-    ButtonDown->setGeometry(0, 15 / 15, 735 / 15, 300 / 15);
+    ButtonDown->setGeometry(0, TwipsToPixels(15), TwipsToPixels(735), TwipsToPixels(300));
     ButtonDown->setAttribute(Qt::WA_TransparentForMouseEvents);
     ButtonDown->hide();
 
@@ -75,7 +76,7 @@ User_Button::User_Button(QWidget* parent) : QWidget(parent)
     BLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BLabel->setAttribute(Qt::WA_TranslucentBackground);
     BLabel->setFont(CaptionFont());
-    BLabel->setGeometry(0, 45 / 15, 735 / 15, 270 / 15);
+    BLabel->setGeometry(0, TwipsToPixels(45), TwipsToPixels(735), TwipsToPixels(270));
     BLabel->setMouseTracking(true);
     BLabel->installEventFilter(this);
 
@@ -96,7 +97,7 @@ const QImage& User_Button::PressedPicture()
 
 QSize User_Button::sizeHint() const
 {
-    return {750 / 15, 315 / 15};
+    return {TwipsToPixels(750), TwipsToPixels(315)};
 }
 
 void SetLabelBold(QLabel* label, bool bold)

@@ -1,6 +1,7 @@
 #include "core/HC.h"
 
 #include "core/HCText.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,11 +11,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr int Px(double twips)
-{
-    return int(twips / 15.0 + 0.5);
-}
 
 QPointer<HC>& instanceSlot()
 {
@@ -41,18 +37,18 @@ HC::HC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseBu
 {
     setWindowTitle(QStringLiteral("Help Contents..."));
     setFont(designFont(9));
-    setFixedSize(Px(5415), Px(5895));
+    setFixedSize(TwipsToPixels(5415), TwipsToPixels(5895));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     setPalette(palette);
     setAutoFillBackground(true);
 
     HelpLabel1 = new QLabel(QStringLiteral("Norvale Help"), this);
-    HelpLabel1->setGeometry(Px(120), Px(120), Px(2520), Px(360));
+    HelpLabel1->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(2520), TwipsToPixels(360));
     HelpLabel1->setFont(designFont(15.75));
 
     HelpLabel2 = new QPlainTextEdit(this);
-    HelpLabel2->setGeometry(Px(120), Px(480), Px(5295), Px(5415));
+    HelpLabel2->setGeometry(TwipsToPixels(120), TwipsToPixels(480), TwipsToPixels(5295), TwipsToPixels(5415));
     HelpLabel2->setReadOnly(true);
     HelpLabel2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     HelpLabel2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,7 +58,7 @@ HC::HC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseBu
     HelpLabel2->setPalette(textPalette);
 
     Im = new QLabel(this);
-    Im->setGeometry(Px(4800), Px(120), Px(435), Px(315));
+    Im->setGeometry(TwipsToPixels(4800), TwipsToPixels(120), TwipsToPixels(435), TwipsToPixels(315));
 
     Form_Load();
 }
@@ -82,7 +78,7 @@ void HC::placeAtRightEdge()
     const int frameWidth = frameGeometry().width();
     // Only the left edge is prescribed; the top is the usual place of a new
     // window, a little below the top of the work area.
-    move(HelpWindowLeft(area, frameWidth), screen->availableGeometry().y() + Px(450));
+    move(HelpWindowLeft(area, frameWidth), screen->availableGeometry().y() + TwipsToPixels(450));
 }
 
 HC* HC::Instance()

@@ -1,4 +1,5 @@
 #include "core/HCText.h"
+#include "platform/Twips.h"
 
 #include <QStringList>
 
@@ -29,6 +30,6 @@ QString HelpIntroText()
 
 int HelpWindowLeft(const QRect& screen, int outerWidth)
 {
-    constexpr int marginPixels = (50 + 7) / 15; // 50 twips, rounded to whole pixels
+    constexpr int marginPixels = TwipsToPixels(50);
     return screen.x() + screen.width() - (outerWidth + marginPixels);
 }

@@ -5,6 +5,7 @@
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,11 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int Px(double twips)
-{
-    return int(twips / 15.0 + 0.5);
-}
 
 PassitKeyLimit& session()
 {
@@ -48,10 +44,10 @@ Passit::Passit(QWidget* owner)
     design.setPointSizeF(8.25);
     design.setBold(true);
     setFont(design);
-    setFixedSize(Px(3300), Px(1125));
+    setFixedSize(TwipsToPixels(3300), TwipsToPixels(1125));
 
     Label1 = new QLabel(QStringLiteral("Password Required"), this);
-    QRect labelPlace(Px(810), Px(120), Px(1635), Px(210));
+    QRect labelPlace(TwipsToPixels(810), TwipsToPixels(120), TwipsToPixels(1635), TwipsToPixels(210));
     // A stand-in for the design font may be wider: the label grows about
     // its centre rather than cut its text.
     const int textWidth = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
@@ -61,7 +57,7 @@ Passit::Passit(QWidget* owner)
     Label1->setAlignment(Qt::AlignCenter);
 
     Text1 = new QLineEdit(this);
-    Text1->setGeometry(Px(360), Px(360), Px(2655), Px(285));
+    Text1->setGeometry(TwipsToPixels(360), TwipsToPixels(360), TwipsToPixels(2655), TwipsToPixels(285));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(80);
     Text1->setEchoMode(QLineEdit::Password);
@@ -70,7 +66,7 @@ Passit::Passit(QWidget* owner)
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
 
     Command1 = new QPushButton(this);
-    Command1->setGeometry(Px(945), Px(720), Px(1455), Px(315));
+    Command1->setGeometry(TwipsToPixels(945), TwipsToPixels(720), TwipsToPixels(1455), TwipsToPixels(315));
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

@@ -5,6 +5,7 @@
 #include "core/Tmain.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,11 +14,6 @@
 #include <QPointer>
 
 namespace {
-
-constexpr int Px(double twips)
-{
-    return int(twips / 15.0 + 0.5);
-}
 
 QPointer<WaitScreen>& instanceSlot()
 {
@@ -51,23 +47,23 @@ WaitScreen::WaitScreen()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFont(designFont(8.25, false));
-    setFixedSize(Px(3210), Px(810));
+    setFixedSize(TwipsToPixels(3210), TwipsToPixels(810));
 
     Label2 = new QLabel(QStringLiteral("Processing"), this);
-    Label2->setGeometry(Px(120), Px(75), Px(3060), Px(240));
+    Label2->setGeometry(TwipsToPixels(120), TwipsToPixels(75), TwipsToPixels(3060), TwipsToPixels(240));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(designFont(9.75, true));
 
-    shape1 = filledBox(this, QPalette::Light, QRect(Px(120), Px(360), Px(3015), Px(375)));
-    Shape2 = filledBox(shape1, QPalette::Dark, QRect(0, 0, 0, Px(315)));
+    shape1 = filledBox(this, QPalette::Light, QRect(TwipsToPixels(120), TwipsToPixels(360), TwipsToPixels(3015), TwipsToPixels(375)));
+    Shape2 = filledBox(shape1, QPalette::Dark, QRect(0, 0, 0, TwipsToPixels(315)));
 
     // Index 0 lies a pixel lower in a light colour, as the shadow of index 1.
     const QPalette::ColorRole colours[2] = {QPalette::Light, QPalette::WindowText};
-    const int tops[2] = {Px(60), Px(50)};
+    const int tops[2] = {TwipsToPixels(60), TwipsToPixels(50)};
     for (int i = 0; i < 2; ++i) {
         Label1[std::size_t(i)] = new QLabel(QStringLiteral("0%"), shape1);
         QLabel* label = Label1[std::size_t(i)];
-        label->setGeometry(Px(960), tops[i], Px(975), Px(195));
+        label->setGeometry(TwipsToPixels(960), tops[i], TwipsToPixels(975), TwipsToPixels(195));
         label->setAlignment(Qt::AlignCenter);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, palette.color(colours[i]));
@@ -87,7 +83,7 @@ void WaitScreen::Form_Load()
         font.setFamily(fontName);
         Label2->setFont(font);
     }
-    Shape2->resize(Px(1), Shape2->height());
+    Shape2->resize(TwipsToPixels(1), Shape2->height());
     SetWindowPointer(this, PointerShape::Hourglass);
     SetScreenPointer(PointerShape::Hourglass);
     DoEvents();
@@ -139,7 +135,7 @@ void WaitScreen::ShowFor(QWidget* owner)
 
 void WaitScreen::showProgress()
 {
-    Shape2->resize(Px(Shared().ProgressWidth), Shape2->height());
+    Shape2->resize(TwipsToPixels(Shared().ProgressWidth), Shape2->height());
     const QString text = ProgressPercentText(Shared().ProgressWidth);
     if (Label1[0]->text() != text) {
         Label1[0]->setText(text);

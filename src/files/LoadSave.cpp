@@ -5,6 +5,7 @@
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,7 +21,6 @@
 namespace {
 
 // Designed positions are in twips; 15 twips make one pixel.
-constexpr int px(int twips) { return twips / 15; }
 
 QPointer<LoadSave>& defaultInstance()
 {
@@ -91,12 +91,12 @@ LoadSave::LoadSave(QWidget* parent) : QDialog(parent)
 void LoadSave::buildControls()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setGeometry(px(2415), px(3960), px(7560), px(3495));
-    setFixedSize(px(7560), px(3495));
+    setGeometry(TwipsToPixels(2415), TwipsToPixels(3960), TwipsToPixels(7560), TwipsToPixels(3495));
+    setFixedSize(TwipsToPixels(7560), TwipsToPixels(3495));
 
     const auto label = [this](int index, int left, int top) {
         Label1[std::size_t(index)] = new QLabel(this);
-        Label1[std::size_t(index)]->move(px(left), px(top));
+        Label1[std::size_t(index)]->move(TwipsToPixels(left), TwipsToPixels(top));
         Label1[std::size_t(index)]->installEventFilter(this);
     };
     label(2, 135, 90);
@@ -105,37 +105,37 @@ void LoadSave::buildControls()
     label(1, 2280, 2820);
 
     txtSearchSpec = new QLineEdit(this);
-    txtSearchSpec->setGeometry(px(120), px(315), px(3510), px(315));
+    txtSearchSpec->setGeometry(TwipsToPixels(120), TwipsToPixels(315), TwipsToPixels(3510), TwipsToPixels(315));
     txtSearchSpec->setMaxLength(256);
     txtSearchSpec->installEventFilter(this);
     connect(txtSearchSpec, &QLineEdit::textChanged, this, &LoadSave::txtSearchSpec_Change);
 
     filList = new FileListBox(this);
-    filList->setGeometry(px(120), px(675), px(3795), px(2055));
+    filList->setGeometry(TwipsToPixels(120), TwipsToPixels(675), TwipsToPixels(3795), TwipsToPixels(2055));
     filList->setPattern(QStringLiteral("*.acc"));
     connect(filList, &FileListBox::Click, this, &LoadSave::filList_Click);
     connect(filList, &FileListBox::DblClick, this, &LoadSave::filList_DblClick);
 
     dirList = new DirListBox(this);
-    dirList->setGeometry(px(4005), px(360), px(3465), px(2385));
+    dirList->setGeometry(TwipsToPixels(4005), TwipsToPixels(360), TwipsToPixels(3465), TwipsToPixels(2385));
     connect(dirList, &DirListBox::Change, this, &LoadSave::dirList_Change);
 
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setFont(QFont(QStringLiteral("Arial"), 9));
-    Combo1->setGeometry(px(135), px(3060), px(2055), Combo1->sizeHint().height());
+    Combo1->setGeometry(TwipsToPixels(135), TwipsToPixels(3060), TwipsToPixels(2055), Combo1->sizeHint().height());
     Combo1->setEditText(QStringLiteral("*.acc"));
     connect(Combo1, &QComboBox::activated, this, &LoadSave::Combo1_Click);
 
     drvList = new DriveListBox(this);
-    drvList->setGeometry(px(2280), px(3060), px(1740), drvList->sizeHint().height());
+    drvList->setGeometry(TwipsToPixels(2280), TwipsToPixels(3060), TwipsToPixels(1740), drvList->sizeHint().height());
     connect(drvList, &DriveListBox::Change, this, &LoadSave::drvList_Change);
 
     Command1[2] = new QPushButton(this);
-    Command1[2]->setGeometry(px(4725), px(3015), px(1335), px(375));
+    Command1[2]->setGeometry(TwipsToPixels(4725), TwipsToPixels(3015), TwipsToPixels(1335), TwipsToPixels(375));
     Command1[1] = new QPushButton(this);
-    Command1[1]->setGeometry(px(6135), px(3015), px(1335), px(375));
+    Command1[1]->setGeometry(TwipsToPixels(6135), TwipsToPixels(3015), TwipsToPixels(1335), TwipsToPixels(375));
     Command1[1]->setDefault(true);
     for (int index : {1, 2})
         connect(Command1[std::size_t(index)], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });

@@ -8,6 +8,7 @@
 #include "platform/PaperSizes.h"
 #include "platform/Pointer.h"
 #include "platform/Printer.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +25,6 @@
 namespace {
 
 // Designed positions are in twips; 15 twips make one pixel.
-constexpr int px(int twips) { return twips / 15; }
 
 QPointer<Printformer>& defaultInstance()
 {
@@ -38,7 +38,7 @@ const QString PrinterProblem = QStringLiteral("Printer Problem, check printer, p
 QFrame* markFrame(QWidget* parent, int left, int top, int width, int height)
 {
     auto* frame = new QFrame(parent);
-    frame->setGeometry(px(left), px(top), px(width), px(height));
+    frame->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Plain);
     frame->setLineWidth(1);
@@ -113,7 +113,7 @@ Printformer::Printformer(QWidget* parent) : QDialog(parent)
 QGroupBox* Printformer::group(const QString& caption, int left, int top, int width, int height)
 {
     auto* box = new QGroupBox(caption, this);
-    box->setGeometry(px(left), px(top), px(width), px(height));
+    box->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
     return box;
 }
 
@@ -122,11 +122,11 @@ void Printformer::buildControls()
     setWindowTitle(QStringLiteral("Print Page(s)..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(px(4575), px(2910));
+    setFixedSize(TwipsToPixels(4575), TwipsToPixels(2910));
 
     QGroupBox* pageType = group(QStringLiteral("Page Type :"), 60, 90, 3320, 645);
     Combo2 = new QComboBox(pageType);
-    Combo2->setGeometry(px(80), px(210), px(3135), Combo2->sizeHint().height());
+    Combo2->setGeometry(TwipsToPixels(80), TwipsToPixels(210), TwipsToPixels(3135), Combo2->sizeHint().height());
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
     QGroupBox* textSize = group(QStringLiteral("Text Size :"), 3420, 90, 1095, 645);
@@ -137,7 +137,7 @@ void Printformer::buildControls()
                       QStringLiteral("60%"), QStringLiteral("50%")});
     PxSize->setEditText(QStringLiteral("100%"));
     PxSize->setToolTip(QStringLiteral("Print Text Size..."));
-    PxSize->setGeometry(px(80), px(210), px(935), PxSize->sizeHint().height());
+    PxSize->setGeometry(TwipsToPixels(80), TwipsToPixels(210), TwipsToPixels(935), PxSize->sizeHint().height());
     PxSize->installEventFilter(this);
     PxSize->lineEdit()->installEventFilter(this);
 
@@ -172,7 +172,7 @@ void Printformer::buildControls()
 
     QGroupBox* printer = group(QStringLiteral("Printer :"), 60, 1650, 3435, 660);
     Combo1 = new QComboBox(printer);
-    Combo1->setGeometry(px(120), px(210), px(3225), Combo1->sizeHint().height());
+    Combo1->setGeometry(TwipsToPixels(120), TwipsToPixels(210), TwipsToPixels(3225), Combo1->sizeHint().height());
     Combo1->setToolTip(QStringLiteral("Select Printer..."));
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -180,24 +180,24 @@ void Printformer::buildControls()
     QGroupBox* copies = group(QStringLiteral("Copies"), 3540, 1650, 990, 660);
     Copying = new QLineEdit(QStringLiteral("1"), copies);
     Copying->setMaxLength(3);
-    Copying->setGeometry(px(90), px(240), px(555), px(315));
+    Copying->setGeometry(TwipsToPixels(90), TwipsToPixels(240), TwipsToPixels(555), TwipsToPixels(315));
     VScroll1 = new QScrollBar(Qt::Vertical, copies);
     VScroll1->setRange(1, 999);
     VScroll1->setValue(1);
     VScroll1->setInvertedAppearance(true); // the upper arrow adds a copy
-    VScroll1->setGeometry(px(660), px(210), px(255), px(375));
+    VScroll1->setGeometry(TwipsToPixels(660), TwipsToPixels(210), TwipsToPixels(255), TwipsToPixels(375));
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
     Check1 = new QCheckBox(QStringLiteral("Duplex"), this);
-    Check1->setGeometry(px(60), px(2430), px(855), px(390));
+    Check1->setGeometry(TwipsToPixels(60), TwipsToPixels(2430), TwipsToPixels(855), TwipsToPixels(390));
     Check1->setToolTip(QStringLiteral("Print on both sides of a page... (Printer must support it)"));
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     Command2 = new QPushButton(QStringLiteral("C&ancel"), this);
-    Command2->setGeometry(px(2190), px(2400), px(1065), px(420));
+    Command2->setGeometry(TwipsToPixels(2190), TwipsToPixels(2400), TwipsToPixels(1065), TwipsToPixels(420));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     Command1 = new QPushButton(QStringLiteral("&Print"), this);
-    Command1->setGeometry(px(3300), px(2400), px(1215), px(420));
+    Command1->setGeometry(TwipsToPixels(3300), TwipsToPixels(2400), TwipsToPixels(1215), TwipsToPixels(420));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

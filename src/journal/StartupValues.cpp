@@ -1,6 +1,6 @@
 #include "journal/StartupValues.h"
 
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "platform/SystemLocale.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "core/EntryEdits.h"
 #include "journal/HelpTopics.h"
 #include "controls/ImageControl.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
 

@@ -12,7 +12,7 @@
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
 #include "controls/ToolbarBand.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "controls/ImageControl.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>

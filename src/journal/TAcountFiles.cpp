@@ -21,7 +21,7 @@
 #include "core/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 

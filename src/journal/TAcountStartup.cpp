@@ -11,7 +11,7 @@
 #include "core/Tmain.h"
 #include "controls/EtchedFrame.h"
 #include "journal/StartupValues.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "journal/WindowLayout.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"

@@ -72,6 +72,10 @@ std::int16_t WindowsKeyAscii(const QKeyEvent& event)
     case Qt::Key_Escape: return 27;
     default: break;
     }
+    // Ctrl with a letter types its control character, whatever text the
+    // keyboard layer put into the event.
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
     const QString text = event.text();
     if (text.size() != 1)
         return 0;

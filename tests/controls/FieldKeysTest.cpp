@@ -1,4 +1,5 @@
 #include "controls/FieldKeys.h"
+#include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)
     };
     for (const Case& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
-        EXPECT_EQ(FieldKeyAscii(event), c.ascii) << c.key;
+        EXPECT_EQ(WindowsKeyAscii(event), c.ascii) << c.key;
     }
     for (std::int16_t code : {33, 34, 38, 40})
         EXPECT_TRUE(IsEntryNavigationKey(code));

@@ -5,7 +5,7 @@
 #include "controls/EtchedFrame.h"
 #include "controls/ImageControl.h"
 #include "controls/ToolbarBand.h"
-#include "controls/Twips.h"
+#include "platform/Twips.h"
 #include "journal/WindowLayout.h"
 
 #include <QComboBox>
