@@ -1,11 +1,9 @@
 #pragma once
-// The keys of the entry fields: the character code a key press types (as
-// the fields' key filters see it), which characters each field accepts, and
-// the keys that move between entries.
+// The keys of the entry fields: which typed characters each field accepts
+// and the keys that move between entries.
 
 #include <QChar>
 #include <cstdint>
-
 
 // Virtual-key codes of the keys that move between entries.
 namespace FieldKey {
