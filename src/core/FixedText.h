@@ -4,6 +4,7 @@
 // holds N NUL characters, as the account file stores it.
 
 #include <QString>
+#include <QStringView>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -25,7 +26,9 @@ public:
     // All N characters, padding included.
     QString text() const { return QString(reinterpret_cast<const QChar*>(m_chars.data()), int(N)); }
     // Without leading and trailing spaces and NULs: the value readers compare.
-    QString trimmed() const
+    QString trimmed() const { return trimmedView().toString(); }
+    // The same characters, read in place without a copy.
+    QStringView trimmedView() const
     {
         std::size_t first = 0;
         std::size_t last = N;
@@ -33,7 +36,7 @@ public:
             ++first;
         while (last > first && isBlank(m_chars[last - 1]))
             --last;
-        return QString(reinterpret_cast<const QChar*>(m_chars.data() + first), int(last - first));
+        return QStringView(m_chars.data() + first, qsizetype(last - first));
     }
     // Without the trailing spaces and NULs only.
     QString trimmedRight() const

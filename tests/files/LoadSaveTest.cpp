@@ -89,7 +89,7 @@ protected:
             return 0;
         });
         return LoadSave::Ask(nullptr,
-                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc")});
+                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc"), QString()});
     }
 
     // Keys as the user types them, through the widget's own key handling.
@@ -441,7 +441,7 @@ TEST_F(LoadSaveTest, InARealModalLoopTheDialogAnswersAndOutlivesItsOwner)
         });
         const bool chosen = LoadSave::Ask(owner.get(), {QStringLiteral("Open Project..."), QStringLiteral("Open"),
                                                         {QStringLiteral("acc")}, QStringLiteral("top.acc"),
-                                                        QStringLiteral("acc")});
+                                                        QStringLiteral("acc"), QString()});
         EXPECT_EQ(chosen, !c.unloads);
         EXPECT_EQ(Shared().TargetFileName, QString::fromUtf8(c.target));
         owner.reset();
