@@ -96,11 +96,12 @@ Book GenerateBook(const BookShape& shape)
     return book;
 }
 
-const Book& CachedBook(std::int32_t lines)
+const Book& CachedBook(std::int32_t lines, int accounts)
 {
-    static std::map<std::int32_t, Book> books;
-    auto found = books.find(lines);
+    static std::map<std::pair<std::int32_t, int>, Book> books;
+    const std::pair key{lines, accounts};
+    auto found = books.find(key);
     if (found == books.end())
-        found = books.emplace(lines, GenerateBook({lines, 500, 42})).first;
+        found = books.emplace(key, GenerateBook({lines, accounts, 42})).first;
     return found->second;
 }

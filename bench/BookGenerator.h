@@ -15,6 +15,8 @@ struct BookShape {
 
 Book GenerateBook(const BookShape& shape);
 
-// The book of `lines` journal lines and 500 accounts (seed 42), generated
-// once per process and kept for every benchmark that asks for it.
-const Book& CachedBook(std::int32_t lines);
+// The book of `lines` journal lines and `accounts` accounts (seed 42),
+// generated once per process and kept for every benchmark that asks for it.
+// With every fifth account's two sub-accounts and slot 0 the chart has
+// 1 + accounts + 2 * ceil(accounts / 5) slots: 701 for 500 accounts.
+const Book& CachedBook(std::int32_t lines, int accounts = 500);

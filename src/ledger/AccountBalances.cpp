@@ -1,0 +1,99 @@
+#include "ledger/AccountBalances.h"
+
+#include "core/Book.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The whole part of a folio, floored toward minus infinity (-110.1 -> -111);
+// false when that floor is below the range of Currency.
+bool wholePart(std::int64_t raw, std::int64_t& whole)
+{
+    std::int64_t q = raw / Currency::Scale;
+    if (raw % Currency::Scale < 0)
+        --q;
+    return !__builtin_mul_overflow(q, Currency::Scale, &whole);
+}
+
+struct DateRange {
+    bool hasFrom = false, hasTo = false;
+    DateValue from = 0, to = 0;
+
+    bool contains(DateValue date) const { return (!hasFrom || date >= from) && (!hasTo || date <= to); }
+};
+
+using SideSums = std::array<__int128, 2>; // debit, credit
+
+// Books lines [first, last) into sums: the side is the line's kind less 1,
+// so debit and credit need no branch of their own.
+template <SubAccounts mode>
+void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& range, const FolioIndex& index,
+               SideSums* sums)
+{
+    for (const EntryLine* line = first; line != last; ++line) {
+        const unsigned side = unsigned(line->LineKind) - DebitLine;
+        if (side > 1 || !range.contains(line->LineDate))
+            continue;
+        std::int64_t key = line->LineFolio.raw();
+        if constexpr (mode == SubAccounts::RolledUp) {
+            if (!wholePart(key, key))
+                continue;
+        }
+        const int slot = index.firstSlot(Currency::fromRaw(key));
+        if (slot >= 0)
+            sums[slot][side] += line->LineAmount.raw();
+    }
+}
+
+} // namespace
+
+std::optional<Currency> BookingKey(Currency folio, SubAccounts subAccounts)
+{
+    if (subAccounts == SubAccounts::Separate)
+        return folio;
+    std::int64_t whole = 0;
+    if (!wholePart(folio.raw(), whole))
+        return std::nullopt;
+    return Currency::fromRaw(whole);
+}
+
+AccountTotals AccountBalanceTable::atFolio(Currency folio) const
+{
+    const std::optional<Currency> key = BookingKey(folio, subAccounts);
+    const int slot = key ? index.firstSlot(*key) : -1;
+    return slot >= 0 ? perSlot[std::size_t(slot)] : AccountTotals{};
+}
+
+AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress)
+{
+    AccountBalanceTable table{FolioIndex(book), {}, query.subAccounts};
+    std::vector<SideSums> sums(std::size_t(table.index.slotCount()), SideSums{});
+
+    DateRange range;
+    range.hasFrom = query.from.has_value();
+    range.hasTo = query.to.has_value();
+    range.from = query.from.value_or(0);
+    range.to = query.to.value_or(0);
+
+    const std::int32_t total = std::clamp<std::int32_t>(book.LastLine + 1, 0, std::int32_t(book.Lines.size()));
+    const bool reports = progress.step > 0 && bool(progress.report);
+    const std::int32_t chunk = reports ? progress.step : total;
+    const EntryLine* lines = book.Lines.data();
+    for (std::int32_t walked = 0; walked < total;) {
+        const std::int32_t end = walked + std::min(chunk, total - walked);
+        if (query.subAccounts == SubAccounts::RolledUp)
+            bookLines<SubAccounts::RolledUp>(lines + walked, lines + end, range, table.index, sums.data());
+        else
+            bookLines<SubAccounts::Separate>(lines + walked, lines + end, range, table.index, sums.data());
+        walked = end;
+        if (reports && walked % chunk == 0)
+            progress.report(walked, total);
+    }
+
+    table.perSlot.reserve(sums.size());
+    for (const SideSums& slot : sums)
+        table.perSlot.push_back(AccountTotals{slot[0], slot[1]});
+    return table;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Debit and credit totals of every account over a date range, in one pass
+// over the journal: the sums under the trial balance, the income statement,
+// the balance sheet and the ledgers' brought-forward balances.
+
+#include "core/Currency.h"
+#include "core/DateValue.h"
+#include "ledger/FolioIndex.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct Book;
+
+// Whether a sub-account (110.1, 110.25 under 110) keeps its own totals or
+// is rolled into its control account, the account whose folio is the
+// sub-account's whole part.
+enum class SubAccounts { Separate, RolledUp };
+
+struct BalanceQuery {
+    std::optional<DateValue> from; // first day counted; none = from the first line
+    std::optional<DateValue> to;   // last day counted; none = to the last line
+    SubAccounts subAccounts = SubAccounts::Separate;
+};
+
+// Sums of money in 128 bits: a million lines of the largest amounts cannot overflow them.
+struct AccountTotals {
+    __int128 debit = 0;
+    __int128 credit = 0;
+
+    __int128 balance() const { return debit - credit; } // above 0: a debit balance
+    friend bool operator==(const AccountTotals&, const AccountTotals&) = default;
+};
+
+// Called every `step` journal lines with the lines walked so far and the
+// journal's line count; a step of 0 or less never calls.
+struct BalanceProgress {
+    std::int32_t step = 0;
+    std::function<void(std::int32_t walked, std::int32_t total)> report;
+};
+
+// Totals per chart slot. A line is booked to the first slot whose folio
+// equals its key exactly (its folio, or its folio's whole part when rolled
+// up); a line whose key is in no slot is not counted, and rolled up a slot
+// whose folio has a fraction receives nothing.
+struct AccountBalanceTable {
+    FolioIndex index;
+    std::vector<AccountTotals> perSlot; // 0 .. index.slotCount() - 1
+    SubAccounts subAccounts = SubAccounts::Separate;
+
+    // The totals of the slot that a line on `folio` is booked to; zeros when none.
+    AccountTotals atFolio(Currency folio) const;
+};
+
+// The key a line on `folio` is booked under; none when its whole part is
+// below the range of Currency.
+std::optional<Currency> BookingKey(Currency folio, SubAccounts subAccounts);
+
+// Walks lines 0 .. LastLine once. Only debit (kind 1) and credit (kind 2)
+// lines count; a line of any other kind is neither.
+AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress = {});

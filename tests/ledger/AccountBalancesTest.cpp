@@ -1,0 +1,212 @@
+#include "LedgerFixtures.h"
+
+#include "core/Lookups.h"
+#include "ledger/AccountBalances.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::uint8_t NoKind = 0, OtherKind = 3;
+
+struct LineSpec {
+    DateValue date;
+    std::uint8_t kind;
+    Currency folio;
+    std::int64_t amountRaw;
+    std::uint8_t reconciled = 0;
+};
+
+void setJournal(Book& book, std::initializer_list<LineSpec> lines)
+{
+    book.resizeJournal(std::int32_t(lines.size()) - 1);
+    std::size_t i = 0;
+    for (const LineSpec& spec : lines) {
+        EntryLine& line = book.Lines[i++];
+        line.LineDate = spec.date;
+        line.LineKind = spec.kind;
+        line.LineFolio = spec.folio;
+        line.LineAmount = Currency::fromRaw(spec.amountRaw);
+        line.LineReconciled = spec.reconciled;
+    }
+}
+
+// Slots: 0 "1", 1 empty, 2 110.1 (a sub-account before its control
+// account), 3 110, 4 110.2, 5 120, 6 110 again, 7 130.5 (no account 130),
+// 8 -5. Amounts are powers of two, so every sum tells which lines it took.
+Book fixtureBook()
+{
+    Book book = ChartBook({Folio(1), Folio(0), Folio(110.1), Folio(110), Folio(110.2), Folio(120), Folio(110),
+                           Folio(130.5), Folio(-5)});
+    setJournal(book, {
+                         {100, DebitLine, Folio(110), 1},
+                         {100, CreditLine, Folio(120), 2},
+                         {101, DebitLine, Folio(110.1), 4, 1},
+                         {101, CreditLine, Folio(110.2), 8},
+                         {102, DebitLine, Folio(0), 16},
+                         {102, CreditLine, Folio(999), 32},
+                         {102, NoKind, Folio(110), 64},
+                         {103, OtherKind, Folio(120), 128},
+                         {103, DebitLine, Folio(130.5), 256},
+                         {103, CreditLine, Folio(120), 512, 1},
+                         {104, DebitLine, Folio(-5.5), 1024},
+                         {104, CreditLine, Folio(-5), 2048},
+                         {105, DebitLine, Folio(110), 4096}, // past LastLine
+                     });
+    book.LastLine = 11;
+    return book;
+}
+
+// Line by line, scanning the chart for each: the rule the statements state.
+std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuery& query)
+{
+    std::vector<AccountTotals> sums(std::size_t(book.AccountTop) + 1);
+    for (std::int32_t i = 0; i <= book.LastLine; ++i) {
+        const EntryLine& line = book.Lines[std::size_t(i)];
+        if (line.LineKind != DebitLine && line.LineKind != CreditLine)
+            continue;
+        if ((query.from && line.LineDate < *query.from) || (query.to && line.LineDate > *query.to))
+            continue;
+        const Currency key =
+            query.subAccounts == SubAccounts::RolledUp ? TruncateCurrency(line.LineFolio, 0) : line.LineFolio;
+        for (std::size_t slot = 0; slot < sums.size(); ++slot) {
+            if (book.AccFolio[slot] == key) {
+                (line.LineKind == DebitLine ? sums[slot].debit : sums[slot].credit) += line.LineAmount.raw();
+                break;
+            }
+        }
+    }
+    return sums;
+}
+
+std::vector<AccountTotals> totals(std::initializer_list<std::pair<std::int64_t, std::int64_t>> sides)
+{
+    std::vector<AccountTotals> out;
+    for (auto [debit, credit] : sides)
+        out.push_back({debit, credit});
+    return out;
+}
+
+} // namespace
+
+TEST(AccountBalances, BooksEachLineToTheFirstSlotOfItsKey)
+{
+    const Book book = fixtureBook();
+    struct Case {
+        const char* what;
+        BalanceQuery query;
+        std::vector<AccountTotals> expected;
+    };
+    const Case cases[] = {
+        {"separate, every date",
+         {{}, {}, SubAccounts::Separate},
+         totals({{0, 0}, {16, 0}, {4, 0}, {1, 0}, {0, 8}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
+        {"rolled up: 110.1 and 110.2 into 110, nothing for 130.5 or -5.5",
+         {{}, {}, SubAccounts::RolledUp},
+         totals({{0, 0}, {16, 0}, {0, 0}, {5, 8}, {0, 0}, {0, 514}, {0, 0}, {0, 0}, {0, 2048}})},
+        {"separate, 101 to 103",
+         {101, 103, SubAccounts::Separate},
+         totals({{0, 0}, {16, 0}, {4, 0}, {0, 0}, {0, 8}, {0, 512}, {0, 0}, {256, 0}, {0, 0}})},
+        {"rolled up, up to 100",
+         {{}, 100, SubAccounts::RolledUp},
+         totals({{0, 0}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 2}, {0, 0}, {0, 0}, {0, 0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AccountBalanceTable table = AccountBalances(book, c.query);
+        EXPECT_EQ(table.perSlot, c.expected);
+        EXPECT_EQ(table.perSlot, referenceBalances(book, c.query));
+    }
+}
+
+TEST(AccountBalances, AgreesWithTheReferenceAtTheEdgesOfTheDateRange)
+{
+    const Book book = fixtureBook();
+    using Date = std::optional<DateValue>;
+    const std::pair<Date, Date> ranges[] = {
+        {{}, {}},   {101, {}},  {{}, 103}, {101, 103}, {102, 102}, {100, 104},
+        {104, 104}, {103, 101}, {99, 99},  {105, {}},  {{}, 99.5}, {100.5, 101},
+    };
+    for (SubAccounts mode : {SubAccounts::Separate, SubAccounts::RolledUp}) {
+        for (const auto& [from, to] : ranges) {
+            SCOPED_TRACE(testing::Message() << "from " << from.value_or(-1) << " to " << to.value_or(-1) << " mode "
+                                            << int(mode));
+            const BalanceQuery query{from, to, mode};
+            EXPECT_EQ(AccountBalances(book, query).perSlot, referenceBalances(book, query));
+        }
+    }
+}
+
+TEST(AccountBalances, FindsTheTotalsOfAFolioAsItsLinesAreBooked)
+{
+    const Book book = fixtureBook();
+    const AccountBalanceTable separate = AccountBalances(book, {{}, {}, SubAccounts::Separate});
+    EXPECT_EQ(separate.atFolio(Folio(110.1)), (AccountTotals{4, 0}));
+    EXPECT_EQ(separate.atFolio(Folio(110)), (AccountTotals{1, 0}));
+    EXPECT_EQ(separate.atFolio(Folio(999)), AccountTotals{});
+
+    const AccountBalanceTable rolled = AccountBalances(book, {{}, {}, SubAccounts::RolledUp});
+    EXPECT_EQ(rolled.atFolio(Folio(110.1)), (AccountTotals{5, 8})); // a sub-account's lines sit in 110's slot
+    EXPECT_EQ(rolled.atFolio(Folio(110)), (AccountTotals{5, 8}));
+    EXPECT_EQ(rolled.atFolio(Folio(130.5)), AccountTotals{});
+    EXPECT_EQ(rolled.atFolio(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())), AccountTotals{});
+}
+
+TEST(AccountBalances, SumsBeyondTheRangeOfSixtyFourBits)
+{
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    Book book = ChartBook({Folio(1), Folio(110)});
+    setJournal(book, {
+                         {1, DebitLine, Folio(110), Max},
+                         {1, DebitLine, Folio(110), Max},
+                         {1, DebitLine, Folio(110), Max},
+                         {1, CreditLine, Folio(110), Min},
+                         {1, CreditLine, Folio(110), Min},
+                         {1, DebitLine, Currency::fromRaw(Min), Max}, // its whole part is out of range
+                     });
+    for (SubAccounts mode : {SubAccounts::Separate, SubAccounts::RolledUp}) {
+        const AccountBalanceTable table = AccountBalances(book, {{}, {}, mode});
+        const AccountTotals expected{__int128(Max) * 3, __int128(Min) * 2};
+        EXPECT_EQ(table.perSlot[1], expected);
+        EXPECT_EQ(table.perSlot[1].balance(), __int128(Max) * 3 - __int128(Min) * 2);
+    }
+}
+
+TEST(AccountBalances, ReportsProgressEveryStepWithoutChangingTheSums)
+{
+    const Book book = fixtureBook(); // 12 lines in use
+    const BalanceQuery query{{}, {}, SubAccounts::RolledUp};
+    const std::vector<AccountTotals> expected = referenceBalances(book, query);
+    struct Case {
+        std::int32_t step;
+        std::vector<std::int32_t> reports;
+    };
+    const Case cases[] = {
+        {0, {}}, {-4, {}}, {5, {5, 10}}, {4, {4, 8, 12}}, {12, {12}}, {13, {}}, {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        std::vector<std::int32_t> reports;
+        const BalanceProgress progress{c.step, [&](std::int32_t walked, std::int32_t total) {
+                                           EXPECT_EQ(total, 12);
+                                           reports.push_back(walked);
+                                       }};
+        EXPECT_EQ(AccountBalances(book, query, progress).perSlot, expected);
+        EXPECT_EQ(reports, c.reports);
+    }
+}
+
+TEST(AccountBalances, AnEmptyJournalOrChartGivesZeros)
+{
+    Book noJournal = ChartBook({Folio(1), Folio(110)});
+    noJournal.LastLine = -1;
+    EXPECT_EQ(AccountBalances(noJournal, {}).perSlot, totals({{0, 0}, {0, 0}}));
+
+    Book noChart;
+    setJournal(noChart, {{1, DebitLine, Folio(110), 5}});
+    EXPECT_TRUE(AccountBalances(noChart, {}).perSlot.empty());
+}
