@@ -26,24 +26,54 @@ struct DateRange {
 
 using SideSums = std::array<__int128, 2>; // debit, credit
 
-// Books lines [first, last) into sums: the side is the line's kind less 1,
-// so debit and credit need no branch of their own.
+// Lines are booked in batches of three short passes, so that the look-ups
+// of a batch, and then its additions, overlap in memory instead of waiting
+// one by one: with a large chart the index and the sums are far from the cache.
+constexpr std::size_t BatchLines = 256;
+
+struct Batch {
+    std::array<std::int64_t, BatchLines> key;
+    std::array<std::int64_t, BatchLines> amount;
+    std::array<std::int32_t, BatchLines> slot;
+    // The line's kind less 1: 0 debit, 1 credit. Kept in 32 bits: GCC 12.2 at
+    // -O2 drops the additions of this loop when the sides are kept in bytes.
+    std::array<std::int32_t, BatchLines> side;
+};
+
+// Books lines [first, last) into sums.
 template <SubAccounts mode>
 void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& range, const FolioIndex& index,
                SideSums* sums)
 {
-    for (const EntryLine* line = first; line != last; ++line) {
-        const unsigned side = unsigned(line->LineKind) - DebitLine;
-        if (side > 1 || !range.contains(line->LineDate))
-            continue;
-        std::int64_t key = line->LineFolio.raw();
-        if constexpr (mode == SubAccounts::RolledUp) {
-            if (!wholePart(key, key))
+    Batch batch;
+    while (first != last) {
+        const EntryLine* const end = first + std::min<std::ptrdiff_t>(last - first, BatchLines);
+        std::size_t count = 0;
+        for (; first != end; ++first) {
+            const unsigned side = unsigned(first->LineKind) - DebitLine;
+            if (side > 1 || !range.contains(first->LineDate))
                 continue;
+            std::int64_t key = first->LineFolio.raw();
+            if constexpr (mode == SubAccounts::RolledUp) {
+                if (!wholePart(key, key))
+                    continue;
+            }
+            index.prefetch(Currency::fromRaw(key));
+            batch.key[count] = key;
+            batch.amount[count] = first->LineAmount.raw();
+            batch.side[count] = std::int32_t(side);
+            ++count;
         }
-        const int slot = index.firstSlot(Currency::fromRaw(key));
-        if (slot >= 0)
-            sums[slot][side] += line->LineAmount.raw();
+        for (std::size_t i = 0; i < count; ++i) {
+            const int slot = index.firstSlot(Currency::fromRaw(batch.key[i]));
+            batch.slot[i] = slot;
+            if (slot >= 0)
+                __builtin_prefetch(&sums[slot]);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (batch.slot[i] >= 0)
+                sums[batch.slot[i]][batch.side[i]] += batch.amount[i];
+        }
     }
 }
 

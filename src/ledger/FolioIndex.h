@@ -34,6 +34,9 @@ public:
     // with that folio, and -1 for a folio of 0 or less.
     int accountSlot(Currency folio) const { return folio.raw() > 0 ? firstSlot(folio) : -1; }
 
+    // Asks the processor to fetch where `folio` is looked up, ahead of firstSlot.
+    void prefetch(Currency folio) const { __builtin_prefetch(&m_table[bucketOf(folio.raw())]); }
+
     // The chart slots indexed: 0 .. slotCount() - 1.
     int slotCount() const { return m_slotCount; }
 
