@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint8_t NoKind = 0, OtherKind = 3;
 
-struct LineSpec {
+struct LedgerLine {
     DateValue date;
     std::uint8_t kind;
     Currency folio;
@@ -20,11 +20,11 @@ struct LineSpec {
     std::uint8_t reconciled = 0;
 };
 
-void setJournal(Book& book, std::initializer_list<LineSpec> lines)
+void setJournal(Book& book, std::initializer_list<LedgerLine> lines)
 {
     book.resizeJournal(std::int32_t(lines.size()) - 1);
     std::size_t i = 0;
-    for (const LineSpec& spec : lines) {
+    for (const LedgerLine& spec : lines) {
         EntryLine& line = book.Lines[i++];
         line.LineDate = spec.date;
         line.LineKind = spec.kind;
