@@ -1,31 +1,14 @@
 #include "files/ExcelFile.h"
 
 #include "core/FileErrors.h"
+#include "files/CheckedSaveFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 
 // Records gather in memory and go to the file in blocks of about this size.
 constexpr qsizetype FlushSize = 64 * 1024;
-
-// The runtime error number of a failed write or of a failed final rename.
-int writeFailure(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::ResourceError: // no space left
-        return ErrDiskFull;
-    case QFileDevice::OpenError:
-    case QFileDevice::RenameError:
-    case QFileDevice::PermissionsError:
-        return ErrPathFileAccess;
-    default:
-        return ErrDeviceIO;
-    }
-}
 
 } // namespace
 
@@ -46,14 +29,9 @@ int ExcelFile::CreateFile(const QString& FileName)
     m_lastRowOffered = 0;
     if (FileName.isEmpty())
         return ErrBadFileNameOrNumber;
-    const QFileInfo target(FileName);
-    if (target.isDir())
-        return ErrPathFileAccess;
-    if (!target.absoluteDir().exists())
-        return ErrPathNotFound;
-    auto file = std::make_unique<QSaveFile>(FileName);
-    if (!file->open(QIODevice::WriteOnly))
-        return ErrPathFileAccess;
+    auto file = std::make_unique<CheckedSaveFile>(FileName);
+    if (const int error = file->open())
+        return error;
     m_file = std::move(file);
     BiffRecord::appendBof(m_pending);
     BiffRecord::appendCodePage(m_pending);
@@ -69,8 +47,8 @@ int ExcelFile::CloseFile()
         BiffRecord::appendEof(m_pending);
         error = flush();
     }
-    if (!error && !m_file->commit())
-        error = writeFailure(m_file->error());
+    if (!error)
+        error = m_file->commit();
     discard();
     return error;
 }
@@ -155,15 +133,13 @@ int ExcelFile::flush()
 {
     if (m_pending.isEmpty())
         return 0;
-    const bool written = m_file->write(m_pending) == m_pending.size() && m_file->flush();
+    const int error = m_file->write(m_pending.constData(), m_pending.size());
     m_pending.resize(0); // keeps the buffer's memory for the next records
-    return written ? 0 : fail(writeFailure(m_file->error()));
+    return error ? fail(error) : 0;
 }
 
 void ExcelFile::discard()
 {
-    if (m_file && m_file->isOpen())
-        m_file->cancelWriting();
-    m_file.reset();
+    m_file.reset(); // an uncommitted file goes; the target stays
     m_pending.clear();
 }

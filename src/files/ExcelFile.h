@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <memory>
 
-class QSaveFile;
+class CheckedSaveFile;
 
 class ExcelFile {
 public:
@@ -58,7 +58,7 @@ private:
     int flush();
     void discard();
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<CheckedSaveFile> m_file;
     QByteArray m_pending;
     int m_firstError = 0;
     std::int32_t m_lastRowOffered = 0;

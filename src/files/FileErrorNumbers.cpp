@@ -22,6 +22,9 @@ int FileErrorNumber(QFileDevice::FileError error, FileAccess access, const QStri
     switch (error) {
     case QFileDevice::ResourceError: // no space left on writing; too many open files on reading
         return access == FileAccess::Write ? ErrDiskFull : ErrDeviceIO;
+    case QFileDevice::NoError:
+    case QFileDevice::WriteError: // a write that stopped short: the drive (or the size allowed) is full
+        return access == FileAccess::Write ? ErrDiskFull : ErrDeviceIO;
     case QFileDevice::OpenError:
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:

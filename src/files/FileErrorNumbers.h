@@ -12,8 +12,8 @@ enum class FileAccess { Read, Write };
 // system shows about the path (no file to read 53, no folder to write in
 // 76, a folder where a file should be or a file that may not be written
 // 75, a file that may not be read 70), then the kind of failure Qt reported (no space
-// left 61 when writing, any other read or write failure 57, a failure to
-// open or rename 75).
+// left or a write that stopped short 61 when writing, any other read or
+// write failure 57, a failure to open or rename 75).
 int FileErrorNumber(QFileDevice::FileError error, FileAccess access, const QString& path);
 
 // True when the file exists and may not be written: it carries no write

@@ -1,10 +1,10 @@
 #include "files/WholeFile.h"
 
 #include "core/FileErrors.h"
+#include "files/CheckedSaveFile.h"
 #include "files/FileErrorNumbers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <new>
@@ -66,23 +66,16 @@ WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress)
 
 int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgress& progress)
 {
-    if (IsReadOnlyFile(path))
-        return ErrPathFileAccess;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileErrorNumber(file.error(), FileAccess::Write, path);
+    CheckedSaveFile file(path);
+    if (const int error = file.open())
+        return error;
     const qint64 part = PartSize(bytes.size());
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 size = std::min(part, bytes.size() - done);
-        if (file.write(bytes.constData() + done, size) != size) {
-            const int error = FileErrorNumber(file.error(), FileAccess::Write, path);
-            file.cancelWriting(); // the temporary file goes; the target stays as it was
-            return error;
-        }
+        if (const int error = file.write(bytes.constData() + done, size))
+            return error; // the temporary file is gone; the target stays as it was
         done += size;
         Step(progress);
     }
-    if (!file.commit())
-        return FileErrorNumber(file.error(), FileAccess::Write, path);
-    return 0;
+    return file.commit();
 }

@@ -2,7 +2,8 @@
 // Reading and writing a file in one piece, with each failure given as the
 // classic error number ShowFileError reports. A write goes to a temporary
 // file beside the target, which takes the target's place only when it is
-// complete: a failed write leaves the file that was there as it was.
+// complete and synced (CheckedSaveFile): a failed write leaves the file that
+// was there as it was.
 
 #include <QByteArray>
 #include <QString>
@@ -22,5 +23,6 @@ struct WholeFileRead {
 WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress = {});
 
 // Returns 0 when the file now holds exactly `bytes`. A file that may not be
-// written (IsReadOnlyFile) is refused, not replaced.
+// written (IsReadOnlyFile) is refused, not replaced; a write the drive takes
+// only in part is 61, the drive being full.
 int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgress& progress = {});

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,49 @@ TEST_F(AccountFileFormsTest, EveryFormWritesItsFilesUnderTheCompletedName)
         EXPECT_TRUE(result.ok()) << result.errorNumber << result.refusal.toStdString();
         EXPECT_TRUE(result.notice.isEmpty());
         EXPECT_EQ(folder(), c.files);
+    }
+}
+
+// A drive that takes only part of the file, here through the file-size
+// limit, fails every form as the drive being full and keeps the old file:
+// a small book, which Qt would hold in its buffer until the end, and a
+// large one, written in parts.
+TEST_F(AccountFileFormsTest, ASaveTheDriveCannotHoldIsDriveFullAndKeepsTheOldFile)
+{
+    const QByteArray old("the file saved before");
+    for (const int entries : {20, 3000}) {
+        const Book book = HeldBook(5, entries, FileKind::Csv, 2);
+        for (const BookSaveForm& form : BookSaveForms()) {
+            SCOPED_TRACE(form.type.toStdString() + " of " + std::to_string(entries) + " entries");
+            QDir(m_dir.path()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(m_dir.path()));
+            const QString file = path(QStringLiteral("book.") + form.type);
+            ASSERT_TRUE(form.write(book, request(file), {}).ok());
+            const QStringList written = folder();
+            qint64 largest = 0;
+            for (const QString& name : written) {
+                largest = std::max(largest, QFileInfo(path(name)).size());
+                QFile stale(path(name));
+                ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                stale.write(old);
+            }
+            ASSERT_GT(largest, 2048);
+
+            BookFileSaveResult result;
+            {
+                const ScopedFileSizeLimit limit(rlim_t(largest / 2));
+                ASSERT_TRUE(limit.active());
+                result = form.write(book, request(file), {});
+            }
+            EXPECT_EQ(result.errorNumber, ErrDiskFull);
+            EXPECT_TRUE(result.refusal.isEmpty());
+            EXPECT_EQ(folder(), written) << "no temporary file stays";
+            // The export for the other edition writes its files one after
+            // the other; each single file keeps what it held.
+            if (written.size() == 1) {
+                EXPECT_EQ(contents(written.front()), old);
+            }
+        }
     }
 }
 

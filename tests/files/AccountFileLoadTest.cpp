@@ -3,6 +3,7 @@
 #include "core/FileErrors.h"
 #include "files/AccountFileLoad.h"
 #include "files/AccountFileWriter.h"
+#include "files/CheckedSaveFile.h"
 #include "files/FileErrorNumbers.h"
 #include "files/WholeFile.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -139,11 +141,22 @@ TEST_F(AccountFileLoadTest, FileFailuresMapToTheClassicErrorNumbers)
         {QFileDevice::WriteError, FileAccess::Write, path(QStringLiteral("folder")), ErrPathFileAccess},
         {QFileDevice::OpenError, FileAccess::Write, readOnly, ErrPathFileAccess},
         {QFileDevice::ResourceError, FileAccess::Write, plain, ErrDiskFull},
-        {QFileDevice::WriteError, FileAccess::Write, plain, ErrDeviceIO},
+        // A write that stopped short, with or without a reason: the drive is full.
+        {QFileDevice::WriteError, FileAccess::Write, plain, ErrDiskFull},
+        {QFileDevice::NoError, FileAccess::Write, plain, ErrDiskFull},
         {QFileDevice::RenameError, FileAccess::Write, plain, ErrPathFileAccess},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FileErrorNumber(c.error, c.access, c.path), c.number) << c.path.toStdString() << " " << c.error;
+}
+
+TEST(WriteErrorNumber, NoRoomOfAnyKindIsDriveFull)
+{
+    const std::pair<int, int> cases[] = {{ENOSPC, ErrDiskFull}, {EDQUOT, ErrDiskFull}, {EFBIG, ErrDiskFull},
+                                         {0, ErrDiskFull},      {EROFS, ErrPathFileAccess}, {EACCES, ErrPathFileAccess},
+                                         {EIO, ErrDeviceIO}};
+    for (const auto& [errnoValue, number] : cases)
+        EXPECT_EQ(WriteErrorNumber(errnoValue), number) << errnoValue;
 }
 
 TEST_F(AccountFileLoadTest, AFileTheUserMayNotReadIsDeniedAccess)

@@ -178,7 +178,7 @@ TEST_F(ExcelFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile)
         EXPECT_EQ(sheet.CloseFile(), firstError);
     }
 
-    EXPECT_EQ(firstError, ErrDeviceIO);
+    EXPECT_EQ(firstError, ErrDiskFull);
     EXPECT_EQ(contents(path()), "old sheet");
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("sheet.xls")});
 }

@@ -221,7 +221,7 @@ TEST_F(JournalExcelExportTest, AWriteTheSystemRefusesGivesItsErrorAndLeavesTheOl
         result = WriteJournalSheet(book, path(), smallLook());
     }
 
-    EXPECT_EQ(result.error, ErrDeviceIO);
+    EXPECT_EQ(result.error, ErrDiskFull);
     EXPECT_EQ(contents(path()), "old sheet");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("journal.xls")});
 }

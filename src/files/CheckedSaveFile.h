@@ -1,0 +1,42 @@
+#pragma once
+// A file written beside its target and put in its place only when it is
+// whole. Every write is checked to its last byte, the data is synced to the
+// disk before the rename, and the folder after it, so that the new name
+// survives a power cut. Until commit() succeeds the target stays as it was;
+// a failed write removes the temporary file at once.
+
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+
+class CheckedSaveFile {
+public:
+    explicit CheckedSaveFile(const QString& path);
+    // Removes the temporary file of a write that was not committed.
+    ~CheckedSaveFile();
+    CheckedSaveFile(const CheckedSaveFile&) = delete;
+    CheckedSaveFile& operator=(const CheckedSaveFile&) = delete;
+
+    // Each returns 0 or the classic error number of the failure, after
+    // which the file is no longer open and nothing more is written.
+    [[nodiscard]] int open();
+    [[nodiscard]] int write(const char* data, qint64 size);
+    // Syncs the data, renames the file over the target and syncs the folder.
+    [[nodiscard]] int commit();
+
+    // Gives up the write: the temporary file goes, the target stays.
+    void cancel();
+    bool isOpen() const;
+
+private:
+    int fail(int error);
+
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+};
+
+// The classic error number of a failed write or sync, by its errno: no room
+// left (a full drive, a used-up quota, the file-size limit, a write that
+// stopped short) 61, a read-only volume or a refused write 75, any other 57.
+int WriteErrorNumber(int errnoValue);
