@@ -1,3 +1,4 @@
+#include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
 #include "journal/TAcount.h"
 
@@ -5,6 +6,9 @@
 
 int main(int argc, char** argv)
 {
+    // A file-size limit fails the save that meets it, which says so and
+    // keeps the old file; it does not end the program with the book unsaved.
+    LetOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
 

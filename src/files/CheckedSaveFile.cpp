@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,6 +35,11 @@ void syncFolderOf(const QString& path)
 }
 
 } // namespace
+
+void LetOversizedWritesFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 int WriteErrorNumber(int errnoValue)
 {

@@ -40,3 +40,8 @@ private:
 // left (a full drive, a used-up quota, the file-size limit, a write that
 // stopped short) 61, a read-only volume or a refused write 75, any other 57.
 int WriteErrorNumber(int errnoValue);
+
+// Makes a write past the process's file-size limit fail with EFBIG, which
+// the writers report as drive full, instead of ending the program with the
+// signal the system sends by default. Called once at start-up.
+void LetOversizedWritesFail();
