@@ -1,5 +1,6 @@
 #include "files/AccountFileForms.h"
 
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "files/CsvAccountFile.h"
 #include "files/EditionExport.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -16,20 +18,27 @@ AccountFileLoadResult ReadAccountForm(const QString& path, const Book&, DateValu
     return LoadAccountFile(path, today, progress);
 }
 
-// A text or CSV file read whole, then decoded over the open book.
+// A text or CSV file read whole, then decoded over the open book. A book
+// too big for the memory there is is out of memory (7), nothing more.
 template <typename Decode>
 AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& progress, Decode decode)
 {
     AccountFileLoadResult result;
-    const WholeFileRead file = ReadWholeFile(path, progress);
+    WholeFileRead file = ReadWholeFile(path, progress);
     if (!file.ok()) {
         result.errorNumber = file.errorNumber;
         return result;
     }
-    FileBookResult read = decode(file.bytes);
-    result.book = std::move(read.book);
-    result.refusal = read.error;
-    result.refusalStandsAlone = read.standsAlone;
+    try {
+        FileBookResult read = decode(file.bytes);
+        file.bytes = QByteArray(); // the bytes go before the book is handed on
+        result.book = std::move(read.book);
+        result.refusal = read.error;
+        result.refusalStandsAlone = read.standsAlone;
+    } catch (const std::bad_alloc&) {
+        result = AccountFileLoadResult();
+        result.errorNumber = ErrOutOfMemory;
+    }
     return result;
 }
 

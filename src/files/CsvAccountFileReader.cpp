@@ -39,7 +39,7 @@ public:
                 refusal = readEntryLine(line);
             } else if (line == QByteArrayView(CsvEntryHeading())) {
                 entries = true;
-                m_entries.reserve(std::size_t(std::max<qsizetype>(0, CountLineBreaks(m_bytes) - m_lines.lineNumber())));
+                m_entries.reserve(std::size_t(PossibleJournalLines(m_bytes, EntryFields)));
             } else {
                 refusal = readAccountLine(line);
             }

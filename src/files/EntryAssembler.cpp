@@ -3,6 +3,9 @@
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 // Debits first, then credits, then lines without an amount.
@@ -20,8 +23,12 @@ QString EntryTooBigMessage()
 
 void EntryAssembler::reserve(std::size_t lines)
 {
-    m_lines.reserve(lines);
-    m_ids.reserve(lines);
+    try {
+        m_lines.reserve(lines);
+        m_ids.reserve(lines);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
 }
 
 LineRefusal EntryAssembler::add(const JournalLineFields& fields)

@@ -33,6 +33,8 @@ public:
     // Dates are read in the given date style of the book.
     EntryAssembler(int dateStyle, const SystemLocale& locale) : m_dates(dateStyle, locale) {}
 
+    // Room for this many lines, when the memory is there: a file's lines
+    // that cannot all be had are given room as they come.
     void reserve(std::size_t lines);
 
     // Reads the fields into a line and adds it to the entry being built.

@@ -66,10 +66,11 @@ FileBookResult TextLineReader::tooLongResult() const
         m_lineNumber);
 }
 
-qsizetype CountLineBreaks(const QByteArray& bytes)
+qsizetype PossibleJournalLines(QByteArrayView bytes, int fields)
 {
     const qsizetype feeds = bytes.count('\n');
-    return (feeds > 0 ? feeds : bytes.count('\r')) + 1;
+    const qsizetype lines = (feeds > 0 ? feeds : bytes.count('\r')) + 1;
+    return std::min(lines, bytes.count(',') / std::max(fields - 1, 1));
 }
 
 bool IsRuleLine(QByteArrayView line)

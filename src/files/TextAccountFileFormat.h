@@ -63,8 +63,10 @@ private:
     bool m_tooLong = false;
 };
 
-// About the number of lines a file holds, to reserve room for its journal.
-qsizetype CountLineBreaks(const QByteArray& bytes);
+// The most journal lines of `fields` fields the bytes can hold, to reserve
+// room for the journal: no more than the lines, nor than the commas allow
+// (a file of blank lines holds none).
+qsizetype PossibleJournalLines(QByteArrayView bytes, int fields);
 
 // A rule line is made of "-" characters only.
 bool IsRuleLine(QByteArrayView line);

@@ -19,7 +19,7 @@ public:
     TextAccountFileDecoder(const QByteArray& bytes, const Book& open, const SystemLocale& locale, DateValue today)
         : m_lines(bytes), m_open(open), m_entries(open.Settings.DateStyleIndex, locale), m_today(today)
     {
-        m_entries.reserve(std::size_t(CountLineBreaks(bytes)));
+        m_entries.reserve(std::size_t(PossibleJournalLines(bytes, JournalFields)));
     }
 
     FileBookResult decode()

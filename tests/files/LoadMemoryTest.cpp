@@ -1,0 +1,151 @@
+// Opening text and CSV files when memory runs short: room is reserved only
+// for the journal lines a file can hold, and a book bigger than the memory
+// there is refuses as out of memory (7), without ending the program. The
+// memory is cut short with an address-space limit for the process.
+
+#include "TextAccountFileTestBooks.h"
+
+#include "core/FileErrors.h"
+#include "files/AccountFileForms.h"
+#include "files/CsvAccountFile.h"
+#include "files/TextAccountFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace {
+
+// The address space the process has taken so far, in bytes.
+rlim_t AddressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').front().toULongLong()) * 1024;
+    }
+    return 0;
+}
+
+// Lets the process take only `moreBytes` of address space beyond what it
+// has, for the life of the object.
+class ScopedMemoryLimit {
+public:
+    explicit ScopedMemoryLimit(rlim_t moreBytes)
+    {
+        const rlim_t inUse = AddressSpaceInUse();
+        if (inUse == 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
+            return;
+        rlimit small = m_saved;
+        small.rlim_cur = inUse + moreBytes;
+        m_active = setrlimit(RLIMIT_AS, &small) == 0;
+    }
+    ~ScopedMemoryLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+    }
+    ScopedMemoryLimit(const ScopedMemoryLimit&) = delete;
+    ScopedMemoryLimit& operator=(const ScopedMemoryLimit&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+constexpr rlim_t MiB = 1024 * 1024;
+
+class LoadMemoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the address sanitizer takes the address space for itself";
+#endif
+        ASSERT_TRUE(m_dir.isValid());
+        // Large blocks come from mappings of their own and go back when
+        // freed, so that the address space in use is what the process holds.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return file.fileName();
+    }
+
+    QTemporaryDir m_dir;
+    ScopedLocale m_locale{DayFirstLocale()};
+};
+
+} // namespace
+
+// Eight million line breaks once had room for eight million lines reserved
+// (some 700 MB) before the first line was read.
+TEST_F(LoadMemoryTest, AFileOfLineBreaksIsRefusedForWhatItHoldsNotForItsSize)
+{
+    const QByteArray breaks(8 * 1000 * 1000, '\n');
+    const QByteArray csv = FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"})
+        + QByteArray(8 * 1000 * 1000, '\n') + QByteArray("x\r\n");
+    const Book open = OpenBook(2);
+    FileBookResult text;
+    FileBookResult comma;
+    {
+        const ScopedMemoryLimit limit(256 * MiB);
+        ASSERT_TRUE(limit.active());
+        text = ReadTextAccountFile(breaks, open);
+        comma = ReadCsvAccountFile(csv, open, QStringLiteral("breaks.csv"));
+    }
+    EXPECT_FALSE(text.ok());
+    EXPECT_TRUE(text.error.contains(QStringLiteral("no journal section"))) << text.error.toStdString();
+    EXPECT_FALSE(comma.ok());
+    EXPECT_TRUE(comma.error.contains(QStringLiteral("seven fields"))) << comma.error.toStdString();
+}
+
+// A book of long notes needs twice its file's size as text in memory.
+TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
+{
+    const QByteArray note(250 * 1000, 'n');
+    QByteArray textFile = FileLines({"m", "-", "Shop", "-", "-", "1-110,Cash", "-", "-"});
+    QByteArray csvFile = FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"});
+    for (int i = 0; i < 40; ++i) {
+        textFile += "1,01/02/2024,110, 5 ,," + note + "\r\n";
+        csvFile += "01/02/2024,1,110,Cash, 5 ,," + note + "\r\n";
+    }
+    const struct {
+        const char* pattern;
+        QString file;
+    } cases[] = {{"*.txt", write(QStringLiteral("long.txt"), textFile)},
+                 {"*.csv", write(QStringLiteral("long.csv"), csvFile)}};
+    textFile.clear();
+    csvFile.clear();
+    const Book open = OpenBook(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        AccountFileLoadResult loaded;
+        {
+            // Room for the file's 10 MB, not for its 20 MB of notes as text.
+            const ScopedMemoryLimit limit(16 * MiB);
+            ASSERT_TRUE(limit.active());
+            loaded = OpenFormOfPattern(QString::fromLatin1(c.pattern)).read(c.file, open, TestToday, {});
+        }
+        EXPECT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.errorNumber, ErrOutOfMemory);
+        // With the memory there, the same file opens.
+        const AccountFileLoadResult again = OpenFormOfPattern(QString::fromLatin1(c.pattern)).read(c.file, open, TestToday, {});
+        ASSERT_TRUE(again.ok()) << again.refusal.toStdString();
+        EXPECT_EQ(again.book->LastLine, 39);
+    }
+}
