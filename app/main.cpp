@@ -1,6 +1,8 @@
+#include "core/EmailDraft.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
 #include "journal/TAcount.h"
+#include "platform/Instance.h"
 
 #include <QApplication>
 
@@ -11,6 +13,10 @@ int main(int argc, char** argv)
     LetOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
+    // The e-mail drafts of earlier sessions go, unless another copy of the
+    // program may still be handing one of its own to the mail program.
+    if (!AnotherInstanceRunning())
+        RemoveOldEmailDrafts();
 
     // The main window is the start-up window: it builds the book, opens the
     // account file named on the command line and ends the program when closed.

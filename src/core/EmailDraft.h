@@ -1,8 +1,9 @@
 #pragma once
 // Unsent e-mail messages: an .eml file with an HTML body, written into the
-// temporary folder and handed to the desktop, which opens it in the user's
-// mail program as a draft to address and send. The invoice and the reports
-// build the subject and the page; this writes and opens the draft.
+// user's own folder in the temporary folder and handed to the desktop,
+// which opens it in the user's mail program as a draft to address and
+// send. The invoice and the reports build the subject and the page; this
+// writes and opens the draft.
 
 #include <QByteArray>
 #include <QString>
@@ -15,25 +16,37 @@ QString HeaderText(const QString& text);
 
 // The whole draft file: the header lines (Reply-To, To, From, Subject,
 // Date, X-Mailer, MIME-Version, X-Unsent, X-MimeOLE, Content-Type), an
-// empty line and the body, each line ending in CR LF. Header text is in
-// the Windows-1252 code page; the body loses its NULs and carries every
-// character beyond ASCII as an HTML character reference, so that no
-// character is lost to the code page.
+// empty line and the body, each line ending in CR LF. Header text that is
+// plain ASCII goes as it is; text holding any other character (or "=?",
+// which would read as the start of one) goes as encoded words of UTF-8
+// (RFC 2047), folded so that no line passes 76 characters. The body loses its
+// NULs and carries every character beyond ASCII as an HTML character
+// reference, so that no character is lost on the way.
 QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, const QString& producedBy);
 
-// The folder drafts go into: the TMP variable, else TEMP (either name in
-// any letter case), else the system's temporary folder.
+// The temporary folder: the TMP variable, else TEMP (either name in any
+// letter case), else the system's temporary folder.
 QString EmailDraftFolder();
 
-// How many names prefix0.eml, prefix1.eml, ... are tried before giving up.
-constexpr int MaxDraftAttempts = 100;
+// The folder of the user's drafts inside the temporary folder, which no
+// one else may enter: made for the user (mode 0700) when it is not there.
+QString PrivateDraftFolder();
 
-// Writes the draft as prefix<n>.eml in the draft folder, n being the lowest
-// number whose file can be written (a file another program holds is passed
-// over), and asks the desktop to open it. Returns the file's path; "" when
-// no draft could be written, after telling the user through the file-error
-// message. producedBy goes into the X-MimeOLE line after "Produced By ".
+// How many names prefix0.eml, prefix1.eml, ... are tried before giving up.
+constexpr int MaxDraftAttempts = 1000;
+
+// Writes the draft as prefix<n>.eml in the private draft folder, n being
+// the lowest number not taken: the file is made anew (never an existing
+// file or link written through), readable by the user alone. Asks the
+// desktop to open it and returns its path; "" when no draft could be
+// written, after telling the user through the file-error message: also when
+// the private folder is a link or belongs to someone else. producedBy goes
+// into the X-MimeOLE line after "Produced By ".
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject,
                         const QString& producedBy);
 // The same, produced by the main window under its present caption.
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject);
+
+// Removes the drafts of earlier sessions from the private draft folder
+// (its .eml files), at start-up when no other copy of the program runs.
+void RemoveOldEmailDrafts();

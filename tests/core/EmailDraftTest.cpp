@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -13,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,8 +95,43 @@ TEST(EmailDraft, HeadersLoseLineBreaksAndTheBodyItsNulsAndNonAsciiCharacters)
     EXPECT_FALSE(content.contains("\r\nBcc:"));
     EXPECT_TRUE(content.contains("\r\nX-MimeOLE: Produced By caption\r\n"));
     EXPECT_TRUE(content.endsWith("\r\n\r\ncaf&#233; &#8364;\r\n&#128512;\r\n"));
-    // Header text is written in the Windows-1252 code page.
-    EXPECT_TRUE(EmailDraftContent(QStringLiteral("Caf\u00E9 \u20AC \u0416"), {}, {}).contains("Subject: Caf\xE9 \x80 ?\r\n"));
+}
+
+// Header text beyond ASCII goes as encoded words of UTF-8, which every mail
+// reader decodes; raw bytes of a code page would be read as garbage.
+TEST(EmailDraft, HeaderTextBeyondAsciiGoesAsEncodedWords)
+{
+    const struct {
+        QString subject;
+        QByteArray line;
+    } cases[] = {
+        {QStringLiteral("Acme, Debtors (17)"), "Subject: Acme, Debtors (17)\r\n"},
+        {QStringLiteral("Caf\u00E9 \u20AC \u0416"), "Subject: =?UTF-8?Q?Caf=C3=A9_=E2=82=AC_=D0=96?=\r\n"},
+        // "=?" in plain text would be taken for an encoded word.
+        {QStringLiteral("a=?b"), "Subject: =?UTF-8?Q?a=3D=3Fb?=\r\n"},
+        {QStringLiteral("x_y?z\t1"), "Subject: x_y?z\t1\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(EmailDraftContent(c.subject, {}, {}).contains("\r\n" + c.line)) << c.line.toStdString();
+    EXPECT_TRUE(EmailDraftContent({}, {}, QStringLiteral("Norvale V7.5 : /b\u00FCcher/a.acc"))
+                    .contains("\r\nX-MimeOLE: =?UTF-8?Q?Produced_By_Norvale_V7=2E5_=3A_/b=C3=BCcher/a=2Eacc?=\r\n"));
+
+    // A long subject is folded: no line passes 76 characters, and each
+    // further line of the header begins with a blank.
+    const QByteArray content = EmailDraftContent(QString(40, QChar(0x00E9)) + QString(40, QLatin1Char('x')), {}, {});
+    const QList<QByteArray> lines = content.split('\n');
+    const auto subjectLine = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.startsWith("Subject: =?UTF-8?Q?=C3=A9");
+    });
+    ASSERT_NE(subjectLine, lines.end()) << content.toStdString();
+    const qsizetype subject = subjectLine - lines.begin();
+    qsizetype last = subject;
+    while (lines[last + 1].startsWith(' '))
+        ++last;
+    EXPECT_GE(last - subject, 2);
+    for (qsizetype i = subject; i <= last; ++i)
+        EXPECT_LE(lines[i].size() - 1, 76) << lines[i].toStdString();
+    EXPECT_TRUE(lines[last + 1].startsWith("Date: "));
 }
 
 TEST(EmailDraft, HtmlEscapeAndHeaderTextMakeBookTextSafe)
@@ -128,34 +168,87 @@ TEST_F(DraftFolderTest, TheFolderIsTmpThenTempThenTheSystemsOwn)
     EXPECT_EQ(EmailDraftFolder(), folder("tmp"));
 }
 
-TEST_F(DraftFolderTest, DraftsTakeTheLowestNumberThatCanBeWrittenAndAreOpened)
+TEST_F(DraftFolderTest, DraftsAreNewFilesOfTheLowestFreeNumberInTheUsersOwnFolder)
 {
     const QString tmp = folder("drafts");
     qputenv("TMP", tmp.toUtf8());
+    const QString own = PrivateDraftFolder();
+    EXPECT_EQ(QFileInfo(own).absolutePath(), tmp);
     const QString first = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>one</p>"), QStringLiteral("S"),
                                           QStringLiteral("P"));
-    EXPECT_EQ(first, QDir(tmp).filePath(QStringLiteral("TrialBalance0.eml")));
+    EXPECT_EQ(first, QDir(own).filePath(QStringLiteral("TrialBalance0.eml")));
     EXPECT_TRUE(readAll(first).endsWith("\r\n\r\n<p>one</p>\r\n"));
+    // Only the user may enter the folder and read the draft.
+    EXPECT_EQ(QFileInfo(own).permissions() & 0x0077, 0);
+    EXPECT_EQ(QFile::permissions(first), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
-    // A name that cannot be written (here a folder holds it) is passed over.
-    ASSERT_TRUE(QDir(tmp).mkdir(QStringLiteral("TrialBalance1.eml")));
-    ASSERT_TRUE(QFile::remove(first));
-    ASSERT_TRUE(QDir(tmp).mkdir(QStringLiteral("TrialBalance0.eml")));
-    const QString second = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>two</p>"), QString(), QString());
-    EXPECT_EQ(second, QDir(tmp).filePath(QStringLiteral("TrialBalance2.eml")));
+    // A name taken, by a draft the mail program may still show or by
+    // anything else, is passed over and never written.
+    ASSERT_TRUE(QDir(own).mkdir(QStringLiteral("TrialBalance1.eml")));
+    const QString third = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>two</p>"), QString(), QString());
+    EXPECT_EQ(third, QDir(own).filePath(QStringLiteral("TrialBalance2.eml")));
+    EXPECT_TRUE(readAll(first).endsWith("<p>one</p>\r\n"));
 
-    // Once free again, the lowest name is overwritten.
-    ASSERT_TRUE(QDir(tmp).rmdir(QStringLiteral("TrialBalance0.eml")));
-    QFile stale(QDir(tmp).filePath(QStringLiteral("TrialBalance0.eml")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray(5000, 'x'));
-    stale.close();
-    const QString third = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>three</p>"), QString(), QString());
-    EXPECT_EQ(third, QDir(tmp).filePath(QStringLiteral("TrialBalance0.eml")));
-    EXPECT_FALSE(readAll(third).contains("xxx"));
+    // At the next start the drafts go (the folder and other files stay).
+    ASSERT_TRUE(QDir(own).rmdir(QStringLiteral("TrialBalance1.eml")));
+    QFile other(QDir(own).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    RemoveOldEmailDrafts();
+    EXPECT_EQ(QDir(own).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+    const QString again = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>three</p>"), QString(), QString());
+    EXPECT_EQ(again, first);
 
-    EXPECT_EQ(ShellSeam::opened(), QStringList({first, second, third}));
+    EXPECT_EQ(ShellSeam::opened(), QStringList({first, third, again}));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
+// Another user of the shared temporary folder plants links where drafts
+// would go: no file of theirs (or of the user's) is written through them.
+TEST_F(DraftFolderTest, LinksPlantedInTheTemporaryFolderAreNeverWrittenThrough)
+{
+    const QString tmp = folder("shared");
+    qputenv("TMP", tmp.toUtf8());
+    const QString victim = QDir(folder("victim")).filePath(QStringLiteral("precious.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    // The old draft name in the temporary folder itself.
+    ASSERT_TRUE(QFile::link(victim, QDir(tmp).filePath(QStringLiteral("Invoice0.eml"))));
+    const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
+    EXPECT_EQ(draft, QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice0.eml")));
+
+    // A link among the drafts is passed over, not followed.
+    ASSERT_TRUE(QFile::link(victim, QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice1.eml"))));
+    EXPECT_EQ(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()),
+              QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice2.eml")));
+    RemoveOldEmailDrafts(); // the link goes, not what it points to
+    EXPECT_FALSE(QFileInfo(QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice1.eml"))).isSymLink());
+    EXPECT_EQ(readAll(victim), "keep me");
+
+    // The private folder itself planted as a link: no draft, and the user is told.
+    MessageSeam::clear();
+    ShellSeam::clear();
+    const QString other = folder("other");
+    qputenv("TMP", other.toUtf8());
+    ASSERT_TRUE(QFile::link(folder("elsewhere"), PrivateDraftFolder()));
+    EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(315));
+    EXPECT_TRUE(QDir(folder("elsewhere")).isEmpty());
+    EXPECT_TRUE(ShellSeam::opened().isEmpty());
+    EXPECT_EQ(readAll(victim), "keep me");
+}
+
+TEST_F(DraftFolderTest, AFolderOpenToOthersIsClosedToThem)
+{
+    qputenv("TMP", folder("open").toUtf8());
+    ASSERT_TRUE(QDir().mkdir(PrivateDraftFolder()));
+    ASSERT_TRUE(QFile::setPermissions(PrivateDraftFolder(), QFileDevice::Permissions(0x7777)));
+    EXPECT_FALSE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
+    EXPECT_EQ(QFileInfo(PrivateDraftFolder()).permissions() & 0x0077, 0);
 }
 
 TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
@@ -167,10 +260,14 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
 
     // Every name held: the search ends and says so.
     MessageSeam::clear();
-    const QString full = folder("full");
-    qputenv("TMP", full.toUtf8());
-    for (int n = 0; n < MaxDraftAttempts; ++n)
-        ASSERT_TRUE(QDir(full).mkdir(QStringLiteral("Invoice%1.eml").arg(n)));
+    qputenv("TMP", folder("full").toUtf8());
+    ASSERT_TRUE(QDir().mkdir(PrivateDraftFolder()));
+    const QByteArray own = QFile::encodeName(PrivateDraftFolder());
+    for (int n = 0; n < MaxDraftAttempts; ++n) {
+        const int taken = ::open((own + "/Invoice" + QByteArray::number(n) + ".eml").constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(taken, 0);
+        ::close(taken);
+    }
     EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(313));
@@ -183,36 +280,56 @@ TEST_F(DraftFolderTest, AMailParserReadsTheDraftAsAnUnsentHtmlMessage)
 {
     qputenv("TMP", folder("mail").toUtf8());
     const QString body = QStringLiteral("<html><body><b>A &amp; B</b> caf\u00E9</body></html>");
-    const QString path = WriteEmailDraft(QStringLiteral("Invoice"), body, QStringLiteral("A & B, Debtors (1)"),
-                                         QStringLiteral("Norvale V7.5 : "));
-    ASSERT_FALSE(path.isEmpty());
+    const struct {
+        QString subject;
+        QString producedBy;
+    } cases[] = {
+        {QStringLiteral("A & B, Debtors (1)"), QStringLiteral("Norvale V7.5 : ")},
+        {QStringLiteral("Caf\u00E9 & S\u00F8n, D\u00E9biteurs (1)"), QStringLiteral("Norvale V7.5 : /b\u00FCcher/a.acc")},
+        {QStringLiteral("Soci\u00E9t\u00E9 G\u00E9n\u00E9rale d'\u00C9lectricit\u00E9 et de Gaz, Cr\u00E9ances "
+                        "clients \u00E0 recouvrer \u20AC (12345678901234)"),
+         QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416))},
+    };
+    QStringList paths;
+    for (const auto& c : cases) {
+        paths << WriteEmailDraft(QStringLiteral("Invoice"), body, c.subject, c.producedBy);
+        ASSERT_FALSE(paths.back().isEmpty());
+    }
     const char* script = R"(
 import email, email.policy, json, sys
-with open(sys.argv[1], 'rb') as f:
-    m = email.message_from_binary_file(f, policy=email.policy.default)
-print(json.dumps({
-    'keys': list(m.keys()),
-    'subject': m['Subject'], 'unsent': m['X-Unsent'], 'mime': m['MIME-Version'],
-    'type': m.get_content_type(), 'multipart': m.is_multipart(),
-    'producer': m['X-MimeOLE'], 'body': m.get_content(),
-    'defects': len(m.defects)}))
+found = []
+for name in sys.argv[1:]:
+    with open(name, 'rb') as f:
+        m = email.message_from_binary_file(f, policy=email.policy.default)
+    found.append({
+        'keys': list(m.keys()),
+        'subject': m['Subject'], 'unsent': m['X-Unsent'], 'mime': m['MIME-Version'],
+        'type': m.get_content_type(), 'multipart': m.is_multipart(),
+        'producer': m['X-MimeOLE'], 'body': m.get_content(),
+        'defects': len(m.defects)})
+print(json.dumps(found))
 )";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + paths);
     ASSERT_TRUE(python.waitForStarted()) << "the mail check needs Debian's python3";
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonObject parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    EXPECT_EQ(parsed[QStringLiteral("keys")].toVariant().toStringList(),
-              QStringList({"Reply-To", "To", "From", "Subject", "Date", "X-Mailer", "MIME-Version", "X-Unsent",
-                           "X-MimeOLE", "Content-Type"}));
-    EXPECT_EQ(parsed[QStringLiteral("subject")].toString(), QStringLiteral("A & B, Debtors (1)"));
-    EXPECT_EQ(parsed[QStringLiteral("unsent")].toString(), QStringLiteral("1"));
-    EXPECT_EQ(parsed[QStringLiteral("mime")].toString(), QStringLiteral("1.0"));
-    EXPECT_EQ(parsed[QStringLiteral("type")].toString(), QStringLiteral("text/html"));
-    EXPECT_FALSE(parsed[QStringLiteral("multipart")].toBool());
-    EXPECT_EQ(parsed[QStringLiteral("producer")].toString(), QStringLiteral("Produced By Norvale V7.5 : "));
-    EXPECT_EQ(parsed[QStringLiteral("body")].toString(),
-              QStringLiteral("<html><body><b>A &amp; B</b> caf&#233;</body></html>\n"));
-    EXPECT_EQ(parsed[QStringLiteral("defects")].toInt(), 0);
+    const QJsonArray messages = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(messages.size(), qsizetype(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].subject.toStdString());
+        const QJsonObject parsed = messages[qsizetype(i)].toObject();
+        EXPECT_EQ(parsed[QStringLiteral("keys")].toVariant().toStringList(),
+                  QStringList({"Reply-To", "To", "From", "Subject", "Date", "X-Mailer", "MIME-Version", "X-Unsent",
+                               "X-MimeOLE", "Content-Type"}));
+        EXPECT_EQ(parsed[QStringLiteral("subject")].toString(), cases[i].subject);
+        EXPECT_EQ(parsed[QStringLiteral("unsent")].toString(), QStringLiteral("1"));
+        EXPECT_EQ(parsed[QStringLiteral("mime")].toString(), QStringLiteral("1.0"));
+        EXPECT_EQ(parsed[QStringLiteral("type")].toString(), QStringLiteral("text/html"));
+        EXPECT_FALSE(parsed[QStringLiteral("multipart")].toBool());
+        EXPECT_EQ(parsed[QStringLiteral("producer")].toString(), QStringLiteral("Produced By ") + cases[i].producedBy);
+        EXPECT_EQ(parsed[QStringLiteral("body")].toString(),
+                  QStringLiteral("<html><body><b>A &amp; B</b> caf&#233;</body></html>\n"));
+        EXPECT_EQ(parsed[QStringLiteral("defects")].toInt(), 0);
+    }
 }
