@@ -41,49 +41,77 @@ void OldJournalConverter::append(const EntryNumber& entryNumber, const OldEntryL
     line.LineFolio = folio;
     line.LineAmount = amount;
     line.LineReconciled = old.OldLineReconciled;
-    if (m_lines.empty())
-        line.LineNote = std::exchange(m_notesBeforeFirstLine, QString());
     m_lines.push_back(std::move(line));
     m_ids.push_back(entryNumber);
 }
 
 void OldJournalConverter::add(const EntryNumber& entryNumber, const OldEntryLine& old)
 {
-    if (old.OldDebitFolio > Currency())
+    const QString note = CleanOldNote(old.OldLineNote);
+    const bool debit = old.OldDebitFolio > Currency();
+    const bool credit = old.OldCreditFolio > Currency();
+    if (!debit && !credit)
+        return keepNoteWithoutLine(entryNumber, note);
+
+    if (entryOpen() && !(m_ids.back() == entryNumber))
+        closeEntry();
+    if (!entryOpen()) {
+        // Waiting notes of another entry number have no line of theirs to go to.
+        if (m_waitingId == entryNumber)
+            m_openNotes = std::exchange(m_waitingNotes, QString());
+        m_waitingNotes.clear();
+    }
+    if (debit)
         append(entryNumber, old, DebitLine, old.OldDebitFolio, old.OldDebitAmount);
-    if (old.OldCreditFolio > Currency())
+    if (credit)
         append(entryNumber, old, CreditLine, old.OldCreditFolio, old.OldCreditAmount);
-    appendNote(m_lines.empty() ? m_notesBeforeFirstLine : m_lines.back().LineNote, CleanOldNote(old.OldLineNote));
+    appendNote(m_openNotes, note);
+    if (debit && credit)
+        closeEntry();
 }
 
-void OldJournalConverter::gatherEntryNotes()
+void OldJournalConverter::keepNoteWithoutLine(const EntryNumber& entryNumber, const QString& note)
+{
+    if (note.isEmpty())
+        return;
+    const bool besideItsEntry = !m_lines.empty() && m_ids.back() == entryNumber;
+    if (besideItsEntry && entryOpen())
+        return appendNote(m_openNotes, note);
+    if (besideItsEntry) {
+        // The entry of this number has just ended: its last line takes the note.
+        QString& last = m_lines.back().LineNote;
+        if (last == QLatin1String("_"))
+            last.clear();
+        return appendNote(last, note);
+    }
+    if (!(m_waitingId == entryNumber))
+        m_waitingNotes.clear();
+    m_waitingId = entryNumber;
+    appendNote(m_waitingNotes, note);
+}
+
+void OldJournalConverter::closeEntry()
 {
     static const QString noNote = QStringLiteral("_");
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const bool endsEntry = i + 1 == m_lines.size() || !(m_ids[i + 1] == m_ids[i]);
-        if (!endsEntry)
-            continue;
-        QString notes;
-        for (std::size_t j = first; j <= i; ++j)
-            appendNote(notes, std::exchange(m_lines[j].LineNote, QString()));
-        m_lines[i].LineNote = notes.isEmpty() ? noNote : notes;
-        first = i + 1;
-    }
+    if (!entryOpen())
+        return;
+    m_lines.back().LineNote = m_openNotes.isEmpty() ? noNote : std::exchange(m_openNotes, QString());
+    m_openFirst = m_lines.size();
 }
 
 void OldJournalConverter::finishInto(Book& book, DateValue today)
 {
-    gatherEntryNotes();
+    closeEntry();
     m_lines.shrink_to_fit();
     m_ids.shrink_to_fit();
     book.Lines = std::exchange(m_lines, {});
     book.LineId = std::exchange(m_ids, {});
     book.LastLine = std::int32_t(book.Lines.size()) - 1;
+    m_openFirst = 0;
     if (book.LastLine < 0) {
         NewStartJournal(book, today);
-        if (!m_notesBeforeFirstLine.isEmpty())
-            book.Lines.back().LineNote = std::exchange(m_notesBeforeFirstLine, QString());
+        if (!m_waitingNotes.isEmpty())
+            book.Lines.back().LineNote = std::exchange(m_waitingNotes, QString());
     }
 }
 

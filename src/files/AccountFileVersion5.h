@@ -22,10 +22,13 @@ QString CleanOldNote(const QString& note);
 
 // Builds the journal from the old lines, one at a time in file order. An old
 // line gives a debit line when its debit folio is above 0, then a credit
-// line when its credit folio is. No note is lost: an entry (a run of lines
-// under one entry number) carries the notes of all its old lines, joined by
-// a space, on its last line, and "_" when there are none; the note of an
-// old line with neither side joins the line converted before it.
+// line when its credit folio is. An entry (lines under one entry number) ends
+// where the entry number changes and at every old line with both sides, on
+// whose credit line it then ends. No note moves to another entry: the
+// entry's last line carries the notes of the old lines it was made of,
+// joined by a space ("_" when there are none); the note of an old line with
+// neither side joins the entry of its own entry number beside it, and is
+// lost only when no line of that number is beside it.
 class OldJournalConverter {
 public:
     void reserve(std::size_t oldLineCount);
@@ -38,11 +41,17 @@ public:
 private:
     void append(const EntryNumber& entryNumber, const OldEntryLine& old, std::uint8_t kind, Currency folio,
                 Currency amount);
-    void gatherEntryNotes();
+    void keepNoteWithoutLine(const EntryNumber& entryNumber, const QString& note);
+    bool entryOpen() const { return m_openFirst < m_lines.size(); }
+    void closeEntry();
 
     std::vector<EntryLine> m_lines;
     std::vector<EntryNumber> m_ids;
-    QString m_notesBeforeFirstLine;
+    std::size_t m_openFirst = 0; // the first line of the entry being built
+    QString m_openNotes;         // the notes of the entry being built
+    // Notes of old lines without a side, waiting for a line of their entry number.
+    QString m_waitingNotes;
+    EntryNumber m_waitingId;
 };
 
 // One group line per old line: a debit line on the debit folio when it is

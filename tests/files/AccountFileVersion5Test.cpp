@@ -133,6 +133,61 @@ TEST(AccountFileVersion5, ConvertsJournalsOfAnyLength)
     }
 }
 
+// Each old line with both sides was an entry of its own: two such lines
+// under the same (or no) entry number stay two entries, each ending with
+// its own note; a note of a line without sides stays with its own entry number.
+TEST(AccountFileVersion5, EntriesEndAtEachLineWithBothSidesAndNotesKeepTheirEntryNumber)
+{
+    using OldJournal = std::vector<std::pair<QString, OldEntryLine>>;
+    const OldEntryLine noSides = MakeOldLine(Currency(), Currency(), 0, QStringLiteral("aside"));
+    struct Case {
+        const char* what;
+        OldJournal journal;
+        std::vector<QString> notes; // of the converted lines, in order
+    };
+    const Case cases[] = {
+        {"two sales numbered 1",
+         {{"1", MakeOldLine(Bank, Sales, 5, QStringLiteral("first sale"))},
+          {"1", MakeOldLine(Bank, Sales, 6, QStringLiteral("second sale"))}},
+         {"", "first sale", "", "second sale"}},
+        {"two sales without a number",
+         {{"", MakeOldLine(Bank, Sales, 5, QStringLiteral("first sale"))},
+          {"", MakeOldLine(Bank, Sales, 6, QStringLiteral("second sale"))}},
+         {"", "first sale", "", "second sale"}},
+        {"a sale without a note",
+         {{"1", MakeOldLine(Bank, Sales, 5, QString())}, {"1", MakeOldLine(Bank, Sales, 6, QStringLiteral("b"))}},
+         {"", "_", "", "b"}},
+        {"one-sided lines of one number make one entry",
+         {{"2", MakeOldLine(Bank, Currency(), 5, QStringLiteral("paid"))},
+          {"2", MakeOldLine(Currency(), Sales, 5, QStringLiteral("in full"))}},
+         {"", "paid in full"}},
+        {"a note without sides before its entry",
+         {{"5", MakeOldLine(Bank, Sales, 5, QString())},
+          {"6", noSides},
+          {"6", MakeOldLine(Bank, Sales, 6, QStringLiteral("x"))}},
+         {"", "_", "", "aside x"}},
+        {"a note without sides after its entry",
+         {{"5", MakeOldLine(Bank, Sales, 5, QStringLiteral("x"))},
+          {"5", noSides},
+          {"6", MakeOldLine(Bank, Sales, 6, QString())}},
+         {"", "x aside", "", "_"}},
+        {"a note without sides and without a line of its number",
+         {{"5", MakeOldLine(Bank, Sales, 5, QString())}, {"7", noSides}, {"6", MakeOldLine(Bank, Sales, 6, QString())}},
+         {"", "_", "", "_"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AccountFileParts parts = AccountFileParts::version5();
+        parts.oldJournal = c.journal;
+        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Today);
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        std::vector<QString> notes;
+        for (const EntryLine& line : result.book->Lines)
+            notes.push_back(line.LineNote);
+        EXPECT_EQ(notes, c.notes);
+    }
+}
+
 TEST(AccountFileVersion5, SavesAsTheCurrentLayoutAndReadsBackEqual)
 {
     const AccountFileResult first = ReadAccountFile(BuildAccountFile(fixture()), Today);

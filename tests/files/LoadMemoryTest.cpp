@@ -97,8 +97,9 @@ protected:
 TEST_F(LoadMemoryTest, AFileOfLineBreaksIsRefusedForWhatItHoldsNotForItsSize)
 {
     const QByteArray breaks(8 * 1000 * 1000, '\n');
-    const QByteArray csv = FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"})
-        + QByteArray(8 * 1000 * 1000, '\n') + QByteArray("x\r\n");
+    const QByteArray csv =
+        FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"}) + breaks
+        + QByteArray("x\r\n");
     const Book open = OpenBook(2);
     FileBookResult text;
     FileBookResult comma;
@@ -119,7 +120,8 @@ TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
 {
     const QByteArray note(250 * 1000, 'n');
     QByteArray textFile = FileLines({"m", "-", "Shop", "-", "-", "1-110,Cash", "-", "-"});
-    QByteArray csvFile = FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"});
+    QByteArray csvFile =
+        FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"});
     for (int i = 0; i < 40; ++i) {
         textFile += "1,01/02/2024,110, 5 ,," + note + "\r\n";
         csvFile += "01/02/2024,1,110,Cash, 5 ,," + note + "\r\n";
@@ -144,7 +146,8 @@ TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
         EXPECT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.errorNumber, ErrOutOfMemory);
         // With the memory there, the same file opens.
-        const AccountFileLoadResult again = OpenFormOfPattern(QString::fromLatin1(c.pattern)).read(c.file, open, TestToday, {});
+        const AccountFileLoadResult again =
+            OpenFormOfPattern(QString::fromLatin1(c.pattern)).read(c.file, open, TestToday, {});
         ASSERT_TRUE(again.ok()) << again.refusal.toStdString();
         EXPECT_EQ(again.book->LastLine, 39);
     }
