@@ -3,6 +3,7 @@
 #include "platform/PaperSizes.h"
 #include "platform/PrintJobCanvas.h"
 #include "platform/PrinterDriver.h"
+#include "platform/SystemPrinters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +81,7 @@ public:
     {
         PrinterSettings s;
         s.DeviceName = name;
-        const bool imperial = QLocale::system().measurementSystem() != QLocale::MetricSystem;
-        s.PaperSize = imperial ? 1 : 9;
+        s.PaperSize = DefaultPaperCode(QLocale::system().measurementSystem());
         if (isPdf(name))
             return s;
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
@@ -189,6 +189,13 @@ QString DefaultPdfFolder()
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return QDir(documents).filePath(QStringLiteral("Norvale prints"));
     return QDir::homePath();
+}
+
+int DefaultPaperCode(QLocale::MeasurementSystem system)
+{
+    constexpr int Letter = 1;
+    constexpr int A4 = 9;
+    return system == QLocale::ImperialUSSystem ? Letter : A4;
 }
 
 std::unique_ptr<PrinterDriver> MakeSystemPrinters(bool includeInstalled, const QString& pdfFolder)

@@ -1,4 +1,5 @@
 #include "platform/PaperSizes.h"
+#include "platform/SystemPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QSizeF>
@@ -56,4 +57,20 @@ TEST(PrinterPaper, APageSizeFindsTheFirstCodeOfItsSheet)
     EXPECT_EQ(PaperCodeOfPageSize(QPageSize(QPageSize::EnvelopeDL)), 27);
     EXPECT_EQ(PaperCodeOfPageSize(QPageSize(QSizeF(100, 100), QPageSize::Millimeter)), 0);
     EXPECT_EQ(PaperCodeOfPageSize(QPageSize()), 0);
+}
+
+// Qt reports the United Kingdom's system as imperial too, but paper there is A4.
+TEST(PrinterPaper, LetterOnlyWhereTheUsSystemIsInUse)
+{
+    const struct {
+        QLocale locale;
+        int code;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 9},
+        {QLocale(QLocale::German, QLocale::Germany), 9},
+        {QLocale(QLocale::English, QLocale::Australia), 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultPaperCode(c.locale.measurementSystem()), c.code) << c.locale.name().toStdString();
 }
