@@ -85,8 +85,14 @@ BookFileSaveResult SaveJournalSheetForm(const Book& book, const BookSaveRequest&
     const JournalSheetResult sheet = WriteJournalSheet(book, request.path, request.window);
     BookFileSaveResult result;
     result.errorNumber = sheet.error;
-    if (sheet.ok() && sheet.rowsLeftOut > 0)
-        result.notice = RowsLeftOutMessage(sheet.rowsLeftOut);
+    if (!sheet.ok())
+        return result;
+    QStringList notices;
+    if (sheet.rowsLeftOut > 0)
+        notices << RowsLeftOutMessage(sheet.rowsLeftOut);
+    if (sheet.valuesLeftOut > 0)
+        notices << ValuesLeftOutMessage(sheet.valuesLeftOut);
+    result.notice = notices.join(QStringLiteral("\r\n"));
     return result;
 }
 

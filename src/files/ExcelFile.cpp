@@ -26,6 +26,7 @@ int ExcelFile::CreateFile(const QString& FileName)
     m_pending.clear();
     m_pending.reserve(FlushSize + 1024);
     m_firstError = 0;
+    m_refusedCalls = 0;
     m_lastRowOffered = 0;
     if (FileName.isEmpty())
         return ErrBadFileNameOrNumber;
@@ -60,7 +61,7 @@ int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int Hi
         return ErrBadFileNameOrNumber;
     const CheckedCell cell = CellRecord(ValueType, CellFontUsed, Alignment, HiddenLocked, lrow, lcol, Value);
     if (cell.error)
-        return fail(cell.error);
+        return refuse(cell.error);
     if (cell.beyondLastRow()) {
         m_lastRowOffered = std::max(m_lastRowOffered, cell.row);
         return 0;
@@ -112,7 +113,7 @@ int ExcelFile::write(const CheckedRecord& record)
     if (!m_file)
         return ErrBadFileNameOrNumber;
     if (record.error)
-        return fail(record.error);
+        return refuse(record.error);
     return append(record.bytes);
 }
 
@@ -120,6 +121,12 @@ int ExcelFile::append(const QByteArray& bytes)
 {
     m_pending.append(bytes);
     return m_pending.size() >= FlushSize ? flush() : 0;
+}
+
+int ExcelFile::refuse(int error)
+{
+    ++m_refusedCalls;
+    return error;
 }
 
 int ExcelFile::fail(int error)

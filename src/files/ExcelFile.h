@@ -5,9 +5,11 @@
 // fails, an old file of that name stays as it was.
 //
 // Every member returns a runtime error number (0 = done) and writes nothing
-// when it fails. A failure is also kept: CloseFile then leaves the target
-// alone and returns the first failure, so that an export that checks only
-// CloseFile still reports it.
+// when it fails. A call refused for its arguments leaves the object usable:
+// the rest of the sheet is written, and refusedCalls() counts what was left
+// out, so that the export can say so. A failure to write the file is kept:
+// CloseFile then leaves the target alone and returns it, so that an export
+// that checks only CloseFile still reports it.
 
 #include "files/ExcelFileChecks.h"
 #include "platform/TaggedValue.h"
@@ -48,19 +50,25 @@ public:
     void ProtectSpreadsheet(bool newvalue);
 
     bool isOpen() const { return m_file != nullptr; }
+    // The failure to write the file that CloseFile will return; 0 while none.
+    int writeError() const { return m_firstError; }
+    // Calls refused for their arguments since CreateFile: each wrote nothing.
+    int refusedCalls() const { return m_refusedCalls; }
     // Rows past ExcelLastRow that cells were offered for since CreateFile.
     std::int32_t rowsLeftOut() const { return m_lastRowOffered > ExcelLastRow ? m_lastRowOffered - ExcelLastRow : 0; }
 
 private:
     int write(const CheckedRecord& record);
     int append(const QByteArray& bytes);
+    int refuse(int error);
     int fail(int error);
     int flush();
     void discard();
 
     std::unique_ptr<CheckedSaveFile> m_file;
     QByteArray m_pending;
-    int m_firstError = 0;
+    int m_firstError = 0; // the first failure to write the file
+    int m_refusedCalls = 0;
     std::int32_t m_lastRowOffered = 0;
 };
 

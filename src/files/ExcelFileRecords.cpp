@@ -9,6 +9,11 @@ namespace BiffRecord {
 
 namespace {
 
+// The sheet opens with a BOF of type 0x0010 (a worksheet) and a code-page
+// record. Spreadsheet programs such as LibreOffice read a sheet without
+// either, but readers such as xlrd refuse a BOF of type 0x000A and, without
+// the code page, cannot read the accented characters of the texts, so both
+// are written for every reader's sake.
 constexpr std::uint16_t WorksheetVersion = 2;
 constexpr std::uint16_t WorksheetType = 0x0010;
 constexpr std::uint16_t Windows1252 = 0x8001;

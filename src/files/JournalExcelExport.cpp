@@ -32,40 +32,31 @@ bool endsEntry(const EntryLine& line)
     return std::any_of(line.LineNote.cbegin(), line.LineNote.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
-int writeSetUp(ExcelFile& sheet, const QString& fontName, const JournalSheetLook& look)
+// The set-up and the cells go on past a call refused for its arguments,
+// which writes nothing and is counted by the sheet; only a failure to write
+// the file stops the export.
+void writeSetUp(ExcelFile& sheet, const QString& fontName, const JournalSheetLook& look)
 {
-    sheet.PrintGridLines(false); // its failure is kept for CloseFile
-    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin}) {
-        if (const int error = sheet.SetMargin(margin, MarginInches))
-            return error;
-    }
+    sheet.PrintGridLines(false);
+    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin})
+        (void)sheet.SetMargin(margin, MarginInches);
     // Fonts 0 plain, 1 bold, 2 underlined, 3 bold italic.
-    for (const int style : {0, 1, 4, 3}) {
-        if (const int error = sheet.SetFont(fontName, FontPoints, style))
-            return error;
-    }
-    for (int column = 1; column <= JournalSheetColumns; ++column) {
-        const int width = JournalColumnWidth(look.fieldTwips[std::size_t(column - 1)]);
-        if (const int error = sheet.SetColumnWidth(column, column, width))
-            return error;
-    }
-    if (const int error = sheet.SetHeader(look.caption))
-        return error;
-    return sheet.SetFooter(look.caption);
+    for (const int style : {0, 1, 4, 3})
+        (void)sheet.SetFont(fontName, FontPoints, style);
+    for (int column = 1; column <= JournalSheetColumns; ++column)
+        (void)sheet.SetColumnWidth(column, column, JournalColumnWidth(look.fieldTwips[std::size_t(column - 1)]));
+    (void)sheet.SetHeader(look.caption);
+    (void)sheet.SetFooter(look.caption);
 }
 
-int writeTitleRow(ExcelFile& sheet)
+void writeTitleRow(ExcelFile& sheet)
 {
     const QString titles[JournalSheetColumns] = {LoadResString(175),     QStringLiteral("Account"),
                                                  QStringLiteral("Dr"),   QStringLiteral("Cr"),
                                                  QStringLiteral("ID"),   LoadResString(152)};
     const int alignment = Centred + LeftBorder + RightBorder + BottomBorder;
-    for (int column = 1; column <= JournalSheetColumns; ++column) {
-        if (const int error =
-                sheet.WriteValue(ExcelText, BoldFont, alignment, Locked, 1, column, CellText(titles[column - 1])))
-            return error;
-    }
-    return 0;
+    for (int column = 1; column <= JournalSheetColumns; ++column)
+        (void)sheet.WriteValue(ExcelText, BoldFont, alignment, Locked, 1, column, CellText(titles[column - 1]));
 }
 
 // What the rows repeat, worked out once per export: the account names by
@@ -105,7 +96,7 @@ private:
 };
 
 // The cells of journal line i on its row.
-int writeLine(ExcelFile& sheet, const Book& book, std::int32_t i, RowTexts& texts)
+void writeLine(ExcelFile& sheet, const Book& book, std::int32_t i, RowTexts& texts)
 {
     static const QString noNote = QStringLiteral("_");
     const EntryLine& line = book.Lines[std::size_t(i)];
@@ -114,26 +105,20 @@ int writeLine(ExcelFile& sheet, const Book& book, std::int32_t i, RowTexts& text
     const int top = startsEntry ? TopBorder : 0;
     const int bottom = endsEntry(line) ? BottomBorder : 0;
 
-    if (startsEntry) {
-        if (const int error =
-                sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + TopBorder, Unlocked, row, DateColumn,
-                                 CellText(texts.date(line.LineDate))))
-            return error;
-    }
+    if (startsEntry)
+        (void)sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + TopBorder, Unlocked, row, DateColumn,
+                               CellText(texts.date(line.LineDate)));
     // Only a debit or a credit line has an account and an amount column.
     if (line.LineKind == DebitLine || line.LineKind == CreditLine) {
-        if (const int error = sheet.WriteValue(ExcelText, PlainFont, LeftAligned + top, Unlocked, row, AccountColumn,
-                                               CellText(texts.accountName(line.LineFolio))))
-            return error;
-        if (const int error = sheet.WriteValue(ExcelNumber, PlainFont, RightAligned + top + bottom, Unlocked, row,
-                                               line.LineKind + 2, CellNumber(line.LineAmount.toDouble())))
-            return error;
+        (void)sheet.WriteValue(ExcelText, PlainFont, LeftAligned + top, Unlocked, row, AccountColumn,
+                               CellText(texts.accountName(line.LineFolio)));
+        (void)sheet.WriteValue(ExcelNumber, PlainFont, RightAligned + top + bottom, Unlocked, row, line.LineKind + 2,
+                               CellNumber(line.LineAmount.toDouble()));
     }
-    if (const int error = sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row,
-                                           EntryNumberColumn, CellText(book.LineId[std::size_t(i)].text())))
-        return error;
+    (void)sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, EntryNumberColumn,
+                           CellText(book.LineId[std::size_t(i)].text()));
     const QString note = line.LineNote == noNote ? QString() : line.LineNote;
-    return sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, NoteColumn, CellText(note));
+    (void)sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, NoteColumn, CellText(note));
 }
 
 } // namespace
@@ -156,16 +141,22 @@ JournalSheetResult WriteJournalSheet(const Book& book, const QString& ExcelFileN
     result.error = sheet.CreateFile(ExcelFileName);
     if (result.error)
         return result;
-    result.error = writeSetUp(sheet, book.Settings.AppFontName.text(), look);
-    if (!result.error)
-        result.error = writeTitleRow(sheet);
+    writeSetUp(sheet, book.Settings.AppFontName.text(), look);
+    writeTitleRow(sheet);
     RowTexts texts(book);
-    for (std::int32_t i = 0; i < written && !result.error; ++i)
-        result.error = writeLine(sheet, book, i, texts);
-    if (result.error)
-        return result; // the sheet is discarded: the target stays as it was
+    for (std::int32_t i = 0; i < written && !sheet.writeError(); ++i)
+        writeLine(sheet, book, i, texts);
+    result.valuesLeftOut = sheet.refusedCalls();
+    // After a failure to write, the sheet is discarded: the target stays as it was.
     result.error = sheet.CloseFile();
     return result;
+}
+
+QString ValuesLeftOutMessage(int values)
+{
+    if (values == 1)
+        return QStringLiteral("One value could not be written to the Excel 2.1 sheet and was left out.");
+    return QStringLiteral("%1 values could not be written to the Excel 2.1 sheet and were left out.").arg(values);
 }
 
 QString RowsLeftOutMessage(std::int32_t rows)

@@ -24,6 +24,7 @@ struct JournalSheetLook {
 struct JournalSheetResult {
     int error = 0;                // runtime error number of the first failure; 0 when written
     std::int32_t rowsLeftOut = 0; // journal lines below the sheet's last row, not written
+    int valuesLeftOut = 0;        // calls the sheet refused for their arguments, each writing nothing
 
     bool ok() const { return error == 0; }
 };
@@ -37,9 +38,12 @@ constexpr std::int32_t JournalSheetMostLines = 65535;
 int JournalColumnWidth(int twips);
 
 // Writes the journal of `book` to ExcelFileName. The target is replaced only
-// when the whole sheet was written; on a failure it stays as it was. Lines
-// past the sheet's last row are counted in rowsLeftOut, not written.
+// when the whole sheet was written; on a failure to write it stays as it
+// was. Lines past the sheet's last row are counted in rowsLeftOut, values
+// the sheet refused in valuesLeftOut; neither is written, the rest is.
 JournalSheetResult WriteJournalSheet(const Book& book, const QString& ExcelFileName, const JournalSheetLook& look);
 
 // What the user is told when journal lines did not fit the sheet.
 QString RowsLeftOutMessage(std::int32_t rows);
+// What the user is told when the sheet refused values (a cell, a width).
+QString ValuesLeftOutMessage(int values);

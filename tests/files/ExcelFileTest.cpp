@@ -114,7 +114,10 @@ TEST_F(ExcelFileTest, CallsOutsideAnOpenFileFail)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("other.xls"))));
 }
 
-TEST_F(ExcelFileTest, AFailedCallWritesNothingAndCloseFileReportsItLeavingTheOldFile)
+// A call refused for its arguments writes nothing and costs the sheet
+// nothing else: the rest is written, and the refusals are counted so that
+// the export can say a value was left out.
+TEST_F(ExcelFileTest, ARefusedCallWritesNothingAndTheRestOfTheSheetIsWritten)
 {
     writeOldFile("old sheet");
     ExcelFile sheet;
@@ -122,9 +125,16 @@ TEST_F(ExcelFileTest, AFailedCallWritesNothingAndCloseFileReportsItLeavingTheOld
     EXPECT_EQ(sheet.WriteValue(ExcelText, 0, 0, 300, 1, 1, CellText(QStringLiteral("x"))), ExcelError::Overflow);
     EXPECT_EQ(sheet.SetColumnWidth(1, 1, 128), ExcelError::Overflow);
     EXPECT_EQ(sheet.WriteValue(ExcelText, 0, 0, 0, 1, 1, CellText(QStringLiteral("y"))), 0) << "still usable";
-    EXPECT_EQ(sheet.CloseFile(), ExcelError::Overflow) << "the first failure";
-    EXPECT_EQ(contents(path()), "old sheet");
+    EXPECT_EQ(sheet.refusedCalls(), 2);
+    EXPECT_EQ(sheet.writeError(), 0);
+    EXPECT_EQ(sheet.CloseFile(), 0);
+    EXPECT_EQ(contents(path()).toHex(),
+              (SheetStart + QByteArray::fromHex("04000900" "00000000" "000000" "0179") + SheetEnd).toHex());
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("sheet.xls")});
+
+    ASSERT_EQ(sheet.CreateFile(path()), 0);
+    EXPECT_EQ(sheet.refusedCalls(), 0) << "counted per file";
+    ASSERT_EQ(sheet.CloseFile(), 0);
 }
 
 TEST_F(ExcelFileTest, AnObjectEndingWithItsFileOpenLeavesTheOldFile)

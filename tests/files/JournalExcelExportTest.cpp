@@ -232,4 +232,8 @@ TEST(JournalSheetRowsLeftOut, TheMessageCountsTheLinesLeftOut)
                                                     "of the journal were not exported."));
     EXPECT_EQ(RowsLeftOutMessage(1), QStringLiteral("An Excel 2.1 sheet holds 65535 journal lines: the last line of "
                                                     "the journal was not exported."));
+    EXPECT_EQ(ValuesLeftOutMessage(3),
+              QStringLiteral("3 values could not be written to the Excel 2.1 sheet and were left out."));
+    EXPECT_EQ(ValuesLeftOutMessage(1),
+              QStringLiteral("One value could not be written to the Excel 2.1 sheet and was left out."));
 }
