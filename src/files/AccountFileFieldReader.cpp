@@ -1,6 +1,10 @@
 #include "files/AccountFileFieldReader.h"
 
+#include "core/DateStyle.h"
+#include "platform/SystemLocale.h"
+
 #include <cmath>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -8,6 +12,31 @@ namespace {
 // The day numbers of 1 January 100 and of the day after 31 December 9999.
 constexpr double FirstDay = -657434.0;
 constexpr double EndDay = 2958466.0;
+
+bool isDay(double value)
+{
+    return value >= FirstDay && value < EndDay; // also false for NaN
+}
+
+// The text of a number stored where a text belongs: whole numbers in
+// digits, other numbers in up to the digits their type holds with "." as
+// the decimal point, True or False, a date as the system's short date.
+std::optional<QString> numberText(const TaggedValue& value)
+{
+    switch (value.type) {
+    case TaggedType::Int16:
+    case TaggedType::Int32:
+    case TaggedType::Byte: return QString::number(qint64(value.number));
+    case TaggedType::Boolean: return value.number != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case TaggedType::Single: return QString::number(value.number, 'g', 7);
+    case TaggedType::Double: return QString::number(value.number, 'g', 15);
+    case TaggedType::Currency: return Currency::fromRaw(value.currencyRaw).toPlainText();
+    case TaggedType::Date:
+        return isDay(value.number) ? std::optional<QString>(FormatEntryDate(value.number, 0, SystemLocale::current()))
+                                   : std::nullopt;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -42,19 +71,23 @@ TaggedText AccountFileFieldReader::readTextSetting(const char* what)
     const TaggedValue value = m_in.readTagged();
     if (!ok() || value.type == TaggedType::Empty)
         return {};
-    if (value.type != TaggedType::Text) {
+    if (value.type == TaggedType::Text)
+        return TaggedText(value.text);
+    // The layout lets any tagged value stand in a text field.
+    const std::optional<QString> number = numberText(value);
+    if (!number) {
         refuse(QStringLiteral("%1 is stored as a value of type %2 instead of a text.")
                    .arg(QLatin1String(what))
                    .arg(value.type));
         return {};
     }
-    return TaggedText(value.text);
+    return TaggedText(*number);
 }
 
 DateValue AccountFileFieldReader::readDate(const char* what)
 {
     const double value = m_in.readDouble();
-    if (!(value >= FirstDay && value < EndDay)) { // also false for NaN
+    if (!isDay(value)) {
         refuse(QStringLiteral("%1 holds the impossible date value %2.").arg(QLatin1String(what)).arg(value));
         return 0;
     }

@@ -32,7 +32,8 @@ public:
     // than the remaining bytes could hold. `what` names the items.
     bool checkCount(std::int64_t count, int minBytesEach, const char* what);
     // A text setting: an empty tagged value is a setting never given a
-    // value, a text is the value; any other type refuses the file.
+    // value, a text is the value, a number gives its text (numberText);
+    // a null value or an impossible date refuses the file.
     TaggedText readTextSetting(const char* what);
     // A date; a value that is not a day of the years 100 to 9999 refuses the file.
     DateValue readDate(const char* what);

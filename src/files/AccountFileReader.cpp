@@ -40,7 +40,12 @@ public:
             readInTurn({&AccountFileDecoder::readCountsListsAndChart, &AccountFileDecoder::readFormatVersion,
                         &AccountFileDecoder::readGroups, &AccountFileDecoder::readSettings,
                         &AccountFileDecoder::readJournal});
-        if (m_in.ok() && m_in.remaining() > 0)
+        // The program writes every account file afresh, so bytes after the
+        // journal of the current layout mean its counts do not describe the
+        // file: read on, lines would be lost unseen. A version-5 file may
+        // carry the tail of a longer book it was saved over in place; its
+        // reader, like the program of that version, stops after the journal.
+        if (m_in.ok() && m_in.remaining() > 0 && !m_versionFive)
             m_in.refuse(QStringLiteral("The file goes on for %1 bytes after its last journal line.")
                             .arg(m_in.remaining()));
 

@@ -172,7 +172,6 @@ TEST(AccountFileReader, RefusesDamagedAndForeignFilesWithAReason)
         {"old LastLine beyond the bytes", old([](auto& p) { p.lastLine = 1000; }), "journal claims"},
         {"list bound -2", current([](auto& p) { p.listBound = -2; }), "account list has a negative count"},
         {"list bound beyond the bytes", current([](auto& p) { p.listBound = 32767; }), "account list claims"},
-        {"list item a number", current([](auto& p) { p.listItems = {TaggedInt16Bytes(1)}; }), "instead of a text"},
         {"AccountTop -2", current([](auto& p) { p.accountTop = -2; }), "chart of accounts has a negative count"},
         {"AccountTop beyond the bytes", current([](auto& p) { p.accountTop = 32767; }), "chart of accounts claims"},
         {"group bound -2", current([](auto& p) { p.groupBounds[4] = -2; }), "Group 5 has a negative count"},
@@ -188,15 +187,13 @@ TEST(AccountFileReader, RefusesDamagedAndForeignFilesWithAReason)
          "Group 3 claims"},
         {"old group bound -2", old([](auto& p) { p.oldGroupBounds[0] = TaggedInt16Bytes(-2); }),
          "Group 1 of the old layout"},
-        {"business name a number", current([](auto& p) { p.businessName = TaggedInt16Bytes(3); }),
-         "business name is stored as a value of type 2"},
         {"business name null", current([](auto& p) { p.businessName = QByteArray::fromHex("0100"); }),
          "business name is stored as a value of type 1"},
         {"font name of an unknown type", current([](auto& p) { p.fontName = QByteArray::fromHex("0900"); }),
          "Unknown type 9"},
-        {"address a number", current([](auto& p) { p.businessAddress = TaggedInt16Bytes(3); }), "business address"},
-        {"admin password a number", current([](auto& p) { p.adminPassword = TaggedInt16Bytes(3); }),
-         "administrator password"},
+        {"address an impossible date",
+         current([](auto& p) { p.businessAddress = QByteArray::fromHex("0700") + QByteArray::fromHex("000000000000f87f"); }),
+         "business address is stored as a value of type 7"},
         {"password code 300", current([](auto& p) { p.password = TaggedTextBytes(QStringLiteral("150:")); }),
          "file password is damaged"},
         {"password code -2", current([](auto& p) { p.password = TaggedTextBytes(QStringLiteral("-1:")); }),
@@ -219,6 +216,51 @@ TEST(AccountFileReader, RefusesDamagedAndForeignFilesWithAReason)
         EXPECT_FALSE(result.book.has_value()) << c.name;
         EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << c.name << ": " << result.error.toStdString();
     }
+}
+
+// The layout lets a text field hold a tagged value of any type: a number
+// stands for its text.
+TEST(AccountFileReader, ReadsATextFieldStoredAsANumberAsTheNumbersText)
+{
+    const ScopedLocale locale(DayFirstLocale());
+    AccountFileParts p = oneEntry();
+    p.businessName = TaggedInt16Bytes(-12);
+    p.listItems = {QByteArray::fromHex("0300d2040000"),       // 32-bit 1234
+                   QByteArray::fromHex("0600c8cc100000000000"), // currency 110.1
+                   QByteArray::fromHex("11002a"),               // byte 42
+                   QByteArray::fromHex("04000000c03f"),         // single 1.5
+                   TaggedDoubleBytes(0.1)};
+    p.fontName = QByteArray::fromHex("0b00ffff"); // boolean true
+    p.adminPassword = QByteArray::fromHex("0b000000");
+    p.businessAddress = QByteArray::fromHex("0700") + QByteArray::fromHex("0000000000f9e540"); // the date 45000
+    const AccountFileResult result = read(p);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const AccountFileSettings& s = result.book->Settings;
+    EXPECT_EQ(s.BusinessName.text(), QStringLiteral("-12"));
+    EXPECT_EQ(result.book->AccountList, (QStringList{"1234", "110.1", "42", "1.5", "0.1"}));
+    EXPECT_EQ(s.AppFontName.text(), QStringLiteral("True"));
+    EXPECT_EQ(s.AdminPassword.text(), QStringLiteral("False"));
+    EXPECT_EQ(s.BusinessAddress.text(), QStringLiteral("15/03/2023"));
+}
+
+// Bytes after the journal: a version-5 file may carry the tail of a longer
+// book it was saved over in place, and is read without it; in the current
+// layout, which is always written afresh, they mean a damaged file.
+TEST(AccountFileReader, BytesAfterTheJournalAreLeftOnlyInAVersion5File)
+{
+    AccountFileParts old = oneOldLine();
+    const AccountFileResult without = read(old);
+    ASSERT_TRUE(without.ok()) << without.error.toStdString();
+    old.trailing = BuildAccountFile(oneOldLine()).right(100);
+    const AccountFileResult with = read(old);
+    ASSERT_TRUE(with.ok()) << with.error.toStdString();
+    EXPECT_EQ(BookDifference(*with.book, *without.book), QString());
+
+    AccountFileParts current = oneEntry();
+    current.trailing = QByteArray(100, '\0');
+    const AccountFileResult refused = read(current);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("goes on for 100 bytes"))) << refused.error.toStdString();
 }
 
 TEST(AccountFileReader, RefusesAFileCutShortAnywhere)
