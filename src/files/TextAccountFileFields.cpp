@@ -51,7 +51,9 @@ QString CleanFileText(const QString& text, bool removeCommas)
 
 QString CleanFileNote(const QString& note)
 {
-    const QString cleaned = TrimSpaces(CleanFileText(note, true));
+    // The outer blanks go first, then the commas: ", edge ," is " edge ".
+    QString cleaned = TrimSpaces(CleanFileText(note, false));
+    cleaned.remove(QLatin1Char(','));
     if (cleaned.isEmpty() && !note.isEmpty())
         return QStringLiteral("_");
     return cleaned;

@@ -16,7 +16,8 @@ struct SystemLocale;
 // A text as a writer puts it into a file: every line break becomes one
 // blank, NUL characters go, and with removeCommas every ",".
 QString CleanFileText(const QString& text, bool removeCommas);
-// The same with leading and trailing blanks removed, as notes are written.
+// A note as the writers put it: cleaned, its leading and trailing blanks
+// removed and then every ",".
 // A note that this leaves empty although it was not becomes "_", so that
 // the entry it ends still ends there when the file is read.
 QString CleanFileNote(const QString& note);

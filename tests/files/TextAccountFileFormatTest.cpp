@@ -111,6 +111,10 @@ TEST(TextAccountFileFormat, CleansTextsAsTheWritersPutThem)
         {"\r\n", " ", "_"},
         {"a" + nul + "b", "ab", "ab"},
         {",", ",", "_"},
+        // Outer blanks go before the commas do.
+        {", edge ,", ", edge ,", " edge "},
+        {" ,x, ", " ,x, ", "x"},
+        {", ,", ", ,", " "},
         {"", "", ""},
     };
     for (const auto& [text, cleaned, note] : cases) {
