@@ -37,6 +37,12 @@ namespace {
 
 const QString AccountFileType = QStringLiteral("acc");
 
+// Asked before a changed book gives way to a file, as closing asks.
+QString ReplaceChangedBookQuestion()
+{
+    return QStringLiteral("Do you want to open another file without saving ?");
+}
+
 } // namespace
 
 void TAcount::connectFileCommands()
@@ -79,6 +85,10 @@ void TAcount::LoadAccFile(std::int32_t Ld)
             return keepOpenBook();
         }
     }
+
+    // No changed book is replaced without the question; No keeps it.
+    if (BookChanged && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo) == vbNo)
+        return keepOpenBook();
 
     const BookOpenForm& form = OpenFormOfPattern(pattern);
     // A text or CSV file replaces the chart and the journal whatever the

@@ -33,6 +33,18 @@
 
 namespace {
 
+// What Open Project asks before a changed book gives way to a file.
+const QString ReplaceQuestion = QStringLiteral("Do you want to open another file without saving ?");
+
+// The prompts shown, in order.
+QStringList ShownPrompts()
+{
+    QStringList prompts;
+    for (const ShownMessage& message : MessageSeam::shown())
+        prompts << message.prompt;
+    return prompts;
+}
+
 // The fields the account file keeps, compared one by one.
 void ExpectSameBook(const Book& opened, const Book& saved)
 {
@@ -86,6 +98,7 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
     enum class Way { Menu, Toolbar, CommandLine };
     for (const Way way : {Way::Menu, Way::Toolbar, Way::CommandLine}) {
         SCOPED_TRACE(int(way));
+        MessageSeam::clear();
         TAcount* shown = nullptr;
         if (way == Way::CommandLine) {
             QDir::setCurrent(QDir::rootPath());
@@ -102,7 +115,8 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
             shown = window.get();
             EXPECT_EQ(shown->windowTitle(), "Norvale V7.5 : typed.acc");
         }
-        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        // The changed book was replaced after the question, answered Yes.
+        EXPECT_EQ(ShownPrompts(), way == Way::CommandLine ? QStringList() : QStringList{ReplaceQuestion});
         ExpectSameBook(TheBook(), saved);
         EXPECT_EQ(Shared().AccountFilePath, file);
         EXPECT_FALSE(shown->BookChanged);
@@ -207,36 +221,90 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
     struct Case {
         const char* what;
         std::function<void()> answer;
+        bool asked;      // whether the changed book's question came first (answered Yes)
         QString message; // "" for none; otherwise the start of the message
         int modals;      // the dialog, and the password prompt
     };
     const Case cases[] = {
-        {"the dialog cancelled", [] { AnswerFileDialog(QString()); }, QString(), 1},
-        {"a name that is not there", [] { AnswerFileDialog(QStringLiteral("missing.acc")); },
+        {"the dialog cancelled", [] { AnswerFileDialog(QString()); }, false, QString(), 1},
+        {"a name that is not there", [] { AnswerFileDialog(QStringLiteral("missing.acc")); }, false,
          missing + " " + LoadResString(282), 1},
-        {"a file cut short", [] { AnswerFileDialog(QStringLiteral("cut.acc")); }, path(QStringLiteral("cut.acc")), 1},
-        {"an empty file", [] { AnswerFileDialog(QStringLiteral("empty.acc")); }, path(QStringLiteral("empty.acc")), 1},
+        {"a file cut short", [] { AnswerFileDialog(QStringLiteral("cut.acc")); }, true, path(QStringLiteral("cut.acc")),
+         1},
+        {"an empty file", [] { AnswerFileDialog(QStringLiteral("empty.acc")); }, true,
+         path(QStringLiteral("empty.acc")), 1},
         {"a wrong password",
          [] {
              AnswerFileDialog(QStringLiteral("protected.acc"));
              AnswerPassword(QStringLiteral("abd"));
          },
-         QString(), 2},
+         true, QString(), 2},
     };
     for (const Case& c : cases) {
         MessageSeam::clear();
         c.answer();
         w.LoadFile_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), c.modals) << c.what;
+        QStringList prompts = ShownPrompts();
+        EXPECT_EQ(!prompts.isEmpty() && prompts.front() == ReplaceQuestion, c.asked) << c.what;
+        if (c.asked && !prompts.isEmpty())
+            prompts.removeFirst();
         if (c.message.isEmpty()) {
-            EXPECT_TRUE(MessageSeam::shown().isEmpty()) << c.what;
+            EXPECT_TRUE(prompts.isEmpty()) << c.what;
         } else {
-            ASSERT_EQ(MessageSeam::shown().size(), 1) << c.what;
-            EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.message)) << c.what;
+            ASSERT_EQ(prompts.size(), 1) << c.what;
+            EXPECT_TRUE(prompts[0].startsWith(c.message)) << c.what;
         }
         EXPECT_TRUE(WindowState(w) == before) << c.what;
         EXPECT_EQ(Shared().EnteredPassword, "") << c.what;
         EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1})) << c.what;
+    }
+}
+
+// As closing does, Open Project and the file named on a second start ask
+// before a changed book gives way; No keeps it and opens nothing.
+TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
+{
+    const QString file = writeBook(QStringLiteral("other.acc"), TypedBook());
+    TAcount& w = open(writeBook(QStringLiteral("open.acc"), ChartOnlyBook()));
+    struct Case {
+        const char* what;
+        bool changed;
+        int answer; // to the question, when it is asked
+        bool opens;
+        bool namedOnSecondStart;
+    };
+    const Case cases[] = {
+        {"changed, No", true, vbNo, false, false},
+        {"changed, No, second start", true, vbNo, false, true},
+        {"changed, Yes", true, vbYes, true, false},
+        {"changed, Yes, second start", true, vbYes, true, true},
+        {"unchanged", false, vbNo, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showBook(ChartOnlyBook(), 0);
+        Shared().AccountFilePath = path(QStringLiteral("open.acc"));
+        w.BookChanged = c.changed;
+        const WindowState before(w);
+        MessageSeam::clear();
+        MessageSeam::answerNext(c.answer);
+        if (c.namedOnSecondStart) {
+            Shared().TargetFileName = file;
+            w.LoadAccFile(2);
+        } else {
+            AnswerFileDialog(QStringLiteral("other.acc"));
+            w.LoadFile_Click();
+        }
+        EXPECT_EQ(ShownPrompts(), c.changed ? QStringList{ReplaceQuestion} : QStringList());
+        if (c.opens) {
+            EXPECT_EQ(Shared().AccountFilePath, file);
+            EXPECT_FALSE(w.BookChanged);
+            EXPECT_TRUE(TheBook().Lines == TypedBook().Lines);
+        } else {
+            EXPECT_TRUE(WindowState(w) == before);
+            EXPECT_TRUE(w.BookChanged);
+        }
     }
 }
 
@@ -403,7 +471,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         AnswerFileDialog(QString::fromLatin1(file), pattern);
         AnswerPassword(QStringLiteral("boss"));
         w.LoadFile_Click();
-        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        EXPECT_EQ(ShownPrompts(), QStringList{ReplaceQuestion}); // the book is still marked changed
         // The files hold no reconciled marks.
         std::vector<EntryLine> lines = typed.Lines;
         for (EntryLine& line : lines)
@@ -449,9 +517,10 @@ TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
         MessageSeam::clear();
         AnswerFileDialog(QString::fromLatin1(c.file), QString::fromLatin1(c.pattern));
         w.LoadFile_Click();
-        ASSERT_EQ(MessageSeam::shown().size(), 1);
-        EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.messageStart))
-            << MessageSeam::shown()[0].prompt.toStdString();
+        ASSERT_EQ(MessageSeam::shown().size(), 2);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, ReplaceQuestion);
+        EXPECT_TRUE(MessageSeam::shown()[1].prompt.startsWith(c.messageStart))
+            << MessageSeam::shown()[1].prompt.toStdString();
         EXPECT_TRUE(WindowState(w) == before);
     }
 }
