@@ -1,6 +1,8 @@
 // Opening and saving account files on disk as the File menu does: saving a
 // generated book (500 accounts, ten groups) of 10,000, 100,000 and
-// 1,000,000 journal lines to an .acc file, loading it back into the open
+// 1,000,000 journal lines to an .acc file (written beside the target, synced,
+// renamed over it and its folder synced), the writing of the million-line
+// book's bytes alone, loading it back into the open
 // book with the account lists of the main window filled (one list model
 // shared by its 62 boxes), the whole Open of the window at a million lines,
 // and the resident memory of the loaded book per journal line.
@@ -11,6 +13,8 @@
 #include "core/Tmain.h"
 #include "files/AccountFileLoad.h"
 #include "files/AccountFileSave.h"
+#include "files/AccountFileWriter.h"
+#include "files/WholeFile.h"
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -106,6 +110,21 @@ void BM_SaveAccountFile(benchmark::State& state)
     state.counters["page_faults"] = (MinorFaults() - faults) / double(state.iterations());
 }
 BENCHMARK(BM_SaveAccountFile)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The disk's part of a save: the encoded book written, its data synced,
+// renamed over the old file and the folder synced.
+void BM_WriteWholeFile(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QByteArray bytes = WriteAccountFile(CachedBook(lines), Caption).bytes;
+    const QString file = Folder().filePath(QStringLiteral("written.acc"));
+    for (auto _ : state) {
+        if (WriteWholeFile(file, bytes) != 0)
+            state.SkipWithError("the file could not be written");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_WriteWholeFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAccountFile(benchmark::State& state)
 {
