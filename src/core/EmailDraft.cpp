@@ -164,22 +164,6 @@ QByteArray asciiBody(const QString& htmlBody)
 
 } // namespace
 
-QString HtmlEscape(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 QString HeaderText(const QString& text)
 {
     QString clean = text;

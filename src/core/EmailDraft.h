@@ -8,9 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-// Book text made safe inside an HTML page or attribute: & < > " as entities.
-QString HtmlEscape(const QString& text);
-
 // Text made safe for one header line: line breaks and NULs removed.
 QString HeaderText(const QString& text);
 

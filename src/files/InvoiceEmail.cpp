@@ -2,6 +2,7 @@
 
 #include "core/EmailDraft.h"
 #include "core/Lookups.h"
+#include "core/MarkupEscapes.h"
 #include "files/InvoiceContent.h"
 #include "platform/Pointer.h"
 #include "platform/StringTable.h"

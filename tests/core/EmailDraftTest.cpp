@@ -134,23 +134,21 @@ TEST(EmailDraft, HeaderTextBeyondAsciiGoesAsEncodedWords)
     EXPECT_TRUE(lines[last + 1].startsWith("Date: "));
 }
 
-TEST(EmailDraft, HtmlEscapeAndHeaderTextMakeBookTextSafe)
+TEST(EmailDraft, HeaderTextMakesBookTextSafe)
 {
     struct Case {
         QString text;
-        QString html;
         QString header;
     };
     const Case cases[] = {
-        {"Smith & Sons", "Smith &amp; Sons", "Smith & Sons"},
-        {"<b>\"big\"</b>", "&lt;b&gt;&quot;big&quot;&lt;/b&gt;", "<b>\"big\"</b>"},
-        {"it's plain", "it's plain", "it's plain"},
-        {"Line 1\r\nLine 2\n3\r4", "Line 1\r\nLine 2\n3\r4", "Line 1Line 234"},
-        {"", "", ""},
+        {"Smith & Sons", "Smith & Sons"},
+        {"<b>\"big\"</b>", "<b>\"big\"</b>"},
+        {"it's plain", "it's plain"},
+        {"Line 1\r\nLine 2\n3\r4", "Line 1Line 234"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(HtmlEscape(c.text), c.html);
         EXPECT_EQ(HeaderText(c.text), c.header);
     }
 }
