@@ -1,5 +1,7 @@
 #include "core/Currency.h"
 
+#include "core/CurrencyDigits.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,31 +39,14 @@ std::optional<Currency> Currency::tryFromDouble(double value)
     const bool negative = *p == '-';
     if (negative)
         ++p;
-    std::uint64_t units = 0;
+    CurrencyDigits digits;
     for (; p < end && *p != '.'; ++p)
-        units = units * 10 + std::uint64_t(*p - '0');
+        digits.addWholeDigit(*p - '0');
     if (p < end)
         ++p; // the decimal point
-    std::uint64_t fraction = 0; // the first four decimals
-    int roundingDigit = 0;      // the fifth
-    bool beyondHalf = false;    // a non-zero digit after the fifth
-    for (int place = 0; place < 4 || p < end; ++place) {
-        const int digit = p < end ? *p++ - '0' : 0;
-        if (place < 4)
-            fraction = fraction * 10 + std::uint64_t(digit);
-        else if (place == 4)
-            roundingDigit = digit;
-        else if (digit != 0)
-            beyondHalf = true;
-    }
-    std::uint64_t magnitude = units * std::uint64_t(Scale) + fraction;
-    if (roundingDigit > 5 || (roundingDigit == 5 && (beyondHalf || magnitude % 2 != 0)))
-        ++magnitude;
-
-    constexpr std::uint64_t highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-    if (magnitude > highest + (negative ? 1 : 0))
-        return std::nullopt;
-    return Currency(negative ? std::int64_t(std::uint64_t(0) - magnitude) : std::int64_t(magnitude));
+    for (; p < end; ++p)
+        digits.addFractionDigit(*p - '0');
+    return digits.value(negative);
 }
 
 Currency Currency::fromDouble(double value)
@@ -73,19 +58,11 @@ Currency Currency::fromDouble(double value)
 
 QString Currency::toPlainText(QChar decimalChar) const
 {
-    const bool negative = m_raw < 0;
-    // Work on the unsigned magnitude so that the lowest value has no overflow.
-    const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(m_raw)
-                                             : static_cast<std::uint64_t>(m_raw);
-    QString text = QString::number(magnitude / Scale);
-    std::uint64_t fraction = magnitude % Scale;
-    if (fraction != 0) {
-        QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        text += decimalChar + digits;
-    }
-    if (negative)
+    const LeadingDecimal digits = DecimalOfCurrency(*this);
+    QString text = digits.wholeDigits.isEmpty() ? QStringLiteral("0") : digits.wholeDigits;
+    if (!digits.fractionDigits.isEmpty())
+        text += decimalChar + digits.fractionDigits;
+    if (digits.negative)
         text.prepend(QLatin1Char('-'));
     return text;
 }

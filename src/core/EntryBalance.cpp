@@ -37,14 +37,6 @@ std::optional<EntryTotals> SumLines(const Book& book, std::int32_t first, std::i
     return EntryTotals{*d, *c, *difference};
 }
 
-QString Grouped(std::uint64_t whole, QChar group)
-{
-    QString digits = QString::number(whole);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, group);
-    return digits;
-}
-
 const QString FiveBlanks = QStringLiteral("     ");
 
 } // namespace
@@ -59,16 +51,6 @@ std::optional<EntryTotals> SumJournalTotals(const Book& book)
     return SumLines(book, 0, book.LastLine);
 }
 
-QString TotalsForm(Currency value, NumberChars chars)
-{
-    const bool negative = value.raw() < 0;
-    const std::uint64_t magnitude = negative ? std::uint64_t(0) - std::uint64_t(value.raw()) : std::uint64_t(value.raw());
-    const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-    const QString text = Grouped(cents / 100, chars.group) + chars.decimal
-        + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
-    return negative && cents != 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
-}
-
 BalanceStatus EntryBalanceStatus(const std::optional<EntryTotals>& totals, bool debitSingleRow, bool creditSingleRow,
                                  NumberChars chars)
 {
@@ -79,14 +61,14 @@ BalanceStatus EntryBalanceStatus(const std::optional<EntryTotals>& totals, bool 
         status.sumButton = BalanceStatus::Hide;
         return status;
     }
-    status.caption = LoadResString(150) + QLatin1Char(' ') + TotalsForm(totals->debit, chars) + FiveBlanks
-        + LoadResString(151) + QLatin1Char(' ') + TotalsForm(totals->credit, chars);
+    status.caption = LoadResString(150) + QLatin1Char(' ') + FormatAmount(totals->debit, TotalsStyle, chars)
+        + FiveBlanks + LoadResString(151) + QLatin1Char(' ') + FormatAmount(totals->credit, TotalsStyle, chars);
     if (totals->difference.isZero()) {
         status.sumButton = BalanceStatus::Hide;
         return status;
     }
-    status.caption += FiveBlanks + LoadResString(155) + QStringLiteral(" : ") + TotalsForm(totals->difference, chars)
-        + QStringLiteral("  ");
+    status.caption += FiveBlanks + LoadResString(155) + QStringLiteral(" : ")
+        + FormatAmount(totals->difference, TotalsStyle, chars) + QStringLiteral("  ");
     status.warning = true;
     const Currency zero;
     const bool oneSideEmpty = (totals->debit.isZero() && totals->credit > zero)

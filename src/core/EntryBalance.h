@@ -24,9 +24,9 @@ std::optional<EntryTotals> SumEntryTotals(const Book& book, EntryBounds bounds);
 // The same over the whole journal, lines 0..LastLine.
 std::optional<EntryTotals> SumJournalTotals(const Book& book);
 
-// The totals form: two decimals (halves away from zero), the whole part
-// grouped in threes, a negative value in parentheses: (1,234.50).
-QString TotalsForm(Currency value, NumberChars chars);
+// The totals form: the system's number format (two decimals, halves away
+// from zero, grouped) with a negative value in parentheses: (1,234.50).
+constexpr AmountStyle TotalsStyle{.places = 2, .parentheses = true};
 
 // What a balance check shows in the status label, and what becomes of the
 // Sum button.

@@ -2,9 +2,6 @@
 
 #include "core/Tmain.h"
 
-#include <cstdint>
-#include <limits>
-
 namespace {
 
 bool IsAsciiDigit(QChar c)
@@ -33,41 +30,6 @@ Currency OrZero(const std::optional<Currency>& value)
 }
 
 } // namespace
-
-std::optional<Currency> CurrencyFromDecimal(const LeadingDecimal& decimal)
-{
-    // More whole digits than 10^15 can never fit in 2^63 ten-thousandths.
-    QString whole = decimal.wholeDigits;
-    while (whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    if (whole.size() > 15)
-        return std::nullopt;
-    std::uint64_t magnitude = 0;
-    for (QChar c : whole)
-        magnitude = magnitude * 10 + std::uint64_t(c.unicode() - '0');
-
-    std::uint64_t fraction = 0;
-    int roundingDigit = 0;
-    bool beyondHalf = false;
-    for (int place = 0; place < 4 || place < decimal.fractionDigits.size(); ++place) {
-        const int digit = place < decimal.fractionDigits.size() ? decimal.fractionDigits.at(place).unicode() - '0' : 0;
-        if (place < 4)
-            fraction = fraction * 10 + std::uint64_t(digit);
-        else if (place == 4)
-            roundingDigit = digit;
-        else if (digit != 0)
-            beyondHalf = true;
-    }
-    magnitude = magnitude * std::uint64_t(Currency::Scale) + fraction;
-    if (roundingDigit > 5 || (roundingDigit == 5 && (beyondHalf || magnitude % 2 != 0)))
-        ++magnitude;
-
-    constexpr std::uint64_t highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-    if (magnitude > highest)
-        return std::nullopt;
-    const auto raw = std::int64_t(magnitude);
-    return Currency::fromRaw(decimal.negative ? -raw : raw);
-}
 
 Currency ReadFolioText(const QString& text, QChar decimalChar)
 {

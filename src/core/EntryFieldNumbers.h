@@ -4,16 +4,13 @@
 // reading is exact, with no floating point; values are rounded to four
 // decimals, halves to even.
 
-#include "core/Currency.h"
-#include "core/LeadingNumber.h"
+#include "core/AmountFormat.h"
+#include "core/CurrencyDigits.h"
 #include "core/EntryRules.h"
 
 #include <QChar>
 #include <QString>
 #include <optional>
-
-// The decimal's value at four decimals; nothing when it leaves the range.
-std::optional<Currency> CurrencyFromDecimal(const LeadingDecimal& decimal);
 
 // A folio box's text: "-", "." and the system's decimal character all
 // stand for the decimal point ("110-1" is 110.1 on any system). The folio
@@ -36,12 +33,6 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
 // or the system's decimal character as the decimal point; 0 when there is
 // none or it is out of range.
 Currency ReadClipboardNumber(const QString& text, QChar decimalChar);
-
-// The system's decimal and digit-grouping characters.
-struct NumberChars {
-    QChar decimal = QLatin1Char('.');
-    QChar group = QLatin1Char(',');
-};
 
 // The characters in force (DecimalSep and ThousandSep of the shared state).
 NumberChars CurrentNumberChars();

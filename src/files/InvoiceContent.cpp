@@ -15,15 +15,6 @@ std::int64_t powerOfTen(int exponent)
     return p;
 }
 
-// Whole digits in groups of three with the system's grouping character.
-QString groupedDigits(std::uint64_t whole, QChar groupChar)
-{
-    QString digits = QString::number(whole);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, groupChar);
-    return digits;
-}
-
 QString trimmedNote(const QString& note)
 {
     const QString trimmed = note.trimmed();
@@ -51,19 +42,12 @@ Currency RoundHalfEven(Currency value, int places)
     return Currency::fromRaw(raw);
 }
 
-QString InvoiceAmountText(Currency value, int places, const SystemLocale& locale)
+AmountStyle InvoiceAmountStyle(int places)
 {
-    places = std::clamp(places, 0, 4);
-    const Currency rounded = RoundHalfEven(value, places);
-    const bool negative = rounded.raw() < 0;
-    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(rounded.raw()) : std::uint64_t(rounded.raw());
-    const std::uint64_t whole = magnitude / std::uint64_t(Currency::Scale);
-    QString text = whole == 0 ? QString() : groupedDigits(whole, locale.groupChar);
-    if (places > 0) {
-        const std::uint64_t fraction = magnitude % std::uint64_t(Currency::Scale);
-        text += locale.decimalChar + QString::number(fraction).rightJustified(4, QLatin1Char('0')).left(places);
-    }
-    return negative ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+    return {.places = std::clamp(places, 0, 4),
+            .leadingZero = false,
+            .parentheses = true,
+            .rounding = AmountRounding::HalfToEven};
 }
 
 QStringList AddressLines(const QString& address)
@@ -99,6 +83,8 @@ InvoiceContent BuildInvoice(const Book& book, std::int32_t first, std::int32_t l
     invoice.note = trimmedNote(lineAt(last).LineNote);
 
     const int places = book.Settings.JournalDecimals;
+    const AmountStyle style = InvoiceAmountStyle(places);
+    const NumberChars chars = LocaleNumberChars(locale);
     for (std::int32_t i = first; i <= last; ++i) {
         const EntryLine& line = lineAt(i);
         if (line.LineKind != invoice.listedSide)
@@ -106,8 +92,8 @@ InvoiceContent BuildInvoice(const Book& book, std::int32_t first, std::int32_t l
         const Currency amount = RoundHalfEven(line.LineAmount, places);
         invoice.total += amount;
         invoice.lines.push_back({line.LineFolio.toPlainText(locale.decimalChar), AccountNameByFolio(book, line.LineFolio),
-                                 amount, InvoiceAmountText(amount, places, locale)});
+                                 amount, FormatAmount(amount, style, chars)});
     }
-    invoice.totalText = InvoiceAmountText(invoice.total, places, locale);
+    invoice.totalText = FormatAmount(invoice.total, style, chars);
     return invoice;
 }

@@ -6,6 +6,7 @@
 // line and the debit lines are listed; otherwise the client is the first
 // line and the credit lines are listed.
 
+#include "core/AmountFormat.h"
 #include "core/Book.h"
 
 #include <QStringList>
@@ -41,10 +42,11 @@ struct InvoiceContent {
 // The value rounded to 0..4 decimal places, halves to the even neighbour.
 Currency RoundHalfEven(Currency value, int places);
 
-// An amount as invoices write it: the given decimal places, the system's
-// digit grouping, no zero before the decimal point (".50") and negative
-// values in parentheses ("(12.00)"). A zero shown without decimals is "".
-QString InvoiceAmountText(Currency value, int places, const SystemLocale& locale);
+// How invoices write amounts: the given decimal places (0..4), halves to
+// even, the system's digit grouping, no zero before the decimal point
+// (".50") and negative values in parentheses ("(12.00)"). A zero shown
+// without decimals is "".
+AmountStyle InvoiceAmountStyle(int places);
 
 // The pieces of an address split at each CR LF; none for "".
 QStringList AddressLines(const QString& address);

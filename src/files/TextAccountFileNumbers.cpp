@@ -1,10 +1,10 @@
 #include "files/TextAccountFileNumbers.h"
 
+#include "core/CurrencyDigits.h"
 #include "files/TextAccountFileFormat.h"
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace {
 
@@ -30,44 +30,17 @@ std::optional<Currency> ParseFileNumber(QByteArrayView text)
     if (i < t.size() && (t[i] == '-' || t[i] == '+'))
         negative = t[i++] == '-';
 
-    constexpr std::uint64_t wholeLimit = std::uint64_t(std::numeric_limits<std::int64_t>::max()) / Currency::Scale + 1;
-    std::uint64_t whole = 0;
+    CurrencyDigits number;
     int digits = 0;
-    for (; i < t.size() && isDigit(t[i]); ++i, ++digits) {
-        whole = whole * 10 + std::uint64_t(t[i] - '0');
-        if (whole > wholeLimit)
-            return std::nullopt;
-    }
-    std::uint64_t fraction = 0; // the first four decimals
-    int places = 0;             // how many decimals the text gives, counted up to five
-    int roundingDigit = 0;      // the fifth
-    bool beyondHalf = false;    // a non-zero digit after the fifth
+    for (; i < t.size() && isDigit(t[i]); ++i, ++digits)
+        number.addWholeDigit(t[i] - '0');
     if (i < t.size() && t[i] == '.') {
-        for (++i; i < t.size() && isDigit(t[i]); ++i, ++digits) {
-            const int digit = t[i] - '0';
-            if (places < 4) {
-                fraction = fraction * 10 + std::uint64_t(digit);
-                ++places;
-            } else if (places == 4) {
-                roundingDigit = digit;
-                ++places;
-            } else if (digit != 0) {
-                beyondHalf = true;
-            }
-        }
+        for (++i; i < t.size() && isDigit(t[i]); ++i, ++digits)
+            number.addFractionDigit(t[i] - '0');
     }
-    for (int p = places; p < 4; ++p)
-        fraction *= 10;
     if (digits == 0 || i != t.size())
         return std::nullopt;
-
-    std::uint64_t magnitude = whole * std::uint64_t(Currency::Scale) + fraction;
-    if (roundingDigit > 5 || (roundingDigit == 5 && (beyondHalf || magnitude % 2 != 0)))
-        ++magnitude;
-    constexpr std::uint64_t highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-    if (magnitude > highest + (negative ? 1 : 0))
-        return std::nullopt;
-    return Currency::fromRaw(negative ? std::int64_t(std::uint64_t(0) - magnitude) : std::int64_t(magnitude));
+    return number.value(negative);
 }
 
 std::optional<int> ParseFileWholeNumber(QByteArrayView text)

@@ -1,8 +1,5 @@
 #include "platform/SystemLocale.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 std::optional<SystemLocale>& installedLocale()
@@ -202,29 +199,6 @@ std::optional<QDate> SystemLocale::parseShortDate(const QString& text) const
             t.remove(parts[i]);
     }
     return parseDate(t, dateOrder());
-}
-
-QString SystemLocale::formatNumber(double value, int decimals, bool grouped) const
-{
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
-    QString whole = digits;
-    QString fraction;
-    if (const int point = digits.indexOf(QLatin1Char('.')); point >= 0) {
-        whole = digits.left(point);
-        fraction = digits.mid(point + 1);
-    }
-    if (grouped) {
-        for (int i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, groupChar);
-    }
-    QString result = whole;
-    if (!fraction.isEmpty())
-        result += decimalChar + fraction;
-    const bool zero = std::all_of(digits.cbegin(), digits.cend(),
-                                  [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
-    if (value < 0 && !zero)
-        result.prepend(QLatin1Char('-'));
-    return result;
 }
 
 std::optional<double> SystemLocale::parseNumber(const QString& text) const

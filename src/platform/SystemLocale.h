@@ -35,9 +35,6 @@ struct SystemLocale {
     // A date in the system's short-date form.
     std::optional<QDate> parseShortDate(const QString& text) const;
 
-    // A number with the system's decimal character and, when grouped, its
-    // digit grouping in threes; negative values carry a leading "-".
-    QString formatNumber(double value, int decimals, bool grouped = true) const;
     // Reads a number written by the system's rules (grouping characters are
     // ignored, any space where the grouping is a space; the decimal character
     // is the system's). Nothing when the text is not a number.

@@ -75,7 +75,7 @@ TEST(TotalsFormText, TwoDecimalsGroupedAndNegativesInParentheses)
         {std::numeric_limits<std::int64_t>::min(), PointSystem, "(922,337,203,685,477.58)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TotalsForm(Currency::fromRaw(c.raw), c.chars), QString::fromLatin1(c.text)) << c.raw;
+        EXPECT_EQ(FormatAmount(Currency::fromRaw(c.raw), TotalsStyle, c.chars), QString::fromLatin1(c.text)) << c.raw;
 }
 
 TEST(EntryBalanceCaption, TotalsColourAndSumButton)

@@ -177,7 +177,8 @@ TEST(InvoicePrint, AmountsAreRoundedHalfToEvenAndWrittenTheInvoiceWay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(InvoiceAmountText(Currency::fromDouble(c.value), c.places, *c.locale), c.text);
+        EXPECT_EQ(FormatAmount(Currency::fromDouble(c.value), InvoiceAmountStyle(c.places), LocaleNumberChars(*c.locale)),
+                  c.text);
     }
     EXPECT_EQ(RoundHalfEven(Currency::fromDouble(-2.5), 0), Currency::fromInt(-2));
     EXPECT_EQ(RoundHalfEven(Currency::fromDouble(-3.5), 0), Currency::fromInt(-4));

@@ -19,30 +19,6 @@ const SystemLocale SpaceSystem = numberSystem(QLatin1Char(','), QChar(0x00A0));
 
 } // namespace
 
-TEST(SystemLocaleNumbers, FormatsWithTheSystemsCharacters)
-{
-    const struct {
-        const SystemLocale& locale;
-        double value;
-        int decimals;
-        bool grouped;
-        QString text;
-    } cases[] = {
-        {PointSystem, 1234567.891, 2, true, QStringLiteral("1,234,567.89")},
-        {PointSystem, 1234.5, 2, false, QStringLiteral("1234.50")},
-        {PointSystem, -1234.26, 1, true, QStringLiteral("-1,234.3")},
-        {PointSystem, 999, 2, true, QStringLiteral("999.00")},
-        {PointSystem, 100000, 0, true, QStringLiteral("100,000")},
-        {PointSystem, -0.001, 2, true, QStringLiteral("0.00")}, // no sign on a rounded zero
-        {PointSystem, 0, 3, true, QStringLiteral("0.000")},
-        {CommaSystem, 1234567.891, 2, true, QStringLiteral("1.234.567,89")},
-        {CommaSystem, -0.5, 1, true, QStringLiteral("-0,5")},
-        {SpaceSystem, 1234.5, 1, true, QStringLiteral("1\u00A0234,5")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.locale.formatNumber(c.value, c.decimals, c.grouped), c.text) << c.value;
-}
-
 TEST(SystemLocaleNumbers, ReadsNumbersWrittenByTheSystemsRules)
 {
     const struct {
@@ -71,16 +47,6 @@ TEST(SystemLocaleNumbers, ReadsNumbersWrittenByTheSystemsRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.locale.parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
-}
-
-TEST(SystemLocaleNumbers, WhatIsFormattedReadsBack)
-{
-    for (const SystemLocale* locale : {&PointSystem, &CommaSystem, &SpaceSystem}) {
-        for (double value : {0.0, 1.25, -1234567.5, 1e12}) {
-            for (bool grouped : {true, false})
-                EXPECT_EQ(locale->parseNumber(locale->formatNumber(value, 2, grouped)), value);
-        }
-    }
 }
 
 TEST(SystemLocaleNumbers, SettingsOfAQtLocale)
