@@ -5,32 +5,8 @@
 namespace {
 
 constexpr std::uint64_t Highest = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-// A whole part above this leaves the range whatever the decimals; keeping
-// the running value at or below it means ten times it never wraps.
-constexpr std::uint64_t WholeLimit = Highest / Currency::Scale + 1;
 
 } // namespace
-
-void CurrencyDigits::addWholeDigit(int digit)
-{
-    if (m_tooLarge)
-        return;
-    m_whole = m_whole * 10 + std::uint64_t(digit);
-    m_tooLarge = m_whole > WholeLimit;
-}
-
-void CurrencyDigits::addFractionDigit(int digit)
-{
-    if (m_places < 4) {
-        m_fraction = m_fraction * 10 + std::uint64_t(digit);
-        ++m_places;
-    } else if (m_places == 4) {
-        m_roundingDigit = digit;
-        ++m_places;
-    } else if (digit != 0) {
-        m_beyondHalf = true;
-    }
-}
 
 std::optional<Currency> CurrencyDigits::value(bool negative) const
 {
