@@ -1,0 +1,81 @@
+#include "calculators/RollingTape.h"
+
+#include <algorithm>
+
+void ClearTape(RollingTape& tape, int lastRow)
+{
+    tape.RollValues.assign(std::size_t(lastRow) + 1, RollValue::zero());
+    tape.LineOps.assign(std::size_t(lastRow) + 1, QLatin1Char('+'));
+    tape.V = 0;
+    tape.M = 0;
+    tape.pasteCut = false;
+}
+
+bool GrowTape(RollingTape& tape, QChar op)
+{
+    if (tape.M >= MaxViewLine)
+        return false;
+    ++tape.M;
+    const std::size_t lines = std::size_t(tape.M) + std::size_t(tape.VisibleRows) + 1;
+    tape.RollValues.resize(std::max(lines, tape.RollValues.size()));
+    tape.LineOps.resize(tape.RollValues.size(), QLatin1Char('+'));
+    tape.LineOps[lines - 1] = op;
+    return true;
+}
+
+bool AdvanceTape(RollingTape& tape, QChar op)
+{
+    if (tape.V < tape.M) {
+        ++tape.V;
+        return true;
+    }
+    if (!GrowTape(tape, op))
+        return false;
+    tape.V = tape.M;
+    return true;
+}
+
+void StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep)
+{
+    if (line < 0 || line > tape.U())
+        return;
+    if (text.isEmpty()) {
+        tape.RollValues[std::size_t(line)] = RollValue::zero();
+        return;
+    }
+    QString plain = text;
+    plain.remove(thousandSep);
+    if (const auto value = ParseExactDecimal(plain, decimalSep))
+        tape.RollValues[std::size_t(line)] = RollValue::of(*value);
+}
+
+QChar NextOperator(QChar op)
+{
+    switch (op.unicode()) {
+    case '+': return QLatin1Char('-');
+    case '-': return QLatin1Char('x');
+    case 'x': return QLatin1Char('/');
+    case '/': return QLatin1Char('+');
+    default: return op;
+    }
+}
+
+void FitTapeToRows(RollingTape& tape)
+{
+    if (tape.U() < tape.VisibleRows) {
+        tape.RollValues.resize(std::size_t(tape.VisibleRows) + 1);
+        tape.LineOps.resize(std::size_t(tape.VisibleRows) + 1, QLatin1Char('+'));
+        tape.M = 0;
+    } else {
+        tape.M = tape.U() - tape.VisibleRows;
+    }
+    tape.V = std::min(tape.V, tape.M);
+}
+
+void SortTape(RollingTape& tape)
+{
+    auto& values = tape.RollValues;
+    const auto zeros = std::stable_partition(values.begin(), values.end(), [](const RollValue& v) { return !v.isZero(); });
+    std::sort(values.begin(), zeros,
+              [](const RollValue& a, const RollValue& b) { return Compare(a.decimal, b.decimal) < 0; });
+}

@@ -1,0 +1,219 @@
+// The rolling calculator's tape without its window: the result line in its
+// four modes, the sort, copy and paste, growth and the size limit.
+
+#include "calculators/RollingClipboard.h"
+#include "calculators/RollingResult.h"
+#include "calculators/RollingTape.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Max = QStringLiteral("79228162514264337593543950335");
+constexpr int Variable = 25;
+
+// A tape from "op value" items such as "+10", "x3", "/0" or "+" (a line
+// never set); the view shows its last three lines.
+RollingTape Tape(const QStringList& items, int places = 2, int mode = 0)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    tape.DecimalPlaces = places;
+    tape.CalcMode = mode;
+    for (const QString& item : items) {
+        tape.LineOps.push_back(item.front());
+        const QString value = item.mid(1);
+        tape.RollValues.push_back(value.isEmpty() ? RollValue{}
+                                                  : RollValue::of(*ParseExactDecimal(value, QLatin1Char('.'))));
+    }
+    FitTapeToRows(tape);
+    return tape;
+}
+
+struct ResultCase {
+    QStringList tape;
+    int places;
+    int mode;
+    QString expected;
+};
+
+TEST(RollingTapeTest, ResultLineInEveryMode)
+{
+    const ResultCase cases[] = {
+        // The total, strictly left to right, in the value format.
+        {{"+10", "-4", "x3"}, 2, 0, "18.00"},
+        {{"+10", "/3"}, Variable, 0, "3.3333333333333333333333333333"},
+        {{"+20", "/3"}, Variable, 0, "6.6666666666666666666666666667"},
+        {{"+1", "/3", "x3"}, Variable, 0, "0.9999999999999999999999999999"},
+        {{"+" + Max, "-0.5"}, Variable, 0, "79228162514264337593543950334"},
+        {{"+" + Max, "+0.5"}, Variable, 0, "Overflow"},
+        {{"+" + Max, "/2", "x2"}, Variable, 0, "Overflow"},
+        {{"+5", "/0", "x" + Max, "x10"}, Variable, 0, "Overflow"},
+        {{"+" + Max, "x10", "/5", "/0"}, Variable, 0, "Error"},
+        {{"+5", "/0"}, 2, 0, "Error"},
+        {{"x5", "+2"}, 2, 0, "2.00"},
+        {{"+12", "-24"}, 2, 0, "(12.00)"},
+        {{"+0.5"}, 2, 0, ".50"},
+        {{"+2.5"}, Variable, 0, "2.5"},
+        {{"+0.125"}, 2, 0, ".13"},
+        {{"-0.001"}, 2, 0, ".00"},
+        {{"+1234567.891"}, 1, 0, "1,234,567.9"},
+        {{"+", "+"}, 2, 0, ".00"},
+        // The average leaves zero lines out; with none it shows its caption alone.
+        {{"+2", "+0", "+-4"}, 2, 1, "Average : -1"},
+        {{"+10", "+0", "+0", "+20", "+0.5", "-0.5", "+0"}, 2, 1, "Average : 7.75"}, // operators play no part
+        {{"+0", "+"}, 2, 1, "Average : "},
+        {{"+" + Max, "+1"}, 2, 1, "Overflow"},
+        // The median of the positive lines.
+        {{"+5", "+1", "+3"}, 2, 2, "Mean : 3"},
+        {{"+4", "+1", "+3", "+2"}, 2, 2, "Mean : 2.5"},
+        {{"+4", "+0", "+-9", "+1", "+3", "+2"}, 2, 2, "Mean : 2.5"},
+        {{"+-1", "+0"}, 2, 2, "Mean : "},
+        // The mode: ties keep the smaller value.
+        {{"+2", "+3", "+3", "+2"}, 2, 3, "Mode : 2"},
+        {{"+1", "+2", "+2"}, 2, 3, "Mode : 2"},
+        {{"+7", "+1", "+4"}, 2, 3, "Mode : 1"},
+        {{"+-7", "+0"}, 2, 3, "Mode : "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailCalc(Tape(c.tape, c.places, c.mode), {}), c.expected) << c.tape.join(' ').toStdString();
+}
+
+TEST(RollingTapeTest, SelectionsortKeepsThePositiveValuesAscending)
+{
+    std::vector<ExactDecimal> list;
+    for (const char* text : {"5", "0", "-2", "3", "3", "0.5"})
+        list.push_back(*ParseExactDecimal(QString::fromLatin1(text), QLatin1Char('.')));
+    EXPECT_EQ(Selectionsort(list), 3);
+    QStringList shown;
+    for (const auto& value : list)
+        shown << value.toPlainString();
+    EXPECT_EQ(shown.join(' '), "0.5 3 3 5 0 0");
+}
+
+TEST(RollingTapeTest, SortKeepsEveryValueAndTheOperators)
+{
+    RollingTape tape = Tape({"+5", "-0", "x3", "/-2"});
+    SortTape(tape);
+    EXPECT_EQ(TapeCopyText(tape, QLatin1Char('.')), "-2\r\n3\r\n5\r\n0");
+    EXPECT_EQ(QString(tape.LineOps.data(), 4), "+-x/");
+}
+
+TEST(RollingTapeTest, CopyGivesEveryValueInItsPlainForm)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    ClearTape(tape, 3);
+    EXPECT_EQ(TapeCopyText(tape, QLatin1Char('.')), "0\r\n0\r\n0\r\n0");
+    tape.RollValues[1] = RollValue::of(*ParseExactDecimal("-2,50", QLatin1Char(',')));
+    tape.RollValues[2] = RollValue{};
+    EXPECT_EQ(TapeCopyText(tape, QLatin1Char(',')), "0\r\n-2,5\r\n\r\n0");
+}
+
+TEST(RollingTapeTest, PasteOfPlainLinesAndOfAnEntryCopy)
+{
+    struct Case {
+        QString clipboard;
+        RollSeparators separators;
+        QString copied;
+        QString ops;
+        QString total;
+    };
+    const RollSeparators english;
+    const RollSeparators german{QLatin1Char('.'), QLatin1Char(',')};
+    const Case cases[] = {
+        {"1,000\r\nabc\r\n7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
+        {"1,000\nabc\r7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
+        {"12abc\t99\r\n(3)", english, "12\r\n-3\r\n0\r\n0", "++++", "9.00"},
+        {"1.500,25\r\n2,5", german, "1500,25\r\n2,5\r\n0\r\n0", "++++", "1.502,75"},
+        {"", english, "0\r\n0\r\n0\r\n0", "++++", ".00"},
+        {"1\t\tCash\t100\tsale\r\n\t2\tSales\t60\t\r\n\t3\tTax\t40\t_\r\nNV", english,
+         "100\r\n60\r\n40\r\n0", "+--+", ".00"},
+        {"1\t\tCash\t100,50\tsale\r\n\t2\tSales\t100.5\t_\r\nNV", german, "100,5\r\n100,5\r\n0\r\n0", "+-++", ",00"},
+    };
+    for (const auto& c : cases) {
+        RollingTape tape;
+        tape.VisibleRows = 2;
+        PasteIntoTape(tape, c.clipboard, 3, c.separators);
+        EXPECT_EQ(TapeCopyText(tape, c.separators.decimal), c.copied) << c.clipboard.toStdString();
+        EXPECT_EQ(QString(tape.LineOps.data(), qsizetype(tape.LineOps.size())), c.ops);
+        EXPECT_EQ(MailCalc(tape, c.separators), c.total);
+    }
+}
+
+TEST(RollingTapeTest, PasteGrowsTheTapeAndStopsAtTheLimit)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    PasteIntoTape(tape, "1\n2\n3\n4\n5", 2, {});
+    EXPECT_EQ(tape.M, 2);
+    EXPECT_EQ(tape.U(), 4);
+    EXPECT_EQ(MailCalc(tape, {}), "15.00");
+
+    QStringList many;
+    for (int i = 0; i < 32100; ++i)
+        many << QStringLiteral("1");
+    PasteIntoTape(tape, many.join('\n'), 2, {});
+    EXPECT_EQ(tape.M, PasteViewLimit + 1);
+    EXPECT_EQ(tape.U(), PasteViewLimit + 3);
+    EXPECT_EQ(MailCalc(tape, {}), "Overflow");
+}
+
+TEST(RollingTapeTest, GrowthMovesTheViewAndStopsAtTheLimit)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    ClearTape(tape, 2);
+    ASSERT_TRUE(AdvanceTape(tape, QLatin1Char('x')));
+    EXPECT_EQ(tape.U(), 3);
+    EXPECT_EQ(tape.V, 1);
+    EXPECT_EQ(tape.LineOps[3], QLatin1Char('x'));
+    EXPECT_EQ(tape.RollValues[3].kind, RollValue::Kind::Empty);
+
+    tape.V = 0; // the view higher up: moving on only scrolls
+    ASSERT_TRUE(AdvanceTape(tape, QLatin1Char('-')));
+    EXPECT_EQ(tape.V, 1);
+    EXPECT_EQ(tape.U(), 3);
+
+    tape.M = tape.V = MaxViewLine;
+    tape.RollValues.resize(MaxViewLine + 3);
+    tape.LineOps.resize(MaxViewLine + 3, QLatin1Char('+'));
+    EXPECT_FALSE(AdvanceTape(tape, QLatin1Char('+')));
+    EXPECT_EQ(tape.U(), MaxViewLine + 2);
+    EXPECT_EQ(tape.V, MaxViewLine);
+}
+
+TEST(RollingTapeTest, TypedTextAndOperatorCycle)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    ClearTape(tape, 2);
+    StoreTyped(tape, 0, "1.234,5", QLatin1Char('.'), QLatin1Char(','));
+    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "1234.5");
+    StoreTyped(tape, 0, "12H", QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "1234.5");
+    StoreTyped(tape, 0, "", QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(tape.RollValues[0].kind, RollValue::Kind::Zero);
+    EXPECT_EQ(QString() + NextOperator('+') + NextOperator('-') + NextOperator('x') + NextOperator('/')
+                  + NextOperator('?'),
+              "-x/+?");
+}
+
+TEST(RollingTapeTest, LayoutFitsTheViewToTheRows)
+{
+    RollingTape tape;
+    tape.VisibleRows = 2;
+    ClearTape(tape, 2);
+    tape.VisibleRows = 5;
+    FitTapeToRows(tape);
+    EXPECT_EQ(tape.U(), 5);
+    EXPECT_EQ(tape.M, 0);
+    EXPECT_EQ(tape.RollValues[5].kind, RollValue::Kind::Empty);
+    tape.VisibleRows = 1;
+    FitTapeToRows(tape);
+    EXPECT_EQ(tape.M, 4);
+}
+
+} // namespace
