@@ -11,9 +11,7 @@ namespace {
 
 ExactDecimal EntryAmount(const QString& field, QChar decimalSep)
 {
-    const std::int64_t raw = ReadClipboardNumber(field, decimalSep).raw();
-    const DecimalMantissa magnitude = raw < 0 ? DecimalMantissa(-(raw + 1)) + 1 : DecimalMantissa(raw);
-    return *ExactDecimal::fromParts(raw < 0, magnitude, 4);
+    return ExactDecimal::fromInteger(ReadClipboardNumber(field, decimalSep).raw(), 4);
 }
 
 ExactDecimal PlainValue(const QString& line, RollSeparators separators)

@@ -16,10 +16,13 @@ bool GrowTape(RollingTape& tape, QChar op)
     if (tape.M >= MaxViewLine)
         return false;
     ++tape.M;
+    // Lines beyond M + VisibleRows, if any, are cleared lines that no view
+    // reaches (after a Clear or a paste); they give way to the new end.
     const std::size_t lines = std::size_t(tape.M) + std::size_t(tape.VisibleRows) + 1;
-    tape.RollValues.resize(std::max(lines, tape.RollValues.size()));
-    tape.LineOps.resize(tape.RollValues.size(), QLatin1Char('+'));
-    tape.LineOps[lines - 1] = op;
+    tape.RollValues.resize(lines);
+    tape.LineOps.resize(lines, QLatin1Char('+'));
+    tape.RollValues.back() = RollValue{};
+    tape.LineOps.back() = op;
     return true;
 }
 

@@ -117,6 +117,9 @@ public:
     void Invoice_Click();
     void EmailInvoice_Click();
 
+    // --- Calculators (TAcountCalculators.cpp) ---------------------------------
+    void Rolling_Calculator_Menu_Click();
+
     // --- Go-to, balance point and searches (TAcountGoTo.cpp) -----------------
     void Text1_Click();
     void Text1_GotFocus();
@@ -296,6 +299,7 @@ private:
     void closeWindowsShowingBook();
     void connectInsertEntries();
     void connectInvoiceCommands();
+    void connectCalculators();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     void applyBookFont();

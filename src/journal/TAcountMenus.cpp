@@ -82,6 +82,7 @@ void TAcount::createMenus()
     connectFileCommands();
     connectInsertEntries();
     connectInvoiceCommands();
+    connectCalculators();
     connectEntryFields();
     connectEntryCommands();
 }

@@ -114,11 +114,11 @@ std::optional<ExactDecimal> ExactDecimal::fromParts(bool negative, DecimalMantis
     return value;
 }
 
-ExactDecimal ExactDecimal::fromInteger(std::int64_t value)
+ExactDecimal ExactDecimal::fromInteger(std::int64_t value, int scale)
 {
     const bool negative = value < 0;
     const DecimalMantissa magnitude = negative ? DecimalMantissa(-(value + 1)) + 1 : DecimalMantissa(value);
-    return Make(negative, magnitude, 0);
+    return Make(negative, magnitude, std::clamp(scale, 0, MaxScale));
 }
 
 std::optional<ExactDecimal> ExactDecimal::fromDouble(double value)

@@ -25,7 +25,8 @@ public:
     // Nothing when the mantissa needs more than 96 bits or the scale is
     // outside 0..28.
     static std::optional<ExactDecimal> fromParts(bool negative, DecimalMantissa mantissa, int scale);
-    static ExactDecimal fromInteger(std::int64_t value);
+    // value / 10^scale, exactly (scale 0..28).
+    static ExactDecimal fromInteger(std::int64_t value, int scale = 0);
     // The double read by its 15 significant digits (0.1 gives 0.1);
     // nothing for NaN, infinities and values beyond the range.
     static std::optional<ExactDecimal> fromDouble(double value);

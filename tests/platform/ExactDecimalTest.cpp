@@ -136,6 +136,7 @@ TEST(ExactDecimalTest, PlainFormAndDigits)
     EXPECT_EQ(D("0.0700").fractionDigits(), "07");
     EXPECT_EQ(D("120.5").wholeDigits(), "120");
     EXPECT_EQ(ExactDecimal::fromInteger(INT64_MIN).toPlainString(), "-9223372036854775808");
+    EXPECT_EQ(ExactDecimal::fromInteger(-1005000, 4).toPlainString(), "-100.5");
 }
 
 TEST(ExactDecimalTest, DoublesAreReadByFifteenDigits)
