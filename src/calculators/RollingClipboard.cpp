@@ -14,10 +14,10 @@ ExactDecimal EntryAmount(const QString& field, QChar decimalSep)
     return ExactDecimal::fromInteger(ReadClipboardNumber(field, decimalSep).raw(), 4);
 }
 
-ExactDecimal PlainValue(const QString& line, RollSeparators separators)
+ExactDecimal PlainValue(const QString& line, NumberChars separators)
 {
     QString text = line.section(QLatin1Char('\t'), 0, 0);
-    text.remove(separators.thousand);
+    text.remove(separators.group);
     if (const auto value = ParseExactDecimal(text, separators.decimal))
         return *value;
     return ExactDecimal::fromDouble(LeadingNumber(text, NumberReading::Wide)).value_or(ExactDecimal{});
@@ -42,7 +42,7 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep)
     return text;
 }
 
-void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, RollSeparators separators)
+void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators)
 {
     ClearTape(tape, lastRow);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));

@@ -20,4 +20,4 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep);
 // without grouping characters, else by its leading number. The paste stops
 // after the line whose growth raised M above 32,000 and then marks the tape
 // as cut.
-void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, RollSeparators separators);
+void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators);

@@ -1,6 +1,6 @@
 #include "calculators/RollingResult.h"
 
-#include "platform/NumberFormat.h"
+#include "core/AmountFormat.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ const QString ModeCaption = QStringLiteral("Mode : ");
 
 constexpr int VariablePlaces = 25;
 
-QString Total(const RollingTape& tape, RollSeparators separators)
+QString Total(const RollingTape& tape, NumberChars separators)
 {
     ExactDecimal total;
     DecimalError lastError = DecimalError::None;
@@ -41,7 +41,7 @@ QString Total(const RollingTape& tape, RollSeparators separators)
     return FormatRollValue(total, tape.DecimalPlaces, separators);
 }
 
-QString Average(const RollingTape& tape, RollSeparators separators)
+QString Average(const RollingTape& tape, NumberChars separators)
 {
     ExactDecimal sum;
     std::int64_t count = 0;
@@ -68,7 +68,7 @@ std::vector<ExactDecimal> SortedValues(const RollingTape& tape)
     return values;
 }
 
-QString Median(const RollingTape& tape, RollSeparators separators)
+QString Median(const RollingTape& tape, NumberChars separators)
 {
     std::vector<ExactDecimal> sorted = SortedValues(tape);
     const int n = Selectionsort(sorted);
@@ -83,7 +83,7 @@ QString Median(const RollingTape& tape, RollSeparators separators)
     return MeanCaption + median.toPlainString(separators.decimal);
 }
 
-QString Mode(const RollingTape& tape, RollSeparators separators)
+QString Mode(const RollingTape& tape, NumberChars separators)
 {
     std::vector<ExactDecimal> sorted = SortedValues(tape);
     const int n = Selectionsort(sorted);
@@ -106,15 +106,16 @@ QString Mode(const RollingTape& tape, RollSeparators separators)
 
 } // namespace
 
-QString FormatRollValue(const ExactDecimal& value, int decimalPlaces, RollSeparators separators)
+QString FormatRollValue(const ExactDecimal& value, int decimalPlaces, NumberChars separators)
 {
     if (decimalPlaces == VariablePlaces)
         return value.toPlainString(separators.decimal);
-    const NumberFormatStyle style{decimalPlaces, FormatSwitch::Off, FormatSwitch::On, FormatSwitch::System};
-    SystemNumberFormat system;
-    system.decimal = separators.decimal;
-    system.group = separators.thousand;
-    return FormatNumber({value.negative(), value.wholeDigits(), value.fractionDigits()}, style, system);
+    AmountStyle style;
+    style.places = decimalPlaces;
+    style.leadingZero = false;
+    style.parentheses = true;
+    return FormatDecimal({value.negative(), value.wholeDigits(), value.fractionDigits()}, style,
+                         separators);
 }
 
 int Selectionsort(std::vector<ExactDecimal>& list)
@@ -128,7 +129,7 @@ int Selectionsort(std::vector<ExactDecimal>& list)
     return count - 1;
 }
 
-QString MailCalc(const RollingTape& tape, RollSeparators separators)
+QString MailCalc(const RollingTape& tape, NumberChars separators)
 {
     if (tape.pasteCut)
         return OverflowText;

@@ -4,22 +4,20 @@
 // of its rows.
 
 #include "calculators/RollingTape.h"
+#include "core/AmountFormat.h"
 
 #include <QChar>
 #include <QString>
 
 #include <vector>
 
-// The window's separators (RollThousandSep, RollDecimalSep).
-struct RollSeparators {
-    QChar thousand = QLatin1Char(',');
-    QChar decimal = QLatin1Char('.');
-};
+// The separators are the window's RollThousandSep and RollDecimalSep, taken
+// from the system's locale settings.
 
 // A value in the rows' format: with DecimalPlaces 25 its plain form,
 // otherwise the system number format with that many decimals, no leading
 // zero, negatives in parentheses, system grouping.
-QString FormatRollValue(const ExactDecimal& value, int decimalPlaces, RollSeparators separators);
+QString FormatRollValue(const ExactDecimal& value, int decimalPlaces, NumberChars separators);
 
 // Sorts the list ascending and keeps only its positive values, at the
 // front; the rest of the list becomes 0. Returns the index of the last
@@ -30,4 +28,4 @@ int Selectionsort(std::vector<ExactDecimal>& list);
 // "Overflow" or "Error" when the last failing step failed so; the average,
 // median and mode show their caption alone when no line counts; a paste cut
 // at the size limit shows "Overflow".
-QString MailCalc(const RollingTape& tape, RollSeparators separators);
+QString MailCalc(const RollingTape& tape, NumberChars separators);

@@ -170,7 +170,7 @@ void Rolling_Caculator::ensureRows(int lastRow)
 void Rolling_Caculator::Form_Load()
 {
     const SystemLocale& locale = SystemLocale::current();
-    m_separators = {locale.groupChar, locale.decimalChar};
+    m_separators = LocaleNumberChars(locale);
     m_tape.DecimalPlaces = 2;
     dp1[2]->setChecked(true);
     CalcFuntions[0]->setChecked(true);

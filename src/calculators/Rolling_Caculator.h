@@ -52,7 +52,7 @@ public:
     std::array<QAction*, 4> CalcFuntions{};
 
     const RollingTape& tape() const { return m_tape; }
-    RollSeparators separators() const { return m_separators; }
+    NumberChars separators() const { return m_separators; }
 
 protected:
     bool event(QEvent* event) override;
@@ -75,7 +75,7 @@ private:
     void focusRow(int row);
 
     RollingTape m_tape;
-    RollSeparators m_separators;
+    NumberChars m_separators;
     std::vector<QString> m_written; // what the window last wrote in each box
     bool RollActivated = false;
     bool m_loaded = false;

@@ -59,7 +59,7 @@ void Rolling_Caculator::CalAmount_KeyPress(int Index, std::int16_t& KeyAscii)
             KeyAscii = 0;
         }
     } else if (KeyAscii != CtrlC) {
-        const bool accepted = digit || typed == m_separators.thousand || typed == m_separators.decimal;
+        const bool accepted = digit || typed == m_separators.group || typed == m_separators.decimal;
         if (!accepted || TypingRoom(*box) <= 0)
             KeyAscii = 0;
     }
@@ -123,7 +123,7 @@ void Rolling_Caculator::CalAmount_KeyUp(int Index, std::int16_t&, std::int16_t)
     // exact value while keys merely pass over it.
     const QString text = CalAmount[std::size_t(Index)]->text();
     if (text != m_written[std::size_t(Index)]) {
-        StoreTyped(m_tape, m_tape.V + Index, text, m_separators.thousand, m_separators.decimal);
+        StoreTyped(m_tape, m_tape.V + Index, text, m_separators.group, m_separators.decimal);
         m_written[std::size_t(Index)] = text;
     }
     MailCalc();

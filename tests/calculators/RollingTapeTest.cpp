@@ -116,13 +116,13 @@ TEST(RollingTapeTest, PasteOfPlainLinesAndOfAnEntryCopy)
 {
     struct Case {
         QString clipboard;
-        RollSeparators separators;
+        NumberChars separators;
         QString copied;
         QString ops;
         QString total;
     };
-    const RollSeparators english;
-    const RollSeparators german{QLatin1Char('.'), QLatin1Char(',')};
+    const NumberChars english;
+    const NumberChars german{QLatin1Char(','), QLatin1Char('.')};
     const Case cases[] = {
         {"1,000\r\nabc\r\n7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
         {"1,000\nabc\r7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
