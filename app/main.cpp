@@ -1,3 +1,4 @@
+#include "FirstPaintExit.h"
 #include "core/EmailDraft.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     // The main window is the start-up window: it builds the book, opens the
     // account file named on the command line and ends the program when closed.
     TAcount window(CommandLinePath(QApplication::arguments()));
+    ExitAfterFirstPaintWhenAsked(window);
     window.show();
     return QApplication::exec();
 }

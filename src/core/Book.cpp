@@ -1,6 +1,7 @@
 #include "core/Book.h"
 
 #include "core/EntryNumbers.h"
+#include "platform/HugePages.h"
 
 #include <algorithm>
 
@@ -13,9 +14,27 @@ int AccountTypeStringId(int code)
 void Book::resizeJournal(std::int32_t lastLine)
 {
     const auto size = static_cast<std::size_t>(std::max(lastLine, -1) + 1);
+    reserveJournal(size);
     Lines.resize(size);
     LineId.resize(size);
     LastLine = std::max(lastLine, -1);
+}
+
+void Book::reserveJournal(std::size_t lineCount)
+{
+    if (Lines.capacity() >= lineCount && LineId.capacity() >= lineCount)
+        return;
+    const std::size_t grown = std::max(lineCount, Lines.size() + Lines.size() / 2);
+    Lines.reserve(grown);
+    LineId.reserve(grown);
+    // The room past the lines held is not touched yet.
+    AdviseHugePages(Lines.data() + Lines.size(), (Lines.capacity() - Lines.size()) * sizeof(EntryLine));
+    AdviseHugePages(LineId.data() + LineId.size(), (LineId.capacity() - LineId.size()) * sizeof(EntryNumber));
+}
+
+std::size_t JournalCapacityAfterLoad(std::size_t lineCount)
+{
+    return lineCount + std::max<std::size_t>(lineCount / 8, 1024);
 }
 
 void Book::resizeChart(std::int16_t top)

@@ -124,13 +124,25 @@ struct Book {
 
     AccountFileSettings Settings;
 
-    // Re-dimensions Lines and LineId together to 0..lastLine, keeping their contents.
+    // Re-dimensions Lines and LineId together to 0..lastLine, keeping their
+    // contents. The storage grows geometrically, so that adding lines one
+    // entry at a time copies the journal only now and then.
     void resizeJournal(std::int32_t lastLine);
+    // Makes room in Lines and LineId for at least `lineCount` lines without
+    // changing them: nothing when they have it already, else at least half
+    // as much again as they hold, so that appending in steps stays linear.
+    void reserveJournal(std::size_t lineCount);
     // Re-dimensions the six chart arrays together to max(top, 13) + 1 slots,
     // keeping their contents, and sets AccountTop.
     void resizeChart(std::int16_t top);
     int chartSlots() const { return int(AccFolio.size()); }
 };
+
+// The room a journal of `lineCount` lines is given when it is read from a
+// file: an eighth more, and at least 1024 lines, so the first entries added
+// after opening a large book do not copy it. Room never written takes no
+// memory pages.
+std::size_t JournalCapacityAfterLoad(std::size_t lineCount);
 
 // The two-line template of an empty group: a debit line, then a credit line
 // with the note "_".

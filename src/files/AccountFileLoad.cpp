@@ -9,14 +9,16 @@
 AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, const FileProgress& progress)
 {
     AccountFileLoadResult result;
-    WholeFileRead file = ReadWholeFile(path, progress);
+    // The wait window steps with the journal lines as they are decoded; the
+    // file's bytes are read in one go before.
+    WholeFileRead file = ReadWholeFile(path);
     if (!file.ok()) {
         result.errorNumber = file.errorNumber;
         return result;
     }
     result.readOnly = IsReadOnlyFile(path);
     try {
-        AccountFileResult decoded = ReadAccountFile(file.bytes, today);
+        AccountFileResult decoded = ReadAccountFile(file.bytes, today, progress);
         file.bytes = QByteArray(); // the bytes go before the book is handed on
         if (!decoded.ok()) {
             result.refusal = decoded.error;

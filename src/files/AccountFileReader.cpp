@@ -2,6 +2,7 @@
 
 #include "files/AccountFileFieldReader.h"
 #include "files/AccountFileLayout.h"
+#include "files/JournalSteps.h"
 #include "files/PasswordScramble.h"
 
 #include <algorithm>
@@ -27,7 +28,10 @@ std::int16_t decimalsInRange(std::int16_t places)
 // Reads one file into a book of its own, field by field in file order.
 class AccountFileDecoder {
 public:
-    AccountFileDecoder(const QByteArray& bytes, DateValue today) : m_in(bytes), m_today(today) {}
+    AccountFileDecoder(const QByteArray& bytes, DateValue today, const FileProgress& progress)
+        : m_in(bytes), m_today(today), m_progress(progress)
+    {
+    }
 
     AccountFileResult decode()
     {
@@ -224,9 +228,10 @@ private:
         if (!m_in.checkCount(std::int64_t(m_lastLine) + 1, JournalLineMinBytes, "The journal"))
             return;
         const std::size_t count = std::size_t(m_lastLine) + 1;
-        m_book.LineId.reserve(count);
-        m_book.Lines.reserve(count);
+        m_book.reserveJournal(JournalCapacityAfterLoad(count));
+        JournalSteps steps(m_progress, m_lastLine);
         for (std::size_t i = 0; i < count && m_in.ok(); ++i) {
+            steps.line();
             m_book.LineId.push_back(m_in.readEntryNumber());
             m_book.Lines.push_back(m_in.readEntryLine());
         }
@@ -240,7 +245,9 @@ private:
             return;
         OldJournalConverter converter;
         converter.reserve(std::size_t(m_lastLine) + 1);
+        JournalSteps steps(m_progress, m_lastLine);
         for (std::int32_t i = 0; i <= m_lastLine && m_in.ok(); ++i) {
+            steps.line();
             const EntryNumber entryNumber = m_in.readEntryNumber();
             const OldEntryLine old = m_in.readOldEntryLine();
             if (m_in.ok())
@@ -252,6 +259,7 @@ private:
 
     AccountFileFieldReader m_in;
     DateValue m_today;
+    const FileProgress& m_progress;
     Book m_book;
     bool m_versionFive = false;
     std::int32_t m_lastLine = -1;
@@ -259,7 +267,7 @@ private:
 
 } // namespace
 
-AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today)
+AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today, const FileProgress& progress)
 {
-    return AccountFileDecoder(bytes, today).decode();
+    return AccountFileDecoder(bytes, today, progress).decode();
 }

@@ -6,6 +6,7 @@
 
 #include "core/Book.h"
 #include "core/DateValue.h"
+#include "files/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,4 +22,8 @@ struct AccountFileResult {
 };
 
 // `today` dates the empty entry given to a file whose journal holds no line.
-AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today = TodayDate());
+// `progress` runs before journal line 0 and then every ProgressStep lines
+// (as the wait window counts them for the file's last line), so the wait
+// window follows the decoding.
+AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today = TodayDate(),
+                                  const FileProgress& progress = {});

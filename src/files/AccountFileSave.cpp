@@ -10,7 +10,7 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
 {
     BookFileSaveResult result;
     try {
-        const AccountFileWriteResult encoded = WriteAccountFile(book, caption);
+        const AccountFileWriteResult encoded = WriteAccountFile(book, caption, progress);
         if (!encoded.ok()) {
             result.refusal = encoded.error;
             return result;

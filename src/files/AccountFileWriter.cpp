@@ -1,8 +1,10 @@
 #include "files/AccountFileWriter.h"
 
 #include "files/AccountFileLayout.h"
+#include "files/JournalSteps.h"
 #include "files/PasswordScramble.h"
 #include "platform/BinaryWriter.h"
+#include "platform/HugePages.h"
 #include "platform/CodePage.h"
 
 #include <QtEndian>
@@ -116,7 +118,7 @@ QByteArray fixedBytes(const QString& text, int width)
 // Field 32. The journal is the bulk of every file, so its lines are laid
 // out straight into one buffer sized beforehand, and an entry number is
 // encoded once for all the lines of its entry.
-QString appendJournal(QByteArray& file, const Book& book)
+QString appendJournal(QByteArray& file, const Book& book, const FileProgress& progress)
 {
     static const QString noNote = QStringLiteral("_");
     const std::size_t count = std::size_t(std::max(book.LastLine, -1) + 1);
@@ -125,10 +127,12 @@ QString appendJournal(QByteArray& file, const Book& book)
         mostBytes += JournalLineMinBytes + book.Lines[i].LineNote.size();
     const qsizetype start = file.size();
     file.resize(start + mostBytes);
+    AdviseHugePages(file.constData() + start, std::size_t(mostBytes));
     char* out = file.data() + start;
 
     QByteArray entryNumber;
     QByteArray note;
+    JournalSteps steps(progress, book.LastLine);
     for (std::size_t i = 0; i < count; ++i) {
         if (i == 0 || !(book.LineId[i] == book.LineId[i - 1]))
             entryNumber = fixedBytes(book.LineId[i].text(), LineIdLength);
@@ -153,6 +157,7 @@ QString appendJournal(QByteArray& file, const Book& book)
         std::memcpy(out + 41, note.constData(), std::size_t(note.size()));
         out[41 + note.size()] = char(line.LineReconciled);
         out += JournalLineMinBytes + note.size();
+        steps.line();
     }
     file.truncate(out - file.constData());
     return {};
@@ -160,7 +165,7 @@ QString appendJournal(QByteArray& file, const Book& book)
 
 } // namespace
 
-AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption)
+AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption, const FileProgress& progress)
 {
     const std::size_t chartSlots = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
     AccountFileWriteResult result;
@@ -175,7 +180,7 @@ AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption
         return result;
     }
     QByteArray file = out.data();
-    result.error = appendJournal(file, book);
+    result.error = appendJournal(file, book, progress);
     if (result.ok())
         result.bytes = std::move(file);
     return result;

@@ -3,6 +3,7 @@
 // marker "m", format version 7).
 
 #include "core/Book.h"
+#include "files/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,4 +19,5 @@ struct AccountFileWriteResult {
 // Fails, writing nothing, when a text does not fit its 16-bit byte count,
 // the account list has more items than its 16-bit bound can count, or the
 // journal or chart arrays are shorter than their bounds say.
-AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption);
+// `progress` runs after journal line 0 and then every ProgressStep lines.
+AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption, const FileProgress& progress = {});

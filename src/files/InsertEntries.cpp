@@ -178,8 +178,7 @@ void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale
     open.AccFolio.reserve(slotCount);
     open.AccType.reserve(slotCount);
     open.AccountList.reserve(open.AccountList.size() + qsizetype(added));
-    open.Lines.reserve(openLines + insertedLines);
-    open.LineId.reserve(openLines + insertedLines);
+    open.reserveJournal(openLines + insertedLines);
 
     mergeChart(open, inserted);
     open.resizeJournal(std::int32_t(openLines) - 1);

@@ -3,6 +3,7 @@
 #include "core/FileErrors.h"
 #include "files/CheckedSaveFile.h"
 #include "files/FileErrorNumbers.h"
+#include "platform/HugePages.h"
 
 #include <QFile>
 
@@ -40,6 +41,7 @@ WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress)
         const qint64 expected = file.size();
         const qint64 part = PartSize(expected);
         result.bytes.resize(expected);
+        AdviseHugePages(result.bytes.constData(), std::size_t(expected));
         qint64 done = 0;
         // A file that grows or shrinks while it is read is taken as it ends.
         for (;;) {

@@ -1,0 +1,35 @@
+#include "FirstPaintExit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Ends the event loop once the watched window's first paint is done.
+class FirstPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, watched, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+void ExitAfterFirstPaintWhenAsked(QWidget& window)
+{
+    if (qEnvironmentVariableIsEmpty("NV_EXIT_AFTER_FIRST_PAINT"))
+        return;
+    window.installEventFilter(new FirstPaintWatch(&window));
+}

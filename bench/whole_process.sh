@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The whole program measured from outside, started directly (not through
+# run.sh) with a generated book on its command line, until its main window
+# has painted once with the book shown:
+#   bench/whole_process.sh [LINES...]       (default: 1000000 5000000)
+# Environment: RUNS (default 5), CPU (the core to run on, default 0),
+# BUILD (default ./build), QT_QPA_PLATFORM (default offscreen; with
+# xvfb-run on PATH, PLATFORM=xcb runs on a virtual X display instead).
+# Prints the median of RUNS runs of elapsed seconds, peak resident memory
+# and minor page faults, read from /usr/bin/time -v.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD:-$here/build}"
+runs="${RUNS:-5}"
+cpu="${CPU:-0}"
+cmake --build "$build" --target norvale generate_book >/dev/null
+books="$(mktemp -d)"
+trap 'rm -rf "$books"' EXIT
+# The program's settings and lock files go to a private home.
+export HOME="$books/home" XDG_RUNTIME_DIR="$books/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+launch=(env NV_EXIT_AFTER_FIRST_PAINT=1)
+if [[ "${PLATFORM:-offscreen}" == xcb ]]; then
+  launch=(xvfb-run -a "${launch[@]}" QT_QPA_PLATFORM=xcb)
+else
+  launch+=(QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}")
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), core $cpu, $runs runs"
+for lines in "${@:-1000000 5000000}"; do
+  for n in $lines; do
+    book="$books/book-$n.acc"
+    "$build/bench/generate_book" "$n" "$book"
+    cat "$book" >/dev/null # a warm page cache, as for a book just worked on
+    : >"$books/times"
+    for ((r = 0; r < runs; ++r)); do
+      /usr/bin/time -v -o "$books/one" taskset -c "$cpu" "${launch[@]}" "$build/app/norvale" "$book" >/dev/null 2>&1
+      awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; e = s }
+                  /Maximum resident/ { m = $2 }
+                  /Minor/ { f = $2 }
+                  END { print e, m, f }' "$books/one" >>"$books/times"
+    done
+    printf '%9d lines, %5.1f MB file: %.2f s, peak %.0f MB, %d page faults (medians)\n' "$n" \
+      "$(echo "$(stat -c %s "$book") / 1000000" | bc -l)" \
+      "$(cut -d' ' -f1 "$books/times" | median)" \
+      "$(echo "$(cut -d' ' -f2 "$books/times" | median) / 1024" | bc -l)" \
+      "$(cut -d' ' -f3 "$books/times" | median)"
+  done
+done
