@@ -8,6 +8,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --target norvale
-# Large books load and save faster when the allocator may use huge pages.
-export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 exec "$here/build/app/norvale" "$@"
