@@ -396,8 +396,13 @@ bool CalanderForm::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
+        // Tab and Shift+Tab go on to the box, which moves the focus.
+        if (MovesFocus(*static_cast<QKeyEvent*>(event)))
+            return false;
         return !m_sendingKey && dateBoxKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
+        if (MovesFocus(*static_cast<QKeyEvent*>(event)))
+            return false;
         return keyCancelled(&CalanderForm::KeyUp, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Tab and Shift+Tab move the focus: the fields' key handlers never see them.
-bool MovesFocus(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-}
-
 // True when the handlers discarded the key.
 bool KeyPressed(const FieldHandlers& h, const QKeyEvent& key)
 {

@@ -241,7 +241,8 @@ void TAcount::createRows()
 
 void TAcount::setTabOrderOfFields()
 {
-    QList<QWidget*> order{JournalID, Datetext};
+    // The date field takes its place in the chain through its date box.
+    QList<QWidget*> order{JournalID, Datetext->DateX};
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << DebitFolio[k] << DebitAccName[k] << DebitAmountText[k];
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)

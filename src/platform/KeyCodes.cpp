@@ -63,8 +63,16 @@ std::int16_t WindowsShiftState(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
+bool MovesFocus(const QKeyEvent& event)
+{
+    const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return plain && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+}
+
 std::int16_t WindowsKeyAscii(const QKeyEvent& event)
 {
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+        return 0;
     switch (event.key()) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:

@@ -17,5 +17,9 @@ std::int16_t WindowsKeyCode(const QKeyEvent& event);
 std::int16_t WindowsShiftState(Qt::KeyboardModifiers modifiers);
 // Character code of a typed key: 8 Backspace, 13 Enter, 27 Escape, the
 // control characters of Ctrl+letter, or the printable character typed; 0
-// when the key types nothing (arrows, Delete, function keys).
+// when the key types nothing (arrows, Delete, function keys, and Tab, which
+// moves the focus instead of typing into a one-line box).
 std::int16_t WindowsKeyAscii(const QKeyEvent& event);
+// Tab and Shift+Tab: they move the focus between the controls of a window,
+// and the controls raise no key events of their own for them.
+bool MovesFocus(const QKeyEvent& event);

@@ -498,6 +498,29 @@ TEST_F(CalanderFormTest, KeyArgumentsCarryTheWindowsCodesAndShiftState)
     }
 }
 
+TEST_F(CalanderFormTest, TabAndShiftTabLeaveTheFieldWithoutKeyEvents)
+{
+    // The Shift key itself (16) comes as a key of its own.
+    int keys = 0;
+    QObject::connect(field, &CalanderForm::KeyDown, [&](std::int16_t& KeyCode, std::int16_t&) { keys += KeyCode != 16; });
+    QObject::connect(field, &CalanderForm::KeyPress, [&](std::int16_t&) { ++keys; });
+    QObject::connect(field, &CalanderForm::KeyUp, [&](std::int16_t& KeyCode, std::int16_t&) { keys += KeyCode != 16; });
+    QWidget::setTabOrder(field, other);
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    field->setText(QStringLiteral("05/01/2026"));
+
+    field->DateX->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field->DateX, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    field->DateX->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field->DateX, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(field->DateX->hasFocus());
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(field->Text(), QStringLiteral("05/01/2026"));
+    EXPECT_EQ(counts.lostFocus, 2);
+}
+
 TEST_F(CalanderFormTest, FocusEventsCountTheFieldAsAWhole)
 {
     host->activateWindow();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 void MainWindowTest::SetUp()
 {
@@ -32,6 +33,15 @@ TAcount& MainWindowTest::open(const QString& commandLine)
     window = std::make_unique<TAcount>(commandLine);
     window->setProgramEnd([this] { ++programEnds; });
     return *window;
+}
+
+TAcount& MainWindowTest::openActive()
+{
+    TAcount& w = open();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w;
 }
 
 void MainWindowTest::showBook(const Book& book, std::int32_t line)

@@ -19,6 +19,9 @@ protected:
 
     // Creates the window (start-up runs in the constructor).
     TAcount& open(const QString& commandLine = QString());
+    // Creates the window, shows it and makes it the active window, so that
+    // keys sent to it reach the field with the focus.
+    TAcount& openActive();
     // Puts `book` in place of the open book and shows the entry holding `line`.
     void showBook(const Book& book, std::int32_t line);
 

@@ -90,7 +90,8 @@ TEST(KeyCodes, TheCharacterCodeOfATypedKey)
         {Qt::Key_Enter, Qt::KeypadModifier, u"\r", 13},
         {Qt::Key_Escape, Qt::NoModifier, u"", 27},
         {Qt::Key_C, Qt::ControlModifier, u"\x03", 3}, // Ctrl+C
-        {Qt::Key_Tab, Qt::NoModifier, u"\t", 9},
+        {Qt::Key_Tab, Qt::NoModifier, u"\t", 0},       // moves the focus, types nothing
+        {Qt::Key_Backtab, Qt::ShiftModifier, u"\t", 0},
         {Qt::Key_Delete, Qt::NoModifier, u"\x7f", 0}, // types nothing
         {Qt::Key_Left, Qt::NoModifier, u"", 0},
         {Qt::Key_F1, Qt::NoModifier, u"", 0},
@@ -101,5 +102,25 @@ TEST(KeyCodes, TheCharacterCodeOfATypedKey)
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
         EXPECT_EQ(WindowsKeyAscii(event), c.ascii) << "Qt key " << std::hex << c.key;
+    }
+}
+
+TEST(KeyCodes, TabAndShiftTabMoveTheFocus)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    } cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, true},
+        {Qt::Key_Backtab, Qt::ShiftModifier, true},
+        {Qt::Key_Tab, Qt::ControlModifier, false}, // Ctrl+Tab is left to the control
+        {Qt::Key_Tab, Qt::AltModifier, false},
+        {Qt::Key_Return, Qt::NoModifier, false},
+        {Qt::Key_A, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\t"));
+        EXPECT_EQ(MovesFocus(event), c.moves) << "Qt key " << std::hex << c.key << " modifiers " << int(c.modifiers);
     }
 }
