@@ -9,6 +9,13 @@ void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
 {
     if (keyAscii == 13 || keyAscii == 8)
         return;
+    // Escape and the other control keys type nothing: they close the list
+    // and leave the box's text and account as they are.
+    if (keyAscii > 0 && keyAscii < 32) {
+        CB_SHOWDROPDOWN(combo, false);
+        keyAscii = 0;
+        return;
+    }
     QLineEdit* edit = combo->lineEdit();
     const QString typed = QString(QChar(static_cast<char16_t>(static_cast<std::uint16_t>(keyAscii))));
     QString prefix;

@@ -1,7 +1,10 @@
 #pragma once
 // Type-ahead for the account-name boxes: a typed character grows the text
 // into the first list item that begins with what was typed, selecting the
-// completed tail; a character that matches no item changes nothing.
+// completed tail; a character that matches no item changes nothing. The
+// box's list shows while the user types and never takes the keyboard, so
+// Enter commits the account whose name the box shows; Escape and the other
+// control keys close the list and change nothing.
 
 #include <cstdint>
 

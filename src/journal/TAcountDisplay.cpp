@@ -12,6 +12,7 @@
 #include "core/Tmain.h"
 #include "controls/ImageControl.h"
 #include "platform/Twips.h"
+#include "platform/ComboMessages.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -101,8 +102,7 @@ void TAcount::DrCrArrange()
                 box->hide();
         }
         for (QComboBox* box : {DebitAccName[k], CreditAccName[k]}) {
-            if (!box->currentText().isEmpty())
-                box->setEditText(QString());
+            SetComboText(box, QString());
             if (k > 0)
                 box->hide();
         }
@@ -172,7 +172,7 @@ void TAcount::placeRow(bool debit, int row, const EntryRow& content)
     name->move(name->x(), top);
     amount->move(amount->x(), top);
     folio->setText(content.folio);
-    name->setEditText(content.name);
+    SetComboText(name, content.name);
     amount->setText(content.amount);
     folio->show();
     name->show();

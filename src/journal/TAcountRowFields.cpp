@@ -12,6 +12,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "controls/FieldKeys.h"
 #include "journal/HelpTopics.h"
+#include "platform/ComboMessages.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -85,7 +86,7 @@ void TAcount::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
     const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
     if (SetLineFolio(book, rowLine(debit, row), folio))
         markBookChanged();
-    (debit ? DebitAccName : CreditAccName).at(std::size_t(row))->setEditText(AccountNameByFolio(book, folio));
+    SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
 }
 
 void TAcount::folioLostFocus(bool debit, int row)

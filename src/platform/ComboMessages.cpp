@@ -1,5 +1,7 @@
 #include "platform/ComboMessages.h"
 
+#include "platform/ComboDropList.h"
+
 #include <QComboBox>
 
 int CB_FINDSTRING(const QComboBox* combo, int start, const QString& prefix)
@@ -18,18 +20,28 @@ int CB_FINDSTRING(const QComboBox* combo, int start, const QString& prefix)
 
 void CB_SHOWDROPDOWN(QComboBox* combo, bool show)
 {
-    // The list is shown only for a box on screen; its popup must not take
-    // the keyboard from the box while the user types ahead.
-    if (!combo->isVisible())
-        return;
-    if (show)
-        combo->showPopup();
-    else
+    // The list is shown only for a box on screen, and as a list that leaves
+    // the keyboard with the box: the box's own pop-up would take every
+    // further key of the user typing ahead.
+    if (!show) {
+        ComboDropList::Close(combo);
         combo->hidePopup();
+    } else if (combo->isVisible()) {
+        ComboDropList::Open(combo);
+    }
 }
 
 int CB_ADDSTRING(QComboBox* combo, const QString& item)
 {
     combo->addItem(item);
     return combo->count() - 1;
+}
+
+void SetComboText(QComboBox* combo, const QString& text)
+{
+    const int item = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (combo->currentIndex() != item)
+        combo->setCurrentIndex(item);
+    if (combo->currentText() != text)
+        combo->setEditText(text);
 }

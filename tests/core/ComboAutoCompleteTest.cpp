@@ -1,4 +1,5 @@
 #include "core/ComboAutoComplete.h"
+#include "platform/ComboDropList.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -84,13 +85,18 @@ TEST(ComboAutoComplete, EnterAndBackspaceReachTheBox)
     }
 }
 
-TEST(ComboAutoComplete, OpensTheListOfABoxOnScreen)
+TEST(ComboAutoComplete, OpensTheListOfABoxOnScreenAndEscapeClosesItChangingNothing)
 {
     AccountBox box;
     box.combo.show();
     EXPECT_EQ(box.type('c'), 0);
-    EXPECT_TRUE(box.combo.view()->isVisible());
+    EXPECT_TRUE(ComboDropList::IsOpen(&box.combo));
     EXPECT_EQ(box.text(), "Cash");
     EXPECT_EQ(box.selected(), "ash");
-    box.combo.hidePopup();
+
+    EXPECT_EQ(box.type('\x1b'), 0) << "consumed";
+    EXPECT_FALSE(ComboDropList::IsOpen(&box.combo));
+    EXPECT_EQ(box.text(), "Cash");
+    EXPECT_EQ(box.combo.currentIndex(), 1);
+    EXPECT_EQ(box.activations, 1);
 }

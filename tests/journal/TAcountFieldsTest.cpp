@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -335,6 +336,76 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
     EXPECT_EQ(creditName->currentText(), "Nobody");
 }
 
+// Keys sent to the window, as the keyboard sends them: they reach the
+// widget that holds the keyboard, an open pop-up before the focused box.
+void TypeIntoWindow(TAcount& w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(w.windowHandle(), c.toLatin1());
+}
+
+// Accounts whose names share their first letters, in chart order.
+Book NamesSharingLetters()
+{
+    Book book;
+    const std::pair<int, const char*> accounts[] = {{1, "Balance b/f"},         {110, "Cash"},
+                                                    {120, "Bank"},              {130, "Accounts Receivable"},
+                                                    {210, "Accounts Payable"},  {300, "Capital"},
+                                                    {400, "Sales"}};
+    book.resizeChart(std::int16_t(std::size(accounts) - 1));
+    for (std::size_t i = 0; i < std::size(accounts); ++i) {
+        book.AccFolio[i] = Currency::fromInt(accounts[i].first);
+        book.AccName[i] = QString::fromLatin1(accounts[i].second);
+        book.AccountList.append(book.AccName[i]);
+    }
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 10}, {CreditLine, 300, 10}});
+    AppendEntry(book, QStringLiteral("2"), {{DebitLine, 0, 0}, {CreditLine, 0, 0}});
+    return book;
+}
+
+TEST_F(EntryFields, TypeAheadKeepsTheKeyboardSoEnterPostsTheNameShown)
+{
+    const struct {
+        bool debit;
+        const char* typed;
+        int folio;
+    } cases[] = {
+        {true, "cas", 110},  {false, "ban", 120}, {true, "sal", 400},
+        {false, "acc", 130}, {true, "capi", 300}, {false, "accounts p", 210},
+    };
+    TAcount& w = openActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        showBook(NamesSharingLetters(), 2);
+        QComboBox* box = (c.debit ? w.DebitAccName : w.CreditAccName)[0];
+        box->setFocus(Qt::TabFocusReason);
+        TypeIntoWindow(w, QString::fromLatin1(c.typed));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a pop-up took the keyboard";
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(TheBook().Lines[c.debit ? 2 : 3].LineFolio, Currency::fromInt(c.folio));
+        EXPECT_TRUE(box->hasFocus());
+    }
+}
+
+TEST_F(EntryFields, EscapeThenEnterInAFilledNameBoxChangesNothing)
+{
+    TAcount& w = openActive();
+    for (const bool debit : {true, false}) {
+        SCOPED_TRACE(debit);
+        showBook(NamesSharingLetters(), 0);
+        QComboBox* box = (debit ? w.DebitAccName : w.CreditAccName)[0];
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
+        EXPECT_EQ(box->currentText(), debit ? "Cash" : "Capital");
+        // Leaving the box keeps the account too.
+        (debit ? w.DebitAmountText : w.CreditAmountText)[0]->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
+        EXPECT_FALSE(w.BookChanged);
+    }
+}
+
 TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
 {
     TAcount& w = open();
@@ -356,14 +427,34 @@ TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
     EXPECT_TRUE(w.BookChanged);
 }
 
+TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
+{
+    ScopedLocale locale(DayFirstLocale());
+    TAcount& w = openActive();
+    showBook(ThreeSimpleEntries(), 2);
+
+    QList<QWidget*> order;
+    order << w.JournalID << w.Datetext->DateX << w.DebitFolio[0] << w.DebitAccName[0] << w.DebitAmountText[0]
+          << w.CreditFolio[0] << w.CreditAccName[0] << w.CreditAmountText[0] << w.AccNote << w.Command1;
+    w.JournalID->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab from field " << i - 1;
+        order[i]->setFocus(Qt::TabFocusReason);
+    }
+    for (int i = order.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "Shift+Tab from field " << i;
+        order[i - 1]->setFocus(Qt::BacktabFocusReason);
+    }
+    EXPECT_FALSE(w.BookChanged) << "walking through the fields writes nothing";
+}
+
 TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
 {
     ScopedLocale locale(DayFirstLocale());
-    TAcount& w = open();
+    TAcount& w = openActive();
     showBook(ThreeSimpleEntries(), 2);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     // A date typed and left by Tab is written; so is a folio, with its message.
     w.Datetext->DateX->setFocus();

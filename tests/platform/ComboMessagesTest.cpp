@@ -1,9 +1,16 @@
 #include "platform/ComboMessages.h"
+#include "platform/ComboDropList.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(ComboMessages, FindStringSearchesAfterTheStartAndWrapsRound)
 {
@@ -42,16 +49,86 @@ TEST(ComboMessages, AddStringAppendsAndGivesTheIndex)
     EXPECT_EQ(combo.itemText(1), QStringLiteral("Alpha"));
 }
 
-TEST(ComboMessages, ShowDropDownOpensAndClosesTheListOfAShownBox)
+TEST(ComboMessages, ShowDropDownOpensAListThatLeavesTheKeyboardWithTheBox)
 {
-    QComboBox combo;
-    CB_ADDSTRING(&combo, QStringLiteral("Cash"));
-    CB_SHOWDROPDOWN(&combo, true);
-    EXPECT_FALSE(combo.view()->isVisible()); // not on screen: nothing to open
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    for (const char* item : {"Bank", "Cash", "Capital"})
+        CB_ADDSTRING(combo, QString::fromLatin1(item));
+    CB_SHOWDROPDOWN(combo, true);
+    EXPECT_FALSE(ComboDropList::IsOpen(combo)); // not on screen: nothing to open
 
-    combo.show();
-    CB_SHOWDROPDOWN(&combo, true);
-    EXPECT_TRUE(combo.view()->isVisible());
-    CB_SHOWDROPDOWN(&combo, false);
-    EXPECT_FALSE(combo.view()->isVisible());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+    combo->setCurrentIndex(1);
+    CB_SHOWDROPDOWN(combo, true);
+    EXPECT_TRUE(ComboDropList::IsOpen(combo));
+    EXPECT_FALSE(combo->view()->isVisible()) << "the box's own pop-up takes the keyboard";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(combo->hasFocus());
+    // Keys sent to the window still reach the box.
+    QTest::keyClick(window.windowHandle(), 'x');
+    EXPECT_TRUE(combo->currentText().endsWith(QLatin1Char('x')));
+
+    CB_SHOWDROPDOWN(combo, false);
+    EXPECT_FALSE(ComboDropList::IsOpen(combo));
+}
+
+TEST(ComboMessages, TheListClosesOnTheKeysThatEndTypingAndWhenTheBoxIsLeft)
+{
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    CB_ADDSTRING(combo, QStringLiteral("Cash"));
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } endings[] = {
+        {"Enter", [&] { QTest::keyClick(combo, Qt::Key_Return); }},
+        {"Escape", [&] { QTest::keyClick(combo, Qt::Key_Escape); }},
+        {"Tab", [&] { QTest::keyClick(combo, Qt::Key_Tab); }},
+        {"focus elsewhere", [&] { other->setFocus(); }},
+        {"box hidden", [&] { combo->hide(); }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        combo->show();
+        combo->setFocus();
+        CB_SHOWDROPDOWN(combo, true);
+        ASSERT_TRUE(ComboDropList::IsOpen(combo));
+        ending.end();
+        EXPECT_FALSE(ComboDropList::IsOpen(combo));
+    }
+}
+
+TEST(ComboMessages, AClickOnAnItemOfTheListChoosesIt)
+{
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    for (const char* item : {"Bank", "Cash", "Capital"})
+        CB_ADDSTRING(combo, QString::fromLatin1(item));
+    QList<int> activated;
+    QObject::connect(combo, &QComboBox::activated, [&](int index) { activated.append(index); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo->setFocus();
+    CB_SHOWDROPDOWN(combo, true);
+
+    auto* list = combo->findChild<QListView*>();
+    ASSERT_NE(list, nullptr);
+    const QRect capital = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, capital.center());
+    EXPECT_EQ(activated, QList<int>{2});
+    EXPECT_EQ(combo->currentText(), "Capital");
+    EXPECT_FALSE(ComboDropList::IsOpen(combo));
 }
