@@ -1,0 +1,103 @@
+#include "EndToEndTest.h"
+
+#include "Waits.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+
+#ifndef NV_PROGRAM
+#error "NV_PROGRAM names the program under test"
+#endif
+#ifndef NV_SHOT_FOLDER
+#error "NV_SHOT_FOLDER names the folder of the failure screenshots"
+#endif
+
+void EndToEnd::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    for (const char* sub : {"home", "config", "runtime", "cache"})
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
+    QFile::setPermissions(pathOf(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ExeOwner);
+}
+
+void EndToEnd::TearDown()
+{
+    if (HasFailure()) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString shot = QStringLiteral(NV_SHOT_FOLDER "/e2e-%1.%2.png")
+                                 .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()));
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(shot);
+        std::printf("Screenshot of the display: %s\n", qPrintable(shot));
+        QFile log(pathOf(QStringLiteral("program.log")));
+        if (log.open(QIODevice::ReadOnly))
+            std::printf("The program's output:\n%s\n", log.readAll().constData());
+    }
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
+QString EndToEnd::pathOf(const QString& name) const
+{
+    return QDir(folder.path()).filePath(name);
+}
+
+void EndToEnd::writeBook(const QString& name, const Book& book)
+{
+    ASSERT_TRUE(WriteBookFile(book, pathOf(name))) << qPrintable(name);
+}
+
+QString EndToEnd::startProgram(const QString& fileName)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), TestDisplay());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), pathOf(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), pathOf(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pathOf(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), pathOf(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.setStandardOutputFile(pathOf(QStringLiteral("program.log")));
+    program.setStandardErrorFile(pathOf(QStringLiteral("program.log")), QIODevice::Append);
+    StartTiedToTest(program, QStringLiteral(NV_PROGRAM), {fileName});
+    if (!program.waitForStarted(ExpectationMs))
+        return QString();
+    return x.waitForActiveWindow(MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName));
+}
+
+QByteArray EndToEnd::bytesOf(const QString& fileName) const
+{
+    QFile file(pathOf(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<Book> EndToEnd::waitForSavedBook(const QString& fileName, const QByteArray& before)
+{
+    if (!WaitUntil([&] {
+            const QByteArray now = bytesOf(fileName);
+            return !now.isEmpty() && now != before;
+        }))
+        return std::nullopt;
+    return ReadBookFile(pathOf(fileName));
+}
+
+bool EndToEnd::programRunning() const
+{
+    return program.state() != QProcess::NotRunning;
+}
+
+bool EndToEnd::waitForProgramEnd()
+{
+    return WaitUntil([this] { return program.state() == QProcess::NotRunning; });
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The fixture of the end-to-end scenarios: each starts the real program on
+// the shared test display with an account file in a folder of its own, and
+// drives it with real X input. A scenario that fails leaves a screenshot
+// of the display in the build folder.
+
+#include "E2eBook.h"
+#include "Xdo.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The display all scenarios of this process share (started before the first).
+QString TestDisplay();
+
+// The main window's title, and that of the program's message boxes.
+inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 : ");
+inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
+
+class EndToEnd : public ::testing::Test {
+protected:
+    EndToEnd() : x(TestDisplay()) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // The path of a file in the scenario's folder (the program's current folder).
+    QString pathOf(const QString& name) const;
+    // Writes the book there as an account file.
+    void writeBook(const QString& name, const Book& book);
+    // Starts the program with the file and waits until its main window has
+    // the focus; returns the window's id ("" when it did not come up).
+    QString startProgram(const QString& fileName);
+    // Waits until the file's bytes differ from `before`, then reads it with
+    // the program's reader.
+    std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
+    QByteArray bytesOf(const QString& fileName) const;
+    bool programRunning() const;
+    bool waitForProgramEnd();
+
+    Xdo x;
+    QProcess program;
+    QTemporaryDir folder;
+};

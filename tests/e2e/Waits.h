@@ -1,0 +1,13 @@
+#pragma once
+// Bounded waits of the end-to-end tests: each polls for what it expects
+// until it holds or its time is up, never sleeping a fixed time instead.
+
+#include <QString>
+#include <functional>
+
+// The time one expectation may take before the scenario fails.
+constexpr int ExpectationMs = 15000;
+
+// Polls `done` every few milliseconds until it is true (returns true) or
+// `timeoutMs` has passed (returns false).
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = ExpectationMs);

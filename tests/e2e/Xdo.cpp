@@ -1,0 +1,65 @@
+#include "Xdo.h"
+
+#include "Waits.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+QString Xdo::run(const QStringList& arguments) const
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(ExpectationMs))
+        xdotool.kill();
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QStringList Xdo::windowsNamed(const QString& pattern) const
+{
+    return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString Xdo::activeWindowName() const
+{
+    return run({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+}
+
+QString Xdo::waitForActiveWindow(const QString& pattern) const
+{
+    const QRegularExpression title(pattern);
+    QString id;
+    WaitUntil([&] {
+        if (!title.match(activeWindowName()).hasMatch())
+            return false;
+        const QString active = run({QStringLiteral("getactivewindow")});
+        return windowsNamed(pattern).contains(active) ? (id = active, true) : false;
+    });
+    return id;
+}
+
+bool Xdo::waitForNoWindow(const QString& pattern) const
+{
+    return WaitUntil([&] { return windowsNamed(pattern).isEmpty(); });
+}
+
+void Xdo::key(const QString& keys) const
+{
+    run({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void Xdo::type(const QString& text) const
+{
+    run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void Xdo::click(const QString& window, int x, int y, int count) const
+{
+    run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+         QStringLiteral("120"), QStringLiteral("1")});
+}
