@@ -42,8 +42,10 @@ void FileListBox::setPattern(const QString& pattern)
 
 QString FileListBox::FileName() const
 {
+    // A click makes the file current before it selects it, and Click comes
+    // in between: the current file is the one clicked.
     const QListWidgetItem* item = currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item ? item->text() : QString();
 }
 
 void FileListBox::Refresh()

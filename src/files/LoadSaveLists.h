@@ -22,7 +22,7 @@ public:
     void setPath(const QString& path);
     QString Pattern() const { return m_pattern; }
     void setPattern(const QString& pattern);
-    // The name of the selected file; "" when none is selected.
+    // The name of the current file (the one clicked or moved to); "" when none is.
     QString FileName() const;
     // Re-reads the folder.
     void Refresh();

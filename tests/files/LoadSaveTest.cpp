@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -260,6 +261,27 @@ TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
     EXPECT_TRUE(chosen);
     EXPECT_EQ(Shared().TargetFileName, QStringLiteral("B.ACC"));
     EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
+}
+
+TEST_F(LoadSaveTest, TheMouseOnTheFileListNamesAndChoosesAsTheKeysDo)
+{
+    const bool chosen = ask([this](LoadSave& d) {
+        d.show();
+        activateFolder(d, QStringLiteral("books"));
+        const auto rowOf = [&d](const char* name) {
+            return d.filList->visualItemRect(d.filList->findItems(QString::fromLatin1(name), Qt::MatchExactly).first())
+                .center();
+        };
+        QTest::mouseClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("a.acc"));
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("a.acc"));
+        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("a.acc"));
+        // A double click on another file: its first click names it, the second chooses it.
+        QTest::mouseClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("B.ACC"));
+        QTest::mouseDClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("B.ACC"));
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
+    EXPECT_EQ(LoadSave::Instance().result(), QDialog::Accepted);
 }
 
 TEST_F(LoadSaveTest, EveryWayOfCancellingAnswersNothingAndKeepsTheBrowsedFolder)
