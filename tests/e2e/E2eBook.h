@@ -4,8 +4,10 @@
 
 #include "core/Book.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 // Folios of the starting chart.
@@ -50,3 +52,9 @@ struct ExpectedEntry {
 // The lines first..first + n - 1 of the book against the entry: "" when
 // they match, else what differs.
 QString EntryDifference(const Book& book, std::int32_t first, const ExpectedEntry& entry);
+
+// Lets GoogleTest print dates in failure messages.
+inline void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}

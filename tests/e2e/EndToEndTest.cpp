@@ -70,7 +70,9 @@ QString EndToEnd::startProgram(const QString& fileName)
     program.setWorkingDirectory(folder.path());
     program.setStandardOutputFile(pathOf(QStringLiteral("program.log")));
     program.setStandardErrorFile(pathOf(QStringLiteral("program.log")), QIODevice::Append);
-    StartTiedToTest(program, QStringLiteral(NV_PROGRAM), {fileName});
+    // NV_E2E_PROGRAM runs the scenarios against another build of the program.
+    const QString programPath = qEnvironmentVariable("NV_E2E_PROGRAM", QStringLiteral(NV_PROGRAM));
+    StartTiedToTest(program, programPath, {fileName});
     if (!program.waitForStarted(ExpectationMs))
         return QString();
     return x.waitForActiveWindow(MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName));
@@ -100,4 +102,52 @@ bool EndToEnd::programRunning() const
 bool EndToEnd::waitForProgramEnd()
 {
     return WaitUntil([this] { return program.state() == QProcess::NotRunning; });
+}
+
+namespace {
+
+// Whether the picture's opaque pixels show at `at` in the image (a few
+// levels of difference allowed for the screen's colour depth).
+bool ShowsAt(const QImage& screen, const QImage& picture, QPoint at)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb want = picture.pixel(x, y);
+            if (qAlpha(want) != 255)
+                continue;
+            const QRgb got = screen.pixel(at.x() + x, at.y() + y);
+            if (std::abs(qRed(got) - qRed(want)) > 4 || std::abs(qGreen(got) - qGreen(want)) > 4
+                || std::abs(qBlue(got) - qBlue(want)) > 4)
+                return false;
+        }
+    }
+    return true;
+}
+
+QPoint FindPicture(const QImage& screen, const QImage& picture)
+{
+    for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+        for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+            if (ShowsAt(screen, picture, {x, y}))
+                return {x + picture.width() / 2, y + picture.height() / 2};
+        }
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
+{
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    QPoint found(-1, -1);
+    WaitUntil([&] {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return false;
+        const QImage shown = screen->grabWindow(window.toULongLong()).toImage().convertToFormat(QImage::Format_RGB32);
+        found = FindPicture(shown, wanted);
+        return found.x() >= 0;
+    });
+    return found;
 }

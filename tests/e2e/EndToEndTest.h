@@ -8,6 +8,8 @@
 #include "Xdo.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,6 +42,10 @@ protected:
     QByteArray bytesOf(const QString& fileName) const;
     bool programRunning() const;
     bool waitForProgramEnd();
+    // Waits until the picture shows in the window; returns the window
+    // coordinates of its middle, or (-1, -1) when it did not show in time.
+    // Where more than one place shows it, the topmost wins.
+    QPoint waitForPicture(const QString& window, const QImage& picture);
 
     Xdo x;
     QProcess program;

@@ -1,7 +1,10 @@
 // Entries typed as a keyboard user types them: field by field with Tab,
-// account names by type-ahead, saved with Ctrl+S and read back from the file.
+// account names by type-ahead, saved with Ctrl+S and read back from the
+// file with the program's own reader.
 
 #include "EndToEndTest.h"
+
+#include "controls/Pictures.h"
 
 namespace {
 
@@ -15,17 +18,15 @@ TEST_F(EndToEnd, SimpleEntryTypedFieldByFieldIsSavedExactly)
     ASSERT_FALSE(startProgram(BookName).isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    x.key(QStringLiteral("ctrl+n"));                                    // entry number "2"
+    x.key(QStringLiteral("ctrl+n")); // entry "2", the focus in its number
     x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("15/01/2027"));                               // date
-    x.key(QStringLiteral("Tab"));                                       // debit folio
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("cas"));                                      // Cash
+    x.type(QStringLiteral("15/01/2027"));
+    x.key(QStringLiteral("Tab Tab")); // past the debit folio
+    x.type(QStringLiteral("cas"));    // Cash
     x.key(QStringLiteral("Tab"));
     x.type(QStringLiteral("125.50"));
-    x.key(QStringLiteral("Tab"));                                       // credit folio
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("sal"));                                      // Sales
+    x.key(QStringLiteral("Tab Tab")); // past the credit folio
+    x.type(QStringLiteral("sal"));    // Sales
     x.key(QStringLiteral("Tab"));
     x.type(QStringLiteral("125.50"));
     x.key(QStringLiteral("Tab"));
@@ -40,5 +41,72 @@ TEST_F(EndToEnd, SimpleEntryTypedFieldByFieldIsSavedExactly)
                                QDate(2027, 1, 15),
                                {{DebitLine, Folio::Cash, 125.5}, {CreditLine, Folio::Sales, 125.5}},
                                QStringLiteral("Cash sale")}),
+              QString());
+}
+
+TEST_F(EndToEnd, CompoundEntryTypedFieldByFieldIsSavedExactly)
+{
+    writeBook(BookName, StartingBook());
+    const QString window = startProgram(BookName);
+    ASSERT_FALSE(window.isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("ctrl+n"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("16/01/2027"));
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("ren")); // Rent
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("300"));
+    // The one click: the debit compound button adds a debit line and puts
+    // the focus into its folio box.
+    const QPoint compound = waitForPicture(window, CompoundPicture());
+    ASSERT_GE(compound.x(), 0) << "no compound button shows";
+    x.click(window, compound.x(), compound.y());
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("wag")); // Wages
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("200"));
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("ban")); // Bank
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("500"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("Rent and wages"));
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(saved->LastLine, 4);
+    EXPECT_EQ(EntryDifference(*saved, 2,
+                              {QStringLiteral("2"),
+                               QDate(2027, 1, 16),
+                               {{DebitLine, Folio::Rent, 300}, {DebitLine, Folio::Wages, 200},
+                                {CreditLine, Folio::Bank, 500}},
+                               QStringLiteral("Rent and wages")}),
+              QString());
+}
+
+TEST_F(EndToEnd, EscapeThenEnterInAFilledAccountBoxKeepsItsAccount)
+{
+    writeBook(BookName, StartingBook());
+    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    // From the go-to box, which has the focus at start: the number, the
+    // date, the debit folio, then the debit account box showing Cash.
+    x.key(QStringLiteral("Tab Tab Tab Tab"));
+    x.key(QStringLiteral("Escape"));
+    x.key(QStringLiteral("Return"));
+    x.key(QStringLiteral("Tab")); // leaving the box posts what it shows
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(EntryDifference(*saved, 0,
+                              {QStringLiteral("1"),
+                               QDate(2026, 1, 2),
+                               {{DebitLine, Folio::Cash, 1000}, {CreditLine, Folio::Capital, 1000}},
+                               QStringLiteral("Opening")}),
               QString());
 }

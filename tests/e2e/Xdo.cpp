@@ -49,7 +49,8 @@ bool Xdo::waitForNoWindow(const QString& pattern) const
 
 void Xdo::key(const QString& keys) const
 {
-    run({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
+        + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void Xdo::type(const QString& text) const

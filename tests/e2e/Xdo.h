@@ -20,7 +20,8 @@ public:
     // Waits until no visible window's title matches.
     bool waitForNoWindow(const QString& pattern) const;
 
-    // Key combinations in xdotool's names ("ctrl+s", "Tab", "shift+Tab").
+    // Key combinations in xdotool's names ("ctrl+s", "Tab", "shift+Tab"),
+    // several in turn when separated by blanks ("Tab Tab").
     void key(const QString& keys) const;
     // Types the text as key presses.
     void type(const QString& text) const;
