@@ -11,8 +11,8 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "controls/ImageControl.h"
-#include "platform/Twips.h"
 #include "platform/ComboMessages.h"
+#include "platform/Twips.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
