@@ -187,6 +187,11 @@ public:
     void JournalID_Click();
     void JournalID_KeyDown(std::int16_t& KeyCode);
     void JournalID_KeyUp(std::int16_t& KeyCode);
+    // Writes what the field being edited holds exactly as leaving it would,
+    // with its checks (an invalid date gets its message first). Every
+    // command that reads or writes the book runs it first, so that a date
+    // typed and not yet left is saved, asked about on closing, copied ...
+    void commitFieldBeingEdited();
 
     // --- Entry and journal balance (TAcountBalance.cpp) -----------------------
     void SumEntry();   // the shown entry's totals in GL(7)
@@ -292,6 +297,7 @@ private:
     void accountNameChosen(bool debit, int row);
     void amountKeyUp(bool debit, int row, std::int16_t& KeyCode);
     void commitAmount(bool debit, int row); // reads the amount box, writes it, sums the entry
+    void amountLostFocus(bool debit, int row);
     std::int32_t rowLine(bool debit, int row) const;
 
     // Opening and saving (TAcountFiles.cpp).

@@ -47,6 +47,7 @@ void TAcount::iSBalance()
 
 void TAcount::CalcCompound_Click()
 {
+    commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::CalculatesEntry))
         return;
     // An entry shown read-only has its amount boxes disabled: nothing is

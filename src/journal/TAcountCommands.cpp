@@ -94,6 +94,7 @@ void TAcount::Command1_Click()
 
 void TAcount::CompoundEntry_Click(int Index)
 {
+    commitFieldBeingEdited();
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::CompoundEntries))
         return;
@@ -159,6 +160,7 @@ void TAcount::ArUshore_Click()
 
 void TAcount::Reconcile_Click(int& Index)
 {
+    commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::Reconcile))
         return;
     Index = Index == 1 ? 0 : 1;

@@ -192,6 +192,7 @@ void TAcount::EScroll_Change()
 
 void TAcount::PNPag_Grey_MouseDown(int Index)
 {
+    commitFieldBeingEdited();
     PNPage[std::size_t(Index)]->show();
     ScrollAcc->setValue(Index == 0 ? m_shownEntry.first - 1 : m_shownEntry.last + 1);
     if (JournalID->isEnabled())

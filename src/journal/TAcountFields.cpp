@@ -16,6 +16,7 @@
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -88,28 +89,18 @@ void TAcount::connectEntryFields()
             if (IsWhole(this))
                 CreditAccName_Click(i);
         });
-        // Leaving an amount box commits a change made without a key (a paste
-        // by the mouse).
         HookFieldEvents(DebitAmountText[k], {
             .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitAmountText_KeyDown(i, code, shift); },
             .keyPress = [this, i](std::int16_t& ascii) { DebitAmountText_KeyPress(i, ascii); },
             .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitAmountText_KeyUp(i, code); },
             .gotFocus = [this, i] { DebitAmountText_GotFocus(i); },
-            .lostFocus =
-                [this, i] {
-                    if (DebitAmountText[std::size_t(i)]->isModified())
-                        commitAmount(true, i);
-                }});
+            .lostFocus = [this, i] { amountLostFocus(true, i); }});
         HookFieldEvents(CreditAmountText[k], {
             .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditAmountText_KeyDown(i, code, shift); },
             .keyPress = [this, i](std::int16_t& ascii) { CreditAmountText_KeyPress(i, ascii); },
             .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditAmountText_KeyUp(i, code); },
             .gotFocus = [this, i] { CreditAmountText_GotFocus(i); },
-            .lostFocus =
-                [this, i] {
-                    if (CreditAmountText[std::size_t(i)]->isModified())
-                        commitAmount(false, i);
-                }});
+            .lostFocus = [this, i] { amountLostFocus(false, i); }});
     }
 }
 
@@ -221,6 +212,37 @@ void TAcount::JournalID_KeyUp(std::int16_t& KeyCode)
     JournalID->setCursorPosition(caret);
     if (SetEntryNumber(TheBook(), m_shownEntry, JournalID->text()))
         markBookChanged();
+}
+
+// --- Before a command ---------------------------------------------------------------
+
+void TAcount::commitFieldBeingEdited()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this || !IsWhole(this))
+        return;
+    if (focus == Datetext || Datetext->isAncestorOf(focus))
+        return DateText_LostFocus();
+    if (focus == JournalID) {
+        std::int16_t noKey = 0;
+        return JournalID_KeyUp(noKey); // a change made without a key
+    }
+    for (int i = 0; i < RowsPerSide; ++i) {
+        const auto k = std::size_t(i);
+        if (focus == DebitFolio[k])
+            return DebitFolio_LostFocus(i);
+        if (focus == CreditFolio[k])
+            return CreditFolio_LostFocus(i);
+        if (focus == DebitAccName[k] || DebitAccName[k]->isAncestorOf(focus))
+            return DebitAccName_LostFocus(i);
+        if (focus == CreditAccName[k] || CreditAccName[k]->isAncestorOf(focus))
+            return CreditAccName_LostFocus(i);
+        if (focus == DebitAmountText[k])
+            return amountLostFocus(true, i);
+        if (focus == CreditAmountText[k])
+            return amountLostFocus(false, i);
+    }
+    // The note is written on every change of its text.
 }
 
 // --- Shared -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/ImageControl.h"
 #include "journal/MenuDesign.h"
 #include "controls/Pictures.h"
@@ -54,6 +55,8 @@ void TAcount::createMenus()
             break;
         case MenuItemDesign::Command:
             action = parent->addAction(MenuCaption(item));
+            // Before the command (connected later) reads or writes the book.
+            connect(action, &QAction::triggered, this, &TAcount::commitFieldBeingEdited);
             if (*item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             // Each later part of the program enables the items it provides.
@@ -71,11 +74,15 @@ void TAcount::createMenus()
     auto* emailInvoice = new QAction(this);
     emailInvoice->setObjectName(QStringLiteral("EmailInvoice"));
     emailInvoice->setEnabled(false);
+    connect(emailInvoice, &QAction::triggered, this, &TAcount::commitFieldBeingEdited);
     m_menuItems.insert(QStringLiteral("EmailInvoice"), emailInvoice);
 
     QAction* exit = menuItem(QStringLiteral("Exitit"));
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
+
+    // Ctrl+E pastes an entry, Ctrl+D deletes one, ... from every field.
+    GiveMenuShortcutsPriority(this);
 
     connectGoToAndSearches();
     connectHelpMode();

@@ -242,6 +242,13 @@ void TAcount::amountKeyUp(bool debit, int row, std::int16_t& KeyCode)
         SumEntry();
 }
 
+void TAcount::amountLostFocus(bool debit, int row)
+{
+    // Leaving commits a change made without a key (a paste by the mouse).
+    if ((debit ? DebitAmountText : CreditAmountText).at(std::size_t(row))->isModified())
+        commitAmount(debit, row);
+}
+
 void TAcount::commitAmount(bool debit, int row)
 {
     QLineEdit* box = (debit ? DebitAmountText : CreditAmountText).at(std::size_t(row));

@@ -205,6 +205,7 @@ void TAcount::Form_Unload(bool& cancel)
 
 void TAcount::closeEvent(QCloseEvent* event)
 {
+    commitFieldBeingEdited();
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {

@@ -78,6 +78,13 @@ QString EndToEnd::startProgram(const QString& fileName)
     return x.waitForActiveWindow(MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName));
 }
 
+QString EndToEnd::startOnStartingBook()
+{
+    if (!WriteBookFile(StartingBook(), pathOf(BookName)))
+        return QString();
+    return startProgram(BookName);
+}
+
 QByteArray EndToEnd::bytesOf(const QString& fileName) const
 {
     QFile file(pathOf(fileName));

@@ -22,6 +22,8 @@ QString TestDisplay();
 // The main window's title, and that of the program's message boxes.
 inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 : ");
 inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
+// The account file most scenarios work in.
+inline const QString BookName = QStringLiteral("book.acc");
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -36,6 +38,8 @@ protected:
     // Starts the program with the file and waits until its main window has
     // the focus; returns the window's id ("" when it did not come up).
     QString startProgram(const QString& fileName);
+    // Writes the starting book as BookName and starts the program with it.
+    QString startOnStartingBook();
     // Waits until the file's bytes differ from `before`, then reads it with
     // the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);

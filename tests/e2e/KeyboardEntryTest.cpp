@@ -6,16 +6,9 @@
 
 #include "controls/Pictures.h"
 
-namespace {
-
-const QString BookName = QStringLiteral("book.acc");
-
-} // namespace
-
 TEST_F(EndToEnd, SimpleEntryTypedFieldByFieldIsSavedExactly)
 {
-    writeBook(BookName, StartingBook());
-    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
     x.key(QStringLiteral("ctrl+n")); // entry "2", the focus in its number
@@ -46,8 +39,7 @@ TEST_F(EndToEnd, SimpleEntryTypedFieldByFieldIsSavedExactly)
 
 TEST_F(EndToEnd, CompoundEntryTypedFieldByFieldIsSavedExactly)
 {
-    writeBook(BookName, StartingBook());
-    const QString window = startProgram(BookName);
+    const QString window = startOnStartingBook();
     ASSERT_FALSE(window.isEmpty());
     const QByteArray before = bytesOf(BookName);
 
@@ -89,8 +81,7 @@ TEST_F(EndToEnd, CompoundEntryTypedFieldByFieldIsSavedExactly)
 
 TEST_F(EndToEnd, EscapeThenEnterInAFilledAccountBoxKeepsItsAccount)
 {
-    writeBook(BookName, StartingBook());
-    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
     // From the go-to box, which has the focus at start: the number, the

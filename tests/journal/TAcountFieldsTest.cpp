@@ -11,15 +11,21 @@
 #include "controls/ImageControl.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "platform/StringTable.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -404,6 +410,64 @@ TEST_F(EntryFields, EscapeThenEnterInAFilledNameBoxChangesNothing)
         EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
         EXPECT_FALSE(w.BookChanged);
     }
+}
+
+TEST_F(EntryFields, WhatAFieldHoldsIsWrittenBeforeEveryCommand)
+{
+    ScopedLocale locale(DayFirstLocale());
+    const struct {
+        const char* command;
+        std::function<void(TAcount&)> run;
+    } commands[] = {
+        {"Save", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 0)->trigger(); }},
+        {"Save As", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 1)->trigger(); }},
+        {"Copy Entry", [](TAcount& w) { w.menuItem(QStringLiteral("CopyTheEntry"))->trigger(); }},
+        {"New Entry", [](TAcount& w) { w.menuItem(QStringLiteral("NewEntryMenu"))->trigger(); }},
+        {"next entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(1); }},
+        {"previous entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(0); }},
+        {"reconcile mark", [](TAcount& w) { int mark = 0; w.Reconcile_Click(mark); }},
+        {"Sum button", [](TAcount& w) { w.CalcCompound_Click(); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        TAcount& w = openActive();
+        showBook(ThreeSimpleEntries(), 2);
+        w.Datetext->DateX->setFocus();
+        Retype(w.Datetext->DateX, QStringLiteral("07/08/2023"));
+        c.run(w);
+        EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
+        EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2023, 8, 7)));
+        EXPECT_TRUE(w.BookChanged);
+        window.reset();
+    }
+}
+
+TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
+{
+    ScopedLocale locale(DayFirstLocale());
+    TAcount& w = openActive();
+    showBook(ThreeSimpleEntries(), 2);
+
+    // An invalid date gets its message before the command goes on.
+    w.Datetext->DateX->setFocus();
+    Retype(w.Datetext->DateX, QStringLiteral("32/13/2020"));
+    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, "Invalid Date");
+    EXPECT_EQ(TheBook().Lines[2].LineDate, TodayDate());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 2) << "the entry was copied after";
+
+    // A typed amount not yet left makes closing ask; No keeps the window.
+    w.BookChanged = false;
+    MessageSeam::clear();
+    w.DebitAmountText[0]->setFocus();
+    w.DebitAmountText[0]->insert(QStringLiteral("5")); // a paste: no key release writes it
+    MessageSeam::answerNext(vbNo);
+    w.close();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(105));
 }
 
 TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)

@@ -1,19 +1,24 @@
 #include "MainWindowFixture.h"
 
 #include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/EtchedFrame.h"
 #include "controls/ImageControl.h"
 #include "controls/ToolbarBand.h"
+#include "core/Tmain.h"
 #include "platform/Twips.h"
+#include "support/JournalBuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 using MenusAndToolbar = MainWindowTest;
 
@@ -210,4 +215,28 @@ TEST_F(MenusAndToolbar, ButtonsLabelsAndToolTipsCarryTheirTexts)
         {w.GL[2], w.JournalID}, {w.GL[4], w.DebitFolio[0]}, {w.GL[5], w.CreditFolio[0]}, {w.GL[6], w.AccNote}};
     for (const auto& [label, field] : pairs)
         EXPECT_EQ(label->x() + label->width() + TwipsToPixels(40), field->x()) << label->text().toStdString();
+}
+
+TEST_F(MenusAndToolbar, MenuShortcutsActFromEveryField)
+{
+    TAcount& w = openActive();
+    Book book = ChartOnlyBook();
+    AppendSimpleEntry(book, QStringLiteral("1"));
+    showBook(book, 0);
+    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+
+    QList<QWidget*> fields;
+    fields << w.JournalID << w.Datetext->DateX << w.DebitFolio[0] << w.DebitAccName[0] << w.DebitAmountText[0]
+           << w.CreditFolio[0] << w.CreditAccName[0] << w.CreditAmountText[0] << w.AccNote << w.Text1;
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(field->toolTip().toStdString());
+        field->setFocus();
+        // The field is asked first, as the keyboard asks it.
+        QKeyEvent ask(QEvent::ShortcutOverride, Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
+        QApplication::sendEvent(field, &ask);
+        EXPECT_FALSE(ask.isAccepted()) << "the field keeps Ctrl+E from Paste Entry";
+        const std::int32_t before = TheBook().LastLine;
+        QTest::keyClick(w.windowHandle(), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(TheBook().LastLine, before + 2) << "Ctrl+E pasted no entry";
+    }
 }
