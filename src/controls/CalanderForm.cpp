@@ -24,7 +24,30 @@ constexpr double ClosedHeight = 345; // after WLoss
 constexpr double OpenWidth = 4575;
 constexpr double OpenHeight = 2375;
 constexpr double DefaultFontPoints = 10;
+constexpr int FrameBoxRight = 1125; // where the frame's strip with the arrow starts
 const QString DefaultFontName = QStringLiteral("Courier New");
+
+// What a one-line box needs beside its text: a margin of 2 pixels on either
+// side and the text cursor.
+constexpr int BoxTextAllowance = 6;
+
+// The width of the longest text the book's date style writes, in the font
+// of the metrics: a date with a two-digit day and month and a four-digit
+// year, every digit the widest the font draws.
+int LongestDateWidth(const QFontMetrics& metrics)
+{
+    QChar widest = QLatin1Char('0');
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    }
+    QString text = FormatEntryDate(QDateToDate(QDate(2888, 12, 28)));
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return metrics.horizontalAdvance(text);
+}
 
 // Dates the calendar can show and the book's styles can write.
 bool showableDate(DateValue value)
@@ -71,7 +94,11 @@ CalanderForm::CalanderForm(QWidget* parent)
     DateX = new QLineEdit(this);
     DateX->setFrame(false);
     DateX->installEventFilter(this);
-    connect(DateX, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(DateX, &QLineEdit::textChanged, this, [this] {
+        // A host that changed the book's date style shows the new text.
+        fitDateBox();
+        emit Change();
+    });
     setFocusProxy(DateX);
 
     applyScale(1.0);
@@ -227,7 +254,7 @@ void CalanderForm::CalanderButton_Click(int)
     if (IsOpen()) {
         Calender->hide();
         CalanderButton[1]->hide();
-        resize(TwipsToPixels(ClosedWidth), CalanderButton[1]->height());
+        resize(TwipsToPixels(ClosedWidth) + m_widening, CalanderButton[1]->height());
         writeBoxInBookStyle();
         setDateBoxTextColour(CalendarColours::ClosedDateBox);
         emit Click();
@@ -365,6 +392,7 @@ void CalanderForm::ReadProperties(const QVariantMap& bag)
     font.setBold(bag.value(QStringLiteral("FontBold"), false).toBool());
     font.setItalic(bag.value(QStringLiteral("FontItalic"), false).toBool());
     DateX->setFont(font);
+    fitDateBox();
     QPalette palette = DateX->palette();
     palette.setColor(QPalette::Base, bag.value(QStringLiteral("BackColor"), QApplication::palette().color(QPalette::Base))
                                          .value<QColor>());
@@ -498,6 +526,7 @@ void CalanderForm::showEvent(QShowEvent* event)
 void CalanderForm::applyScale(double scale)
 {
     DateX->setGeometry(TwipsRect(45, 60, 1080, 255, scale));
+    m_designedBoxWidth = DateX->width();
     if (scale != 1.0) {
         QFont font = DateX->font();
         font.setPointSizeF(font.pointSizeF() * scale);
@@ -505,6 +534,24 @@ void CalanderForm::applyScale(double scale)
     }
     Calender->setGeometry(TwipsRect(1170, 360, 3375, 2020, scale));
     Calender->layoutParts(scale);
+    fitDateBox();
+}
+
+void CalanderForm::fitDateBox()
+{
+    const int boxWidth = std::max(m_designedBoxWidth, LongestDateWidth(DateX->fontMetrics()) + BoxTextAllowance);
+    DateX->resize(boxWidth, DateX->height());
+    // The frame holds the box in its first 1125 twips; a box that reaches
+    // further (in a wider font, or scaled up) widens the frame and the
+    // control by as much.
+    const int widening = std::max(0, DateX->x() + boxWidth - TwipsToPixels(FrameBoxRight));
+    const int change = widening - m_widening;
+    if (change == 0)
+        return;
+    m_widening = widening;
+    for (CalendarToggle* picture : CalanderButton)
+        picture->resize(picture->width() + change, picture->height());
+    resize(width() + change, height());
 }
 
 void CalanderForm::setDateBoxTextColour(const QColor& colour)
@@ -519,13 +566,15 @@ void CalanderForm::editDateBoxFont(const QString& property, const std::function<
     QFont font = DateX->font();
     edit(font);
     DateX->setFont(font);
+    fitDateBox();
     emit PropertyChanged(property);
 }
 
 void CalanderForm::setSize(double widthTwips, double heightTwips)
 {
-    // The control's own sizes are never scaled.
-    resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    // The control's own sizes are never scaled; they grow only as the date
+    // box had to for its font.
+    resize(TwipsToPixels(widthTwips) + m_widening, TwipsToPixels(heightTwips));
 }
 
 void CalanderForm::writeBoxInBookStyle()

@@ -5,7 +5,9 @@
 //
 // Hosting (the main window's Datetext, the views' DateSearch(0..1), the
 // statements' ISCalander): create it as a child at its designed position;
-// it keeps its own size (closed 1545 x 345 twips, open 4575 x 2375 twips) and
+// it keeps its own size (closed 1545 x 345 twips, open 4575 x 2375 twips,
+// both wider by what the date box needs beyond its designed width to show
+// the longest date of the book's style in its font) and
 // raises itself over its siblings while open, so do not put it in a layout.
 //
 //   Datetext = new CalanderForm(this);
@@ -208,6 +210,10 @@ private:
     void calcShownMonth(QString day, bool pickersOnly);
     void setSize(double widthTwips, double heightTwips);
     void applyScale(double scale);
+    // Widens the date box when the longest date of the book's style does
+    // not fit its designed width in its font, and the frame and the control
+    // with it when the box reaches beyond the frame's designed box.
+    void fitDateBox();
     void writeBoxInBookStyle();
     int shownMonth() const;
     int shownYear() const;
@@ -215,6 +221,8 @@ private:
     QString m_selectedDay;
     std::int16_t m_fontCharset = 0;
     bool m_scaledOnce = false;
+    int m_designedBoxWidth = 0; // pixels, at the control's scale
+    int m_widening = 0;         // pixels the frame has grown by to hold the box
     bool m_focusInside = false;
     bool m_sendingKey = false;
     bool m_clickAfterDoubleClick = false;

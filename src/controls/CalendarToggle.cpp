@@ -1,5 +1,7 @@
 #include "controls/CalendarToggle.h"
 
+#include "platform/Twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -20,9 +22,9 @@ void CalendarToggle::paintEvent(QPaintEvent*)
     option.state |= m_pressed || m_open ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
 
-    // The arrow sits in the strip right of the date box (the box covers the
-    // first 1125 of the 1545 designed twips).
-    const int left = width() * 1125 / 1545;
+    // The arrow sits in the strip right of the date box: the last 420 of
+    // the 1545 designed twips, however wide the box has grown.
+    const int left = width() - TwipsToPixels(420);
     const int side = qMin(width() - left, height()) - 6;
     if (side <= 0)
         return;

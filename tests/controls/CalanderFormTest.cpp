@@ -92,6 +92,13 @@ protected:
     QColor cellColour(int n) const { return field->Calender->cellColour(n); }
     QColor boxColour() const { return field->DateX->palette().color(QPalette::Text); }
     QSize twips(double width, double height) const { return {qRound(width / 15), qRound(height / 15)}; }
+    // A designed size of the control, wider by what the frame had to grow
+    // by to hold the date box (its first 1125 twips hold the box).
+    QSize fitted(double width, double height) const
+    {
+        const int beyond = std::max(0, field->DateX->x() + field->DateX->width() - 75);
+        return twips(width, height) + QSize(beyond, 0);
+    }
 
     std::optional<ScopedLocale> scoped;
     std::unique_ptr<QWidget> host;
@@ -104,7 +111,7 @@ TEST_F(CalanderFormTest, StartsClosedOnTodaysMonthWithTodaySelected)
 {
     const QDate today = QDate::currentDate();
     EXPECT_FALSE(field->IsOpen());
-    EXPECT_EQ(field->size(), twips(1545, 345));
+    EXPECT_EQ(field->size(), fitted(1545, 345));
     EXPECT_EQ(field->Text(), QString());
     EXPECT_EQ(field->SelectedDay(), QString::number(today.day()));
     EXPECT_EQ(field->CMonth->currentText(), QLocale::c().monthName(today.month()));
@@ -174,7 +181,7 @@ TEST_F(CalanderFormTest, OpeningShowsTheTypedDateAndClosingRaisesClickWithoutPic
     QTest::mouseClick(field->CalanderButton[0], Qt::LeftButton, {}, QPoint(95, 10));
     ASSERT_TRUE(field->IsOpen());
     EXPECT_TRUE(field->Calender->isVisible());
-    EXPECT_EQ(field->size(), twips(4575, 2375));
+    EXPECT_EQ(field->size(), fitted(4575, 2375));
     EXPECT_EQ(boxColour(), CalendarColours::OpenDateBox);
     EXPECT_EQ(field->CMonth->currentText(), QStringLiteral("January"));
     EXPECT_EQ(field->Cyear->currentText(), QStringLiteral("2026"));
@@ -186,7 +193,7 @@ TEST_F(CalanderFormTest, OpeningShowsTheTypedDateAndClosingRaisesClickWithoutPic
     QTest::mouseClick(field->CalanderButton[1], Qt::LeftButton, {}, QPoint(95, 10));
     EXPECT_FALSE(field->IsOpen());
     EXPECT_FALSE(field->Calender->isVisible());
-    EXPECT_EQ(field->size(), QSize(twips(1545, 0).width(), field->CalanderButton[1]->height()));
+    EXPECT_EQ(field->size(), QSize(fitted(1545, 0).width(), field->CalanderButton[1]->height()));
     EXPECT_EQ(field->CalanderButton[1]->height(), 24); // 360 twips
     EXPECT_EQ(field->Text(), QStringLiteral("05/01/2026"));
     EXPECT_EQ(counts.change, changesBefore); // the same text written again
@@ -398,12 +405,12 @@ TEST_F(CalanderFormTest, WLossClosesWithoutTouchingTheText)
     openOn(Day(2026, 1, 5));
     field->WLoss();
     EXPECT_FALSE(field->IsOpen());
-    EXPECT_EQ(field->size(), twips(1545, 345));
+    EXPECT_EQ(field->size(), fitted(1545, 345));
     EXPECT_EQ(field->Text(), QStringLiteral("05/01/2026"));
     EXPECT_EQ(counts.click, 0);
     EXPECT_EQ(counts.change, 0);
     field->WLoss(); // on a closed control
-    EXPECT_EQ(field->size(), twips(1545, 345));
+    EXPECT_EQ(field->size(), fitted(1545, 345));
 }
 
 TEST_F(CalanderFormTest, ClickAndDoubleClickInTheDateBox)
@@ -602,6 +609,47 @@ TEST_F(CalanderFormTest, PropertyWritesReportTheirNames)
     EXPECT_EQ(field->BackColor(), QColor(Qt::yellow));
 }
 
+// The box shows the longest date of the book's style whole, in every style,
+// font and screen scale: wide enough for the text, its margins and the cursor.
+TEST(CalanderFormWidth, TheDateBoxHoldsTheLongestDateOfTheBooksStyle)
+{
+    const struct {
+        std::int16_t style;
+        double scale;
+        const char* font;
+        float points;
+    } cases[] = {
+        {2, 1.0, "Courier New", 10}, {6, 1.0, "Courier New", 10}, {4, 1.25, "Courier New", 10},
+        {0, 1.0, "DejaVu Sans", 10}, {2, 1.5, "DejaVu Sans", 12}, {1, 1.0, "DejaVu Sans Mono", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " scale " << c.scale << " " << c.font);
+        ScopedLocale locale(DayFirstLocale());
+        TheBook().Settings.DateStyleIndex = c.style;
+        Shared().DpiScale = c.scale;
+        QWidget host;
+        auto* field = new CalanderForm(&host);
+        field->setFontName(QString::fromLatin1(c.font));
+        field->setFontSize(c.points);
+        host.resize(600, 400);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        Shared().DpiScale = 1.0;
+        for (const QDate& date : {QDate::currentDate(), QDate(2027, 1, 15), QDate(2888, 12, 28)}) {
+            field->setText(FormatEntryDate(QDateToDate(date)));
+            const int text = field->DateX->fontMetrics().horizontalAdvance(field->Text());
+            EXPECT_GE(field->DateX->width(), text + 5) << qPrintable(field->Text());
+        }
+        // The frame holds the box and the strip with its arrow (420 twips);
+        // the closed control is the frame.
+        EXPECT_GE(field->CalanderButton[0]->width(), field->DateX->x() + field->DateX->width() + 28);
+        EXPECT_EQ(field->width(), field->CalanderButton[0]->width());
+        field->CalanderButton_Click(0);
+        EXPECT_GE(field->width(), field->CalanderButton[0]->width());
+    }
+    TheBook().Settings.DateStyleIndex = 0;
+}
+
 TEST(CalanderFormScale, DayCellsScaleWhileTheControlKeepsItsSize)
 {
     Shared().DpiScale = 1.25;
@@ -615,7 +663,9 @@ TEST(CalanderFormScale, DayCellsScaleWhileTheControlKeepsItsSize)
     EXPECT_EQ(field->Calandera[1]->x() - field->Calandera[0]->x(), 40);         // 600 twips
     EXPECT_DOUBLE_EQ(field->FontSize(), 12.5);
     field->CalanderButton_Click(0);
-    EXPECT_EQ(field->size(), QSize(305, 158)); // 4575 x 2375 twips, unscaled
+    // 4575 x 2375 twips, unscaled, and wider only by what the frame had to
+    // grow by to hold the scaled date box.
+    EXPECT_EQ(field->size(), QSize(305 + field->DateX->x() + field->DateX->width() - 75, 158));
 }
 
 } // namespace
