@@ -9,7 +9,7 @@ NV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   python3 python3-xlrd xvfb xauth poppler-utils
-  openbox xdotool x11-utils
+  fluxbox xdotool x11-utils
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "Waits.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 #include <csignal>
@@ -14,6 +16,13 @@ void StartTiedToTest(QProcess& process, const QString& program, const QStringLis
 }
 
 namespace {
+
+void WriteText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.toUtf8());
+}
 
 void Stop(std::unique_ptr<QProcess>& process)
 {
@@ -56,12 +65,26 @@ bool XSession::start()
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
+    // The window manager keeps its settings in a home of its own: no
+    // toolbar, and no wallpaper (whose program reports its failure in a
+    // window of its own that would take the focus).
+    const QString settings = m_home.filePath(QStringLiteral(".fluxbox"));
+    QDir().mkpath(settings);
+    const QString init = settings + QStringLiteral("/init");
+    const QString overlay = settings + QStringLiteral("/overlay");
+    WriteText(init, QStringLiteral("session.screen0.toolbar.visible: false\n"
+                                   "session.screen0.slit.autoHide: true\n"
+                                   "session.styleOverlay: %1\n")
+                        .arg(overlay));
+    WriteText(overlay, QStringLiteral("background: none\n"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("HOME"), m_home.path());
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(environment);
-    m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    StartTiedToTest(*m_windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
+    m_windowManager->setStandardOutputFile(m_home.filePath(QStringLiteral("window-manager.log")));
+    StartTiedToTest(*m_windowManager, QStringLiteral("fluxbox"), {QStringLiteral("-rc"), init});
     if (!WaitUntil([this] { return windowManagerRunning(); })) {
         m_error = QStringLiteral("the window manager did not start on ") + m_display;
         return false;

@@ -1,10 +1,13 @@
 #pragma once
 // A private X display for the end-to-end tests: an Xvfb server on a
 // display number of its own (so parallel runs never meet) with a window
-// manager, as a user's desktop has one. It lives as long as the object.
+// manager, as a user's desktop has one: fluxbox, which like most desktops
+// draws a window's frame as the window asks (a fixed dialog frame without
+// minimise and maximise buttons). It lives as long as the object.
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,6 +29,7 @@ private:
 
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
+    QTemporaryDir m_home;
     QString m_display;
     QString m_error;
 };
