@@ -2,6 +2,7 @@
 
 #include "core/HCText.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrames.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ QFont designFont(double pointSize)
 
 } // namespace
 
-HC::HC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+HC::HC() : QDialog(nullptr, FixedDialogFrame())
 {
     setWindowTitle(QStringLiteral("Help Contents..."));
     setFont(designFont(9));

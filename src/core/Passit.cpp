@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ bool typesCharacter(const QKeyEvent* key)
 } // namespace
 
 Passit::Passit(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, FixedDialogFrame())
 {
     QFont design(QStringLiteral("Arial"));
     design.setPointSizeF(8.25);
@@ -77,6 +78,7 @@ void Passit::Form_Load()
 {
     PaintBandBackground(this);
     setWindowTitle(LoadResString(185));
+    WidenForTitle(this);
     Command1->setText(LoadResString(116));
     const QString fontName = TheBook().Settings.AppFontName;
     if (!fontName.isEmpty()) {

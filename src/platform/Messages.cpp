@@ -1,8 +1,11 @@
 #include "platform/Messages.h"
 
+#include "platform/WindowFrames.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
@@ -121,7 +124,12 @@ int MsgBox(const QString& prompt, int style, const QString& title)
         return s.answers.isEmpty() ? firstButtonResult(style) : s.answers.dequeue();
     }
 
-    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow(),
+                    FixedDialogFrame());
+    // The box is at least as wide as its title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleFittingWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const QList<ButtonChoice> choices = buttonsOf(style);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);

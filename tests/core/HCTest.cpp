@@ -1,5 +1,6 @@
 #include "core/HC.h"
 #include "core/HCText.h"
+#include "platform/WindowFrames.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ TEST_F(HCTest, LoadsHiddenAtTheRightEdgeWithItsDesignedTexts)
     EXPECT_EQ(help->HelpLabel2->toPlainText(), HelpIntroText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(help->font().family(), QStringLiteral("Arial")) << "the program's default font";
     EXPECT_EQ(HC::DesignFontName(), help->font().family());
+    EXPECT_EQ(help->windowFlags(), FixedDialogFrame());
+    EXPECT_GE(help->width(), TitleFittingWidth(help->windowTitle()));
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(help->x(), HelpWindowLeft(screen, help->frameGeometry().width()));

@@ -2,6 +2,7 @@
 #include "core/PassitKeyLimit.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
+#include "platform/WindowFrames.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -183,6 +184,11 @@ TEST_F(PassitTest, ShowsItsCaptionsAndHidesWhatIsTyped)
         EXPECT_EQ(prompt->Text1->maxLength(), 80);
         EXPECT_TRUE(prompt->Text1->text().isEmpty());
         EXPECT_EQ(prompt->parentWidget(), nullptr) << "no window was active";
+        // A fixed dialog frame, wide enough for its title, its controls centred.
+        EXPECT_EQ(prompt->windowFlags(), FixedDialogFrame());
+        EXPECT_GE(prompt->width(), TitleFittingWidth(prompt->windowTitle()));
+        EXPECT_EQ(prompt->minimumSize(), prompt->maximumSize());
+        EXPECT_NEAR(prompt->Text1->geometry().center().x(), prompt->width() / 2, 2);
         return 0;
     });
     Passit::Ask(QStringLiteral("abc"));

@@ -1,6 +1,8 @@
 #include "platform/Messages.h"
+#include "platform/WindowFrames.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
@@ -112,4 +114,20 @@ TEST_F(MessagesTest, AModalDialogGivesItsResult)
     QDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(5); });
     EXPECT_EQ(ShowModal(&dialog), 5);
+}
+
+TEST_F(MessagesTest, AMessageBoxHasAFixedDialogFrameWideEnoughForItsTitle)
+{
+    MessageSeam::setTestMode(false);
+    const QString title = QStringLiteral("A title far longer than the message under it");
+    QTimer::singleShot(0, [title] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_EQ(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
+        EXPECT_TRUE(box->windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_GE(box->width(), TitleFittingWidth(title));
+        box->close();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Short"), MsgBoxStyle::YesNo, title), vbNo);
 }
