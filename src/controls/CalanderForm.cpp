@@ -127,7 +127,8 @@ void CalanderForm::WLoss()
 
 QColor CalanderForm::ForeColor() const
 {
-    return DateX->palette().color(QPalette::Text);
+    // The colour set, also while the box is disabled and drawn grey.
+    return DateX->palette().color(QPalette::Active, QPalette::Text);
 }
 
 void CalanderForm::setForeColor(const QColor& New_ForeColor)
@@ -556,8 +557,10 @@ void CalanderForm::fitDateBox()
 
 void CalanderForm::setDateBoxTextColour(const QColor& colour)
 {
+    // A disabled box keeps the grey text of every disabled field.
     QPalette palette = DateX->palette();
-    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::Active, QPalette::Text, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Text, colour);
     DateX->setPalette(palette);
 }
 

@@ -323,6 +323,8 @@ private:
     void setStatus(const QString& text, bool warning);
     void placeRow(bool debit, int row, const EntryRow& content);
     int eBoxHeightTwips() const;
+    static constexpr int EntryCounterWidthTwips = 1470; // CELablel as designed
+    void fitEntryCounter();
 
     QString m_commandLine;
     std::function<void()> m_programEnd;

@@ -151,7 +151,7 @@ void TAcount::createEntryPanel()
     Reconcile[1]->hide();
 
     CELablel = NewLabel(xFrame1, 7560, 45);
-    CELablel->resize(TwipsToPixels(1470), TwipsToPixels(225));
+    CELablel->resize(TwipsToPixels(EntryCounterWidthTwips), TwipsToPixels(225));
 
     GL[1] = NewLabel(xFrame1, ReconcileLabelLeft, ReconcileTop + 15);
     GL[2] = NewLabel(xFrame1, 0, 195);

@@ -182,6 +182,20 @@ void TAcount::placeRow(bool debit, int row, const EntryRow& content)
 void TAcount::Rec1()
 {
     CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(183)));
+    fitEntryCounter();
+}
+
+void TAcount::fitEntryCounter()
+{
+    // As wide as the longest counter of the journal needs (its last lines
+    // counted as one entry), never narrower than designed; the right edge
+    // stays where the layout put it.
+    const std::int32_t last = TheBook().LastLine;
+    const QString longest = EntryCounterCaption({last, last + 2}, LoadResString(183));
+    const int width = std::max(TwipsToPixels(EntryCounterWidthTwips),
+                               CELablel->fontMetrics().horizontalAdvance(longest) + CELablel->margin() * 2 + 2);
+    const int right = CELablel->x() + CELablel->width();
+    CELablel->setGeometry(right - width, CELablel->y(), width, CELablel->height());
 }
 
 void TAcount::EScroll_Change()

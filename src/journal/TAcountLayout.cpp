@@ -70,7 +70,8 @@ void TAcount::Form_Resize()
     xFrame1->resize(Pixels(p.frameWidth), Pixels(p.frameHeight));
     eBox->resize(Pixels(p.eBoxWidth), Pixels(p.eBoxHeight));
     SetWidth(ButtonBar, p.bandWidth);
-    MoveX(CELablel, p.counterLeft);
+    CELablel->setGeometry(Pixels(p.counterLeft), CELablel->y(), Pixels(EntryCounterWidthTwips), CELablel->height());
+    fitEntryCounter();
     Command1->move(Pixels(p.command1Left), Pixels(p.command1Top));
     GroupBu->move(Pixels(p.groupBuLeft), Pixels(p.groupBuTop));
     GL[7]->move(Pixels(p.statusLeft), Pixels(p.statusTop));

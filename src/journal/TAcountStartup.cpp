@@ -6,6 +6,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/ProgramIcon.h"
 #include "core/DateStyle.h"
 #include "core/NewBook.h"
 #include "core/Tmain.h"
@@ -91,6 +92,8 @@ void TAcount::Form_Load()
 {
     const SystemLocale& locale = SystemLocale::current();
     const DateValue today = TodayDate();
+    // Every window of the program shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
 
     // The new book: groups, chart, settings and one empty entry. The font of
     // the window's texts follows the help window's design font.

@@ -210,6 +210,13 @@ TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
     EXPECT_FALSE(w.JournalID->isEnabled());
     EXPECT_FALSE(w.CreditFolio[0]->isEnabled());
     EXPECT_TRUE(w.entryEditable()); // the rows could hold it: only the age keeps it read-only
+    // The read-only date is drawn as the other disabled fields are, also
+    // after the date field was left (which turns its text black).
+    const auto textColour = [](const QWidget* field) { return field->palette().color(QPalette::Disabled, QPalette::Text); };
+    w.DateText_LostFocus();
+    EXPECT_FALSE(w.Datetext->DateX->isEnabled());
+    EXPECT_EQ(textColour(w.Datetext->DateX), textColour(w.JournalID));
+    EXPECT_NE(textColour(w.Datetext->DateX), QColor(Qt::black));
 
     w.ScrollAcc->setValue(70);
     EXPECT_TRUE(w.JournalID->isEnabled());
@@ -252,4 +259,30 @@ TEST_F(EntryDisplay, ValuesPastTheJournalShowItsEnds)
     EXPECT_EQ(w.shownEntry(), (EntryBounds{8, 9}));
     w.ScrollAcc->setValue(-20);
     EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+}
+
+TEST_F(EntryDisplay, TheCounterFitsTheLongestCounterOfTheJournal)
+{
+    TAcount& w = open();
+    const QRect designed = w.CELablel->geometry();
+    // 150 001 two-line entries, then a four-line one: "Entry 150002 - 150003".
+    Book book = ChartOnlyBook();
+    book.resizeJournal(300005);
+    for (std::int32_t k = 0; k <= book.LastLine; ++k) {
+        EntryLine& line = book.Lines[std::size_t(k)];
+        line.LineKind = std::uint8_t(k < 300002 ? k % 2 + 1 : (k < 300004 ? 1 : 2));
+        line.LineFolio = Currency::fromInt(101);
+        line.LineAmount = Currency::fromInt(1);
+        line.LineNote = (k < 300002 && k % 2 == 1) || k == book.LastLine ? QStringLiteral("_") : QString();
+    }
+    showBook(book, 300002);
+    const QString counter = w.CELablel->text();
+    EXPECT_EQ(counter, "Entry 150002 - 150003");
+    EXPECT_GE(w.CELablel->width(), w.CELablel->fontMetrics().horizontalAdvance(counter));
+    EXPECT_EQ(w.CELablel->geometry().right(), designed.right()) << "the counter keeps its right edge";
+
+    // Laying the window out again keeps both.
+    w.Form_Resize();
+    EXPECT_GE(w.CELablel->width(), w.CELablel->fontMetrics().horizontalAdvance(counter));
+    EXPECT_EQ(w.CELablel->geometry().right(), designed.right());
 }

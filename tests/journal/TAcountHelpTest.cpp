@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 namespace {
@@ -123,6 +124,14 @@ TEST_F(HelpModeSwitching, EachSequenceOfActionsEndsInItsState)
         EXPECT_EQ(helpShown(), c.expected.help);
         if (c.expected.help == Help::Introduction || c.expected.help == Help::AboutPage) {
             EXPECT_EQ(HC::Instance()->parentWidget(), &w) << "owned by the main window";
+        }
+        if (c.expected.help == Help::AboutPage) {
+            // About shows the program's icon, which every window carries.
+            const QPixmap picture = HC::Instance()->Im->pixmap();
+            EXPECT_FALSE(picture.isNull());
+            EXPECT_FALSE(picture.toImage().allGray()) << "a picture, not an empty square";
+            EXPECT_FALSE(w.windowIcon().isNull());
+            EXPECT_FALSE(HC::Instance()->windowIcon().isNull());
         }
         HC::Unload();
         SetHelpMode(false);
