@@ -28,10 +28,12 @@ void EndToEnd::SetUp()
 
 void EndToEnd::TearDown()
 {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString shot = QStringLiteral(NV_SHOT_FOLDER "/e2e-%1.%2.png")
+                             .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()));
+    // Only the screenshot of a scenario that failed this time stays.
+    QFile::remove(shot);
     if (HasFailure()) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString shot = QStringLiteral(NV_SHOT_FOLDER "/e2e-%1.%2.png")
-                                 .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()));
         if (QScreen* screen = QGuiApplication::primaryScreen())
             screen->grabWindow(0).save(shot);
         std::printf("Screenshot of the display: %s\n", qPrintable(shot));
