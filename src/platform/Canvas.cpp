@@ -2,8 +2,10 @@
 
 void Canvas::Print(const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
+        breakPageIfFull();
         drawText(CurrentX, CurrentY, text);
+    }
     CurrentX = 0;
     CurrentY += lineHeight();
 }
@@ -12,8 +14,29 @@ void Canvas::PrintInline(const QString& text)
 {
     if (text.isEmpty())
         return;
+    breakPageIfFull();
     drawText(CurrentX, CurrentY, text);
     CurrentX += measureText(text);
+}
+
+QString Canvas::NumberPrintText(const QString& plainNumber)
+{
+    const bool negative = plainNumber.startsWith(QLatin1Char('-'));
+    return (negative ? QString() : QStringLiteral(" ")) + plainNumber + QLatin1Char(' ');
+}
+
+void Canvas::PrintNumber(const QString& plainNumber)
+{
+    PrintInline(NumberPrintText(plainNumber));
+}
+
+void Canvas::breakPageIfFull()
+{
+    if (!AutoPageBreak || CurrentY <= 0 || CurrentY + lineHeight() <= ScaleHeight())
+        return;
+    const double x = CurrentX;
+    NewPage();
+    CurrentX = x;
 }
 
 double Canvas::TextWidth(const QString& text) const
@@ -49,5 +72,6 @@ bool Canvas::NewPage()
 {
     CurrentX = 0;
     CurrentY = 0;
+    ++m_pageNumber;
     return startPage();
 }

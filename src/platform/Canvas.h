@@ -43,6 +43,11 @@ public:
     CanvasFont Font;
     QColor ForeColor = Qt::black;
 
+    // A printer breaks pages itself: with this on, a text that would reach
+    // below the printable area starts a new page first and is printed at its
+    // top (at the same CurrentX). Printer jobs turn it on; pictures keep it off.
+    bool AutoPageBreak = false;
+
     // Prints the text with its top-left at the current position, then moves
     // to the start of the next line (CurrentX 0, CurrentY one line lower).
     // Print() alone only moves down one line.
@@ -50,6 +55,11 @@ public:
     // Prints the text at the current position and stays on the line, just
     // after the text.
     void PrintInline(const QString& text);
+    // Prints a number as the system writes a plain number ("110.5", "-3"),
+    // with a blank in the place of a positive number's sign and one blank
+    // after it, and stays on the line.
+    void PrintNumber(const QString& plainNumber);
+    static QString NumberPrintText(const QString& plainNumber);
 
     // The width of the text and the height of a line in the current font, in twips.
     double TextWidth(const QString& text) const;
@@ -72,6 +82,8 @@ public:
 
     // Starts a new page at the top-left; false when the device failed.
     bool NewPage();
+    // The number of the page being drawn: 1 on the first page of a document.
+    int Page() const { return m_pageNumber; }
     // Ends the document: a printer sends it. False when the device failed,
     // in which case nothing of the document was sent.
     virtual bool EndDoc() = 0;
@@ -86,5 +98,9 @@ protected:
     virtual bool startPage() = 0;
 
 private:
+    // Starts a new page when a line of text at CurrentY would not fit.
+    void breakPageIfFull();
+
     CanvasPage m_page;
+    int m_pageNumber = 1;
 };

@@ -100,7 +100,10 @@ bool SetDuplex(int duplex)
 
 std::unique_ptr<Canvas> StartJob(const QString& documentName)
 {
-    return driver().startJob(state().settings, documentName);
+    std::unique_ptr<Canvas> job = driver().startJob(state().settings, documentName);
+    if (job)
+        job->AutoPageBreak = true; // a printer starts the next page itself
+    return job;
 }
 
 QString PdfPrinterName()

@@ -120,3 +120,40 @@ TEST(PainterCanvas, DrawsInTwipsOnTheDevicesResolution)
     for (int x = 0; x < 400; ++x)
         ASSERT_EQ(picture.pixelColor(x, 149), QColor(Qt::white)) << x;
 }
+
+TEST(RecordingCanvas, APrinterCanvasBreaksThePageBeforeATextThatWouldNotFitAndCountsPages)
+{
+    // A 1000-twip printable height takes four 240-twip lines (0 .. 960).
+    for (const bool autoBreak : {false, true}) {
+        RecordingCanvas canvas(CanvasPage{2000, 1200, 1800, 1000});
+        canvas.AutoPageBreak = autoBreak;
+        EXPECT_EQ(canvas.Page(), 1);
+        for (int i = 0; i < 4; ++i)
+            canvas.Print(QStringLiteral("line"));
+        canvas.Print(); // a blank line never breaks the page
+        canvas.CurrentX = 300;
+        canvas.PrintInline(QStringLiteral("next"));
+        const CanvasRecording& r = canvas.recording();
+        ASSERT_EQ(r.texts.size(), 5);
+        EXPECT_EQ(r.texts[3].page, 1);
+        EXPECT_DOUBLE_EQ(r.texts[3].y, 720);
+        EXPECT_EQ(r.texts[4].page, autoBreak ? 2 : 1);
+        EXPECT_DOUBLE_EQ(r.texts[4].y, autoBreak ? 0 : 1200);
+        EXPECT_DOUBLE_EQ(r.texts[4].x, 300) << "the text keeps its place on the line";
+        EXPECT_EQ(canvas.Page(), autoBreak ? 2 : 1);
+    }
+}
+
+TEST(RecordingCanvas, NumbersPrintWithABlankForThePlusSignAndOneAfter)
+{
+    const struct {
+        const char* plain;
+        const char* printed;
+    } cases[] = {{"110.5", " 110.5 "}, {"0", " 0 "}, {"-3", "-3 "}};
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        canvas.PrintNumber(QString::fromLatin1(c.plain));
+        EXPECT_EQ(canvas.recording().textsInOrder(), QStringList{QString::fromLatin1(c.printed)}) << c.plain;
+        EXPECT_DOUBLE_EQ(canvas.CurrentX, canvas.TextWidth(QString::fromLatin1(c.printed)));
+    }
+}

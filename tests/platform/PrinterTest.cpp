@@ -88,6 +88,7 @@ TEST_F(PrinterTest, JobsAreRecordedWithTheirSettingsAndWhetherTheyWereSent)
         std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Trial Balance"));
         ASSERT_TRUE(job);
         EXPECT_GT(job->ScaleWidth(), job->ScaleHeight()); // landscape
+        EXPECT_TRUE(job->AutoPageBreak) << "a printer starts the next page itself";
         job->Print(QStringLiteral("page one"));
         EXPECT_TRUE(job->EndDoc());
         EXPECT_FALSE(job->EndDoc()); // a document ends once

@@ -1,0 +1,108 @@
+#include "ledger/ChartValidation.h"
+
+#include "core/TrimSpaces.h"
+#include "ledger/FoliosInUse.h"
+
+#include <QHash>
+
+#include <unordered_map>
+
+namespace {
+
+const QString FixNowTitle = QStringLiteral("Please Fix Now...");
+
+// The first two slots that hold each key.
+struct FirstTwo {
+    int first = -1;
+    int second = -1;
+    void add(int slot)
+    {
+        if (first < 0)
+            first = slot;
+        else if (second < 0)
+            second = slot;
+    }
+};
+
+// The first slot i (in order) that qualifies and shares its key with
+// another slot, paired with the lowest such other slot: what comparing
+// every slot with every other in order finds first.
+template <class Key, class Map>
+std::optional<std::pair<int, int>> FirstSharedPair(const Book& book, Key keyOf, Map& holdersByKey)
+{
+    const int top = book.AccountTop;
+    for (int i = 0; i <= top; ++i)
+        holdersByKey[keyOf(i)].add(i);
+    for (int i = 0; i <= top; ++i) {
+        const auto slot = std::size_t(i);
+        if (book.AccName[slot].isEmpty() || book.AccFolio[slot].isZero())
+            continue;
+        const FirstTwo& holders = holdersByKey[keyOf(i)];
+        if (holders.second < 0)
+            continue;
+        return std::pair{i, holders.first != i ? holders.first : holders.second};
+    }
+    return std::nullopt;
+}
+
+ChartProblem SharedPairProblem(const Book& book, const QString& heading, std::pair<int, int> pair, QChar decimalChar)
+{
+    auto line = [&](int slot) {
+        return QStringLiteral("Account ") + book.AccFolio[std::size_t(slot)].toPlainText(decimalChar)
+               + QStringLiteral("    ") + book.AccName[std::size_t(slot)] + QStringLiteral("\r\n");
+    };
+    return {heading + QStringLiteral("\r\n\r\n") + line(pair.first) + line(pair.second), FixNowTitle, true,
+            pair.second};
+}
+
+} // namespace
+
+bool RaiseChartTop(Book& book)
+{
+    if (book.AccountTop >= MinChartTop && book.chartSlots() > book.AccountTop)
+        return false;
+    book.resizeChart(std::max<std::int16_t>(book.AccountTop, MinChartTop));
+    return true;
+}
+
+std::optional<ChartProblem> CheckChart(const Book& book, const FolioSet& missingAtOpen, QChar decimalChar)
+{
+    const int top = book.AccountTop;
+    for (int i = 0; i <= top; ++i) {
+        const auto slot = std::size_t(i);
+        if (!book.AccName[slot].isEmpty() && book.AccFolio[slot].isZero())
+            return ChartProblem{QStringLiteral("An account has no Folio number"), QString(), false, i};
+        if (book.AccName[slot].isEmpty() && book.AccFolio[slot] > Currency())
+            return ChartProblem{QStringLiteral("An account has no name"), QString(), false, i};
+    }
+
+    std::unordered_map<std::int64_t, FirstTwo> byFolio;
+    byFolio.reserve(std::size_t(top + 1));
+    if (const auto pair = FirstSharedPair(book, [&](int i) { return book.AccFolio[std::size_t(i)].raw(); }, byFolio))
+        return SharedPairProblem(book, QStringLiteral("Two or More Accounts have the same Folio number"), *pair,
+                                 decimalChar);
+    QHash<QString, FirstTwo> byName;
+    byName.reserve(top + 1);
+    if (const auto pair = FirstSharedPair(book, [&](int i) { return book.AccName[std::size_t(i)]; }, byName))
+        return SharedPairProblem(book, QStringLiteral("Two or More Accounts have the same name"), *pair, decimalChar);
+
+    if (const std::optional<Currency> lost = NewlyMissingFolio(book, missingAtOpen)) {
+        return ChartProblem{
+            QStringLiteral("Entries use the Folio number %1, which no account has now.\r\n\r\nGive an account "
+                           "that Folio number again, or move its entries to another account first (Move Account...).")
+                .arg(lost->toPlainText(decimalChar)),
+            FixNowTitle, true, -1};
+    }
+    return std::nullopt;
+}
+
+QStringList PublishedAccountList(const Book& book)
+{
+    QStringList names;
+    for (int i = 0; i <= book.AccountTop; ++i) {
+        const QString& name = book.AccName[std::size_t(i)];
+        if (!TrimSpaces(name).isEmpty())
+            names.append(name);
+    }
+    return names;
+}

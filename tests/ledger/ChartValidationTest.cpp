@@ -1,0 +1,107 @@
+#include "ChartBooks.h"
+
+#include "ledger/ChartValidation.h"
+#include "ledger/FoliosInUse.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Slot {
+    int slot;
+    const char* name;
+    double folio;
+};
+
+Book ChartWith(std::initializer_list<Slot> filled)
+{
+    Book book = NewChartBook();
+    for (const Slot& s : filled)
+        SetSlot(book, s.slot, QString::fromUtf8(s.name), s.folio);
+    return book;
+}
+
+const QString FixNow = QStringLiteral("Please Fix Now...");
+
+} // namespace
+
+TEST(ChartValidation, ReportsTheFirstFailureInTheClosingsOrder)
+{
+    const struct {
+        const char* name;
+        Book book;
+        std::optional<ChartProblem> problem;
+    } cases[] = {
+        {"a new book", NewChartBook(), std::nullopt},
+        {"blank slots are no duplicates", ChartWith({{3, "", 0}, {7, "", 0}}), std::nullopt},
+        {"Cash and cash", ChartWith({{1, "Cash", 100}, {2, "cash", 105}}), std::nullopt},
+        {"Cash and Cash with a blank", ChartWith({{1, "Cash", 100}, {2, "Cash ", 105}}), std::nullopt},
+        {"blanks with a folio", ChartWith({{4, "   ", 120}}), std::nullopt},
+        {"blanks without a folio", ChartWith({{4, "   ", 0}}),
+         ChartProblem{QStringLiteral("An account has no Folio number"), QString(), false, 4}},
+        {"folio 5 unnamed, also when another slot has 5", ChartWith({{2, "Five", 5}, {5, "", 5}}),
+         ChartProblem{QStringLiteral("An account has no name"), QString(), false, 5}},
+        {"the first failing slot is the one reported", ChartWith({{2, "", 7}, {3, "Named", 0}}),
+         ChartProblem{QStringLiteral("An account has no name"), QString(), false, 2}},
+        {"slots 3 and 7 at 120", ChartWith({{3, "Inventory", 120}, {7, "Stock", 120}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same Folio number\r\n\r\n"
+                                     "Account 120    Inventory\r\nAccount 120    Stock\r\n"),
+                      FixNow, true, 7}},
+        {"sub-account folios with the decimal character", ChartWith({{1, "A", 110.5}, {2, "B", 110.5}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same Folio number\r\n\r\n"
+                                     "Account 110,5    A\r\nAccount 110,5    B\r\n"),
+                      FixNow, true, 2}},
+        {"a later named pair does not hide an earlier one",
+         ChartWith({{2, "X", 300}, {4, "Y", 200}, {6, "Z", 200}, {9, "W", 300}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same Folio number\r\n\r\n"
+                                     "Account 300    X\r\nAccount 300    W\r\n"),
+                      FixNow, true, 9}},
+        {"an unnamed slot with a negative folio pairs backwards",
+         ChartWith({{3, "", -5}, {7, "Minus", -5}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same Folio number\r\n\r\n"
+                                     "Account -5    Minus\r\nAccount -5    \r\n"),
+                      FixNow, true, 3}},
+        {"the same name twice", ChartWith({{1, "Cash", 100}, {5, "Bank", 105}, {8, "Cash", 110}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same name\r\n\r\n"
+                                     "Account 100    Cash\r\nAccount 110    Cash\r\n"),
+                      FixNow, true, 8}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckChart(c.book, FolioSet(), QLatin1Char(',')), c.problem) << c.name;
+}
+
+TEST(ChartValidation, RefusesAFolioThatLinesLostUnlessItWasMissingWhenTheEditorOpened)
+{
+    Book book = ChartWith({{1, "Cash", 100}, {2, "Sales", 400}});
+    BookLinesOn(book, {100, 400, 999});
+    const FolioSet missingAtOpen = FoliosMissingFromChart(book);
+    EXPECT_EQ(CheckChart(book, missingAtOpen, QLatin1Char('.')), std::nullopt) << "999 was missing already";
+
+    SetSlot(book, 2, QStringLiteral("Sales"), 410); // renumbered while lines use 400
+    const std::optional<ChartProblem> problem = CheckChart(book, missingAtOpen, QLatin1Char('.'));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, QStringLiteral("Entries use the Folio number 400, which no account has now.\r\n\r\n"
+                                               "Give an account that Folio number again, or move its entries to "
+                                               "another account first (Move Account...)."));
+    EXPECT_EQ(problem->title, FixNow);
+    EXPECT_TRUE(problem->critical);
+    EXPECT_EQ(problem->flaggedSlot, -1);
+
+    SetSlot(book, 2, QString(), 0); // blanked: the same refusal
+    EXPECT_TRUE(CheckChart(book, missingAtOpen, QLatin1Char('.')));
+    book.GroupNLines[0][0].LineFolio = Currency::fromInt(300); // a group line counts too
+    SetSlot(book, 2, QStringLiteral("Sales"), 400);
+    EXPECT_TRUE(CheckChart(book, missingAtOpen, QLatin1Char('.')));
+}
+
+TEST(ChartValidation, ClosingRaisesAccountTopAndPublishesNamedSlotsInOrder)
+{
+    Book book = ChartWith({{1, "Cash", 100}, {2, "   ", 120}, {4, "Bank ", 105}});
+    book.AccountTop = 4; // after deletes
+    EXPECT_TRUE(RaiseChartTop(book));
+    EXPECT_EQ(book.AccountTop, 13);
+    EXPECT_EQ(book.chartSlots(), 14);
+    EXPECT_FALSE(RaiseChartTop(book));
+    EXPECT_EQ(PublishedAccountList(book), (QStringList{"Balance b/f", "Cash", "Bank "}));
+}
