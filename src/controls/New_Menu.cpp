@@ -175,7 +175,7 @@ void New_Menu::EntryGroupName_MouseMove(int index)
 {
     m_clickedIndex = std::int16_t(index);
     for (int k = 0; k < RowCount; ++k)
-        SetLabelBold(EntryGroupName[k], k == index);
+        SetFaceBold(EntryGroupName[k], k == index);
     Edit_Button->move(Edit_Button->x(), EntryGroupName[index]->y() - 2);
     Image1->move(Image1->x(), Edit_Button->y() - 1);
     Edit_Button->setFontBold(false);

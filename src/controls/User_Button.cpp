@@ -100,18 +100,18 @@ QSize User_Button::sizeHint() const
     return {TwipsToPixels(750), TwipsToPixels(315)};
 }
 
-void SetLabelBold(QLabel* label, bool bold)
+void SetFaceBold(QWidget* widget, bool bold)
 {
-    QFont font = label->font();
+    QFont font = widget->font();
     if (font.bold() == bold)
         return;
     font.setBold(bold);
-    label->setFont(font);
+    widget->setFont(font);
 }
 
 void User_Button::setFontBold(bool bold)
 {
-    SetLabelBold(BLabel, bold);
+    SetFaceBold(BLabel, bold);
 }
 
 void User_Button::paintEvent(QPaintEvent*)

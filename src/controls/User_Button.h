@@ -10,8 +10,8 @@ class QLabel;
 
 // A place scaled by the screen factor f, each coordinate rounded to a pixel.
 QRect ScaledRect(const QRect& rect, double f);
-// Turns a label's face bold or back; a label already so is left untouched.
-void SetLabelBold(QLabel* label, bool bold);
+// Turns a widget's face bold or back; a widget already so is left untouched.
+void SetFaceBold(QWidget* widget, bool bold);
 
 class User_Button : public QWidget {
     Q_OBJECT

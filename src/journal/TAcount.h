@@ -106,6 +106,10 @@ public:
     // Refills the account-name lists of the rows from the book's list.
     void FillAccountLists();
 
+    // --- Chart of accounts (TAcountChart.cpp) ---------------------------------
+    void EditAccounts_Click();        // Account Settings..., behind the gate
+    void ReplaceAccountsMenu_Click(); // Move Account..., behind the gate
+
     // --- Opening and saving account files (TAcountFiles.cpp) ----------------
     void LoadFile_Click();
     // Ld 0: the file is chosen in the file dialog; 2: TargetFileName already
@@ -302,7 +306,11 @@ private:
 
     // Opening and saving (TAcountFiles.cpp).
     void connectFileCommands();
-    void closeWindowsShowingBook();
+    // Closes the windows that show the book before another book or entries
+    // from a file replace it; false when the chart editor refused to close
+    // (its checks failed) and the command must stop.
+    bool closeWindowsShowingBook();
+    void connectChartCommands();
     void connectInsertEntries();
     void connectInvoiceCommands();
     void connectCalculators();

@@ -8,6 +8,7 @@
 
 #include "journal/TAcount.h"
 
+#include "chart/ConfigAccounts.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
@@ -71,7 +72,8 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     const QString targetBefore = shared.TargetFileName;
     const auto keepOpenBook = [&] { shared.TargetFileName = targetBefore; };
 
-    closeWindowsShowingBook();
+    if (!closeWindowsShowingBook())
+        return keepOpenBook();
     QString path = shared.TargetFileName;
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
@@ -120,13 +122,16 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly);
 }
 
-void TAcount::closeWindowsShowingBook()
+bool TAcount::closeWindowsShowingBook()
 {
-    // The journals, ledgers, balance sheets and statements go before another
-    // book can replace the one they show, also when the user then cancels.
-    // The chart-of-accounts editor and the entry-group editor belong here
-    // too, as windows of the book, once they exist.
+    // The chart editor closes through its checks first: while they fail it
+    // stays open and nothing is replaced. Then the journals, ledgers,
+    // balance sheets and statements go before another book can replace the
+    // one they show, also when the user then cancels.
+    if (!ConfigAccounts::CloseForBookChange())
+        return false;
     CloseBookWindows();
+    return true;
 }
 
 // `path` is the account file the book now belongs to; "" for none.

@@ -4,6 +4,7 @@
 
 #include "journal/TAcount.h"
 
+#include "chart/ConfigAccounts.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/Passit.h"
@@ -42,6 +43,10 @@ void TAcount::InsertEntries_Click()
     if (helpModeTopic(HelpTopic::InsertEntries) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    // The inserted accounts join the chart: the chart editor closes through
+    // its checks first, and the command stops while they fail.
+    if (!ConfigAccounts::CloseForBookChange())
+        return;
     if (!AdministratorGate())
         return;
     // The type list names "*.csv" first but starts on "*.acc".

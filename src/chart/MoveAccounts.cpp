@@ -1,0 +1,94 @@
+#include "chart/MoveAccounts.h"
+
+#include "controls/FieldEvents.h"
+#include "platform/Twips.h"
+#include "core/ComboAutoComplete.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "ledger/MoveAccount.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+MoveAccounts::MoveAccounts()
+{
+    setFixedSize(TwipsToPixels(5040), TwipsToPixels(2295));
+    for (int i = 0; i < 2; ++i) {
+        Label1[std::size_t(i)] = new QLabel(this);
+        Label1[std::size_t(i)]->setGeometry(TwipsRect(180, 180 + i * 810, 3000, 270));
+    }
+    auto nameBox = [this](int top, const QString& toolTip) {
+        auto* box = new QComboBox(this);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setGeometry(TwipsRect(180, top, 4680, 330));
+        box->setToolTip(toolTip);
+        return box;
+    };
+    A1 = nameBox(465, QStringLiteral("Move Account Entries..."));
+    A2 = nameBox(1275, QStringLiteral("To Account Entries..."));
+    Command1 = new QPushButton(this);
+    Command1->setGeometry(TwipsRect(3480, 1740, 1380, 375));
+    Command1->setAutoDefault(false);
+
+    HookFieldEvents(A1, {.keyPress = [this](std::int16_t& ascii) { A1_KeyPress(ascii); }});
+    HookFieldEvents(A2, {.keyPress = [this](std::int16_t& ascii) { A2_KeyPress(ascii); }});
+    connect(Command1, &QPushButton::clicked, this, &MoveAccounts::Command1_Click);
+    Form_Load();
+}
+
+void MoveAccounts::Ask()
+{
+    ShowModal(SingleWindows().instance<MoveAccounts>());
+}
+
+void MoveAccounts::Form_Load()
+{
+    Command1->setText(LoadResString(189));
+    setWindowTitle(LoadResString(186));
+    Label1[0]->setText(LoadResString(187));
+    Label1[1]->setText(LoadResString(188));
+    const QString fontName = TheBook().Settings.AppFontName;
+    if (!fontName.isEmpty()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{Command1, Label1[0], Label1[1], A1, A2}) {
+            QFont font = control->font();
+            font.setFamily(fontName);
+            control->setFont(font);
+        }
+    }
+    // Every slot of the arrays, blank names included, in slot order.
+    const QStringList names(TheBook().AccName.begin(), TheBook().AccName.end());
+    A1->addItems(names);
+    A2->addItems(names);
+    A1->setEditText(QString());
+    A2->setEditText(QString());
+}
+
+void MoveAccounts::A1_KeyPress(std::int16_t& KeyAscii)
+{
+    ComboAutoComplete(A1, KeyAscii);
+}
+
+void MoveAccounts::A2_KeyPress(std::int16_t& KeyAscii)
+{
+    ComboAutoComplete(A2, KeyAscii);
+}
+
+void MoveAccounts::Command1_Click()
+{
+    Book& book = TheBook();
+    const MovePlan plan = PlanMove(book, A1->currentText(), A2->currentText(), CurrentNumberChars().decimal);
+    if (plan.kind == MovePlan::Nothing)
+        return;
+    if (plan.kind == MovePlan::Refuse) {
+        MsgBox(plan.message, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, MoveQuestionTitle());
+        return;
+    }
+    if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question, MoveQuestionTitle()) == vbYes)
+        MoveAccountLines(book, plan.from, plan.to);
+    close();
+}

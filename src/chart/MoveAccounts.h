@@ -1,0 +1,34 @@
+#pragma once
+// "Move Account to Account": every journal line of one account rebooked to
+// another after a question. Shown modally by the main window, which marks
+// the book changed when it closes.
+
+#include <QDialog>
+
+#include <array>
+
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class MoveAccounts : public QDialog {
+    Q_OBJECT
+public:
+    MoveAccounts();
+
+    // Move Account...: shows the one window modally, without owner, and
+    // returns when it has closed.
+    static void Ask();
+
+    void Form_Load();
+    void A1_KeyPress(std::int16_t& KeyAscii);
+    void A2_KeyPress(std::int16_t& KeyAscii);
+    void Command1_Click();
+
+    std::array<QLabel*, 2> Label1{};
+    QComboBox* A1 = nullptr;
+    QComboBox* A2 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

@@ -1,0 +1,394 @@
+// The chart editor as the user meets it: the load, typing, row movement,
+// the menus' commands, help mode and the closing.
+
+#include "ChartEditorFixture.h"
+
+#include "chart/ChartSurface.h"
+#include "core/HC.h"
+#include "core/HelpMode.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+constexpr std::uint32_t Orange = 0x80FF;
+
+int FocusedRow(const ConfigAccounts& w, bool folio = false)
+{
+    const auto& boxes = folio ? w.Folio : w.RenameAccount;
+    for (int k = 0; k < ConfigAccounts::Rows; ++k) {
+        if (boxes[std::size_t(k)]->hasFocus())
+            return k;
+    }
+    return -1;
+}
+
+int SelectedType(const ConfigAccounts& w)
+{
+    int selected = -1;
+    for (int k = 0; k < ConfigAccounts::Types; ++k) {
+        if (w.Shapes->Asset_Border[std::size_t(k)].border == Orange) {
+            EXPECT_EQ(selected, -1) << "one type at a time";
+            selected = k;
+            EXPECT_TRUE(w.CurrentAsset[std::size_t(k)]->font().bold());
+        }
+    }
+    return selected;
+}
+
+} // namespace
+
+TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
+{
+    const Book book = ChartBook();
+    ConfigAccounts& w = open(book);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Account Settings..."));
+    EXPECT_EQ(w.Frame2->title(), QStringLiteral("Accounts 1 To 14 :"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Folio :"));
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Selected Account Details"));
+    EXPECT_EQ(w.AccountMenu->title(), QStringLiteral("Accounts"));
+    EXPECT_EQ(w.Delete_Account->text(), QStringLiteral("Delete..."));
+    EXPECT_EQ(w.Insert_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(w.Delete_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_EQ(w.CurrentAsset[2]->text(), QStringLiteral("Non Current Asset"));
+    EXPECT_EQ(w.RenameAccount[0]->text(), QStringLiteral("Balance b/f"));
+    EXPECT_EQ(w.Folio[0]->text(), QStringLiteral("1"));
+    for (int k = 1; k < ConfigAccounts::Rows; ++k) {
+        EXPECT_EQ(w.RenameAccount[std::size_t(k)]->text(), QString());
+        EXPECT_EQ(w.Folio[std::size_t(k)]->text(), QStringLiteral("0")) << "the editor shows 0 as 0";
+    }
+    EXPECT_EQ(SelectedType(w), 8);
+    EXPECT_EQ(w.Shapes->BSP[0].border, Orange);
+    EXPECT_EQ(w.Shapes->Follow_Line.p2(), QPoint(w.Shapes->Asset_Border[8].rect.left(),
+                                                 w.Shapes->Asset_Border[8].rect.center().y()));
+    EXPECT_FALSE(w.Dsh->isChecked());
+    EXPECT_EQ(w.ScrollAcc->maximum(), 0);
+    EXPECT_EQ(FocusedRow(w), 0);
+    EXPECT_EQ(main.changeMarks, 0);
+    EXPECT_EQ(TheBook().AccName, book.AccName);
+    EXPECT_EQ(TheBook().AccFolio, book.AccFolio);
+}
+
+TEST_F(ChartEditorTest, TypingWritesTheRowsSlotAndMarksTheBookScrollingWritesNothing)
+{
+    ConfigAccounts& w = open(ChartBook(20));
+    w.ScrollAcc->setValue(3);
+    EXPECT_EQ(w.RenameAccount[0]->text(), QStringLiteral("Account 3"));
+    EXPECT_EQ(main.changeMarks, 0);
+
+    w.RenameAccount[2]->setFocus();
+    w.RenameAccount[2]->selectAll();
+    QTest::keyClicks(w.RenameAccount[2], QStringLiteral("Rent"));
+    EXPECT_EQ(TheBook().AccName[5], QStringLiteral("Rent"));
+    w.Folio[2]->setFocus();
+    w.Folio[2]->selectAll();
+    QTest::keyClicks(w.Folio[2], QStringLiteral("12a0-5"));
+    EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("120-5")) << "letters are dropped";
+    EXPECT_EQ(TheBook().AccFolio[5], Currency::fromDouble(120.5));
+    EXPECT_GT(main.changeMarks, 0);
+
+    w.ANote->setFocus();
+    QTest::keyClicks(w.ANote, QStringLiteral("Pays monthly"));
+    EXPECT_EQ(TheBook().AccDetails[5], QStringLiteral("Pays monthly"));
+    w.ANote2->setPlainText(QStringLiteral("1 Road\nTown")); // as typed: the book keeps CR LF
+    EXPECT_EQ(TheBook().AccAddress[5], QStringLiteral("1 Road\r\nTown"));
+
+    const int marks = main.changeMarks;
+    w.ScrollAcc->setValue(7);
+    EXPECT_EQ(w.ANote->toPlainText(), QString()) << "the notes follow the account under the row";
+    w.ScrollAcc->setValue(3);
+    EXPECT_EQ(w.ANote2->toPlainText(), QStringLiteral("1 Road\nTown"));
+    EXPECT_EQ(main.changeMarks, marks);
+}
+
+TEST_F(ChartEditorTest, ArrowsMoveWithinTheColumnAndScrollOnlyAtTheEnds)
+{
+    ConfigAccounts& w = open(ChartBook(20)); // slots 0..20, scroll 0..7
+    const struct {
+        const char* name;
+        int scroll;
+        int row;
+        bool folio;
+        Qt::Key key;
+        int scrollAfter;
+        int rowAfter;
+    } cases[] = {
+        {"down inside", 0, 4, false, Qt::Key_Down, 0, 5},
+        {"up inside, folio column", 0, 4, true, Qt::Key_Up, 0, 3},
+        {"up at row 0 scrolls back", 2, 0, false, Qt::Key_Up, 1, 0},
+        {"up at row 0 at the top stays", 0, 0, true, Qt::Key_Up, 0, 0},
+        {"down at row 13 scrolls on", 3, 13, false, Qt::Key_Down, 4, 13},
+        {"down at row 13 at the end stays", 7, 13, true, Qt::Key_Down, 7, 13},
+        {"enter moves one row", 0, 5, false, Qt::Key_Return, 0, 6},
+        {"enter at row 13 stays", 0, 13, false, Qt::Key_Return, 0, 13},
+    };
+    for (const auto& c : cases) {
+        w.ScrollAcc->setValue(c.scroll);
+        auto& boxes = c.folio ? w.Folio : w.RenameAccount;
+        boxes[std::size_t(c.row)]->setFocus();
+        Press(boxes[std::size_t(c.row)], c.key);
+        EXPECT_EQ(w.ScrollAcc->value(), c.scrollAfter) << c.name;
+        EXPECT_EQ(FocusedRow(w, c.folio), c.rowAfter) << c.name;
+        EXPECT_EQ(w.SelectedRow, c.rowAfter) << c.name;
+        EXPECT_EQ(w.SelectedAccountIndex, c.scrollAfter + c.rowAfter) << c.name;
+        EXPECT_EQ(w.Shapes->BSP[std::size_t(c.rowAfter)].border, Orange) << c.name;
+    }
+
+    // Enter after an arrow key: one row, not two.
+    w.ScrollAcc->setValue(0);
+    w.RenameAccount[2]->setFocus();
+    Press(w.RenameAccount[2], Qt::Key_Down);
+    ASSERT_EQ(FocusedRow(w), 3);
+    Press(w.RenameAccount[3], Qt::Key_Return);
+    EXPECT_EQ(FocusedRow(w), 4);
+}
+
+TEST_F(ChartEditorTest, InsertThroughTheMenuSelectsTheNewSlotInTheSameRow)
+{
+    ConfigAccounts& w = open(ChartBook(20));
+    w.ScrollAcc->setValue(2);
+    w.RenameAccount[4]->setFocus(); // slot 6
+    ASSERT_TRUE(w.Insert_Account->isEnabled());
+    w.Insert_Account->trigger();
+    EXPECT_EQ(TheBook().AccountTop, 21);
+    EXPECT_EQ(w.ScrollAcc->maximum(), 8);
+    EXPECT_EQ(w.ScrollAcc->value(), 3);
+    EXPECT_EQ(w.SelectedAccountIndex, 7);
+    EXPECT_EQ(w.RenameAccount[4]->text(), QString());
+    EXPECT_EQ(w.Folio[4]->text(), QStringLiteral("108"));
+    EXPECT_EQ(w.RenameAccount[3]->text(), QStringLiteral("Account 6"));
+    EXPECT_EQ(main.changeMarks, 1);
+
+    // After the last slot: the list scrolls to its end and selects the new slot.
+    w.ScrollAcc->setValue(w.ScrollAcc->maximum());
+    w.RenameAccount[13]->setFocus();
+    QTest::keyClick(w.RenameAccount[13], Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(TheBook().AccountTop, 22);
+    EXPECT_EQ(w.ScrollAcc->value(), 9);
+    EXPECT_EQ(w.SelectedAccountIndex, 22);
+}
+
+TEST_F(ChartEditorTest, DeleteRemovesTheSelectedAccountUnlessItsLinesWouldLoseIt)
+{
+    Book book = ChartBook(20);
+    book.resizeChart(21);
+    book.AccName[21] = QStringLiteral("Unused");
+    book.AccFolio[21] = Currency::fromInt(999);
+    ConfigAccounts& w = open(book);
+    w.ScrollAcc->setValue(8);
+    w.RenameAccount[13]->setFocus(); // slot 21
+    w.Delete_Account->trigger();
+    EXPECT_EQ(TheBook().AccountTop, 20);
+    EXPECT_EQ(w.ScrollAcc->value(), 7);
+    EXPECT_EQ(w.SelectedAccountIndex, 20) << "the account before it, at the end of the list";
+    EXPECT_EQ(main.changeMarks, 1);
+
+    w.RenameAccount[3]->setFocus(); // slot 10, "Account 10", used by a journal line
+    w.Delete_Account->trigger();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("The account Account 10 (Folio 110)")));
+    EXPECT_EQ(TheBook().AccountTop, 20);
+    EXPECT_EQ(TheBook().AccName[10], QStringLiteral("Account 10"));
+}
+
+TEST_F(ChartEditorTest, DeleteOnABlankRowBelowAShortChartDoesNothing)
+{
+    Book book = ChartBook(2);
+    book.AccountTop = 2; // after deletes: rows 3..13 show blank slots
+    ConfigAccounts& w = open(book);
+    w.RenameAccount[9]->setFocus();
+    w.Delete_Account->trigger();
+    EXPECT_EQ(TheBook().AccountTop, 2);
+    EXPECT_EQ(TheBook().AccName[2], QStringLiteral("Account 2"));
+    EXPECT_EQ(main.changeMarks, 0);
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
+TEST_F(ChartEditorTest, OpeningAMenuLeavesInsertAndDeleteEnabledLeavingTheRowsDisablesThem)
+{
+    ConfigAccounts& w = open(ChartBook(3));
+    w.RenameAccount[1]->setFocus();
+    w.AccountMenu->popup(w.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.Insert_Account->isEnabled());
+    EXPECT_TRUE(w.Delete_Account->isEnabled());
+    w.AccountMenu->hide();
+    w.Dsh->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(w.Insert_Account->isEnabled());
+    EXPECT_FALSE(w.Delete_Account->isEnabled());
+    w.Folio[1]->setFocus();
+    EXPECT_TRUE(w.Delete_Account->isEnabled());
+}
+
+TEST_F(ChartEditorTest, ATypeBoxSetsTheSelectedAccountsTypeAndInHelpModeAlsoExplainsIt)
+{
+    ConfigAccounts& w = open(ChartBook(3));
+    w.RenameAccount[2]->setFocus();
+    QTest::mouseClick(w.CurrentAsset[6], Qt::LeftButton);
+    EXPECT_EQ(TheBook().AccType[2], 6);
+    EXPECT_EQ(SelectedType(w), 6);
+    EXPECT_EQ(FocusedRow(w), 2);
+    EXPECT_EQ(main.changeMarks, 1);
+
+    SetHelpMode(true);
+    QTest::mouseClick(w.CurrentAsset[5], Qt::LeftButton);
+    EXPECT_EQ(TheBook().AccType[2], 5);
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Operating Revenue"));
+    QTest::mouseClick(w.Dsh, Qt::LeftButton);
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Sub Account Seperator"));
+    EXPECT_EQ(TheBook().Settings.FolioDash, -1);
+
+    QTest::mouseMove(w.CurrentAsset[1]);
+    QTest::mouseMove(w.CurrentAsset[1], QPoint(5, 5));
+    EXPECT_TRUE(w.CurrentAsset[1]->font().bold());
+    EXPECT_FALSE(w.CurrentAsset[5]->font().bold());
+}
+
+TEST_F(ChartEditorTest, TheSeparatorSwitchShowsFoliosWithADashAndKeepsThem)
+{
+    Book book = ChartBook(3);
+    book.AccFolio[2] = Currency::fromDouble(110.1);
+    ConfigAccounts& w = open(book);
+    EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110.1"));
+    w.Dsh->click();
+    EXPECT_EQ(TheBook().Settings.FolioDash, -1);
+    EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110-1"));
+    EXPECT_EQ(TheBook().AccFolio[2], Currency::fromDouble(110.1));
+    EXPECT_EQ(main.changeMarks, 1);
+    w.Dsh->click();
+    EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110.1"));
+    EXPECT_EQ(TheBook().Settings.FolioDash, 0);
+}
+
+TEST_F(ChartEditorTest, GenerateReplacesTheChartAsksOverWorkAndRefusesToOrphanLines)
+{
+    ConfigAccounts& w = open(ChartBook(120)); // lines use folios 101..220
+    w.ScrollAcc->setValue(100);
+    w.GChatA->trigger();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("Entries use the account Account 1 (Folio 101)")));
+    EXPECT_EQ(TheBook().AccountTop, 120);
+
+    TheBook().resizeJournal(1); // no line uses an account any more
+    MessageSeam::answerNext(vbNo);
+    w.GChatA->trigger();
+    ASSERT_EQ(MessageSeam::shown().size(), 2);
+    EXPECT_EQ(MessageSeam::shown()[1].style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
+    EXPECT_EQ(TheBook().AccountTop, 120) << "No keeps the chart";
+    EXPECT_EQ(main.changeMarks, 0);
+
+    MessageSeam::answerNext(vbYes);
+    w.GChatA->trigger();
+    EXPECT_EQ(TheBook().AccountTop, 70);
+    EXPECT_EQ(w.ScrollAcc->maximum(), 57);
+    EXPECT_EQ(w.ScrollAcc->value(), 57);
+    EXPECT_EQ(w.RenameAccount[13]->text(), QStringLiteral("Balance b/f"));
+    EXPECT_EQ(w.Frame2->title(), QStringLiteral("Accounts 58 To 71 :"));
+    EXPECT_EQ(main.changeMarks, 1);
+    EXPECT_TRUE(w.close()) << "the generated chart passes the closing";
+    EXPECT_EQ(main.listShown.size(), 71);
+}
+
+TEST_F(ChartEditorTest, CopyAllPutsTheChartOnTheClipboardAsTextAndRtf)
+{
+    ConfigAccounts& w = open(ChartBook(1));
+    w.Copy_All->trigger();
+    EXPECT_TRUE(Clipboard::text().startsWith(
+        QStringLiteral("Folio\tAccount Name\tAccount Type\r\n\r\n1\tBalance b/f\tOther\r\n101\tAccount 1\tCurrent Asset")));
+    EXPECT_TRUE(Clipboard::rtf().startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_TRUE(Clipboard::rtf().contains(QStringLiteral("101\\tab Account 1\\tab Current Asset\\par")));
+}
+
+TEST_F(ChartEditorTest, AFailedClosingStaysOpenFlagsTheSlotAndLeavesTheListsAsTheyWere)
+{
+    Book book = ChartBook(10);
+    book.AccFolio[7] = Currency::fromInt(103); // slot 3 has 103 too
+    book.AccountList = QStringList{QStringLiteral("Before")};
+    ConfigAccounts& w = open(book);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].title, QStringLiteral("Please Fix Now..."));
+    EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::OKOnly | MsgBoxStyle::Critical);
+    EXPECT_EQ(w.FlaggedAccount, 7);
+    EXPECT_EQ(w.RenameAccount[7]->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(w.Folio[7]->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(w.RenameAccount[3]->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(TheBook().AccountList, QStringList{QStringLiteral("Before")});
+    EXPECT_EQ(main.refills, 0);
+    EXPECT_FALSE(ConfigAccounts::CloseForBookChange()) << "a loader meets the same checks";
+
+    // Renumbering an account that lines use is refused too.
+    w.Folio[7]->setFocus();
+    w.Folio[7]->selectAll();
+    QTest::keyClicks(w.Folio[7], QStringLiteral("107"));
+    w.Folio[3]->setFocus();
+    w.Folio[3]->selectAll();
+    QTest::keyClicks(w.Folio[3], QStringLiteral("150"));
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(MessageSeam::shown().last().title, QStringLiteral("Please Fix Now..."));
+    EXPECT_TRUE(MessageSeam::shown().last().prompt.startsWith(QStringLiteral("Entries use the Folio number 103")));
+    EXPECT_EQ(w.FlaggedAccount, -1);
+    EXPECT_EQ(w.RenameAccount[7]->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST_F(ChartEditorTest, ASoundClosingPublishesTheNamesAndShowsTheFirstJournalLine)
+{
+    Book book = ChartBook(2);
+    book.AccountTop = 5; // after deletes
+    book.AccName[4] = QStringLiteral("   ");
+    book.AccFolio[4] = Currency::fromInt(120);
+    ConfigAccounts& w = open(book);
+    const QPointer<ConfigAccounts> guard(&w);
+    EXPECT_TRUE(w.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "closed and unloaded";
+    EXPECT_EQ(ConfigAccounts::Find(), nullptr);
+    EXPECT_EQ(TheBook().AccountTop, 13);
+    const QStringList published{"Balance b/f", "Account 1", "Account 2"};
+    EXPECT_EQ(TheBook().AccountList, published);
+    EXPECT_EQ(main.listShown, published);
+    EXPECT_EQ(main.shownLines, std::vector<std::int32_t>{0});
+    EXPECT_EQ(main.changeMarks, 1) << "the published list changed";
+    EXPECT_TRUE(ConfigAccounts::CloseForBookChange()) << "no editor open";
+}
+
+TEST_F(ChartEditorTest, SettingUpAccountsSwitchesTheProgramsHelpMode)
+{
+    ConfigAccounts& w = open(ChartBook(1));
+    w.HelpSelect->trigger();
+    EXPECT_TRUE(HelpModeOn());
+    EXPECT_TRUE(w.HelpSelect->isChecked());
+    ASSERT_TRUE(HC::IsLoaded());
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Chart of Accounts"));
+    EXPECT_TRUE(HC::Instance()->HelpLabel2->toPlainText().startsWith(
+        QStringLiteral("Satisfactory operation of a ledger system requires proper planning")));
+    QTest::mouseClick(w.Folio[0], Qt::LeftButton);
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Account-ID Settings"));
+    QTest::mouseClick(w.RenameAccount[1], Qt::LeftButton);
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Account Settings"));
+
+    SetHelpMode(false); // switched off elsewhere: the mark follows when the menu opens
+    emit w.HelpConfig->aboutToShow();
+    EXPECT_FALSE(w.HelpSelect->isChecked());
+    w.HelpSelect->trigger();
+    EXPECT_TRUE(HelpModeOn());
+    w.HelpSelect->trigger();
+    EXPECT_FALSE(HelpModeOn());
+    EXPECT_FALSE(HC::IsLoaded());
+}

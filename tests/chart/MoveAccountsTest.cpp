@@ -1,0 +1,141 @@
+#include "ChartEditorFixture.h"
+
+#include "chart/MoveAccounts.h"
+#include "core/Tmain.h"
+#include "platform/Messages.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The book: accounts 1..3 at 101..103, a sub-account 101.1, and lines on
+// each; the window is answered by `drive`.
+struct MoveRun {
+    QString title;
+    QStringList labels;
+    QStringList listed;
+    bool closed = false;
+};
+
+MoveRun RunMoveWindow(const std::function<void(MoveAccounts&)>& drive)
+{
+    MoveRun run;
+    MessageSeam::answerNextModal([&](QWidget* window) {
+        auto* w = qobject_cast<MoveAccounts*>(window);
+        run.title = w->windowTitle();
+        run.labels = {w->Label1[0]->text(), w->Label1[1]->text(), w->Command1->text()};
+        for (int i = 0; i < w->A1->count(); ++i)
+            run.listed << w->A1->itemText(i);
+        const QPointer<MoveAccounts> guard(w);
+        w->show(); // as the modal loop shows it
+        drive(*w);
+        run.closed = guard.isNull() || !guard->isVisible();
+        if (guard)
+            guard->close();
+        return 0;
+    });
+    MoveAccounts::Ask();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return run;
+}
+
+void Choose(MoveAccounts& w, const QString& from, const QString& to)
+{
+    w.A1->setEditText(from);
+    w.A2->setEditText(to);
+    w.Command1->click();
+}
+
+QList<double> Folios()
+{
+    QList<double> folios;
+    for (const EntryLine& line : TheBook().Lines)
+        folios << line.LineFolio.toDouble();
+    return folios;
+}
+
+class MoveAccountsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MessageSeam::clear();
+        TheBook() = ChartBook(3);
+        TheBook().AccName[4] = QStringLiteral("Sub 1");
+        TheBook().AccFolio[4] = Currency::fromDouble(101.1);
+        AppendEntry(TheBook(), QStringLiteral("9"), {{DebitLine, 101.1, 1}, {CreditLine, 101, 1}});
+    }
+    void TearDown() override { MessageSeam::clear(); }
+};
+
+} // namespace
+
+TEST_F(MoveAccountsTest, LoadsItsCaptionsAndEverySlotsName)
+{
+    const MoveRun run = RunMoveWindow([](MoveAccounts&) {});
+    EXPECT_EQ(run.title, QStringLiteral("Move Account to Account"));
+    EXPECT_EQ(run.labels, (QStringList{"Move Account :", "To Account :", "Move"}));
+    ASSERT_EQ(run.listed.size(), 14) << "blank slots give empty items";
+    EXPECT_EQ(run.listed.mid(0, 5), (QStringList{"Balance b/f", "Account 1", "Account 2", "Account 3", "Sub 1"}));
+    EXPECT_EQ(run.listed[13], QString());
+}
+
+TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNothing)
+{
+    const QList<double> before = Folios();
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        int answer;
+        bool asked;
+        bool closed;
+        QList<double> folios;
+    } cases[] = {
+        {"No closes unchanged", "Account 1", "Account 3", vbNo, true, true, before},
+        {"an empty box does nothing", "Account 1", "", vbYes, false, false, before},
+        {"an unknown name is refused", "Account 1", "Account", vbYes, false, false, before},
+        {"Yes moves 101 to 103, 101.1 stays", "Account 1", "Account 3", vbYes, true, true,
+         {0, 0, 103, 1, 102, 1, 103, 1, 101.1, 103}},
+    };
+    for (const auto& c : cases) {
+        MessageSeam::clear();
+        MessageSeam::answerNext(c.answer);
+        const MoveRun run = RunMoveWindow([&](MoveAccounts& w) {
+            Choose(w, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+        });
+        EXPECT_EQ(run.closed, c.closed) << c.name;
+        EXPECT_EQ(Folios(), c.folios) << c.name;
+        if (c.asked) {
+            ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Move Account 101 to 103, Are you sure ?"));
+            EXPECT_EQ(MessageSeam::shown()[0].title, QStringLiteral("Accounts"));
+            EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
+        } else if (QString::fromLatin1(c.to).isEmpty()) {
+            EXPECT_TRUE(MessageSeam::shown().isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
+            EXPECT_EQ(MessageSeam::shown()[0].prompt,
+                      QStringLiteral("\"Account\" is not an account with a Folio number; nothing was moved."));
+        }
+    }
+}
+
+TEST_F(MoveAccountsTest, TypingCompletesTheNameFromTheList)
+{
+    const MoveRun run = RunMoveWindow([](MoveAccounts& w) {
+        w.A1->setFocus();
+        QTest::keyClicks(w.A1, QStringLiteral("acc"));
+        EXPECT_EQ(w.A1->currentText(), QStringLiteral("Account 1"));
+        QTest::keyClicks(w.A1, QStringLiteral("ount 3x"));
+        EXPECT_EQ(w.A1->currentText(), QStringLiteral("Account 3")) << "a key that fits no item is dropped";
+        w.A1->hidePopup();
+    });
+    EXPECT_FALSE(run.closed);
+}
