@@ -20,6 +20,18 @@ QString RtfUnicode(char16_t unit)
     return QStringLiteral("\\u") + QString::number(std::int16_t(unit)) + QLatin1Char('?');
 }
 
+// True when the text holds nothing that RTF must escape: most book text,
+// which then goes into the document as it is, without a copy.
+bool RtfAsItIs(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80 || code == '\\' || code == '{' || code == '}' || code == '\r' || code == '\n')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString HtmlEscape(const QString& text)
@@ -40,6 +52,8 @@ QString HtmlEscape(const QString& text)
 
 QString RtfEscape(const QString& text)
 {
+    if (RtfAsItIs(text))
+        return text;
     QString escaped;
     escaped.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
