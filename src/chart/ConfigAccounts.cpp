@@ -61,7 +61,13 @@ ConfigAccounts::~ConfigAccounts() = default;
 
 ConfigAccounts* ConfigAccounts::Open(QWidget* owner)
 {
+    const bool created = !Find();
     auto* editor = SingleWindows().instance<ConfigAccounts>();
+    if (created && owner) {
+        // A new editor opens over the middle of its owner.
+        editor->adjustSize();
+        editor->move(owner->frameGeometry().center() - editor->rect().center());
+    }
     ShowOwned(editor, owner);
     editor->activateWindow();
     return editor;
