@@ -24,13 +24,13 @@ void setJournal(Book& book, std::initializer_list<LedgerLine> lines)
 {
     book.resizeJournal(std::int32_t(lines.size()) - 1);
     std::size_t i = 0;
-    for (const LedgerLine& spec : lines) {
+    for (const LedgerLine& given : lines) {
         EntryLine& line = book.Lines[i++];
-        line.LineDate = spec.date;
-        line.LineKind = spec.kind;
-        line.LineFolio = spec.folio;
-        line.LineAmount = Currency::fromRaw(spec.amountRaw);
-        line.LineReconciled = spec.reconciled;
+        line.LineDate = given.date;
+        line.LineKind = given.kind;
+        line.LineFolio = given.folio;
+        line.LineAmount = Currency::fromRaw(given.amountRaw);
+        line.LineReconciled = given.reconciled;
     }
 }
 
