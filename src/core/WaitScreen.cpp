@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -118,9 +119,16 @@ void WaitScreen::Unload()
     window->m_unloading = true;
     // Input that arrived while the operation ran is taken here, while the
     // other windows are still blocked, so none of it reaches them afterwards.
-    if (window->isVisible())
+    const bool shown = window->isVisible();
+    if (shown)
         QCoreApplication::processEvents();
+    const QPointer<QWidget> owner = window->parentWidget();
     delete window;
+    // The window manager may not hand the focus back to the owner when the
+    // wait window goes a moment after it came (a short operation): ask for it,
+    // or the owner's keys and menu shortcuts reach nothing until a click.
+    if (shown && owner && !QApplication::activeWindow())
+        owner->window()->activateWindow();
 }
 
 void WaitScreen::ShowFor(QWidget* owner)

@@ -100,6 +100,10 @@ std::optional<Book> EndToEnd::waitForSavedBook(const QString& fileName, const QB
             return !now.isEmpty() && now != before;
         }))
         return std::nullopt;
+    // Keys pressed while the wait window shows are taken by it, so the save
+    // is over for the user only when it has gone and the focus is back.
+    if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(MainWindowTitle).isEmpty())
+        return std::nullopt;
     return ReadBookFile(pathOf(fileName));
 }
 

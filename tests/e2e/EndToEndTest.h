@@ -22,6 +22,8 @@ QString TestDisplay();
 // The main window's title, and that of the program's message boxes.
 inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 : ");
 inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
+// The wait window of long operations carries no caption of its own.
+inline const QString WaitWindowTitle = QStringLiteral("^NV$");
 // The account file most scenarios work in.
 inline const QString BookName = QStringLiteral("book.acc");
 
@@ -40,8 +42,9 @@ protected:
     QString startProgram(const QString& fileName);
     // Writes the starting book as BookName and starts the program with it.
     QString startOnStartingBook();
-    // Waits until the file's bytes differ from `before`, then reads it with
-    // the program's reader.
+    // Waits until the file's bytes differ from `before` and the wait window
+    // has gone with the focus back on the main window, then reads the file
+    // with the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
     QByteArray bytesOf(const QString& fileName) const;
     bool programRunning() const;
