@@ -1,0 +1,42 @@
+#pragma once
+// Folios as the ledger views show, read and roll them up: the plain text of
+// a folio ("0" for 0, "-" for the decimal character when the book asks for
+// folio dashes), the one reading of a typed folio, and which journal lines
+// belong to a chosen account (a main account takes in its sub-accounts).
+
+#include "core/Currency.h"
+
+#include <QChar>
+#include <QString>
+
+// The folio's plain decimal text: no grouping, only the decimals it has,
+// `decimalChar` as the decimal point, and "-" in its place when `folioDash`.
+QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash);
+// The same with the system's decimal character and the open book's setting.
+QString LedgerFolioText(Currency folio);
+
+// A typed folio, read the program's one way: "-", "." and `decimalChar`
+// all stand for the decimal point; 0 when nothing reads as a number or the
+// number does not fit.
+Currency ReadLedgerFolio(const QString& text, QChar decimalChar);
+
+// The decimals the roll-up keeps for a chosen folio: 4 for a sub-account
+// (a folio with a fraction, such as 110.1), 0 for a main account.
+int RollUpPlaces(Currency chosenFolio);
+
+// The chosen folio as the roll-up compares it: cut to its roll-up places.
+Currency RollUpAccount(Currency chosenFolio);
+
+// Whether a line's folio belongs to the chosen account: both cut to
+// `places` decimals (0 or 4) are equal; `account` is already cut. The whole
+// part is taken by floor division, which no folio can overflow.
+inline bool RollUpMatches(Currency lineFolio, Currency account, int places)
+{
+    if (places >= 4)
+        return lineFolio == account;
+    const std::int64_t raw = lineFolio.raw();
+    std::int64_t whole = raw / Currency::Scale;
+    if (raw % Currency::Scale < 0)
+        --whole;
+    return whole == account.raw() / Currency::Scale && account.raw() % Currency::Scale == 0;
+}

@@ -1,0 +1,287 @@
+#include "ledger/TAccountLedger.h"
+
+#include "core/Lookups.h"
+#include "ledger/FolioIndex.h"
+#include "ledger/LedgerEntries.h"
+#include "ledger/LedgerFolios.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace {
+
+// Makes room for `more` rows in the four arrays at once, so that appending
+// them cannot fail half way (the arrays grow by doubling).
+void EnsureRoom(TAccountSide& side, std::size_t more)
+{
+    const std::size_t wanted = side.Dates.size() + more;
+    if (wanted <= side.Dates.capacity() && wanted <= side.Texts.capacity() && wanted <= side.Amounts.capacity() &&
+        wanted <= side.Lines.capacity())
+        return;
+    const std::size_t room = std::max({wanted, side.Dates.capacity() * 2, std::size_t(1024)});
+    side.Dates.reserve(room);
+    side.Texts.reserve(room);
+    side.Amounts.reserve(room);
+    side.Lines.reserve(room);
+}
+
+void AppendRow(TAccountSide& side, DateValue date, const QString& text, Currency amount, std::int32_t line)
+{
+    side.Dates.push_back(date);
+    side.Texts.push_back(text);
+    side.Amounts.push_back(amount);
+    side.Lines.push_back(line);
+    side.Count = std::int32_t(side.Dates.size());
+}
+
+// The rows' account names, found through the folio index.
+class ContraNames {
+public:
+    ContraNames(const Book& book, int places, bool unmasked)
+        : m_book(book), m_index(book), m_places(unmasked ? 4 : places)
+    {
+    }
+    QString operator()(Currency folio) const
+    {
+        if (folio.raw() <= 0)
+            return {};
+        const int slot = m_index.accountSlot(folio.floorToPlaces(m_places));
+        return slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString();
+    }
+
+private:
+    const Book& m_book;
+    FolioIndex m_index;
+    int m_places;
+};
+
+// The one pass over the journal.
+class TAccountWalk {
+public:
+    TAccountWalk(const Book& book, const TAccountQuery& query, TAccountLedger& ledger)
+        : m_book(book), m_query(query), m_ledger(ledger), m_names(book, ledger.places, query.unmasked)
+    {
+    }
+
+    // Walks lines 0 .. LastLine; throws when a sum leaves the range or
+    // memory runs out, leaving the rows of the earlier lines whole.
+    void run(const TAccountProgress& progress, bool& anyBeforeStart)
+    {
+        const std::int32_t step = std::max(progress.progressStep, 1);
+        for (std::int32_t u = 0; u <= m_book.LastLine; ++u) {
+            if (progress.step && u % step == 0)
+                progress.step();
+            const EntryLine& line = m_book.Lines[std::size_t(u)];
+            if (line.LineDate < m_ledger.LedgerStartDate)
+                anyBeforeStart = true;
+            if (m_query.audit && line.isReconciled())
+                continue;
+            if (line.LineKind != DebitLine && line.LineKind != CreditLine)
+                continue;
+            if (!RollUpMatches(line.LineFolio, m_ledger.LedgerAccount, m_ledger.places))
+                continue;
+            if (line.LineDate < m_ledger.LedgerStartDate)
+                addBroughtForward(line);
+            else if (line.LineDate <= m_ledger.LedgerEndDate)
+                addRows(u, line);
+        }
+    }
+
+private:
+    TAccountSide& sideOf(const EntryLine& line)
+    {
+        return line.LineKind == DebitLine ? m_ledger.Debit : m_ledger.Credit;
+    }
+
+    // The side's new total, when the difference of the two totals (the c/d
+    // amount to come) stays within the range too; throws otherwise.
+    Currency checkedTotal(const EntryLine& line, Currency added)
+    {
+        const Currency total = sideOf(line).Total + added;
+        if (line.LineKind == DebitLine)
+            (void)(total - m_ledger.Credit.Total);
+        else
+            (void)(m_ledger.Debit.Total - total);
+        return total;
+    }
+
+    void addBroughtForward(const EntryLine& line)
+    {
+        TAccountSide& side = sideOf(line);
+        const Currency broughtForward = side.BroughtForward + line.LineAmount;
+        side.Total = checkedTotal(line, line.LineAmount);
+        side.BroughtForward = broughtForward;
+    }
+
+    void addRows(std::int32_t u, const EntryLine& line)
+    {
+        ContraShares(m_book, u, m_shares);
+        if (m_shares.empty())
+            return;
+        Currency added;
+        for (const ContraShare& share : m_shares)
+            added += share.amount;
+        TAccountSide& side = sideOf(line);
+        const Currency total = checkedTotal(line, added);
+        EnsureRoom(side, m_shares.size());
+        for (const ContraShare& share : m_shares)
+            AppendRow(side, line.LineDate, m_names(m_book.Lines[std::size_t(share.line)].LineFolio), share.amount, u);
+        side.Total = total;
+    }
+
+    const Book& m_book;
+    const TAccountQuery& m_query;
+    TAccountLedger& m_ledger;
+    ContraNames m_names;
+    std::vector<ContraShare> m_shares;
+};
+
+void WriteBroughtForward(TAccountSide& side, DateValue start)
+{
+    side.Dates[0] = start;
+    side.Texts[0] = side.BroughtForward.isZero() ? ZeroBroughtForwardText() : BroughtForwardText();
+    side.Amounts[0] = side.BroughtForward;
+    side.Lines[0] = 0;
+}
+
+// Puts a brought-forward row in front of rows gathered without one.
+void InsertBroughtForwardRow(TAccountSide& side)
+{
+    EnsureRoom(side, 2);
+    side.Dates.insert(side.Dates.begin(), 0);
+    side.Texts.insert(side.Texts.begin(), QString());
+    side.Amounts.insert(side.Amounts.begin(), Currency());
+    side.Lines.insert(side.Lines.begin(), 0);
+    side.Count = std::int32_t(side.Dates.size());
+}
+
+// The cell after the rows: the c/d row on the side that receives it, an
+// empty spare on the other.
+void AppendClosingCell(TAccountSide& side, bool carriedDown, Currency amount)
+{
+    EnsureRoom(side, 1);
+    const std::int32_t rows = side.Count;
+    AppendRow(side, 0, carriedDown ? CarriedDownText() : QString(), carriedDown ? amount : Currency(), 0);
+    side.Count = carriedDown ? rows + 1 : rows;
+}
+
+void Balance(TAccountLedger& ledger, bool anyBeforeStart)
+{
+    try {
+        if (anyBeforeStart && !ledger.hasBroughtForward) {
+            InsertBroughtForwardRow(ledger.Debit);
+            InsertBroughtForwardRow(ledger.Credit);
+            ledger.hasBroughtForward = true;
+        }
+        if (ledger.hasBroughtForward) {
+            WriteBroughtForward(ledger.Debit, ledger.LedgerStartDate);
+            WriteBroughtForward(ledger.Credit, ledger.LedgerStartDate);
+        }
+        const Currency debit = ledger.Debit.Total, credit = ledger.Credit.Total;
+        if (debit > credit) {
+            ledger.carriedDownSide = TAccountSideKind::Credit;
+            ledger.carriedDown = debit - credit;
+        } else if (credit > debit) {
+            ledger.carriedDownSide = TAccountSideKind::Debit;
+            ledger.carriedDown = credit - debit;
+        }
+        AppendClosingCell(ledger.Debit, ledger.carriedDownSide == TAccountSideKind::Debit, ledger.carriedDown);
+        AppendClosingCell(ledger.Credit, ledger.carriedDownSide == TAccountSideKind::Credit, ledger.carriedDown);
+    } catch (const std::bad_alloc&) {
+        ledger.stop = TAccountStop::OutOfMemory;
+    }
+    ledger.MaxRows = std::max(ledger.Debit.Count, ledger.Credit.Count);
+}
+
+} // namespace
+
+Currency TAccountLedger::shownTotal() const
+{
+    return std::max(Debit.Total, Credit.Total);
+}
+
+QString BroughtForwardText()
+{
+    return LoadResString(155) + QStringLiteral(" b/f");
+}
+
+QString CarriedDownText()
+{
+    return LoadResString(155) + QStringLiteral(" c/d");
+}
+
+TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const TAccountProgress& progress)
+{
+    TAccountLedger ledger;
+    ledger.LedgerStartDate = std::min(query.start, query.end);
+    ledger.LedgerEndDate = std::max(query.start, query.end);
+    ledger.ChosenFolio = FolioByAccountName(book, query.accountName);
+    ledger.places = RollUpPlaces(ledger.ChosenFolio);
+    ledger.LedgerAccount = RollUpAccount(ledger.ChosenFolio);
+
+    bool anyBeforeStart = false;
+    try {
+        // The common case, a journal in date order, reserves the brought-
+        // forward row at once; any other line dated before the start adds it
+        // at the end.
+        if (book.LastLine >= 0 && book.Lines[0].LineDate < ledger.LedgerStartDate) {
+            for (TAccountSide* side : {&ledger.Debit, &ledger.Credit}) {
+                EnsureRoom(*side, 1);
+                AppendRow(*side, 0, QString(), Currency(), 0);
+            }
+            ledger.hasBroughtForward = true;
+        }
+        TAccountWalk walk(book, query, ledger);
+        walk.run(progress, anyBeforeStart);
+    } catch (const CurrencyOverflow&) {
+        ledger.stop = TAccountStop::ProcessingError;
+    } catch (const std::bad_alloc&) {
+        ledger.stop = TAccountStop::OutOfMemory;
+    }
+    Balance(ledger, anyBeforeStart);
+    return ledger;
+}
+
+void VeryQuickSort(std::vector<DateValue>& dates, std::vector<QString>& texts, std::vector<Currency>& amounts,
+                   std::vector<std::int32_t>& lines, std::int32_t n)
+{
+    n = std::clamp<std::int32_t>(n, 0, std::int32_t(std::min({dates.size(), texts.size(), amounts.size(), lines.size()})));
+    if (n < 2)
+        return;
+    std::vector<std::int32_t> order(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        order[std::size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::int32_t a, std::int32_t b) { return dates[std::size_t(a)] < dates[std::size_t(b)]; });
+    auto apply = [&](auto& values) {
+        std::vector<typename std::decay_t<decltype(values)>::value_type> sorted;
+        sorted.reserve(std::size_t(n));
+        for (std::int32_t from : order)
+            sorted.push_back(std::move(values[std::size_t(from)]));
+        std::move(sorted.begin(), sorted.end(), values.begin());
+    };
+    apply(dates);
+    apply(texts);
+    apply(amounts);
+    apply(lines);
+}
+
+void SortTAccountByDate(TAccountLedger& ledger)
+{
+    for (TAccountSide* side : {&ledger.Debit, &ledger.Credit}) {
+        if (side->sortableRows() > 1)
+            VeryQuickSort(side->Dates, side->Texts, side->Amounts, side->Lines, side->sortableRows());
+    }
+}
+
+QString TAccountTotalCaption(const QString& amountText)
+{
+    return LoadResString(168) + QString(10, QLatin1Char(' ')) + amountText;
+}
+
+QString BroughtDownCaption(const QString& amountText)
+{
+    return LoadResString(155) + QStringLiteral(" b/d ") + QString(10, QLatin1Char(' ')) + amountText;
+}

@@ -1,0 +1,286 @@
+#include "LedgerBooks.h"
+#include "ledger/TAccountLedger.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency C(double value)
+{
+    return Currency::fromDouble(value);
+}
+
+struct Row {
+    QString text;
+    double amount;
+    std::int32_t line;
+};
+
+// The side's rows 0 .. Count - 1 as (text, amount, line).
+std::vector<Row> RowsOf(const TAccountSide& side)
+{
+    std::vector<Row> rows;
+    for (std::int32_t i = 0; i < side.Count; ++i)
+        rows.push_back({side.Texts[std::size_t(i)], side.Amounts[std::size_t(i)].toDouble(), side.Lines[std::size_t(i)]});
+    return rows;
+}
+
+void ExpectRows(const TAccountSide& side, const std::vector<Row>& expected)
+{
+    const std::vector<Row> rows = RowsOf(side);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].text, expected[i].text);
+        EXPECT_DOUBLE_EQ(rows[i].amount, expected[i].amount);
+        EXPECT_EQ(rows[i].line, expected[i].line);
+    }
+}
+
+// The side arrays' shape: rows before c/d + 1 cells on both sides.
+void ExpectShape(const TAccountLedger& t)
+{
+    for (const TAccountSide* side : {&t.Debit, &t.Credit}) {
+        const bool cd = (side == &t.Debit) == (t.carriedDownSide == TAccountSideKind::Debit) &&
+                        t.carriedDownSide != TAccountSideKind::None;
+        const std::size_t cells = std::size_t(side->Count) + (cd ? 0 : 1);
+        EXPECT_EQ(side->Dates.size(), cells);
+        EXPECT_EQ(side->Texts.size(), cells);
+        EXPECT_EQ(side->Amounts.size(), cells);
+        EXPECT_EQ(side->Lines.size(), cells);
+    }
+    EXPECT_EQ(t.MaxRows, std::max(t.Debit.Count, t.Credit.Count));
+}
+
+const QString Bf = QStringLiteral("Balance b/f");
+const QString Cd = QStringLiteral("Balance c/d");
+const QString Blank = QStringLiteral("   ");
+
+class TAccountBuild : public ::testing::Test {
+protected:
+    TAccountLedger build(const QString& account, double start = Jan(1), double end = Jan(31), bool audit = false,
+                         bool unmasked = false)
+    {
+        TAccountLedger t = BuildTAccount(book, {account, start, end, audit, unmasked});
+        ExpectShape(t);
+        return t;
+    }
+    Book book = LedgerChartBook();
+};
+
+} // namespace
+
+TEST_F(TAccountBuild, ThePartsExamples)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 100}, {CreditLine, 400, 60}, {CreditLine, 500, 40}}, "_", Jan(2));
+    AppendEntry(book, "2", {{DebitLine, 610, 60}, {DebitLine, 620, 40}, {CreditLine, 630, 100}}, "_", Jan(3));
+
+    TAccountLedger cash = build("Cash");
+    ExpectRows(cash.Debit, {{"Sales", 60, 0}, {"Tax", 40, 0}});
+    ExpectRows(cash.Credit, {{Cd, 100, 0}});
+    EXPECT_EQ(cash.shownTotal(), C(100));
+
+    ExpectRows(build("Sales").Credit, {{"Cash", 60, 1}});
+    ExpectRows(build("Tax").Credit, {{"Cash", 40, 2}});
+    ExpectRows(build("C").Credit, {{"A", 60, 5}, {"B", 40, 5}});
+    TAccountLedger a = build("A");
+    ExpectRows(a.Debit, {{"C", 60, 3}});
+    EXPECT_EQ(a.Debit.Dates[0], Jan(3));
+}
+
+TEST_F(TAccountBuild, BroughtForwardCarriedDownAndEqualTotals)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 70}, {CreditLine, 400, 70}}, "_", Jan(1));
+    AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "_", Jan(2));
+    AppendEntry(book, "3", {{DebitLine, 110, 5}, {CreditLine, 120, 5}}, "_", Jan(10));
+    AppendEntry(book, "4", {{DebitLine, 120, 55}, {CreditLine, 110, 55}}, "_", Jan(11));
+
+    const struct {
+        const char* name;
+        double start;
+        std::vector<Row> debit;
+        std::vector<Row> credit;
+        double total;
+    } cases[] = {
+        // Starting after the first line: both sides get row 0.
+        {"b/f on both sides", Jan(5),
+         {{Bf, 70, 0}, {"Bank", 5, 4}}, {{Bf, 20, 0}, {"Bank", 55, 7}}, 75},
+        // Equal totals: no c/d row.
+        {"equal totals", Jan(1), {{"Sales", 70, 0}, {"Bank", 5, 4}}, {{"Sales", 20, 3}, {"Bank", 55, 7}}, 75},
+        // A side whose earlier lines add up to 0 reads "   ".
+        {"zero b/f", Jan(2), {{Bf, 70, 0}, {"Bank", 5, 4}}, {{Blank, 0, 0}, {"Sales", 20, 3}, {"Bank", 55, 7}}, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccountLedger t = build("Cash", c.start);
+        ExpectRows(t.Debit, c.debit);
+        ExpectRows(t.Credit, c.credit);
+        EXPECT_EQ(t.shownTotal(), C(c.total));
+        EXPECT_EQ(t.carriedDownSide, TAccountSideKind::None);
+    }
+
+    TAccountLedger late = build("Cash", Jan(3));
+    ExpectRows(late.Debit, {{Bf, 70, 0}, {"Bank", 5, 4}});
+    ExpectRows(late.Credit, {{Bf, 20, 0}, {"Bank", 55, 7}});
+    EXPECT_EQ(late.Debit.Dates[0], Jan(3));
+
+    TAccountLedger bank = build("Bank");
+    ExpectRows(bank.Debit, {{"Cash", 55, 6}});
+    ExpectRows(bank.Credit, {{"Cash", 5, 5}, {Cd, 50, 0}});
+    EXPECT_EQ(bank.carriedDown, C(50));
+    EXPECT_EQ(bank.Credit.Dates[1], 0);
+    EXPECT_EQ(bank.shownTotal(), C(55));
+}
+
+TEST_F(TAccountBuild, EmptyRangeSwappedDatesAndUnknownAccounts)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 999, 10}}, "_", Jan(5));
+
+    TAccountLedger empty = build("Cash", Jan(6), Jan(9)); // nothing in range, b/f from line 0
+    ExpectRows(empty.Debit, {{Bf, 10, 0}});
+    ExpectRows(empty.Credit, {{Blank, 0, 0}, {Cd, 10, 0}});
+
+    TAccountLedger none = build("Cash", Jan(1), Jan(2)); // before every line: an empty T
+    EXPECT_EQ(none.MaxRows, 0);
+    EXPECT_EQ(none.shownTotal(), C(0));
+    EXPECT_FALSE(none.hasBroughtForward);
+
+    TAccountLedger swapped = build("Cash", Jan(31), Jan(1));
+    EXPECT_EQ(swapped.LedgerStartDate, Jan(1));
+    EXPECT_EQ(swapped.LedgerEndDate, Jan(31));
+    ExpectRows(swapped.Debit, {{"", 10, 0}}); // contra folio 999 is no account: an empty text
+
+    TAccountLedger unknown = build("Nobody");
+    EXPECT_EQ(unknown.LedgerAccount, C(0));
+    EXPECT_EQ(unknown.MaxRows, 0);
+}
+
+TEST_F(TAccountBuild, AuditLeavesOutReconciledLinesOfTheAccount)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(1));
+    AppendEntry(book, "2", {{DebitLine, 110, 20}, {CreditLine, 400, 20}}, "_", Jan(5));
+    AppendEntry(book, "3", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Jan(6));
+    book.Lines[0].LineReconciled = 1; // before the start: no b/f amount either
+    book.Lines[2].LineReconciled = 1;
+    book.Lines[5].LineReconciled = 1; // a reconciled contra line still shows
+
+    TAccountLedger all = build("Cash", Jan(2));
+    ExpectRows(all.Debit, {{Bf, 10, 0}, {"Sales", 20, 2}, {"Sales", 30, 4}});
+    TAccountLedger audit = build("Cash", Jan(2), Jan(31), true);
+    ExpectRows(audit.Debit, {{Blank, 0, 0}, {"Sales", 30, 4}});
+    EXPECT_EQ(audit.shownTotal(), C(30));
+}
+
+TEST_F(TAccountBuild, SubAccountsRollUpAndShowMaskedOrUnmasked)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400.2, 10}}, "_", Jan(2));
+    AppendEntry(book, "2", {{DebitLine, 110.1, 5}, {CreditLine, 400, 5}}, "_", Jan(3));
+
+    ExpectRows(build("Cash").Debit, {{"Sales", 10, 0}, {"Sales", 5, 2}});
+    ExpectRows(build("Cash", Jan(1), Jan(31), false, true).Debit, {{"Online sales", 10, 0}, {"Sales", 5, 2}});
+    ExpectRows(build("Petty cash").Debit, {{"Sales", 5, 2}});
+    ExpectRows(build("Online sales").Credit, {{"Cash", 10, 1}});
+    ExpectRows(build("Sales").Credit, {{"Cash", 10, 1}, {"Cash", 5, 3}}); // 110.1 under its main account
+    ExpectRows(build("Sales", Jan(1), Jan(31), false, true).Credit, {{"Cash", 10, 1}, {"Petty cash", 5, 3}});
+}
+
+TEST_F(TAccountBuild, AmountsOfEveryRowAddUpWhateverTheSigns)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 50}, {CreditLine, 400, 10}, {CreditLine, 500, -10}}, "_", Jan(2));
+    AppendEntry(book, "2", {{DebitLine, 110, -30}, {CreditLine, 400, -30}}, "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 7}, {CreditLine, 400, 7}}, "_", Jan(4));
+
+    TAccountLedger cash = build("Cash");
+    // A zero contra sum gives rows of 0, and the build goes on.
+    ExpectRows(cash.Debit, {{"Sales", 0, 0}, {"Tax", 0, 0}, {"Sales", -30, 3}, {"Sales", 7, 5}, {Cd, 23, 0}});
+    EXPECT_EQ(cash.stop, TAccountStop::None);
+    EXPECT_EQ(cash.Debit.Total, C(-23));
+    // The credit side has no rows, so its total (0) is the larger one and
+    // the debit side takes the c/d row.
+    ExpectRows(cash.Credit, {});
+    EXPECT_EQ(cash.carriedDownSide, TAccountSideKind::Debit);
+    EXPECT_EQ(cash.carriedDown, C(23));
+    EXPECT_EQ(cash.Credit.Dates.size(), 1u);
+    EXPECT_EQ(cash.shownTotal(), C(0));
+}
+
+TEST_F(TAccountBuild, BroughtForwardWhenOnlyALaterLineIsDatedBeforeTheStart)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(9));
+    AppendEntry(book, "2", {{DebitLine, 110, 4}, {CreditLine, 400, 4}}, "_", Jan(1)); // out of date order
+
+    TAccountLedger t = build("Cash", Jan(5));
+    ExpectRows(t.Debit, {{Bf, 4, 0}, {"Sales", 10, 0}});
+    ExpectRows(t.Credit, {{Blank, 0, 0}, {Cd, 14, 0}});
+    EXPECT_EQ(t.shownTotal(), C(14));
+}
+
+TEST_F(TAccountBuild, AnOverflowStopsAtItsLineAndBalancesWhatCameBefore)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(2));
+    AppendEntry(book, "2", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 3}, {CreditLine, 400, 3}}, "_", Jan(4));
+    book.Lines[2].LineAmount = Currency::fromRaw(INT64_MAX);
+    book.Lines[3].LineAmount = Currency::fromRaw(INT64_MAX);
+
+    TAccountLedger t = build("Cash");
+    EXPECT_EQ(t.stop, TAccountStop::ProcessingError);
+    ExpectRows(t.Debit, {{"Sales", 10, 0}});
+    ExpectRows(t.Credit, {{Cd, 10, 0}});
+}
+
+TEST_F(TAccountBuild, OneEntryJournalAndProgressSteps)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, QString(), Jan(2)); // no note at all
+    int steps = 0;
+    TAccountLedger t = BuildTAccount(book, {"Sales", Jan(1), Jan(31)}, {1, [&] { ++steps; }});
+    ExpectRows(t.Credit, {{"Cash", 10, 1}});
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(TAccountBuild, SortByDateKeepsCarriedDownLast)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(9));
+    AppendEntry(book, "2", {{DebitLine, 110, 2}, {CreditLine, 400, 2}}, "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 3}, {CreditLine, 400, 3}}, "_", Jan(7));
+    AppendEntry(book, "4", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(5));
+    AppendEntry(book, "5", {{DebitLine, 110, 4}, {CreditLine, 400, 4}}, "_", Jan(2));
+
+    TAccountLedger t = build("Cash", Jan(3));
+    const Currency total = t.shownTotal();
+    SortTAccountByDate(t);
+    ExpectRows(t.Debit, {{Bf, 4, 0}, {"Sales", 2, 2}, {"Sales", 3, 4}, {"Sales", 1, 0}});
+    ExpectRows(t.Credit, {{Blank, 0, 0}, {"Sales", 1, 7}, {Cd, 9, 0}});
+    EXPECT_EQ(t.Debit.Dates, (std::vector<double>{Jan(3), Jan(3), Jan(7), Jan(9), 0}));
+    EXPECT_EQ(t.shownTotal(), total);
+}
+
+TEST(VeryQuickSort, SortsRowsZeroToNMinusOneAndMovesAllFourArrays)
+{
+    for (const int n : {0, 1, 2, 9, 10, 11, 500}) {
+        SCOPED_TRACE(n);
+        std::vector<double> dates;
+        std::vector<QString> texts;
+        std::vector<Currency> amounts;
+        std::vector<std::int32_t> lines;
+        for (int i = 0; i <= n; ++i) {
+            const int date = (i * 7919) % 31; // scrambled, with repeats
+            dates.push_back(i == n ? -1 : date);
+            texts.push_back(QString::number(date));
+            amounts.push_back(Currency::fromInt(date));
+            lines.push_back(date);
+        }
+        VeryQuickSort(dates, texts, amounts, lines, n);
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) {
+                EXPECT_LE(dates[i - 1], dates[i]);
+            }
+            EXPECT_EQ(texts[i], QString::number(dates[i]));
+            EXPECT_EQ(amounts[i], Currency::fromInt(std::int64_t(dates[i])));
+            EXPECT_EQ(lines[i], dates[i]);
+        }
+        EXPECT_EQ(dates[std::size_t(n)], -1); // the cell after the range stays
+    }
+}
