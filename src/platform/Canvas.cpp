@@ -1,22 +1,45 @@
 #include "platform/Canvas.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+void Canvas::printLine(const QString& line)
+{
+    if (line.isEmpty())
+        return;
+    breakPageIfFull();
+    drawText(CurrentX, CurrentY, line);
+    CurrentX += measureText(line);
+}
+
 void Canvas::Print(const QString& text)
 {
-    if (!text.isEmpty()) {
-        breakPageIfFull();
-        drawText(CurrentX, CurrentY, text);
-    }
+    PrintInline(text);
     CurrentX = 0;
     CurrentY += lineHeight();
 }
 
 void Canvas::PrintInline(const QString& text)
 {
-    if (text.isEmpty())
+    if (!text.contains(LineBreak)) {
+        printLine(text);
         return;
-    breakPageIfFull();
-    drawText(CurrentX, CurrentY, text);
-    CurrentX += measureText(text);
+    }
+    const QStringList lines = text.split(LineBreak);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            CurrentX = 0;
+            CurrentY += lineHeight();
+        }
+        printLine(lines[i]);
+    }
 }
 
 QString Canvas::NumberPrintText(const QString& plainNumber)
@@ -41,12 +64,17 @@ void Canvas::breakPageIfFull()
 
 double Canvas::TextWidth(const QString& text) const
 {
-    return measureText(text);
+    if (!text.contains(LineBreak))
+        return measureText(text);
+    double widest = 0;
+    for (const QString& line : text.split(LineBreak))
+        widest = std::max(widest, measureText(line));
+    return widest;
 }
 
-double Canvas::TextHeight() const
+double Canvas::TextHeight(const QString& text) const
 {
-    return lineHeight();
+    return lineHeight() * double(text.count(LineBreak) + 1);
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colour)

@@ -50,10 +50,11 @@ public:
 
     // Prints the text with its top-left at the current position, then moves
     // to the start of the next line (CurrentX 0, CurrentY one line lower).
-    // Print() alone only moves down one line.
+    // Print() alone only moves down one line. A CR LF inside the text ends
+    // a line too.
     void Print(const QString& text = QString());
     // Prints the text at the current position and stays on the line, just
-    // after the text.
+    // after the text (the lines before a CR LF in it end as with Print).
     void PrintInline(const QString& text);
     // Prints a number as the system writes a plain number ("110.5", "-3"),
     // with a blank in the place of a positive number's sign and one blank
@@ -61,9 +62,10 @@ public:
     void PrintNumber(const QString& plainNumber);
     static QString NumberPrintText(const QString& plainNumber);
 
-    // The width of the text and the height of a line in the current font, in twips.
+    // The width of the text (its widest CR LF line) and its height (a line of
+    // the current font per CR LF line; TextHeight() is one line), in twips.
     double TextWidth(const QString& text) const;
-    double TextHeight() const;
+    double TextHeight(const QString& text = QString()) const;
 
     // A line from (x1, y1) to (x2, y2); the current position moves to its end.
     void Line(double x1, double y1, double x2, double y2, const QColor& colour = Qt::black);
@@ -100,6 +102,8 @@ protected:
 private:
     // Starts a new page when a line of text at CurrentY would not fit.
     void breakPageIfFull();
+    // Prints one line of text (no CR LF) and stays after it.
+    void printLine(const QString& line);
 
     CanvasPage m_page;
     int m_pageNumber = 1;

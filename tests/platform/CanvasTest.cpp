@@ -157,3 +157,20 @@ TEST(RecordingCanvas, NumbersPrintWithABlankForThePlusSignAndOneAfter)
         EXPECT_DOUBLE_EQ(canvas.CurrentX, canvas.TextWidth(QString::fromLatin1(c.printed)));
     }
 }
+
+TEST(RecordingCanvas, TextsHoldingLineBreaksEndTheirLines)
+{
+    RecordingCanvas canvas;
+    canvas.Font.Size = 10; // 240 twips a line, 100 a character
+    EXPECT_EQ(canvas.TextHeight(), 240);
+    EXPECT_EQ(canvas.TextHeight(QStringLiteral("a\r\nbb\r\nc")), 720);
+    EXPECT_EQ(canvas.TextWidth(QStringLiteral("a\r\nbbbb\r\nc")), 400); // the widest line
+    canvas.CurrentX = 50;
+    canvas.Print(QStringLiteral("first\r\nsecond"));
+    const CanvasRecording& r = canvas.recording();
+    EXPECT_EQ(r.textsInOrder(), (QStringList{"first", "second"}));
+    EXPECT_EQ(r.texts[0].x, 50);
+    EXPECT_EQ(r.texts[1].x, 0);
+    EXPECT_EQ(r.texts[1].y, 240);
+    EXPECT_EQ(canvas.CurrentY, 480);
+}
