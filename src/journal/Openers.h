@@ -5,6 +5,7 @@
 // calls these; the protected ones pass the administrator gate first.
 
 #include "controls/KelVerticalScroll.h"
+#include "controls/WindowTint.h"
 #include "core/BusyDisplay.h"
 #include "core/WindowList.h"
 
@@ -43,14 +44,8 @@ W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy)
     return OpenInList<W>(mainWindow, list, busy, [](W&) {});
 }
 
-// The pale tint of the reconciliation views (&HFFE0E0).
-inline constexpr std::uint32_t ReconciliationTint = 0xFFE0E0;
-
 // "Reconciled", a blank and the caption the view gave itself.
 QString ReconciledCaption(const QString& ownCaption);
-
-// Sets a window's background to a colour in the 0x00BBGGRR layout.
-void TintWindow(QWidget* window, std::uint32_t windowsColour);
 
 // A new ledger view becomes a reconciliation view: it leaves reconciled
 // lines out, takes the pale tint (its scroll bar too) and says so in its

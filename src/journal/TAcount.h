@@ -120,6 +120,10 @@ public:
     void InsertEntries_Click();
     void Invoice_Click();
     void EmailInvoice_Click();
+    // The ledger views: a new T-account window, and the reconciliation
+    // views (Index 2 the T-account; 0 and 3 come with their windows).
+    void ShowTaccount_Click();
+    void RA1_Click(int Index);
 
     // --- Calculators (TAcountCalculators.cpp) ---------------------------------
     void Rolling_Calculator_Menu_Click();
@@ -314,6 +318,7 @@ private:
     void connectInsertEntries();
     void connectInvoiceCommands();
     void connectCalculators();
+    void connectViewOpeners();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     void applyBookFont();

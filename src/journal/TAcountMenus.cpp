@@ -91,6 +91,7 @@ void TAcount::createMenus()
     connectInvoiceCommands();
     connectCalculators();
     connectChartCommands();
+    connectViewOpeners();
     connectEntryFields();
     connectEntryCommands();
 }

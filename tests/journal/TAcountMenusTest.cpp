@@ -91,7 +91,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
     const QStringList provided = {"Exitit",         "LoadFile",   "SaveFile(0)", "SaveFile(1)",   "NewEntryMenu",
                                   "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
-                                  "ReplaceAccountsMenu"};
+                                  "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
@@ -109,8 +109,8 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
-    // Open, Save, Copy and Paste Entry, Account Settings, the rolling calculator, e-mail invoice
-    const QList<std::size_t> provided = {0, 1, 2, 3, 9, 10, 11};
+    // Open, Save, Copy and Paste Entry, T-accounts, Account Settings, the rolling calculator, e-mail invoice
+    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 9, 10, 11};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;

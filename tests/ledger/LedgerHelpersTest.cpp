@@ -1,4 +1,3 @@
-#include "LedgerBooks.h"
 #include "ledger/LedgerAmounts.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"

@@ -1,4 +1,3 @@
-#include "LedgerBooks.h"
 #include "ledger/TAccountLedger.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"

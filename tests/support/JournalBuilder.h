@@ -27,3 +27,11 @@ std::int32_t AppendTallEntry(Book& book, const QString& number, int debitLines);
 // A book with an empty journal and a chart of `accounts` slots named
 // "Account 1".. with folios 101, 102, ...
 Book ChartOnlyBook(int accounts = 3);
+
+// A chart for the ledger tests: Cash 110, Petty cash 110.1, Bank 120,
+// Sales 400, Online sales 400.2, Tax 500, A 610, B 620, C 630; the
+// account list holds the same names.
+Book LedgerChartBook();
+
+// Day `day` of January 2024 (day 32 is 1 February).
+DateValue Jan(int day);

@@ -10,28 +10,16 @@
 
 namespace {
 
-double Day(int day)
-{
-    return QDateToDate(QDate(2024, 1, day));
-}
-
 // Cash 110 with Sales 400 and Tax 500: a b/f on the debit side, a zero
 // amount row, a c/d on the credit side.
 Book PrintBook()
 {
-    Book book = ChartOnlyBook(0);
-    book.resizeChart(2);
-    const char* names[] = {"Cash", "Sales", "Tax"};
-    const double folios[] = {110, 400, 500};
-    for (int i = 0; i < 3; ++i) {
-        book.AccName[std::size_t(i)] = QString::fromLatin1(names[i]);
-        book.AccFolio[std::size_t(i)] = Currency::fromDouble(folios[i]);
-    }
+    Book book = LedgerChartBook();
     book.Settings.DateStyleIndex = 2; // dd/mm/yyyy
-    AppendEntry(book, "1", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Day(1));
-    AppendEntry(book, "2", {{DebitLine, 110, 0.5}, {CreditLine, 400, 0.5}}, "_", Day(3));
-    AppendEntry(book, "3", {{DebitLine, 110, 0}, {CreditLine, 500, 7}}, "_", Day(4));
-    AppendEntry(book, "4", {{DebitLine, 400, 12}, {CreditLine, 110, 12}}, "_", Day(5));
+    AppendEntry(book, "1", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Jan(1));
+    AppendEntry(book, "2", {{DebitLine, 110, 0.5}, {CreditLine, 400, 0.5}}, "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 0}, {CreditLine, 500, 7}}, "_", Jan(4));
+    AppendEntry(book, "4", {{DebitLine, 400, 12}, {CreditLine, 110, 12}}, "_", Jan(5));
     return book;
 }
 
@@ -41,7 +29,7 @@ protected:
     {
         saved = TheBook();
         TheBook() = PrintBook();
-        ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Day(2), Day(31)});
+        ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Jan(2), Jan(31)});
         printout.ledger = &ledger;
         printout.businessName = QStringLiteral("Acme");
         printout.accountName = QStringLiteral("Cash");
@@ -147,8 +135,8 @@ TEST_F(TAccountPrint, AZeroBroughtForwardShowsNothingAndRowsOverflowOntoPagesWit
 {
     // 40 more entries on the credit side of Cash.
     for (int i = 0; i < 40; ++i)
-        AppendEntry(TheBook(), "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Day(6));
-    ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Day(2), Day(31)});
+        AppendEntry(TheBook(), "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
+    ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Jan(2), Jan(31)});
     RecordingCanvas canvas(CanvasPage{12240, 5000, 11000, 4800});
     canvas.AutoPageBreak = true; // as a printer does
     DrawTAccountDocument(canvas, printout);

@@ -1,0 +1,221 @@
+#include "views/LedgerSelectorBar.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/FieldEvents.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/Pictures.h"
+#include "core/ComboAutoComplete.h"
+#include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/Lookups.h"
+#include "core/Tmain.h"
+#include "ledger/LedgerFolios.h"
+#include "platform/ComboMessages.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int16_t KeyEnter = 13, KeyBackspace = 8;
+constexpr std::int16_t KeyPageUp = 33, KeyPageDown = 34, KeyEnd = 35, KeyHome = 36;
+constexpr std::int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+
+bool IsDigit(std::int16_t ascii)
+{
+    return ascii >= '0' && ascii <= '9';
+}
+
+} // namespace
+
+LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy)
+    : QObject(window), m_host(host), m_policy(policy)
+{
+    for (int i = 0; i < 2; ++i) {
+        DateSearch[std::size_t(i)] = new CalanderForm(window);
+        connect(DateSearch[std::size_t(i)], &CalanderForm::Change, this, &LedgerSelectorBar::DateSearch_Change);
+        connect(DateSearch[std::size_t(i)], &CalanderForm::Click, this, &LedgerSelectorBar::DateSearch_Click);
+        connect(DateSearch[std::size_t(i)], &CalanderForm::KeyDown, this,
+                [this](std::int16_t& KeyCode, std::int16_t&) { DateSearch_KeyDown(KeyCode); });
+        connect(DateSearch[std::size_t(i)], &CalanderForm::KeyPress, this, &LedgerSelectorBar::DateSearch_KeyPress);
+    }
+    DateSearch[0]->setDateToolTipText(QStringLiteral("Select Start Date..."));
+    DateSearch[1]->setDateToolTipText(QStringLiteral("Select End Date..."));
+    ToLable = new QLabel(QStringLiteral("To"), window);
+
+    tReportAcc = new QComboBox(window);
+    tReportAcc->setEditable(true);
+    tReportAcc->setInsertPolicy(QComboBox::NoInsert);
+    tReportAcc->setToolTip(QStringLiteral("Select the Account..."));
+    connect(tReportAcc, &QComboBox::activated, this, [this] { m_host.rebuild(); });
+    HookFieldEvents(tReportAcc, {.keyDown = [this](std::int16_t& code, std::int16_t) { tReportAcc_KeyDown(code); },
+                                 .keyPress = [this](std::int16_t& ascii) { tReportAcc_KeyPress(ascii); }});
+
+    FolioChoiceTx = new QLineEdit(window);
+    FolioChoiceTx->setAlignment(Qt::AlignCenter);
+    FolioChoiceTx->setMaxLength(9);
+    FolioChoiceTx->setToolTip(QStringLiteral("Enter Folio Number..."));
+    HookFieldEvents(FolioChoiceTx, {.keyDown = [this](std::int16_t& code, std::int16_t) { FolioChoiceTx_KeyDown(code); },
+                                    .keyPress = [this](std::int16_t& ascii) { FolioChoiceTx_KeyPress(ascii); },
+                                    .gotFocus = [this] { FolioChoiceTx_GotFocus(); }});
+
+    for (int i = 0; i < 2; ++i) {
+        PNPag_Grey[std::size_t(i)] = new ImageControl(EntryArrowPicture(i, true), window);
+        PNPage[std::size_t(i)] = new ImageControl(EntryArrowPicture(i, false), window);
+        PNPage[std::size_t(i)]->setMouseTracking(true);
+        connect(PNPage[std::size_t(i)], &ImageControl::MouseMove, this, [this, i](double, double) { PNPage_MouseMove(i); });
+        connect(PNPag_Grey[std::size_t(i)], &ImageControl::MouseDown, this,
+                [this, i](Qt::MouseButton, double, double) { PNPag_Grey_MouseDown(i); });
+    }
+}
+
+void LedgerSelectorBar::fillAccountList()
+{
+    QStringList names = TheBook().AccountList;
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    tReportAcc->clear();
+    for (const QString& name : names)
+        CB_ADDSTRING(tReportAcc, name);
+    tReportAcc->setCurrentIndex(-1);
+    tReportAcc->setEditText(QString());
+}
+
+void LedgerSelectorBar::showAccountName(const QString& name)
+{
+    const int found = tReportAcc->findText(name, Qt::MatchExactly);
+    if (found >= 0)
+        tReportAcc->setCurrentIndex(found);
+    tReportAcc->setEditText(name);
+}
+
+void LedgerSelectorBar::showBothPageButtons()
+{
+    PNPage[0]->show();
+    PNPage[1]->show();
+}
+
+void LedgerSelectorBar::stepScrollBar(std::int32_t by)
+{
+    KelVerticalScroll* bar = m_host.pageScrollBar();
+    bar->setValue(bar->Value() + by);
+}
+
+void LedgerSelectorBar::tReportAcc_KeyDown(std::int16_t& KeyCode)
+{
+    if (m_policy.comboArrowsCancelled && (KeyCode == KeyLeft || KeyCode == KeyRight))
+        KeyCode = 0;
+}
+
+void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
+{
+    if (tReportAcc->currentText().size() > m_policy.completeAfter)
+        ComboAutoComplete(tReportAcc, KeyAscii);
+}
+
+void LedgerSelectorBar::FolioChoiceTx_GotFocus()
+{
+    FolioChoiceTx->setSelection(0, int(FolioChoiceTx->text().size()));
+}
+
+void LedgerSelectorBar::FolioChoiceTx_KeyDown(std::int16_t& KeyCode)
+{
+    if (KeyCode == KeyUp || KeyCode == KeyDown) {
+        stepScrollBar(KeyCode == KeyUp ? -1 : 1);
+        KeyCode = 0;
+    }
+}
+
+void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
+{
+    // The number typed so far, before this key; too long a number is no account.
+    const Currency folio = ReadLedgerFolio(FolioChoiceTx->text(), CurrentNumberChars().decimal);
+    const QString name = AccountNameByFolio(TheBook(), folio);
+    if (KeyAscii == KeyBackspace || (KeyAscii >= 45 && KeyAscii <= 57))
+        return;
+    if (KeyAscii == KeyEnter) {
+        if (name.isEmpty()) {
+            MsgBox(LoadResString(291), MsgBoxStyle::OKOnly);
+            return;
+        }
+        showAccountName(name);
+        m_host.rebuild();
+    }
+    KeyAscii = 0;
+}
+
+void LedgerSelectorBar::DateSearch_Change()
+{
+    if (m_policy.datesReadOnChange)
+        m_host.datesChanged(ParseEntryDate(DateSearch[0]->Text()), ParseEntryDate(DateSearch[1]->Text()));
+}
+
+void LedgerSelectorBar::DateSearch_Click()
+{
+    if (m_policy.clickRebuildsAfterPickOnly) {
+        if (Shared().CalendarPick == 1) {
+            m_host.rebuild();
+            Shared().CalendarPick = 0;
+        }
+        return;
+    }
+    Shared().CalendarPick = 0;
+    m_host.rebuild();
+}
+
+void LedgerSelectorBar::DateSearch_KeyDown(std::int16_t& KeyCode)
+{
+    switch (KeyCode) {
+    case KeyUp:
+    case KeyDown:
+        stepScrollBar(KeyCode == KeyUp ? -1 : 1);
+        KeyCode = 0;
+        return;
+    case KeyPageUp:
+    case KeyPageDown:
+        if (m_policy.datePagingKeys)
+            stepScrollBar(KeyCode == KeyPageUp ? -m_host.pageSize() : m_host.pageSize());
+        return;
+    case KeyEnd:
+    case KeyHome:
+        if (m_policy.datePagingKeys) {
+            KelVerticalScroll* bar = m_host.pageScrollBar();
+            bar->setValue(KeyCode == KeyHome ? 0 : bar->ValueMax());
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii))
+        return;
+    if (KeyAscii == KeyEnter) {
+        // The combo shows the ledger's account again: text typed into it
+        // without a choice is dropped.
+        showAccountName(AccountNameByFolio(TheBook(), m_host.ledgerAccount()));
+        m_host.rebuild();
+        return;
+    }
+    KeyAscii = 0;
+}
+
+void LedgerSelectorBar::PNPage_MouseMove(int Index)
+{
+    PNPage[std::size_t(1 - Index)]->show();
+    PNPage[std::size_t(Index)]->hide();
+}
+
+void LedgerSelectorBar::PNPag_Grey_MouseDown(int Index)
+{
+    PNPage[std::size_t(Index)]->show();
+    stepScrollBar(Index == 1 ? m_host.pageSize() : -m_host.pageSize());
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The selectors along the top of the three ledger views: the account combo
+// tReportAcc, the folio box FolioChoiceTx, the start and end date fields
+// DateSearch(0..1) with ToLable between them, and the page buttons PNPage /
+// PNPag_Grey. One component for the three windows: every handler of the
+// family is here, and what differs per window is a policy. The controls are
+// children of the host window, placed by its load and resize.
+
+#include "core/Currency.h"
+#include "core/DateValue.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+
+class CalanderForm;
+class ImageControl;
+class KelVerticalScroll;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What the selectors need of their window.
+class LedgerSelectorHost {
+public:
+    virtual ~LedgerSelectorHost() = default;
+    // The view's rebuild (its tReportAcc_Click).
+    virtual void rebuild() = 0;
+    // The scroll bar whose Change draws the page, and the page size of paging.
+    virtual KelVerticalScroll* pageScrollBar() const = 0;
+    virtual std::int32_t pageSize() const = 0;
+    // The account number of the view.
+    virtual Currency ledgerAccount() const = 0;
+    // The date boxes changed: the view's start and end dates as they read now.
+    virtual void datesChanged(DateValue start, DateValue end) = 0;
+};
+
+// How one window's selectors differ from the family.
+struct LedgerSelectorPolicy {
+    // Type-ahead in the account combo once its text is longer than this
+    // many characters (-1: from the first character).
+    int completeAfter = 1;
+    // Left and Right arrows are cancelled in the account combo.
+    bool comboArrowsCancelled = true;
+    // The date boxes' Change re-reads both dates into the view.
+    bool datesReadOnChange = true;
+    // A click in a date box rebuilds only after a calendar pick (else on every click).
+    bool clickRebuildsAfterPickOnly = true;
+    // Page Up, Page Down, End and Home page the view from a date box.
+    bool datePagingKeys = false;
+
+    // The T-account window's selectors.
+    static LedgerSelectorPolicy TAccount() { return {}; }
+};
+
+class LedgerSelectorBar : public QObject {
+    Q_OBJECT
+public:
+    LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy);
+
+    QComboBox* tReportAcc = nullptr;
+    QLineEdit* FolioChoiceTx = nullptr;
+    std::array<CalanderForm*, 2> DateSearch{};
+    QLabel* ToLable = nullptr;
+    std::array<ImageControl*, 2> PNPage{};
+    std::array<ImageControl*, 2> PNPag_Grey{};
+
+    // Fills the account list from the book's account names, sorted.
+    void fillAccountList();
+    // Shows the account's name in the combo (selecting it when listed).
+    void showAccountName(const QString& name);
+    // The hover look of the page buttons ends (the window's Form_MouseMove).
+    void showBothPageButtons();
+
+    // The handlers, public so that tests drive them as the events would.
+    void tReportAcc_KeyDown(std::int16_t& KeyCode);
+    void tReportAcc_KeyPress(std::int16_t& KeyAscii);
+    void FolioChoiceTx_GotFocus();
+    void FolioChoiceTx_KeyDown(std::int16_t& KeyCode);
+    void FolioChoiceTx_KeyPress(std::int16_t& KeyAscii);
+    void DateSearch_Change();
+    void DateSearch_Click();
+    void DateSearch_KeyDown(std::int16_t& KeyCode);
+    void DateSearch_KeyPress(std::int16_t& KeyAscii);
+    void PNPage_MouseMove(int Index);
+    void PNPag_Grey_MouseDown(int Index);
+
+private:
+    void stepScrollBar(std::int32_t by);
+
+    LedgerSelectorHost& m_host;
+    LedgerSelectorPolicy m_policy;
+};

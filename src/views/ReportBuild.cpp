@@ -1,0 +1,137 @@
+// The T-account window's commands: the build (the combo's Click and every
+// rebuild), the rebuild after an entry was deleted, the two options of the
+// Accounts menu and printing.
+
+#include "views/Report.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/HelpMode.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "files/PrintformerProtocol.h"
+#include "ledger/LedgerAmounts.h"
+#include "ledger/LedgerFolios.h"
+#include "platform/DoEvents.h"
+#include "platform/Messages.h"
+#include "platform/Pointer.h"
+#include "views/RowLabel.h"
+#include "views/TAccountPrint.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+// Holds off a second build while one runs (its wait window lets pending
+// events run at every step).
+class BuildGuard {
+public:
+    explicit BuildGuard(bool& flag) : m_flag(flag), m_entered(!flag) { m_flag = true; }
+    ~BuildGuard()
+    {
+        if (m_entered)
+            m_flag = false;
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    bool& m_flag;
+    bool m_entered;
+};
+
+} // namespace
+
+void Report::tReportAcc_Click()
+{
+    const BuildGuard guard(m_building);
+    if (!guard.entered())
+        return;
+    for (int r = 0; r <= LastVisibleRow && r < int(DateR.size()); ++r) {
+        for (auto* labels : {&DateR, &DebitR, &MoneyR, &DateR2, &CreditR, &CMoneyR})
+            (*labels)[std::size_t(r)]->setCaption(QString());
+    }
+    const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked()};
+    {
+        std::optional<ScopedWaitScreen> wait(std::in_place, this);
+        m_ledger = BuildTAccount(TheBook(), query, {Shared().ProgressStep, StepProgress});
+        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio));
+        if (m_ledger.stop == TAccountStop::OutOfMemory) {
+            wait.reset();
+            MsgBox(QStringLiteral("Out of Memory..."), MsgBoxStyle::OKOnly);
+        } else if (m_ledger.stop == TAccountStop::ProcessingError) {
+            MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
+        }
+    }
+    showTotals();
+    Vs->setValue(0);
+    applyScrollSetting();
+    VS_Change();
+    ClearBusyScreenPointer();
+}
+
+void Report::showTotals()
+{
+    const AmountStyle style = TAccountScreenStyle(TheBook().Settings.TAccountDecimals);
+    const QString broughtDown = BroughtDownCaption(LedgerAmountText(m_ledger.carriedDown, style));
+    MoneyR[std::size_t(TotalsRow + 1)]->setCaption(
+        m_ledger.carriedDownSide == TAccountSideKind::Credit ? broughtDown : QString());
+    CMoneyR[std::size_t(TotalsRow + 1)]->setCaption(
+        m_ledger.carriedDownSide == TAccountSideKind::Debit ? broughtDown : QString());
+    const QString total = TAccountTotalCaption(LedgerAmountText(m_ledger.shownTotal(), style));
+    MoneyR[std::size_t(TotalsRow)]->setCaption(total);
+    CMoneyR[std::size_t(TotalsRow)]->setCaption(total);
+}
+
+void Report::Form_Activate()
+{
+    if (Shared().ChangeCount == SeenChangeCount)
+        return;
+    SeenChangeCount = Shared().ChangeCount;
+    tReportAcc_Click();
+}
+
+void Report::Subsee_Click()
+{
+    Subsee->setChecked(!Subsee->isChecked());
+    tReportAcc_Click();
+}
+
+void Report::SortE_Click()
+{
+    SetScreenPointer(PointerShape::Hourglass);
+    SortTAccountByDate(m_ledger);
+    Vs->setValue(0);
+    ClearBusyScreenPointer();
+}
+
+void Report::Print_Account_Click()
+{
+    const PrintSetupAnswer answer = AskPrintSetup(this);
+    if (answer.copies <= 0)
+        return;
+    DoEvents();
+    TAccountPrintout printout;
+    printout.ledger = &m_ledger;
+    printout.businessName = TheBook().Settings.BusinessName.text();
+    printout.accountName = tReportAcc->currentText();
+    printout.folioText = FolioChoiceTx->text();
+    printout.startText = DateSearch[0]->Text();
+    printout.endText = DateSearch[1]->Text();
+    printout.totalCaption = MoneyR[std::size_t(TotalsRow)]->text();
+    printout.debitBroughtDown = MoneyR[std::size_t(TotalsRow + 1)]->text();
+    printout.creditBroughtDown = CMoneyR[std::size_t(TotalsRow + 1)]->text();
+    printout.debitTextLeft = 76;
+    printout.fontName = TheBook().Settings.AppFontName.text();
+    if (printout.fontName.isEmpty())
+        printout.fontName = QStringLiteral("Arial");
+    printout.fontCharset = TheBook().Settings.AppFontCharset;
+    printout.decimals = TheBook().Settings.TAccountDecimals;
+    printout.twipsPerPixel = 15 * Shared().DpiScale;
+    PrintDocumentCopies(answer, windowTitle(), [&printout](Canvas& canvas) {
+        printout.textScale = Shared().PrintTextScale;
+        DrawTAccountDocument(canvas, printout);
+    });
+}

@@ -1,0 +1,10 @@
+#include "views/ViewIcon.h"
+
+#include "controls/Pictures.h"
+
+#include <QPixmap>
+
+QIcon TAccountWindowIcon()
+{
+    return QIcon(QPixmap::fromImage(ToolbarIconPicture(4)));
+}

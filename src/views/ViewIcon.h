@@ -1,0 +1,7 @@
+#pragma once
+// The T-account window's own icon (the toolbar's T-accounts picture),
+// which the running-balance window and the statements take as well.
+
+#include <QIcon>
+
+QIcon TAccountWindowIcon();
