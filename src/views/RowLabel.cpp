@@ -24,15 +24,22 @@ void RowLabel::setBold(bool bold)
     setFont(f);
 }
 
+// The label takes its mouse events, so that they never reach the window
+// behind it (whose own mouse move clears the status strip).
+void RowLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept(); // the release comes back to this label
+}
+
 void RowLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();
 }
 
 void RowLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    QLabel::mouseMoveEvent(event);
+    event->accept();
     emit MouseMove();
 }

@@ -15,6 +15,8 @@
 #include "views/RowLabel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,6 +350,18 @@ TEST_F(ReportTest, RowClicksShowTheEntryAndHoverShowsItsNoteAndNumber)
     EXPECT_TRUE(w.DetailBar->text().isEmpty());
     w.DebitR_MouseMove(1);
     w.Form_MouseMove();
+    EXPECT_TRUE(w.DetailBar->text().isEmpty());
+
+    // The mouse itself: over a row the strip fills and stays (the window
+    // behind the label does not see the move); over the background it clears.
+    auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    moveOver(w.MoneyR[0]);
+    EXPECT_TRUE(w.DetailBar->text().startsWith(QStringLiteral("Opening")));
+    moveOver(w.centralWidget());
     EXPECT_TRUE(w.DetailBar->text().isEmpty());
 
     // Rows whose journal line is gone (the journal shrank) read nothing.
