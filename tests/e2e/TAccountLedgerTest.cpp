@@ -1,0 +1,45 @@
+// The T-account ledger as a user opens it: F2, an account chosen by its
+// number, an unknown number refused, printing asked for and cancelled, and
+// the reconciliation view from Ctrl+T.
+
+#include "EndToEndTest.h"
+
+namespace {
+
+const QString LedgerTitle = QStringLiteral("^T-Accounts Ledger\\.\\.\\.$");
+
+} // namespace
+
+TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    x.key(QStringLiteral("F2"));
+    const QString ledger = x.waitForActiveWindow(LedgerTitle);
+    ASSERT_FALSE(ledger.isEmpty()) << "the T-account window did not open";
+
+    // The folio box sits at 520, 4 under the menu bar.
+    x.click(ledger, 556, 40);
+    x.type(QStringLiteral("999"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "an unknown folio was taken";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    x.key(QStringLiteral("BackSpace BackSpace BackSpace")); // the box keeps the focus and its text
+    x.type(QStringLiteral("110"));
+    x.key(QStringLiteral("Return"));
+    x.key(QStringLiteral("ctrl+p"));
+    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$")).isEmpty())
+        << "Ctrl+P did not ask for the print settings (or a message box came first)";
+    x.key(QStringLiteral("Escape"));
+    EXPECT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+TEST_F(EndToEnd, CtrlTOpensTheReconciledTAccountLedger)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    x.key(QStringLiteral("ctrl+t"));
+    EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Reconciled T-Accounts Ledger\\.\\.\\.$")).isEmpty())
+        << "the reconciliation view did not open";
+}
