@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test headless: ./test.sh [--sanitize]
 # --sanitize builds into build-sanitize with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the same tests.
+# UndefinedBehaviorSanitizer and runs the same tests. Both builds go through
+# the same compiler cache (see CMakeLists.txt).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/ensure-packages.sh"
-# Compiled objects are cached by content with paths relative to the project,
-# so another clone on this machine reuses them.
-export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 
 build="$here/build"
 config=(-DCMAKE_BUILD_TYPE=Release)
 if [[ "${1:-}" == "--sanitize" ]]; then
   build="$here/build-sanitize"
-  config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SANITIZE=ON -DNV_BUILD_BENCHMARKS=OFF)
+  # -O1 and line tables only: half the compile time of -O2 -g, and reports
+  # still name the file and line of each frame.
+  config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+          -DNV_SANITIZE=ON -DNV_BUILD_BENCHMARKS=OFF)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
   export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
