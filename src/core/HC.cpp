@@ -1,6 +1,7 @@
 #include "core/HC.h"
 
 #include "core/HCText.h"
+#include "core/OpenWindows.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrames.h"
 
@@ -8,16 +9,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
-
-QPointer<HC>& instanceSlot()
-{
-    static QPointer<HC> instance;
-    return instance;
-}
 
 std::function<void()>& unloadHandler()
 {
@@ -84,25 +78,17 @@ void HC::placeAtRightEdge()
 
 HC* HC::Instance()
 {
-    QPointer<HC>& slot = instanceSlot();
-    if (!slot)
-        slot = new HC();
-    return slot;
+    return SingleWindows().instance<HC>();
 }
 
 bool HC::IsLoaded()
 {
-    return !instanceSlot().isNull();
+    return SingleWindows().isLoaded<HC>();
 }
 
 void HC::Unload()
 {
-    HC* window = instanceSlot();
-    if (!window)
-        return;
-    instanceSlot() = nullptr;
-    window->Form_Unload();
-    delete window;
+    SingleWindows().unload<HC>();
 }
 
 void HC::SetUnloadHandler(std::function<void()> handler)
@@ -152,10 +138,7 @@ void HC::reject()
 
 void HC::closeEvent(QCloseEvent* event)
 {
+    // The close box unloads the window.
     event->accept();
-    if (instanceSlot() != this)
-        return;
-    instanceSlot() = nullptr;
-    Form_Unload();
-    deleteLater();
+    Unload();
 }

@@ -38,15 +38,18 @@ public:
     QPlainTextEdit* HelpLabel2 = nullptr;  // explanation
     QLabel* Im = nullptr;                  // picture (the About command's icon)
 
+    // The unload event, run by the registry whenever the window unloads.
+    void Form_Unload();
+
 protected:
     void reject() override;                // Escape closes like the close box
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class WindowRegistry;
     HC();
     void Form_Load();
-    void Form_Unload();
     void placeAtRightEdge();
 
     bool m_placedWithFrame = false;

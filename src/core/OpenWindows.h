@@ -1,7 +1,8 @@
 #pragma once
-// The program-wide window lists and single windows that the main window's
-// openers fill, and the closing of the windows that show the book before
-// the book is replaced.
+// The program-wide window lists that the main window's openers fill, the
+// one registry of single windows (the common windows and dialogs among
+// them), and the closing of the windows that show the book before the book
+// is replaced.
 
 #include "core/WindowList.h"
 #include "core/WindowRegistry.h"

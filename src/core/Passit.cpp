@@ -1,6 +1,7 @@
 #include "core/Passit.h"
 
 #include "core/BandBackground.h"
+#include "core/OpenWindows.h"
 #include "core/PassitKeyLimit.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -38,8 +40,8 @@ bool typesCharacter(const QKeyEvent* key)
 
 } // namespace
 
-Passit::Passit(QWidget* owner)
-    : QDialog(owner, FixedDialogFrame())
+Passit::Passit()
+    : QDialog(nullptr, FixedDialogFrame())
 {
     QFont design(QStringLiteral("Arial"));
     design.setPointSizeF(8.25);
@@ -146,9 +148,18 @@ bool Passit::Ask(const QString& expected, QWidget* owner)
         MsgBox(LockedMessage(), MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, AppTitle());
         return false;
     }
-    Passit prompt(owner ? owner : QApplication::activeWindow());
-    prompt.SetExpectedPassword(expected);
-    ShowModal(&prompt);
+    // The one prompt hides when it is answered or closed and is shown again
+    // for the next request, over that request's owner.
+    QPointer<Passit> prompt = SingleWindows().instance<Passit>(WindowRegistry::Closing::Hides);
+    QWidget* parent = owner ? owner : QApplication::activeWindow();
+    if (prompt->parentWidget() != parent)
+        prompt->setParent(parent, prompt->windowFlags());
+    prompt->SetExpectedPassword(expected);
+    ShowModal(prompt);
+    if (prompt) {
+        prompt->hide();
+        prompt->SetExpectedPassword(QString());
+    }
     const bool passed = !expected.isEmpty() && Shared().EnteredPassword == expected;
     Shared().EnteredPassword.clear();
     return passed;

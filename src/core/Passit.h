@@ -1,6 +1,7 @@
 #pragma once
-// The password prompt: a small modal window that closes itself the moment
-// the text typed equals the password its caller expects. Keys typed into it
+// The password prompt: a small modal window that hides itself the moment
+// the text typed equals the password its caller expects; one instance,
+// hidden between requests. Keys typed into it
 // are counted over the session; at the limit it refuses every password
 // until the program is started again.
 
@@ -39,7 +40,8 @@ protected:
 
 private:
     // Only Ask shows the prompt, so that no caller passes by the key limit.
-    explicit Passit(QWidget* owner);
+    friend class WindowRegistry;
+    Passit();
     // The password the prompt accepts; set before it is shown.
     void SetExpectedPassword(const QString& expected);
 

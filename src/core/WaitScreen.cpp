@@ -2,6 +2,7 @@
 
 #include "core/BandBackground.h"
 #include "core/HelpMode.h"
+#include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
@@ -15,12 +16,6 @@
 #include <QPointer>
 
 namespace {
-
-QPointer<WaitScreen>& instanceSlot()
-{
-    static QPointer<WaitScreen> instance;
-    return instance;
-}
 
 QFont designFont(double pointSize, bool italic)
 {
@@ -92,38 +87,41 @@ void WaitScreen::Form_Load()
     Shared().ProgressStep = ProgressStepFor(TheBook().LastLine);
 }
 
+void WaitScreen::Form_Unload()
+{
+    m_unloading = true;
+    // Input that arrived while the operation ran is taken here, while the
+    // other windows are still blocked, so none of it reaches them afterwards.
+    if (isVisible())
+        QCoreApplication::processEvents();
+    ClearBusyScreenPointer();
+}
+
 WaitScreen::~WaitScreen()
 {
-    ClearBusyScreenPointer();
+    // Destroyed without unloading (with its owner): the pointer still goes
+    // back. An unloaded window put it back when it unloaded, and must not
+    // touch the pointer of a wait window loaded since.
+    if (!m_unloading)
+        ClearBusyScreenPointer();
 }
 
 WaitScreen* WaitScreen::Instance()
 {
-    QPointer<WaitScreen>& slot = instanceSlot();
-    if (!slot)
-        slot = new WaitScreen();
-    return slot;
+    return SingleWindows().instance<WaitScreen>();
 }
 
 bool WaitScreen::IsLoaded()
 {
-    return !instanceSlot().isNull();
+    return SingleWindows().isLoaded<WaitScreen>();
 }
 
 void WaitScreen::Unload()
 {
-    WaitScreen* window = instanceSlot();
-    if (!window)
-        return;
-    instanceSlot() = nullptr;
-    window->m_unloading = true;
-    // Input that arrived while the operation ran is taken here, while the
-    // other windows are still blocked, so none of it reaches them afterwards.
-    const bool shown = window->isVisible();
-    if (shown)
-        QCoreApplication::processEvents();
-    const QPointer<QWidget> owner = window->parentWidget();
-    delete window;
+    WaitScreen* window = IsLoaded() ? Instance() : nullptr;
+    const bool shown = window && window->isVisible();
+    const QPointer<QWidget> owner = window ? window->parentWidget() : nullptr;
+    SingleWindows().unload<WaitScreen>();
     // The window manager may not hand the focus back to the owner when the
     // wait window goes a moment after it came (a short operation): ask for it,
     // or the owner's keys and menu shortcuts reach nothing until a click.
@@ -157,11 +155,9 @@ void WaitScreen::reject()
 
 void WaitScreen::closeEvent(QCloseEvent* event)
 {
-    // Only unloading closes the window, never the user in the middle of the work.
-    if (m_unloading)
-        event->accept();
-    else
-        event->ignore();
+    // The user cannot close it in the middle of the work; only unloading
+    // takes it away.
+    event->ignore();
 }
 
 void StepProgress()

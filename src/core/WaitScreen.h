@@ -20,7 +20,7 @@ public:
     // LastLine, and the pointer becomes the hourglass.
     static WaitScreen* Instance();
     static bool IsLoaded();
-    // Destroys the window (if loaded) and puts the default pointer back.
+    // Unloads the window (if loaded) and puts the default pointer back.
     static void Unload();
 
     // Shows the window over its owner, centred on it, blocking input to
@@ -35,6 +35,10 @@ public:
     // Puts ProgressWidth on the bar and the percentage labels.
     void showProgress();
 
+    // The unload event, run by the registry: takes the input that waited
+    // and puts the default pointer back.
+    void Form_Unload();
+
     ~WaitScreen() override;
 
 protected:
@@ -42,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class WindowRegistry;
     WaitScreen();
     void Form_Load();
     bool m_unloading = false;

@@ -1,6 +1,7 @@
 #include "files/LoadSave.h"
 
 #include "core/BandBackground.h"
+#include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 
@@ -22,42 +22,24 @@ namespace {
 
 // Designed positions are in twips; 15 twips make one pixel.
 
-QPointer<LoadSave>& defaultInstance()
-{
-    static QPointer<LoadSave> instance;
-    return instance;
-}
-
 constexpr std::int16_t EnterKey = 13;
 
 } // namespace
 
 LoadSave& LoadSave::Instance()
 {
-    QPointer<LoadSave>& instance = defaultInstance();
-    if (!instance)
-        instance = new LoadSave;
-    return *instance;
+    // Answering hides it; only the close box unloads it.
+    return *SingleWindows().instance<LoadSave>(WindowRegistry::Closing::Hides);
 }
 
 bool LoadSave::IsLoaded()
 {
-    return !defaultInstance().isNull();
+    return SingleWindows().isLoaded<LoadSave>();
 }
 
 void LoadSave::Unload()
 {
-    QPointer<LoadSave>& instance = defaultInstance();
-    if (!instance)
-        return;
-    LoadSave* dialog = instance;
-    instance = nullptr;
-    dialog->Form_Unload();
-    dialog->setResult(QDialog::Rejected);
-    dialog->hide();
-    // Deleted from the event loop, so that a handler of the dialog that
-    // unloads it can still return through its own code.
-    dialog->deleteLater();
+    SingleWindows().unload<LoadSave>();
 }
 
 bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)

@@ -95,6 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class WindowRegistry;
     explicit LoadSave(QWidget* parent = nullptr);
     void buildControls();
     // The folder a drive opens in: the current directory when it lies on

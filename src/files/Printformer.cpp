@@ -1,5 +1,6 @@
 #include "files/Printformer.h"
 
+#include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/PrintformerPictures.h"
 #include "files/PrintformerRules.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -25,12 +25,6 @@
 namespace {
 
 // Designed positions are in twips; 15 twips make one pixel.
-
-QPointer<Printformer>& defaultInstance()
-{
-    static QPointer<Printformer> instance;
-    return instance;
-}
 
 const QString PrinterProblem = QStringLiteral("Printer Problem, check printer, paper and cables");
 
@@ -66,26 +60,17 @@ QToolButton* pictureButton(QWidget* parent, const QPixmap& picture, const QStrin
 
 Printformer& Printformer::Instance()
 {
-    QPointer<Printformer>& instance = defaultInstance();
-    if (!instance)
-        instance = new Printformer;
-    return *instance;
+    return *SingleWindows().instance<Printformer>(WindowRegistry::Closing::Hides);
 }
 
 bool Printformer::IsLoaded()
 {
-    return !defaultInstance().isNull();
+    return SingleWindows().isLoaded<Printformer>();
 }
 
 void Printformer::Unload()
 {
-    QPointer<Printformer>& instance = defaultInstance();
-    if (!instance)
-        return;
-    Printformer* dialog = instance;
-    instance = nullptr;
-    dialog->hide();
-    dialog->deleteLater();
+    SingleWindows().unload<Printformer>();
 }
 
 PrintSetupAnswer Printformer::Ask(QWidget* owner)

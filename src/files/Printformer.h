@@ -89,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class WindowRegistry;
     explicit Printformer(QWidget* parent = nullptr);
     void buildControls();
     QGroupBox* group(const QString& caption, int left, int top, int width, int height);

@@ -1,11 +1,14 @@
 #include "core/Passit.h"
+#include "core/OpenWindows.h"
 #include "core/PassitKeyLimit.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "platform/WindowFrames.h"
+#include "support/PasswordPrompt.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,72 +18,10 @@
 
 namespace {
 
-// One key press and release on the widget, as the keyboard delivers it.
-void pressKey(QWidget* widget, int key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-// Types each character while the widget's window shows: a closed window
-// takes no more keys.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (!widget->window()->isVisible())
-            return;
-        pressKey(widget, c.toUpper().unicode(), QString(c));
-    }
-}
-
-void typeKeys(QWidget* widget, int count)
-{
-    for (int i = 0; i < count; ++i)
-        typeText(widget, QStringLiteral("x"));
-}
-
-struct PromptSeen {
-    bool visibleAfterTyping = true;
-    QString boxText;
-    QString enteredWhileOpen;
-};
-
-// Answers the next prompt: shows it, types the text and leaves it as the
-// user would (open, unless it closed itself), reporting what it saw.
-void answerPrompt(const QString& typed, PromptSeen* seen = nullptr, bool pressExit = false)
-{
-    MessageSeam::answerNextModal([=](QWidget* window) {
-        auto* prompt = qobject_cast<Passit*>(window);
-        EXPECT_NE(prompt, nullptr);
-        if (!prompt)
-            return 0;
-        prompt->show();
-        if (seen)
-            seen->enteredWhileOpen = Shared().EnteredPassword;
-        typeText(prompt->Text1, typed);
-        if (seen) {
-            seen->visibleAfterTyping = prompt->isVisible();
-            seen->boxText = prompt->Text1->text();
-        }
-        if (pressExit && prompt->isVisible())
-            prompt->Command1->click();
-        return 0;
-    });
-}
-
 // Types `count` wrong keys into one prompt and leaves it with Exit.
 void wrongKeysInOnePrompt(int count, const QString& expected = QStringLiteral("abc"))
 {
-    MessageSeam::answerNextModal([=](QWidget* window) {
-        auto* prompt = static_cast<Passit*>(window);
-        prompt->show();
-        typeKeys(prompt->Text1, count);
-        if (prompt->isVisible())
-            prompt->Command1->click();
-        return 0;
-    });
+    AnswerPasswordPrompt(QString(count, QLatin1Char('x')));
     EXPECT_FALSE(Passit::Ask(expected));
 }
 
@@ -97,6 +38,8 @@ protected:
         Passit::ResetSession();
         MessageSeam::clear();
         Shared().EnteredPassword.clear();
+        SingleWindows().unload<Passit>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -123,7 +66,7 @@ TEST_F(PassitTest, OnlyTheExpectedPasswordPasses)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.expected) + " / " + c.typed);
         PromptSeen seen;
-        answerPrompt(QString::fromLatin1(c.typed), &seen, true);
+        AnswerPasswordPrompt(QString::fromLatin1(c.typed), &seen);
         EXPECT_EQ(Passit::Ask(QString::fromLatin1(c.expected)), c.passes);
         EXPECT_EQ(!seen.visibleAfterTyping, c.closesItself);
         EXPECT_TRUE(Shared().EnteredPassword.isEmpty()) << "cleared after the comparison";
@@ -133,7 +76,7 @@ TEST_F(PassitTest, OnlyTheExpectedPasswordPasses)
 TEST_F(PassitTest, ThePromptClosesAsSoonAsThePasswordIsComplete)
 {
     PromptSeen seen;
-    answerPrompt(QStringLiteral("abcdef"), &seen);
+    AnswerPasswordPrompt(QStringLiteral("abcdef"), &seen);
     EXPECT_TRUE(Passit::Ask(QStringLiteral("abc")));
     EXPECT_FALSE(seen.visibleAfterTyping);
     EXPECT_EQ(seen.boxText, QStringLiteral("abc")) << "it closed on the third key";
@@ -143,7 +86,7 @@ TEST_F(PassitTest, EnteredPasswordIsClearedBeforeThePromptAndAfterTheComparison)
 {
     Shared().EnteredPassword = QStringLiteral("abc"); // left over from an earlier prompt
     PromptSeen seen;
-    answerPrompt(QString(), &seen, true);
+    AnswerPasswordPrompt(QString(), &seen);
     EXPECT_FALSE(Passit::Ask(QStringLiteral("abc"))) << "a leftover password is no answer";
     EXPECT_TRUE(seen.enteredWhileOpen.isEmpty());
     EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
@@ -151,21 +94,18 @@ TEST_F(PassitTest, EnteredPasswordIsClearedBeforeThePromptAndAfterTheComparison)
 
 TEST_F(PassitTest, ExitTheCloseBoxAndEscapeRefuse)
 {
-    using Leave = std::function<void(Passit*)>;
+    using Leave = std::function<void(Passit&)>;
     const Leave leaves[] = {
-        [](Passit* p) { p->Command1->click(); },
-        [](Passit* p) { p->close(); },
-        [](Passit* p) { pressKey(p->Text1, Qt::Key_Escape, QStringLiteral("\x1b")); },
+        [](Passit& p) { p.Command1->click(); },
+        [](Passit& p) { p.close(); },
+        [](Passit& p) { PressPromptKey(p, Qt::Key_Escape, QStringLiteral("\x1b")); },
     };
     for (const Leave& leave : leaves) {
         bool closed = false;
-        MessageSeam::answerNextModal([&](QWidget* window) {
-            auto* prompt = static_cast<Passit*>(window);
-            prompt->show();
-            typeText(prompt->Text1, QStringLiteral("ab"));
+        AnswerPasswordPrompt([&](Passit& prompt) {
+            TypeIntoPrompt(prompt, QStringLiteral("ab"));
             leave(prompt);
-            closed = !prompt->isVisible();
-            return 0;
+            closed = !prompt.isVisible();
         });
         EXPECT_FALSE(Passit::Ask(QStringLiteral("abc")));
         EXPECT_TRUE(closed);
@@ -206,7 +146,7 @@ TEST_F(PassitTest, TheKeyLimitRefusesForTheRestOfTheSessionWithoutEndingTheProgr
 
     // The 500th key, even the one that would complete the password, is refused.
     PromptSeen seen;
-    answerPrompt(QStringLiteral("a"), &seen);
+    AnswerPasswordPrompt(QStringLiteral("a"), &seen);
     EXPECT_FALSE(Passit::Ask(QStringLiteral("a")));
     EXPECT_FALSE(seen.visibleAfterTyping) << "the prompt closes at the limit";
     EXPECT_TRUE(seen.boxText.isEmpty()) << "the key never reaches the box";
@@ -226,7 +166,7 @@ TEST_F(PassitTest, TheKeyLimitRefusesForTheRestOfTheSessionWithoutEndingTheProgr
 TEST_F(PassitTest, ACorrectPasswordStartsTheCountAfresh)
 {
     wrongKeysInOnePrompt(400);
-    answerPrompt(QStringLiteral("abc"));
+    AnswerPasswordPrompt(QStringLiteral("abc"));
     EXPECT_TRUE(Passit::Ask(QStringLiteral("abc")));
     EXPECT_EQ(Passit::KeyCount(), 0);
 
@@ -238,20 +178,40 @@ TEST_F(PassitTest, ACorrectPasswordStartsTheCountAfresh)
 
 TEST_F(PassitTest, BackspaceAndEnterCountAsKeys)
 {
-    MessageSeam::answerNextModal([](QWidget* window) {
-        auto* prompt = static_cast<Passit*>(window);
-        prompt->show();
-        typeText(prompt->Text1, QStringLiteral("ab"));
-        pressKey(prompt->Text1, Qt::Key_Backspace, QStringLiteral("\b"));
-        pressKey(prompt->Text1, Qt::Key_Return, QStringLiteral("\r"));
-        pressKey(prompt->Text1, Qt::Key_Shift); // no character
-        EXPECT_EQ(prompt->Text1->text(), QStringLiteral("a"));
-        EXPECT_TRUE(prompt->isVisible()) << "Enter does not press Exit";
-        prompt->Command1->click();
-        return 0;
+    AnswerPasswordPrompt([](Passit& prompt) {
+        TypeIntoPrompt(prompt, QStringLiteral("ab"));
+        PressPromptKey(prompt, Qt::Key_Backspace, QStringLiteral("\b"));
+        PressPromptKey(prompt, Qt::Key_Return, QStringLiteral("\r"));
+        PressPromptKey(prompt, Qt::Key_Shift); // no character
+        EXPECT_EQ(prompt.Text1->text(), QStringLiteral("a"));
+        EXPECT_TRUE(prompt.isVisible()) << "Enter does not press Exit";
+        prompt.Command1->click();
     });
     Passit::Ask(QStringLiteral("abc"));
     EXPECT_EQ(Passit::KeyCount(), 4);
+}
+
+TEST_F(PassitTest, OnePromptHidesBetweenRequestsAndShowsOverEachRequestsOwner)
+{
+    QWidget first;
+    QWidget second;
+    Passit* used = nullptr;
+    AnswerPasswordPrompt([&](Passit& prompt) {
+        used = &prompt;
+        EXPECT_EQ(prompt.parentWidget(), &first);
+        TypeIntoPrompt(prompt, QStringLiteral("ab"));
+    });
+    EXPECT_FALSE(Passit::Ask(QStringLiteral("abc"), &first));
+    ASSERT_NE(used, nullptr);
+    EXPECT_FALSE(used->isVisible()) << "hidden once answered, even when left open";
+
+    AnswerPasswordPrompt([&](Passit& prompt) {
+        EXPECT_EQ(&prompt, used) << "the same prompt, kept loaded";
+        EXPECT_EQ(prompt.parentWidget(), &second);
+        EXPECT_TRUE(prompt.Text1->text().isEmpty()) << "what was typed before is gone";
+        TypeIntoPrompt(prompt, QStringLiteral("abc"));
+    });
+    EXPECT_TRUE(Passit::Ask(QStringLiteral("abc"), &second));
 }
 
 TEST(PassitKeyLimit, LocksAtExactly500AndStaysLocked)
@@ -279,7 +239,7 @@ TEST_F(PassitTest, OutsideTestModeThePromptRunsItsOwnModalLoopUntilThePasswordIs
     QTimer::singleShot(0, [] {
         auto* prompt = qobject_cast<Passit*>(QApplication::activeModalWidget());
         ASSERT_NE(prompt, nullptr);
-        typeText(prompt->Text1, QStringLiteral("key"));
+        TypeIntoPrompt(*prompt, QStringLiteral("key"));
     });
     const bool passed = Passit::Ask(QStringLiteral("key"));
     MessageSeam::setTestMode(true);

@@ -4,6 +4,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +99,25 @@ TEST_F(WaitScreenTest, UnloadingRestoresTheDefaultPointerWhateverTheOperationDid
     WaitScreen::Instance();
     SetScreenPointer(PointerShape::Help);
     WaitScreen::Unload();
+    EXPECT_FALSE(WaitScreen::IsLoaded());
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
+TEST_F(WaitScreenTest, TheOldWindowGoingAwayLeavesTheNextWaitsPointerAlone)
+{
+    QPointer<WaitScreen> first = WaitScreen::Instance();
+    WaitScreen::Unload();
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+    WaitScreen* second = WaitScreen::Instance(); // before the first is destroyed
+    EXPECT_NE(second, first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass);
+
+    // Destroyed with its owner instead of unloaded, it still puts the pointer back.
+    auto* owner = new QWidget;
+    second->ShowFor(owner);
+    delete owner;
     EXPECT_FALSE(WaitScreen::IsLoaded());
     EXPECT_EQ(ScreenPointer(), PointerShape::Default);
 }

@@ -2,7 +2,9 @@
 #include "core/WindowRegistry.h"
 #include "support/TestSupport.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDialog>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -15,6 +17,32 @@ public:
 
 class OtherStandIn : public QWidget {
     Q_OBJECT
+};
+
+// A dialog with an unload event that may refuse, and a close it may refuse.
+class UnloadingStandIn : public QDialog {
+    Q_OBJECT
+public:
+    bool Form_Unload()
+    {
+        ++unloads;
+        stillRegistered = registry && registry->isLoaded(QStringLiteral("UnloadingStandIn"));
+        return !refusesUnload;
+    }
+    static inline int unloads = 0;
+    static inline bool stillRegistered = false;
+    static inline WindowRegistry* registry = nullptr;
+    bool refusesUnload = false;
+    bool refusesClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (refusesClose)
+            event->ignore();
+        else
+            QDialog::closeEvent(event);
+    }
 };
 
 namespace {
@@ -100,6 +128,94 @@ TEST(WindowRegistry, OnlyWindowsRegisteredForTheBookCloseWithIt)
     EXPECT_EQ(registry.instance<SingleStandIn>(), program);
     registry.unload<SingleStandIn>();
     FlushDeletes();
+}
+
+TEST(WindowRegistry, TheClosingPolicySaysWhetherClosingOrAnsweringUnloadsOrHides)
+{
+    using Closing = WindowRegistry::Closing;
+    WindowRegistry registry;
+    const struct {
+        const char* name;
+        Closing closing;
+        void (*close)(QDialog*);
+        bool unloads;
+    } cases[] = {
+        {"close box, unloading", Closing::Unloads, [](QDialog* d) { d->close(); }, true},
+        {"answered, unloading", Closing::Unloads, [](QDialog* d) { d->accept(); }, true},
+        {"cancelled, unloading", Closing::Unloads, [](QDialog* d) { d->reject(); }, true},
+        {"close box, hiding", Closing::Hides, [](QDialog* d) { d->close(); }, false},
+        {"answered, hiding", Closing::Hides, [](QDialog* d) { d->accept(); }, false},
+        {"cancelled, hiding", Closing::Hides, [](QDialog* d) { d->reject(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<SingleStandIn> window = registry.instance<SingleStandIn>(c.closing);
+        window->setting = 5;
+        window->show();
+        c.close(window);
+        EXPECT_FALSE(window && window->isVisible());
+        EXPECT_EQ(registry.isLoaded<SingleStandIn>(), !c.unloads) << "decided at once, not when destroyed";
+        if (c.unloads)
+            EXPECT_NE(registry.instance<SingleStandIn>(), window.data()) << "a fresh one even before the old is gone";
+        FlushDeletes();
+        EXPECT_EQ(window.isNull(), c.unloads);
+        EXPECT_EQ(registry.instance<SingleStandIn>()->setting, c.unloads ? 0 : 5) << "a hidden window keeps its state";
+        registry.unload<SingleStandIn>();
+        FlushDeletes();
+    }
+}
+
+TEST(WindowRegistry, UnloadingRunsTheUnloadEventOnceWhichMayRefuse)
+{
+    WindowRegistry registry;
+    UnloadingStandIn::registry = &registry;
+    UnloadingStandIn::unloads = 0;
+
+    QPointer<UnloadingStandIn> window = registry.instance<UnloadingStandIn>();
+    window->refusesUnload = true;
+    EXPECT_FALSE(registry.unload<UnloadingStandIn>());
+    EXPECT_EQ(UnloadingStandIn::unloads, 1);
+    EXPECT_EQ(registry.instance<UnloadingStandIn>(), window.data()) << "refused: still loaded";
+
+    window->refusesUnload = false;
+    EXPECT_TRUE(registry.unload<UnloadingStandIn>());
+    EXPECT_EQ(UnloadingStandIn::unloads, 2);
+    EXPECT_FALSE(UnloadingStandIn::stillRegistered) << "the unload event may load the window afresh";
+    EXPECT_TRUE(registry.unload<UnloadingStandIn>()) << "unloading an unloaded window does nothing";
+    EXPECT_EQ(UnloadingStandIn::unloads, 2);
+    FlushDeletes();
+    EXPECT_TRUE(window.isNull());
+    UnloadingStandIn::registry = nullptr;
+}
+
+TEST(WindowRegistry, AClosingTheWindowRefusesKeepsItAndItsCloseEventDoesItsOwnUnloadWork)
+{
+    WindowRegistry registry;
+    UnloadingStandIn::unloads = 0;
+    QPointer<UnloadingStandIn> window = registry.instance<UnloadingStandIn>();
+    window->show();
+    window->refusesClose = true;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(registry.isLoaded<UnloadingStandIn>());
+
+    window->refusesClose = false;
+    window->close();
+    EXPECT_FALSE(registry.isLoaded<UnloadingStandIn>());
+    EXPECT_EQ(UnloadingStandIn::unloads, 0) << "a close is the window's own to handle";
+    FlushDeletes();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(WindowRegistry, ADialogUnloadedInItsModalLoopAnswersAsCancelled)
+{
+    WindowRegistry registry;
+    QPointer<SingleStandIn> dialog = registry.instance<SingleStandIn>(WindowRegistry::Closing::Hides);
+    dialog->setResult(QDialog::Accepted); // the answer of an earlier use
+    QTimer::singleShot(0, [&registry] { registry.unload<SingleStandIn>(); });
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    FlushDeletes();
+    EXPECT_TRUE(dialog.isNull());
 }
 
 TEST(WindowList, HoldsGuardedPlacesThatOnlyGrow)

@@ -4,7 +4,6 @@
 #include "core/HC.h"
 #include "core/HelpMode.h"
 #include "core/NewBook.h"
-#include "core/Passit.h"
 #include "core/Tmain.h"
 #include "files/AccountFileWriter.h"
 #include "files/LoadSave.h"
@@ -43,17 +42,6 @@ void AnswerFileDialog(const QString& name, const QString& pattern)
             dialog->Command1[1]->click();
         }
         return dialog->result();
-    });
-}
-
-void AnswerPassword(const QString& typed)
-{
-    MessageSeam::answerNextModal([typed](QWidget* window) {
-        auto* prompt = qobject_cast<Passit*>(window);
-        EXPECT_NE(prompt, nullptr) << "the password prompt was expected";
-        if (prompt)
-            prompt->Text1->setText(typed);
-        return 0;
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/Passit.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
+#include "support/PasswordPrompt.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -87,6 +88,4 @@ protected:
 // The file dialog answers with the name typed into its name box; "" cancels.
 // A pattern ("*.txt") is chosen in its type list first.
 void AnswerFileDialog(const QString& name, const QString& pattern = QString());
-
-void AnswerPassword(const QString& typed);
 

@@ -47,11 +47,11 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     showBook(TypedBook(), 0);
     TheBook().Settings.AdminPassword = QStringLiteral("boss");
 
-    AnswerPassword(QStringLiteral("wrong"));
+    AnswerPasswordPrompt(QStringLiteral("wrong"));
     w.menuItem(QStringLiteral("EditAccounts"))->trigger();
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
 
-    AnswerPassword(QStringLiteral("boss"));
+    AnswerPasswordPrompt(QStringLiteral("boss"));
     w.CalcButton_MouseUp(9, 5, 5); // the toolbar icon runs the same command
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);

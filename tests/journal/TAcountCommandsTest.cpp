@@ -15,6 +15,7 @@
 #include "controls/ToolbarBand.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "support/PasswordPrompt.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -34,17 +35,6 @@ Book NumberedEntries(int count)
     for (int i = 1; i <= count; ++i)
         AppendSimpleEntry(book, QString::number(i == count && count > 1 ? 41 : i), 10 * i);
     return book;
-}
-
-// Answers the next password prompt by typing `typed` into it (nothing: closed).
-void AnswerPrompt(const QString& typed)
-{
-    MessageSeam::answerNextModal([typed](QWidget* window) {
-        auto* prompt = qobject_cast<Passit*>(window);
-        if (prompt && !typed.isEmpty())
-            prompt->Text1->setText(typed);
-        return 0;
-    });
 }
 
 QString Numbers(const Book& book)
@@ -264,7 +254,7 @@ TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
         showBook(book, 2);
         Shared().EnteredPassword = QStringLiteral("file"); // left from opening the book
         if (c.prompted)
-            AnswerPrompt(QString::fromLatin1(c.typed));
+            AnswerPasswordPrompt(QString::fromLatin1(c.typed));
         w.ArUshore_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), c.prompted ? 1 : 0);
         EXPECT_EQ(TheBook().LastLine, c.deleted ? 3 : 5);

@@ -236,7 +236,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
         {"a wrong password",
          [] {
              AnswerFileDialog(QStringLiteral("protected.acc"));
-             AnswerPassword(QStringLiteral("abd"));
+             AnswerPasswordPrompt(QStringLiteral("abd"));
          },
          true, QString(), 2},
     };
@@ -313,7 +313,7 @@ TEST_F(TAcountFiles, TheRightPasswordOpensTheFileAndIsNotKept)
     const Book book = writeProtectedBook();
     TAcount& w = open();
     AnswerFileDialog(QStringLiteral("protected.acc"));
-    AnswerPassword(QStringLiteral("abc"));
+    AnswerPasswordPrompt(QStringLiteral("abc"));
     w.LoadFile_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 2);
     ExpectSameBook(TheBook(), book);
@@ -462,14 +462,14 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         const WindowState before(w);
         MessageSeam::clear();
         AnswerFileDialog(QString::fromLatin1(file), pattern);
-        AnswerPassword(QStringLiteral("guess"));
+        AnswerPasswordPrompt(QStringLiteral("guess"));
         w.LoadFile_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), 2);
         EXPECT_TRUE(WindowState(w) == before);
 
         MessageSeam::clear();
         AnswerFileDialog(QString::fromLatin1(file), pattern);
-        AnswerPassword(QStringLiteral("boss"));
+        AnswerPasswordPrompt(QStringLiteral("boss"));
         w.LoadFile_Click();
         EXPECT_EQ(ShownPrompts(), QStringList{ReplaceQuestion}); // the book is still marked changed
         // The files hold no reconciled marks.

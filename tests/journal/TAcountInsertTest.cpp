@@ -130,43 +130,43 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
     const Case cases[] = {
         {"the administrator password not given",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("guess"));
+             AnswerPasswordPrompt(QStringLiteral("guess"));
              w.InsertEntries_Click();
          },
          QString(), 1},
         {"the dialog cancelled",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              AnswerFileDialog(QString());
              w.InsertEntries_Click();
          },
          QString(), 2},
         {"a name that is not there",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              AnswerFileDialog(QStringLiteral("missing.acc"));
              w.InsertEntries_Click();
          },
          missing + " " + LoadResString(282), 2},
         {"no CSV account file",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              AnswerFileDialog(QStringLiteral("other.csv"), QStringLiteral("*.csv"));
              w.InsertEntries_Click();
          },
          QStringLiteral("other.csv is not a standard Norvale CSV file"), 2},
         {"a line that cannot be read",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              AnswerFileDialog(QStringLiteral("bad.csv"), QStringLiteral("*.csv"));
              w.InsertEntries_Click();
          },
          path(QStringLiteral("bad.csv")) + QStringLiteral("\r\n\r\nLine 2"), 2},
         {"a wrong password of the inserted file",
          [](TAcount& w) {
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              AnswerFileDialog(QStringLiteral("protected.acc"));
-             AnswerPassword(QStringLiteral("boss"));
+             AnswerPasswordPrompt(QStringLiteral("boss"));
              w.InsertEntries_Click();
          },
          QString(), 3},
@@ -192,9 +192,9 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
 
     // The right password of the inserted file lets it in.
     MessageSeam::clear();
-    AnswerPassword(QStringLiteral("boss"));
+    AnswerPasswordPrompt(QStringLiteral("boss"));
     AnswerFileDialog(QStringLiteral("protected.acc"));
-    AnswerPassword(QStringLiteral("key"));
+    AnswerPasswordPrompt(QStringLiteral("key"));
     w.InsertEntries_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 3);
     EXPECT_EQ(TheBook().LastLine, TypedBook().LastLine + 4);
