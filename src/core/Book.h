@@ -94,6 +94,7 @@ constexpr int LineIdLength = 14;
 constexpr int GroupNameLength = 120;
 constexpr int GroupCount = 10;
 constexpr int MinChartTop = 13; // a chart always has at least 14 slots
+constexpr int MaxChartAccounts = 32768; // AccountTop is a 16-bit number
 
 using EntryNumber = FixedText<LineIdLength>;
 

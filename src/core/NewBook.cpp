@@ -1,5 +1,6 @@
 #include "core/NewBook.h"
 
+#include "core/ChartSlots.h"
 #include "core/LeadingNumber.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -30,9 +31,10 @@ Book MakeNewBook(const SystemLocale& locale, DateValue today, const QString& app
     book.Settings.DateStyleIndex = DefaultDateStyle(locale);
 
     book.resizeChart(MinChartTop);
-    book.AccName[0] = LoadResString(155, locale.uiLanguage) + QStringLiteral(" b/f");
-    book.AccFolio[0] = Currency::fromInt(1);
-    book.AccType[0] = static_cast<std::uint8_t>(AccountType::Other);
+    WriteChartSlot(book, 0,
+                   {.folio = Currency::fromInt(1),
+                    .name = LoadResString(155, locale.uiLanguage) + QStringLiteral(" b/f"),
+                    .type = static_cast<std::uint8_t>(AccountType::Other)});
 
     NewStartJournal(book, today);
     return book;

@@ -1,5 +1,6 @@
 #include "files/AccountFileWriter.h"
 
+#include "core/ChartSlots.h"
 #include "files/AccountFileLayout.h"
 #include "files/JournalSteps.h"
 #include "files/PasswordScramble.h"
@@ -37,16 +38,13 @@ void writeEntryLine(BinaryWriter& out, const EntryLine& line)
 }
 
 // Why the book cannot be laid out as a file; "" when it can.
-QString layoutProblem(const Book& book, std::size_t chartSlots)
+QString layoutProblem(const Book& book)
 {
     const std::size_t journalLines = std::size_t(std::max(book.LastLine, -1) + 1);
     if (book.Lines.size() < journalLines || book.LineId.size() < journalLines)
         return QStringLiteral("The journal holds fewer lines than its last line number says.");
-    for (std::size_t size : {book.AccFolio.size(), book.AccName.size(), book.AccType.size(), book.AccDetails.size(),
-                             book.AccAddress.size(), book.AccReserved.size()}) {
-        if (size < chartSlots)
-            return QStringLiteral("The chart of accounts holds fewer slots than its last account number says.");
-    }
+    if (QString chart = ChartShapeProblem(book); !chart.isEmpty())
+        return chart;
     if (book.AccountList.size() > std::numeric_limits<std::int16_t>::max())
         return QStringLiteral("The account list has more than %1 items.").arg(std::numeric_limits<std::int16_t>::max());
     return {};
@@ -169,7 +167,7 @@ AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption
 {
     const std::size_t chartSlots = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
     AccountFileWriteResult result;
-    result.error = layoutProblem(book, chartSlots);
+    result.error = layoutProblem(book);
     if (!result.ok())
         return result;
     BinaryWriter out;

@@ -1,5 +1,6 @@
 #include "files/EditionExportRecords.h"
 
+#include "core/ChartSlots.h"
 #include "platform/BinaryWriter.h"
 
 #include <algorithm>
@@ -91,12 +92,8 @@ EditionFileBytes EditionHeaderFile(const Book& book)
                            .arg(int(book.AccountTop) + 1)
                            .arg(FolioSlots));
     const std::size_t slotCount = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
-    for (std::size_t size : {book.AccFolio.size(), book.AccName.size(), book.AccType.size(), book.AccDetails.size(),
-                             book.AccAddress.size()}) {
-        if (size < slotCount)
-            return refused(
-                QStringLiteral("The chart of accounts holds fewer slots than its last account number says."));
-    }
+    if (const QString chart = ChartShapeProblem(book); !chart.isEmpty())
+        return refused(chart);
 
     const AccountFileSettings& s = book.Settings;
     BinaryWriter head;

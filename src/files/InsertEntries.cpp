@@ -1,5 +1,6 @@
 #include "files/InsertEntries.h"
 
+#include "core/ChartSlots.h"
 #include "core/EntryNumbers.h"
 #include "files/CsvAccountFile.h"
 
@@ -49,7 +50,7 @@ std::vector<int> newAccounts(const Book& open, const Book& inserted)
 bool lastSlotEmpty(const Book& book)
 {
     const int top = chartTop(book);
-    return top >= 0 && book.AccFolio[std::size_t(top)].isZero() && book.AccName[std::size_t(top)].isEmpty();
+    return top >= 0 && IsBlankSlot(book, top);
 }
 
 // Refuses what the merge could not hold: a chart past its largest size or a
@@ -70,20 +71,13 @@ void mergeChart(Book& book, const Book& inserted)
     const std::vector<int> added = newAccounts(book, inserted);
     book.resizeChart(std::int16_t(chartTop(book)));
     for (const int q : added) {
-        int slot = book.AccountTop;
-        if (!lastSlotEmpty(book)) {
-            slot = book.AccountTop + 1;
-            book.resizeChart(std::int16_t(slot));
-        }
-        const auto from = std::size_t(q);
-        const auto to = std::size_t(slot);
-        book.AccFolio[to] = inserted.AccFolio[from];
-        book.AccName[to] = inserted.AccName[from];
-        book.AccType[to] = inserted.AccType[from];
-        book.AccDetails[to] = inserted.AccDetails[from];
-        book.AccAddress[to] = inserted.AccAddress[from];
-        book.AccReserved[to] = inserted.AccReserved[from];
-        book.AccountList.append(inserted.AccName[from]);
+        ChartSlot account = ReadChartSlot(inserted, q);
+        book.AccountList.append(account.name);
+        // The first new account takes an empty last slot; the others go after it.
+        if (lastSlotEmpty(book))
+            WriteChartSlot(book, book.AccountTop, std::move(account));
+        else
+            InsertChartSlot(book, book.AccountTop + 1, std::move(account));
     }
 }
 

@@ -118,9 +118,7 @@ QString QuotedExcerpt(QByteArrayView field)
 
 void FileChart::add(Currency folio, const QString& name, std::uint8_t type)
 {
-    folios.push_back(folio);
-    names.push_back(name);
-    types.push_back(type);
+    accounts.push_back({.folio = folio, .name = name, .type = type});
 }
 
 void CopySettingsAndGroups(const Book& open, Book& book)
@@ -136,12 +134,10 @@ void SetChartFromFile(Book& book, FileChart&& chart)
 {
     const int count = chart.size();
     book.resizeChart(std::int16_t(count - 1));
-    std::move(chart.folios.begin(), chart.folios.end(), book.AccFolio.begin());
-    std::move(chart.types.begin(), chart.types.end(), book.AccType.begin());
     book.AccountList.clear();
     book.AccountList.reserve(count);
     for (int i = 0; i < count; ++i) {
-        book.AccountList.append(chart.names[std::size_t(i)]);
-        book.AccName[std::size_t(i)] = std::move(chart.names[std::size_t(i)]);
+        book.AccountList.append(chart.accounts[std::size_t(i)].name);
+        WriteChartSlot(book, i, std::move(chart.accounts[std::size_t(i)]));
     }
 }

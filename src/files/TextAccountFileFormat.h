@@ -4,6 +4,7 @@
 // accounts read before they become the chart.
 
 #include "core/Book.h"
+#include "core/ChartSlots.h"
 #include "core/Currency.h"
 
 #include <QByteArray>
@@ -84,16 +85,11 @@ QString QuotedExcerpt(QByteArrayView field);
 
 // The accounts a file lists, in file order, before they become a chart.
 struct FileChart {
-    std::vector<Currency> folios;
-    std::vector<QString> names;
-    std::vector<std::uint8_t> types; // type codes 0..8
+    std::vector<ChartSlot> accounts; // folio, name and type code 0..8
 
-    int size() const { return int(folios.size()); }
+    int size() const { return int(accounts.size()); }
     void add(Currency folio, const QString& name, std::uint8_t type);
 };
-
-// The most accounts a chart holds (AccountTop is a 16-bit number).
-constexpr int MaxChartAccounts = 32768;
 
 // Copies what a text or CSV load keeps of the open book (the settings, the
 // groups) into the book read.

@@ -1,6 +1,6 @@
 #include "ledger/ChartEditing.h"
 
-#include "ledger/ChartSlots.h"
+#include "core/ChartSlots.h"
 #include "ledger/FoliosInUse.h"
 
 #include <algorithm>
@@ -23,8 +23,10 @@ std::optional<int> ChartInsertAfter(Book& book, int selected)
     } catch (const CurrencyOverflow&) {
         inserted.folio = Currency(); // no folio fits; the closing asks for one
     }
-    InsertChartSlot(book, newSlot, std::move(inserted));
+    // The blank slots beyond AccountTop come back into the chart first.
     book.AccountTop = std::int16_t(book.chartSlots() - 1);
+    if (!InsertChartSlot(book, newSlot, std::move(inserted)))
+        return std::nullopt;
     return newSlot;
 }
 

@@ -5,6 +5,7 @@
 // is laid out in the old form.
 
 #include "core/Book.h"
+#include "core/ChartSlots.h"
 #include "files/AccountFileVersion5.h"
 
 #include <QByteArray>
@@ -19,15 +20,6 @@ QByteArray TaggedEmptyBytes();
 QByteArray TaggedTextBytes(const QString& text);
 QByteArray TaggedInt16Bytes(std::int16_t value);
 QByteArray TaggedDoubleBytes(double value);
-
-struct ChartSlot {
-    Currency folio;
-    QString name;
-    std::uint8_t type = 0;
-    QString details;
-    QString address;
-    QString reserved;
-};
 
 struct AccountFileParts {
     bool versionFive = false; // lays out fields 21a, 21b and 32a instead of 21 to 23 and 32

@@ -47,20 +47,20 @@ void AnswerFileDialog(const QString& name, const QString& pattern)
 
 Book TypedBook()
 {
-    Book book = MakeNewBook(SystemLocale::current(), TodayDate());
-    const char* names[] = {"Cash at Bank", "Sales", "Rent", "Owner's Capital"};
-    for (int i = 0; i < 4; ++i) {
-        book.AccName[std::size_t(i + 1)] = QString::fromLatin1(names[i]);
-        book.AccFolio[std::size_t(i + 1)] = Currency::fromInt(101 + i);
-        book.AccType[std::size_t(i + 1)] = std::uint8_t(i == 1 ? 5 : i == 2 ? 6 : i == 3 ? 7 : 0);
-        book.AccountList << QString::fromLatin1(names[i]);
-    }
-    book.AccDetails[1] = QStringLiteral("Cheque account 0042");
-    book.Lines[0] = {45000, DebitLine, Currency::fromInt(101), Currency::fromDouble(120.5), QString(), 1};
-    book.Lines[1] = {45000, CreditLine, Currency::fromInt(102), Currency::fromDouble(120.5), QStringLiteral("Sale é"), 1};
-    AppendEntry(book, QStringLiteral("2"), {{DebitLine, 103, 80}, {DebitLine, 101, 20}, {CreditLine, 104, 100}},
-                QStringLiteral("_"), 45001);
-    AppendSimpleEntry(book, QStringLiteral("3"), 0.0001);
+    Book start = MakeNewBook(SystemLocale::current(), TodayDate());
+    start.resizeJournal(-1);
+    Book book = BookBuilder(std::move(start))
+                    .account(101, "Cash at Bank")
+                    .details("Cheque account 0042")
+                    .account(102, "Sales", AccountType::Revenue)
+                    .account(103, "Rent", AccountType::Expense)
+                    .account(104, "Owner's Capital", AccountType::CapitalEquity)
+                    .entry("1", 45000, {Dr(101, 120.5), Cr(102, 120.5)}, QStringLiteral("Sale é"))
+                    .entry("2", 45001, {Dr(103, 80), Dr(101, 20), Cr(104, 100)})
+                    .entry("3", 45000, {Dr(101, 0.0001), Cr(102, 0.0001)})
+                    .build();
+    book.Lines[0].LineReconciled = 1; // the first entry is reconciled
+    book.Lines[1].LineReconciled = 1;
     book.GroupNames[0] = QStringLiteral("Monthly rent");
     book.GroupNLines[0] = {{0, DebitLine, Currency::fromInt(103), Currency::fromInt(80), QString(), 0},
                            {0, CreditLine, Currency::fromInt(101), Currency::fromInt(80), QStringLiteral("Rent"), 0}};

@@ -28,17 +28,14 @@ namespace {
 // folio 200 is new; two simple entries.
 Book InsertedBook()
 {
-    Book book = MakeNewBook(SystemLocale::current(), TodayDate());
-    book.AccFolio[1] = Currency::fromInt(102);
-    book.AccName[1] = QStringLiteral("Takings");
-    book.AccFolio[2] = Currency::fromInt(200);
-    book.AccName[2] = QStringLiteral("Loan");
-    book.AccountList = {QStringLiteral("Takings"), QStringLiteral("Loan")};
-    book.Lines.clear();
-    book.LineId.clear();
-    book.LastLine = -1;
-    AppendEntry(book, QStringLiteral("7"), {{DebitLine, 101, 500}, {CreditLine, 200, 500}}, QStringLiteral("Loan in"));
-    AppendEntry(book, QStringLiteral("8"), {{DebitLine, 101, 30}, {CreditLine, 102, 30}}, QStringLiteral("Cash sale"));
+    Book start = MakeNewBook(SystemLocale::current(), TodayDate());
+    start.resizeJournal(-1);
+    Book book = BookBuilder(std::move(start))
+                    .account(102, "Takings")
+                    .account(200, "Loan")
+                    .entry("7", 45000, {Dr(101, 500), Cr(200, 500)}, "Loan in")
+                    .entry("8", 45000, {Dr(101, 30), Cr(102, 30)}, "Cash sale")
+                    .build();
     book.Settings.BusinessName = QStringLiteral("Someone else");
     book.Settings.HeaderSpare = 77;
     return book;

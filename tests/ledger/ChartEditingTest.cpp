@@ -1,7 +1,7 @@
 #include "ChartBooks.h"
 
+#include "core/ChartSlots.h"
 #include "ledger/ChartEditing.h"
-#include "ledger/ChartSlots.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,98 @@
 #include "support/JournalBuilder.h"
 
+#include "core/ChartSlots.h"
+
+#include <gtest/gtest.h>
+
+DateValue Day(int year, int month, int day)
+{
+    return QDateToDate(QDate(year, month, day));
+}
+
+BookBuilder::BookBuilder()
+{
+    m_book.resizeChart(-1);
+}
+
+BookBuilder::BookBuilder(Book start) : m_book(std::move(start))
+{
+    if (!ChartShapeProblem(m_book).isEmpty())
+        m_book.resizeChart(m_book.AccountTop);
+    for (int i = 0; i <= m_book.AccountTop; ++i) {
+        if (!IsBlankSlot(m_book, i))
+            m_last = i;
+    }
+}
+
+BookBuilder& BookBuilder::addSlot(Currency folio, const QString& name, std::uint8_t type)
+{
+    ChartSlot slot{.folio = folio, .name = name, .type = type};
+    const int next = m_last + 1;
+    const bool added = next <= m_book.AccountTop ? WriteChartSlot(m_book, next, std::move(slot))
+                                                 : InsertChartSlot(m_book, next, std::move(slot));
+    EXPECT_TRUE(added) << "the chart takes no more accounts";
+    if (added)
+        m_last = next;
+    return *this;
+}
+
+BookBuilder& BookBuilder::account(double folio, const QString& name, AccountType type)
+{
+    addSlot(Currency::fromDouble(folio), name, std::uint8_t(type));
+    m_book.AccountList.append(name);
+    m_control = m_last;
+    return *this;
+}
+
+BookBuilder& BookBuilder::sub(int number, const QString& name)
+{
+    const std::uint8_t type = m_control >= 0 ? m_book.AccType[std::size_t(m_control)] : 0;
+    return sub(number, name, AccountType(type));
+}
+
+BookBuilder& BookBuilder::sub(int number, const QString& name, AccountType type)
+{
+    EXPECT_GE(m_control, 0) << "a sub-account comes after its control account";
+    EXPECT_TRUE(number >= 1 && number <= 9999) << "a folio has four decimal places";
+    if (m_control < 0 || number < 1 || number > 9999)
+        return *this;
+    std::int64_t fraction = number;
+    while (fraction * 10 < 10000)
+        fraction *= 10;
+    const Currency control = m_book.AccFolio[std::size_t(m_control)];
+    addSlot(Currency::fromRaw(control.raw() + fraction), name, std::uint8_t(type));
+    m_book.AccountList.append(name);
+    return *this;
+}
+
+BookBuilder& BookBuilder::details(const QString& text)
+{
+    EXPECT_GE(m_last, 0) << "details of no account";
+    if (m_last >= 0)
+        m_book.AccDetails[std::size_t(m_last)] = text;
+    return *this;
+}
+
+BookBuilder& BookBuilder::address(const QString& text)
+{
+    EXPECT_GE(m_last, 0) << "the address of no account";
+    if (m_last >= 0)
+        m_book.AccAddress[std::size_t(m_last)] = text;
+    return *this;
+}
+
+BookBuilder& BookBuilder::emptySlot()
+{
+    return addSlot(Currency(), QString(), 0);
+}
+
+BookBuilder& BookBuilder::entry(const QString& number, DateValue date, const std::vector<LineSpec>& lines,
+                                const QString& note)
+{
+    AppendEntry(m_book, number, lines, note, date);
+    return *this;
+}
+
 std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineSpec>& lines, const QString& note,
                          DateValue date)
 {
@@ -19,13 +112,13 @@ std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<Li
 
 std::int32_t AppendSimpleEntry(Book& book, const QString& number, double amount)
 {
-    return AppendEntry(book, number, {{DebitLine, 101, amount}, {CreditLine, 102, amount}});
+    return AppendEntry(book, number, {Dr(101, amount), Cr(102, amount)});
 }
 
 std::int32_t AppendTallEntry(Book& book, const QString& number, int debitLines)
 {
-    std::vector<LineSpec> lines(std::size_t(debitLines), {DebitLine, 101, 1});
-    lines.push_back({CreditLine, 102, double(debitLines)});
+    std::vector<LineSpec> lines(std::size_t(debitLines), Dr(101, 1));
+    lines.push_back(Cr(102, double(debitLines)));
     return AppendEntry(book, number, lines);
 }
 

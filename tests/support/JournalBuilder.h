@@ -1,6 +1,15 @@
 #pragma once
-// Builds journals for the main window's tests: entries are appended line by
-// line, the last line of each entry carrying its note.
+// Builds books for the tests: the chart account by account, with types,
+// sub-accounts, details and addresses, and the journal entry by entry,
+// with dates, numbers and notes, the last line of each entry carrying its
+// note.
+//
+//   const Book book = BookBuilder()
+//       .account(1, "Balance b/f", AccountType::Other)
+//       .account(110, "Debtors").sub(1, "Acme Stores").address("12 High St")
+//       .account(400, "Sales", AccountType::Revenue)
+//       .entry("1", Day(2024, 3, 15), {Dr(110.1, 117.5), Cr(400, 117.5)}, "Invoice 17")
+//       .build();
 
 #include "core/Book.h"
 
@@ -11,6 +20,50 @@ struct LineSpec {
     std::uint8_t kind = DebitLine;
     double folio = 0;
     double amount = 0;
+};
+
+// A debit or credit line of an entry.
+inline LineSpec Dr(double folio, double amount) { return {DebitLine, folio, amount}; }
+inline LineSpec Cr(double folio, double amount) { return {CreditLine, folio, amount}; }
+
+// The day number of a calendar date.
+DateValue Day(int year, int month, int day);
+
+class BookBuilder {
+public:
+    // Starts from an empty journal and an empty chart of 14 blank slots.
+    BookBuilder();
+    // Goes on from a book (a new book, say): accounts fill the slots after
+    // its last account that is not blank, AccountTop growing only when they
+    // go past it; entries follow its LastLine.
+    explicit BookBuilder(Book start);
+
+    // An account in the slot after the last one, its name added to the
+    // account list.
+    BookBuilder& account(double folio, const QString& name, AccountType type = AccountType::CurrentAsset);
+    // Sub-account `number` (1 to 9999) of the last whole account added: its
+    // digits become the folio's fraction (110 with 1 gives 110.1, with 25
+    // gives 110.25). It takes the control account's type unless given one.
+    BookBuilder& sub(int number, const QString& name);
+    BookBuilder& sub(int number, const QString& name, AccountType type);
+    // The details or the address of the account added last.
+    BookBuilder& details(const QString& text);
+    BookBuilder& address(const QString& text);
+    // A slot without an account (folio 0, no name).
+    BookBuilder& emptySlot();
+
+    // An entry numbered `number` of the lines in the order given, dated `date`.
+    BookBuilder& entry(const QString& number, DateValue date, const std::vector<LineSpec>& lines,
+                       const QString& note = QStringLiteral("_"));
+
+    Book build() const { return m_book; }
+
+private:
+    BookBuilder& addSlot(Currency folio, const QString& name, std::uint8_t type);
+
+    Book m_book;
+    int m_last = -1;    // the slot of the last account
+    int m_control = -1; // the slot of the last whole account
 };
 
 // Appends one entry under `number`: its lines in the order given, the last
