@@ -108,6 +108,10 @@ void TAcount::connectEntryFields()
 
 void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
 {
+    // What the field holds goes into the entry before another is shown (a
+    // paste by the mouse writes nothing until the field is left).
+    if (KeyCode == FieldKey::Up || KeyCode == FieldKey::Down)
+        commitFieldBeingEdited();
     switch (KeyCode) {
     case FieldKey::Up:
         ScrollAcc->setValue(std::max(m_shownEntry.first - 1, 0));

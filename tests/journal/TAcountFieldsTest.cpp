@@ -468,6 +468,13 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
     EXPECT_EQ(programEnds, 0);
     EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(105));
+
+    // A pasted credit amount is written before Down shows the next entry.
+    w.CreditAmountText[0]->setFocus();
+    w.CreditAmountText[0]->insert(QStringLiteral("7"));
+    PressKey(w.CreditAmountText[0], Qt::Key_Down);
+    EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(107));
+    EXPECT_EQ(w.shownEntry().first, 4);
 }
 
 TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
