@@ -5,8 +5,9 @@
 #include <QString>
 #include <functional>
 
-// The time one expectation may take before the scenario fails.
-constexpr int ExpectationMs = 15000;
+// The time one expectation may take before the scenario fails: long enough
+// for a program start on a machine busy with the rest of the tests.
+constexpr int ExpectationMs = 40000;
 
 // Polls `done` every few milliseconds until it is true (returns true) or
 // `timeoutMs` has passed (returns false).
