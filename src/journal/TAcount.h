@@ -127,6 +127,8 @@ public:
 
     // --- Calculators (TAcountCalculators.cpp) ---------------------------------
     void Rolling_Calculator_Menu_Click();
+    void PayCalc_Click();
+    void Depreciation_Menu_Click();
 
     // --- Go-to, balance point and searches (TAcountGoTo.cpp) -----------------
     void Text1_Click();

@@ -1,0 +1,220 @@
+// The depreciation calculator window: its controls at their designed
+// places, the load, Calculate and the scrolling of the schedule rows.
+
+#include "calculators/Depreciation.h"
+
+#include "calculators/DepreciationSchedule.h"
+#include "platform/Twips.h"
+#include "core/AmountFormat.h"
+#include "core/Tmain.h"
+#include "core/LeadingNumber.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int RowStep = 360;     // twips between two schedule rows
+constexpr int LabelOffset = 290; // row i's label top: 360 i + 290
+constexpr int BoxOffset = 250;   // row i's boxes top: 360 i + 250
+constexpr int FrameHeight = 5355;
+
+QFont Arial(bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text, QRect place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(Arial());
+    return label;
+}
+
+QLineEdit* NewBox(QWidget* parent, QRect place, int maxLength, const QString& tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(Arial());
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->setToolTip(tip);
+    return box;
+}
+
+QString AmountText(const std::optional<Currency>& value)
+{
+    if (!value)
+        return QStringLiteral("Overflow");
+    AmountStyle style; // the system's format: leading zero, "-" and grouping
+    style.places = TheBook().Settings.JournalDecimals;
+    return FormatAmount(*value, style, LocaleNumberChars(SystemLocale::current()));
+}
+
+// The value box of a row: right-aligned and read-only.
+QLineEdit* ValueBox(QWidget* parent, const QString& tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setAlignment(Qt::AlignRight);
+    box->setReadOnly(true);
+    box->setFont(Arial());
+    box->setToolTip(tip);
+    return box;
+}
+
+} // namespace
+
+Depreciation::Depreciation()
+{
+    setFixedSize(TwipsToPixels(5700), TwipsToPixels(6630));
+    Label1[3] = NewLabel(this, QStringLiteral("Reducing Balance :"), TwipsRect(120, 120, 1620, 225));
+    Label1[0] = NewLabel(this, QStringLiteral("Cost of Asset"), TwipsRect(600, 420, 1140, 225));
+    Label1[1] = NewLabel(this, QStringLiteral("%"), TwipsRect(2280, 420, 135, 225));
+    Label1[2] = NewLabel(this, QStringLiteral("Years"), TwipsRect(2700, 420, 495, 225));
+    Cost = NewBox(this, TwipsRect(240, 660, 1875, 330), 10, QString());
+    Percent = NewBox(this, TwipsRect(2160, 660, 435, 330), 2, QStringLiteral("% Rate of Depreciation.."));
+    Percent->setText(QStringLiteral("20"));
+    TheYears = NewBox(this, TwipsRect(2640, 660, 615, 330), 2, QString());
+    Command1 = new QPushButton(QStringLiteral("Calculate"), this);
+    Command1->setGeometry(TwipsRect(3420, 540, 1215, 435));
+    Command1->setToolTip(QStringLiteral("Calculate Depreciation..."));
+    connect(Command1, &QPushButton::clicked, this, &Depreciation::Command1_Click);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(TwipsRect(120, 1200, 5475, FrameHeight));
+    Frame1->hide();
+    Picture1 = new QWidget(Frame1);
+    Picture1->setGeometry(TwipsRect(60, 240, 4995, 4995));
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
+    VScroll1->setGeometry(TwipsRect(5040, 240, 315, 4995));
+    VScroll1->setSingleStep(10);
+    VScroll1->setPageStep(650);
+    VScroll1->hide();
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Depreciation::VScroll1_Change);
+
+    addRow();
+    L1[0]->setText(QStringLiteral("1 :"));
+    L2[0]->setText(QStringLiteral("x 20% ="));
+    placeRow(0, 0);
+    Form_Load();
+}
+
+void Depreciation::Form_Load()
+{
+    setWindowTitle(LoadResString(127));
+    Label1[3]->setText(LoadResString(213));
+    Label1[0]->setText(LoadResString(214));
+    Label1[2]->setText(LoadResString(215));
+    Cost->setToolTip(LoadResString(214));
+    TheYears->setToolTip(LoadResString(215));
+    Command1->setText(LoadResString(217));
+    Frame1->setTitle(LoadResString(216));
+    const AccountFileSettings& settings = TheBook().Settings;
+    const QString fontName = settings.AppFontName.text();
+    if (fontName.isEmpty())
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Frame1),
+                             static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[1]),
+                             static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Label1[3])}) {
+        QFont font = control->font();
+        font.setFamily(fontName);
+        control->setFont(font);
+    }
+    // The schedule rows inside the frame keep their designed Arial.
+    for (QWidget* child : Frame1->findChildren<QWidget*>())
+        child->setFont(Arial());
+}
+
+void Depreciation::addRow()
+{
+    L1.push_back(new QLabel(Picture1));
+    L1.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Stage1.push_back(ValueBox(Picture1, QStringLiteral("Book Value...")));
+    L2.push_back(new QLabel(Picture1));
+    Stage2.push_back(ValueBox(Picture1, QStringLiteral("Depreciation Year...")));
+    L1.back()->setFont(Arial());
+    L2.back()->setFont(Arial());
+}
+
+void Depreciation::removeRowsAbove0()
+{
+    for (std::size_t i = 1; i < L1.size(); ++i) {
+        delete L1[i];
+        delete Stage1[i];
+        delete L2[i];
+        delete Stage2[i];
+    }
+    L1.resize(1);
+    Stage1.resize(1);
+    L2.resize(1);
+    Stage2.resize(1);
+}
+
+void Depreciation::placeRow(std::size_t i, int scroll)
+{
+    const int row = int(i);
+    const int labelTop = i == 0 ? 120 : RowStep * row + LabelOffset;
+    const int boxTop = i == 0 ? 60 : RowStep * row + BoxOffset;
+    // The year label ends where its designed place ends, so "Year 12:" grows leftwards.
+    L1[i]->setGeometry(TwipsRect(0, labelTop - scroll, 765, 225));
+    Stage1[i]->setGeometry(TwipsRect(780, boxTop - scroll, 1635, 330));
+    L2[i]->setGeometry(TwipsRect(2520, labelTop - scroll, 645, 225));
+    Stage2[i]->setGeometry(TwipsRect(3240, boxTop - scroll, 1635, 330));
+}
+
+void Depreciation::Command1_Click()
+{
+    const auto schedule = DepreciationSchedule(Cost->text(), Percent->text(), TheYears->text());
+    if (!schedule)
+        return;
+    Picture1->setUpdatesEnabled(false);
+    removeRowsAbove0();
+    RowsShown = std::int16_t(schedule->size() - 1);
+    const QString rateCaption = QStringLiteral("x ") + Percent->text() + QStringLiteral("% =");
+    const QString year = LoadResString(218);
+    for (std::size_t i = 0; i < schedule->size(); ++i) {
+        if (i > 0)
+            addRow();
+        const DepreciationRow& row = (*schedule)[i];
+        L1[i]->setText(year + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(':'));
+        L2[i]->setText(rateCaption);
+        Stage1[i]->setText(AmountText(row.BookValue));
+        Stage2[i]->setText(row.BookValue ? AmountText(row.YearDepreciation) : QString());
+        placeRow(i, 0);
+        L1[i]->show();
+        Stage1[i]->show();
+        L2[i]->show();
+        Stage2[i]->show();
+    }
+    Picture1->setUpdatesEnabled(true);
+    Frame1->show();
+
+    VScroll1->hide();
+    {
+        const QSignalBlocker quiet(VScroll1);
+        if (LeadingNumber(TheYears->text(), NumberReading::Wide) > 13) {
+            const int lastLabelTop = RowStep * RowsShown + LabelOffset;
+            VScroll1->setRange(0, std::int16_t(lastLabelTop - (FrameHeight - 500)));
+            VScroll1->show();
+        }
+        VScroll1->setValue(0);
+    }
+    VScroll1_Change();
+}
+
+void Depreciation::VScroll1_Change()
+{
+    const int scroll = VScroll1->value();
+    for (std::size_t i = 0; i < L1.size(); ++i)
+        placeRow(i, scroll);
+}

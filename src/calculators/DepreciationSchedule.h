@@ -1,0 +1,28 @@
+#pragma once
+// The reducing-balance schedule of the depreciation calculator, apart from
+// its window: from the typed cost, rate and years, each year's opening book
+// value and that year's depreciation, in exact currency. A value that
+// leaves the currency range ends the schedule at its row.
+
+#include "core/Currency.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct DepreciationRow {
+    std::optional<Currency> BookValue;        // empty: out of the currency range
+    std::optional<Currency> YearDepreciation; // empty: out of range, or not reached
+    bool overflowed() const { return !BookValue || !YearDepreciation; }
+};
+
+// Rows 0 .. N - 1, or fewer when a row overflowed (it is then the last).
+// Nothing when the years read below 1: the shown schedule stays.
+// The inputs are read by their leading numbers (exponents allowed).
+std::optional<std::vector<DepreciationRow>> DepreciationSchedule(const QString& cost, const QString& percent,
+                                                                 const QString& years);
+
+// N - 1 for the years read: years - 1 rounded half to even, capped at the
+// 16-bit row count.
+int ScheduleRowsAbove(double years);

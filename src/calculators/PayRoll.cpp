@@ -1,0 +1,205 @@
+// The payroll calculator window: load, PayTime and the box handlers. The
+// controls and their places are in PayRollControls.cpp.
+
+#include "calculators/PayRoll.h"
+
+#include "calculators/PayTexts.h"
+#include "controls/FieldEvents.h"
+#include "core/Tmain.h"
+#include "core/LeadingNumber.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr std::int16_t Backspace = 8;
+
+void SetAppFont(QWidget* control)
+{
+    const AccountFileSettings& settings = TheBook().Settings;
+    if (settings.AppFontName.text().isEmpty())
+        return;
+    QFont font = control->font();
+    font.setFamily(settings.AppFontName.text());
+    control->setFont(font);
+}
+
+// Writes a box only when its text differs, so that no change handler runs
+// for a text the box already holds.
+void Write(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+PayRoll::PayRoll()
+{
+    createControls();
+    arrangeTabOrder();
+    hookHandlers();
+}
+
+void PayRoll::Form_Load(const QString& C)
+{
+    setWindowTitle(LoadResString(295));
+    const auto colon = [](int id) { return LoadResString(id) + QStringLiteral(" :"); };
+    PayTitle[0]->setText(colon(296));
+    PayTitle[1]->setText(colon(297));
+    PayTitle[2]->setText(colon(298));
+    PayTitle[4]->setText(colon(168));
+    PayTitle[5]->setText(LoadResString(299) + QLatin1Char(' ') + C + PayTitle[5]->text());
+    PayTitle[6]->setText(LoadResString(300) + QLatin1Char(' ') + C);
+    for (int title : {7, 8, 9})
+        PayTitle[std::size_t(title)]->setText(PayTitle[std::size_t(title)]->text().replace(QStringLiteral("$ :"), C));
+    for (int title : {10, 11, 14})
+        PayTitle[std::size_t(title)]->setText(C);
+    PayTitle[12]->setText(LoadResString(302) + QLatin1Char(' ') + C);
+    PayTitle[13]->setText(colon(301));
+    PayTitle[15]->setText(colon(164));
+    for (QLabel* title : PayTitle)
+        SetAppFont(title);
+    for (int i = 0; i < PayPeriods; ++i) {
+        const auto p = std::size_t(i);
+        SetAppFont(PayTotal[p]);
+        SetAppFont(ShiftT[p]);
+        ShiftT[p]->setText(LoadResString(294) + QLatin1Char(' ') + QString::number(i + 1));
+        m_writing = true;
+        PaySt[p]->setText(StartEndText(0.375));
+        PayEnd[p]->setText(StartEndText(0.375));
+        PayBreak[p]->setText(QStringLiteral("00:00"));
+        m_writing = false;
+        PayTime(i);
+    }
+}
+
+void PayRoll::readSheet()
+{
+    for (std::size_t p = 0; p < PayPeriods; ++p) {
+        m_sheet.PaySt[p] = PaySt[p]->text();
+        m_sheet.PayEnd[p] = PayEnd[p]->text();
+        m_sheet.PayBreak[p] = PayBreak[p]->text();
+        m_sheet.PayTotal[p] = PayTotal[p]->text();
+        m_sheet.PayRate[p] = PayRate[p]->text();
+        for (std::size_t k = 0; k < PayDeductions; ++k)
+            m_sheet.PayDe[k][p] = PayDe[k][p]->text();
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        m_sheet.PayP[k] = PayP[k]->text();
+}
+
+void PayRoll::writeSheet()
+{
+    m_writing = true;
+    for (std::size_t p = 0; p < PayPeriods; ++p) {
+        Write(PaySt[p], m_sheet.PaySt[p]);
+        Write(PayEnd[p], m_sheet.PayEnd[p]);
+        Write(PayTotal[p], m_sheet.PayTotal[p]);
+        Write(PayGross[p], m_sheet.PayGross[p]);
+        Write(PayNet[p], m_sheet.PayNet[p]);
+        for (std::size_t k = 0; k < PayDeductions; ++k)
+            Write(PayDe[k][p], m_sheet.PayDe[k][p]);
+    }
+    Write(PayTotalT, m_sheet.PayTotalT);
+    Write(PayGrossT, m_sheet.PayGrossT);
+    Write(PayNetT, m_sheet.PayNetT);
+    for (std::size_t k = 0; k < PayDeductions; ++k)
+        Write(PayDT[k + 1], m_sheet.PayDT[k]);
+    m_writing = false;
+}
+
+void PayRoll::PayTime(int Index)
+{
+    ++m_payTimeCalls;
+    readSheet();
+    ::PayTime(m_sheet, Index, SystemLocale::current());
+    // The writes of the recomputed texts run no change handler: the texts
+    // are those a nested recomputation would write again.
+    writeSheet();
+}
+
+void PayRoll::PayP1_Change()
+{
+    for (int i = 0; i < PayPeriods; ++i)
+        PayTime(i);
+}
+
+void PayRoll::timeLeft(QLineEdit* box, int Index, bool startOrEnd)
+{
+    const std::optional<double> time = ReadPayTime(box->text(), SystemLocale::current());
+    if (!time || *time == 0) {
+        m_writing = true;
+        Write(box, startOrEnd ? QStringLiteral("12:00am") : QStringLiteral("00:00"));
+        m_writing = false;
+    }
+    // Recomputed in either case, so that the figures follow the times shown.
+    PayTime(Index);
+}
+
+void PayRoll::AmountLeft(QLineEdit* box, int Index)
+{
+    const SystemLocale& locale = SystemLocale::current();
+    const NumberChars chars = LocaleNumberChars(locale);
+    QString text;
+    if (const auto amount = ReadPayCurrency(box->text(), locale))
+        text = RoundToCents(*amount).toPlainText(chars.decimal);
+    else if (const auto leading = ReadPayNumber(box->text(), chars))
+        text = leading->toPlainText(chars.decimal);
+    else
+        text = QStringLiteral("0");
+    Write(box, text); // a rate's change handler recomputes at once
+    PayTime(Index);
+}
+
+void PayRoll::PercentLeft(QLineEdit* box)
+{
+    if (LeadingNumber(box->text(), NumberReading::Wide) <= 100)
+        return;
+    Write(box, QStringLiteral("99")); // its change handler recomputes every period
+    PayP1_Change();
+}
+
+void PayRoll::AmountKeyPress(std::int16_t& KeyAscii) const
+{
+    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
+    const auto typed = QChar(char16_t(KeyAscii));
+    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+    const bool accepted = KeyAscii == Backspace || typed == QLatin1Char('-') || digit || typed == chars.group ||
+                          typed == chars.decimal;
+    if (!accepted)
+        KeyAscii = 0;
+}
+
+void PayRoll::hookHandlers()
+{
+    const auto filter = [this](std::int16_t& ascii) { AmountKeyPress(ascii); };
+    for (int i = 0; i < PayPeriods; ++i) {
+        const auto p = std::size_t(i);
+        HookFieldEvents(PaySt[p], {.lostFocus = [this, i] { PaySt_LostFocus(i); }});
+        HookFieldEvents(PayEnd[p], {.lostFocus = [this, i] { PayEnd_LostFocus(i); }});
+        HookFieldEvents(PayBreak[p], {.lostFocus = [this, i] { PayBreak_LostFocus(i); }});
+        HookFieldEvents(PayRate[p], {.keyPress = filter, .lostFocus = [this, i] { AmountLeft(PayRate[std::size_t(i)], i); }});
+        connect(PayRate[p], &QLineEdit::textChanged, this, [this, i] {
+            if (!m_writing)
+                PayTime(i);
+        });
+        for (std::size_t k = 0; k < 3; ++k)
+            connect(PayDe[k][p], &QLineEdit::textChanged, this, [this, i] {
+                if (!m_writing)
+                    PayTime(i);
+            });
+        for (std::size_t k = 3; k < PayDeductions; ++k)
+            HookFieldEvents(PayDe[k][p], {.keyPress = filter, .lostFocus = [this, k, i] { AmountLeft(PayDe[k][std::size_t(i)], i); }});
+    }
+    for (QLineEdit* percent : PayP) {
+        HookFieldEvents(percent, {.keyPress = filter, .lostFocus = [this, percent] { PercentLeft(percent); }});
+        connect(percent, &QLineEdit::textChanged, this, [this] {
+            if (!m_writing)
+                PayP1_Change();
+        });
+    }
+}

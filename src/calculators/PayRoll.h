@@ -1,0 +1,60 @@
+#pragma once
+// The payroll calculator window: seven periods of start, end, break and
+// rate beside a totals column, with hours, gross, six deductions and net
+// worked out as the user types. The figures come from PaySheet.h.
+
+#include "calculators/PaySheet.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+
+class PayRoll : public QWidget {
+    Q_OBJECT
+public:
+    PayRoll();
+
+    // Titles, fonts and the first figures; C is the main window's currency
+    // caption ("$ :").
+    void Form_Load(const QString& C);
+
+    void PayTime(int Index);
+    void PayP1_Change();
+
+    void PaySt_LostFocus(int Index) { timeLeft(PaySt[std::size_t(Index)], Index, true); }
+    void PayEnd_LostFocus(int Index) { timeLeft(PayEnd[std::size_t(Index)], Index, true); }
+    void PayBreak_LostFocus(int Index) { timeLeft(PayBreak[std::size_t(Index)], Index, false); }
+    void AmountLeft(QLineEdit* box, int Index);
+    void PercentLeft(QLineEdit* box);
+    void AmountKeyPress(std::int16_t& KeyAscii) const;
+
+    PerPeriod<QLineEdit*> PaySt{}, PayEnd{}, PayBreak{}, PayTotal{}, PayRate{}, PayGross{}, PayNet{};
+    std::array<PerPeriod<QLineEdit*>, PayDeductions> PayDe{}; // PayDe[0] is PayDe1
+    std::array<QLineEdit*, 3> PayP{};                          // PayP1..PayP3
+    QLineEdit* PayTotalT = nullptr;
+    QLineEdit* PayGrossT = nullptr;
+    QLineEdit* PayNetT = nullptr;
+    std::array<QLineEdit*, PayDeductions + 1> PayDT{}; // 1..6; 0 unused
+    PerPeriod<QLabel*> ShiftT{};
+    std::array<QLabel*, 16> PayTitle{};
+
+    const PaySheet& sheet() const { return m_sheet; }
+    // How many times PayTime ran, nested runs included.
+    int payTimeCalls() const { return m_payTimeCalls; }
+
+private:
+    void createControls();
+    void arrangeTabOrder();
+    void hookHandlers();
+    void timeLeft(QLineEdit* box, int Index, bool startOrEnd);
+    void readSheet();
+    void writeSheet();
+
+    PaySheet m_sheet;
+    bool m_writing = false;
+    int m_payTimeCalls = 0;
+};

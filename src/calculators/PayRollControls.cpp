@@ -1,0 +1,153 @@
+// The payroll calculator's controls: the grid of seven period columns and
+// the totals column, the titles with their colours, fonts, length limits
+// and the tab order down each column.
+
+#include "calculators/PayRoll.h"
+
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The grid in twips: a title column, then eight columns (seven periods and
+// the totals); fourteen lines (the period titles and thirteen rows).
+constexpr int TitleLeft = 60;
+constexpr int TitleWidth = 1620;
+constexpr int PercentWidth = 555;
+constexpr int ColumnLeft = 1740;
+constexpr int ColumnStep = 1260;
+constexpr int BoxWidth = 1200;
+constexpr int LineTop = 45;
+constexpr int LineStep = 400;
+constexpr int BoxHeight = 300;
+
+// The grid's rows, top to bottom, after the line of period titles.
+enum Row { Start, End, Break, Worked, Rate, Gross, DeductionsHeading, De1, De2, De3, De4, De5, De6, Net };
+
+const QColor LightYellow(255, 255, 192);
+const QColor LightOrange(255, 224, 192);
+const QColor LightRed(255, 192, 192);
+const QColor LightGreen(192, 255, 192);
+
+QFont Arial9(bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    font.setBold(bold);
+    return font;
+}
+
+int RowTop(int row)
+{
+    return LineTop + LineStep * (row + 1);
+}
+
+QLineEdit* NewBox(QWidget* parent, int column, int row, const QString& text, bool readOnly)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setGeometry(TwipsRect(ColumnLeft + ColumnStep * column, RowTop(row), BoxWidth, BoxHeight));
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(Arial9(false));
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+QLabel* NewTitle(QWidget* parent, const QString& text, QRect place, const QColor& background)
+{
+    auto* title = new QLabel(text, parent);
+    title->setGeometry(place);
+    title->setFont(Arial9(true));
+    if (background.isValid()) {
+        title->setAutoFillBackground(true);
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::Window, background);
+        title->setPalette(palette);
+    }
+    return title;
+}
+
+QRect TitlePlace(int row)
+{
+    return TwipsRect(TitleLeft, RowTop(row), TitleWidth, BoxHeight);
+}
+
+} // namespace
+
+void PayRoll::createControls()
+{
+    setFixedSize(TwipsToPixels(11865), TwipsToPixels(6015));
+    const std::pair<int, const char*> rowTitles[] = {
+        {Start, "Start Time :"}, {End, "End Time :"}, {Break, "Break :"}, {Worked, "Total :"}, {Rate, " P/H"},
+        {Gross, " :"}};
+    const QColor rowColours[] = {LightYellow, LightYellow, LightYellow, LightYellow, Qt::white, LightOrange};
+    const int titleIndex[] = {0, 1, 2, 4, 5, 6};
+    for (std::size_t t = 0; t < std::size(rowTitles); ++t)
+        PayTitle[std::size_t(titleIndex[t])] = NewTitle(this, QString::fromLatin1(rowTitles[t].second),
+                                                         TitlePlace(rowTitles[t].first), rowColours[t]);
+    PayTitle[3] = NewTitle(this, QStringLiteral("Hr / Mins :"), TwipsRect(TitleLeft, LineTop, TitleWidth, BoxHeight), {});
+    PayTitle[13] = NewTitle(this, QStringLiteral("Deductions :"), TitlePlace(DeductionsHeading), {});
+    PayTitle[12] = NewTitle(this, QStringLiteral("Net $ :"), TitlePlace(Net), LightGreen);
+    for (int k = 0; k < 3; ++k) {
+        PayP[std::size_t(k)] = new QLineEdit(this);
+        PayP[std::size_t(k)]->setGeometry(TwipsRect(TitleLeft, RowTop(De1 + k), PercentWidth, BoxHeight));
+        PayP[std::size_t(k)]->setAlignment(Qt::AlignCenter);
+        PayP[std::size_t(k)]->setMaxLength(5);
+        PayP[std::size_t(k)]->setFont(Arial9(false));
+        PayTitle[std::size_t(7 + k)] =
+            NewTitle(this, QStringLiteral("% =  $ :"),
+                     TwipsRect(TitleLeft + PercentWidth + 45, RowTop(De1 + k), TitleWidth - PercentWidth - 45, BoxHeight),
+                     LightRed);
+    }
+    const int dollarTitles[] = {10, 11, 14};
+    for (int k = 0; k < 3; ++k)
+        PayTitle[std::size_t(dollarTitles[k])] = NewTitle(this, QStringLiteral("$ :"), TitlePlace(De4 + k), LightRed);
+    PayTitle[15] = NewTitle(this, QStringLiteral("Totals :"),
+                            TwipsRect(ColumnLeft + ColumnStep * PayPeriods, RowTop(Break), BoxWidth, BoxHeight), {});
+    for (QLabel* title : PayTitle)
+        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (int i = 0; i < PayPeriods; ++i) {
+        const auto p = std::size_t(i);
+        ShiftT[p] = NewTitle(this, QString(), TwipsRect(ColumnLeft + ColumnStep * i, LineTop, BoxWidth, BoxHeight), {});
+        ShiftT[p]->setAlignment(Qt::AlignCenter);
+        PaySt[p] = NewBox(this, i, Start, QString(), false);
+        PayEnd[p] = NewBox(this, i, End, QString(), false);
+        PayBreak[p] = NewBox(this, i, Break, QString(), false);
+        PayTotal[p] = NewBox(this, i, Worked, QStringLiteral("0"), true);
+        PayRate[p] = NewBox(this, i, Rate, QStringLiteral("0"), false);
+        PayRate[p]->setMaxLength(9);
+        PayGross[p] = NewBox(this, i, Gross, QStringLiteral("0"), true);
+        for (int k = 0; k < PayDeductions; ++k)
+            PayDe[std::size_t(k)][p] = NewBox(this, i, De1 + k, QStringLiteral("0"), false);
+        PayNet[p] = NewBox(this, i, Net, QStringLiteral("0"), true);
+    }
+    PayTotalT = NewBox(this, PayPeriods, Worked, QStringLiteral("0"), true);
+    PayGrossT = NewBox(this, PayPeriods, Gross, QStringLiteral("0"), true);
+    for (int k = 1; k <= PayDeductions; ++k)
+        PayDT[std::size_t(k)] = NewBox(this, PayPeriods, De1 + k - 1, QStringLiteral("0"), false);
+    PayNetT = NewBox(this, PayPeriods, Net, QStringLiteral("0"), true);
+}
+
+void PayRoll::arrangeTabOrder()
+{
+    std::vector<QWidget*> chain;
+    for (std::size_t p = 0; p < PayPeriods; ++p) {
+        for (QWidget* box : {PaySt[p], PayEnd[p], PayBreak[p], PayTotal[p], PayRate[p], PayGross[p]})
+            chain.push_back(box);
+        for (std::size_t k = 0; k < PayDeductions; ++k) {
+            if (p == 0 && k < 3)
+                chain.push_back(PayP[k]); // each percentage box before its deduction
+            chain.push_back(PayDe[k][p]);
+        }
+        chain.push_back(PayNet[p]);
+    }
+    chain.push_back(PayTotalT);
+    chain.push_back(PayGrossT);
+    for (std::size_t k = 1; k <= PayDeductions; ++k)
+        chain.push_back(PayDT[k]);
+    chain.push_back(PayNetT);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}

@@ -1,0 +1,75 @@
+// The reducing-balance schedule: its figures, the rows the years give, and
+// a cost or year beyond the currency range.
+
+#include "calculators/DepreciationSchedule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* cost;
+    const char* percent;
+    const char* years;
+    std::vector<double> bookValues; // NaN: "Overflow"
+    std::vector<double> depreciation;
+};
+
+constexpr double Over = std::numeric_limits<double>::quiet_NaN();
+
+double Shown(const std::optional<Currency>& value)
+{
+    return value ? value->toDouble() : Over;
+}
+
+TEST(DepreciationSchedule, FiguresRowByRow)
+{
+    const Case cases[] = {
+        {"1000", "20", "3", {1000, 800, 640}, {200, 160, 128}},
+        {"1000", "20", "1", {1000}, {200}},
+        {"1000", "20", "2.5", {1000, 800, 640}, {200, 160, 128}}, // 1.5 rows above: 2
+        {"1000", "20", "3.5", {1000, 800, 640}, {200, 160, 128}}, // 2.5 rows above: 2, the even one
+        {"1000", "-10", "2", {1000, 1100}, {-100, -110}},         // a negative rate grows the value
+        {"0", "20", "2", {0, 0}, {0, 0}},
+        {"1000", "0", "2", {1000, 1000}, {0, 0}},
+        {"1000.00005", "10", "1", {1000}, {100}},                  // cost to four decimals, halves to even
+        {"10.01", "5", "1", {10.01}, {0.5005}},
+        {"9e14", "-9", "5", {9e14, Over}, {-8.1e13, Over}},        // year 2 leaves the range
+        {"1e20", "20", "5", {Over}, {Over}},                       // so does the cost itself
+        {"abc", "20", "2", {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto rows = DepreciationSchedule(QString::fromLatin1(c.cost), QString::fromLatin1(c.percent),
+                                               QString::fromLatin1(c.years));
+        ASSERT_TRUE(rows.has_value()) << c.cost << " " << c.years;
+        ASSERT_EQ(rows->size(), c.bookValues.size()) << c.cost << " " << c.years;
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            const DepreciationRow& row = (*rows)[i];
+            const double book = Shown(row.BookValue);
+            const double depreciation = row.BookValue ? Shown(row.YearDepreciation) : Over;
+            if (std::isnan(c.bookValues[i]))
+                EXPECT_TRUE(std::isnan(book)) << c.cost << " row " << i;
+            else
+                EXPECT_DOUBLE_EQ(book, c.bookValues[i]) << c.cost << " row " << i;
+            if (std::isnan(c.depreciation[i]))
+                EXPECT_TRUE(std::isnan(depreciation)) << c.cost << " row " << i;
+            else
+                EXPECT_DOUBLE_EQ(depreciation, c.depreciation[i]) << c.cost << " row " << i;
+        }
+    }
+}
+
+TEST(DepreciationSchedule, YearsBelowOneGiveNothing)
+{
+    for (const char* years : {".5", "0", "-3", "", "x"})
+        EXPECT_FALSE(DepreciationSchedule(QStringLiteral("1000"), QStringLiteral("20"), QString::fromLatin1(years)))
+            << years;
+}
+
+TEST(DepreciationSchedule, RowsAreCappedAtTheSixteenBitCount)
+{
+    EXPECT_EQ(ScheduleRowsAbove(99), 98);
+    EXPECT_EQ(ScheduleRowsAbove(1e9), 32767);
+}
+
+} // namespace
