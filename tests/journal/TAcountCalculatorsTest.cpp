@@ -1,6 +1,9 @@
-// The main window's rolling-calculator command: a new calculator for each
-// request, kept in its list; in help mode only the help topic.
+// The main window's calculator commands: a new rolling or payroll
+// calculator for each request, kept in its list, and the one depreciation
+// window; in help mode the topic (and for depreciation the window too).
 
+#include "calculators/Depreciation.h"
+#include "calculators/PayRoll.h"
 #include "calculators/Rolling_Caculator.h"
 #include "controls/ImageControl.h"
 #include "core/HC.h"
@@ -11,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -49,6 +53,73 @@ TEST_F(RollingCalculatorCommand, InHelpModeOnlyTheTopicShows)
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Rolling Caculator");
     SetHelpMode(false);
+    HC::Unload();
+}
+
+using OtherCalculatorCommands = MainWindowTest;
+
+TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
+{
+    TAcount& w = open();
+    QAction* item = w.menuItem(QStringLiteral("PayCalc"));
+    ASSERT_TRUE(item->isEnabled());
+    WindowList& list = OpenWindowLists().PayrollWindows;
+    const int before = list.count();
+    item->trigger();
+    item->trigger();
+    ASSERT_EQ(list.count(), before + 2);
+    auto* first = list.at<PayRoll>(before);
+    auto* second = list.at<PayRoll>(before + 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->PayTitle[10]->text(), w.GL[8]->text());
+    first->PayRate[0]->setText(QStringLiteral("5"));
+    EXPECT_EQ(second->PayRate[0]->text(), "0") << "each sheet has its own values";
+    first->close();
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(OtherCalculatorCommands, DepreciationIsOneWindowKeptAsItWasLeft)
+{
+    TAcount& w = open();
+    QAction* item = w.menuItem(QStringLiteral("Depreciation_Menu"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* window = qobject_cast<Depreciation*>(SingleWindows().find(QStringLiteral("Depreciation")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->Cost->setText(QStringLiteral("500"));
+    window->hide();
+    item->trigger();
+    EXPECT_EQ(SingleWindows().find(QStringLiteral("Depreciation")), window);
+    EXPECT_EQ(window->Cost->text(), "500");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    item->trigger();
+    auto* fresh = qobject_cast<Depreciation*>(SingleWindows().find(QStringLiteral("Depreciation")));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Cost->text(), "") << "a closed window loads afresh";
+    SingleWindows().unload<Depreciation>();
+}
+
+TEST_F(OtherCalculatorCommands, InHelpModePayrollOpensNothingDepreciationOpensAllTheSame)
+{
+    TAcount& w = open();
+    WindowList& list = OpenWindowLists().PayrollWindows;
+    const int before = list.count();
+    SetHelpMode(true);
+    w.PayCalc_Click();
+    EXPECT_EQ(list.count(), before);
+    ASSERT_TRUE(HC::IsLoaded());
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Payroll Calculator...");
+
+    w.Depreciation_Menu_Click();
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Depreciation Calculator");
+    EXPECT_TRUE(SingleWindows().isLoaded(QStringLiteral("Depreciation")));
+    SetHelpMode(false);
+    SingleWindows().unload<Depreciation>();
     HC::Unload();
 }
 

@@ -1,0 +1,160 @@
+// The payroll window offscreen: the load's titles and figures, leaving
+// time, amount and percentage boxes, the key filter, a percentage change
+// that ends, and the system decimal character in percentages.
+
+#include "calculators/PayRoll.h"
+#include "support/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PayRollWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<PayRoll>();
+        w->Form_Load(QStringLiteral("$ :"));
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    // Types the text into the box and leaves it for the next one.
+    void typeAndLeave(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+        w->PayNetT->setFocus();
+    }
+
+    ScopedLocale english{MonthFirstLocale()};
+    std::unique_ptr<PayRoll> w;
+};
+
+TEST_F(PayRollWindow, LoadsTitlesAndAnEmptySheet)
+{
+    EXPECT_EQ(w->windowTitle(), "Payroll Calculator...");
+    const std::pair<int, const char*> titles[] = {
+        {0, "Start Time :"}, {2, "Lunch :"}, {3, "Hr / Mins :"}, {4, "Total :"}, {5, "Rate $ : P/H"},
+        {6, "Gross $ :"},    {7, "% =  $ :"}, {10, "$ :"},       {12, "Net $ :"}, {13, "Deductions :"},
+        {15, "TOTALS :"}};
+    for (const auto& [index, text] : titles)
+        EXPECT_EQ(w->PayTitle[std::size_t(index)]->text(), QString::fromLatin1(text)) << index;
+    EXPECT_EQ(w->ShiftT[6]->text(), "Period 7");
+    EXPECT_EQ(w->PaySt[0]->text(), "09:00 am");
+    EXPECT_EQ(w->PayEnd[6]->text(), "09:00 am");
+    EXPECT_EQ(w->PayBreak[3]->text(), "00:00");
+    EXPECT_EQ(w->PayTotal[3]->text(), "00:00");
+    EXPECT_EQ(w->PayRate[3]->text(), "0");
+    EXPECT_EQ(w->PayGross[3]->text(), "0.00");
+    EXPECT_EQ(w->PayDe[5][3]->text(), "0");
+    EXPECT_EQ(w->PayNet[3]->text(), "0.00");
+    EXPECT_EQ(w->PayTotalT->text(), "0:00");
+    EXPECT_EQ(w->PayDT[1]->text(), "0.00");
+    EXPECT_EQ(w->PayNetT->text(), "0.00");
+    EXPECT_TRUE(w->PayGross[0]->isReadOnly());
+    EXPECT_EQ(w->PayRate[0]->maxLength(), 9);
+    EXPECT_EQ(w->PayP[0]->maxLength(), 5);
+    EXPECT_EQ(w->size(), QSize(791, 401));
+}
+
+TEST_F(PayRollWindow, WorksAPeriodAsTheUserTypes)
+{
+    typeAndLeave(w->PayEnd[0], QStringLiteral("5:30 pm"));
+    typeAndLeave(w->PayBreak[0], QStringLiteral("00:30"));
+    typeAndLeave(w->PayRate[0], QStringLiteral("20"));
+    typeAndLeave(w->PayP[0], QStringLiteral("10"));
+    EXPECT_EQ(w->PayEnd[0]->text(), "05:30 pm");
+    EXPECT_EQ(w->PayTotal[0]->text(), "08:00");
+    EXPECT_EQ(w->PayGross[0]->text(), "160.00");
+    EXPECT_EQ(w->PayDe[0][0]->text(), "16");
+    EXPECT_EQ(w->PayNet[0]->text(), "144.00");
+
+    typeAndLeave(w->PayDe[3][0], QStringLiteral("12.50"));
+    EXPECT_EQ(w->PayDe[3][0]->text(), "12.5");
+    EXPECT_EQ(w->PayDT[4]->text(), "12.50");
+    EXPECT_EQ(w->PayNetT->text(), "131.50");
+
+    w->PayDe[0][0]->setText(QStringLiteral("3")); // deductions 1 to 3 follow the percentage
+    EXPECT_EQ(w->PayDe[0][0]->text(), "16");
+}
+
+TEST_F(PayRollWindow, LeavingATimeBox)
+{
+    typeAndLeave(w->PaySt[1], QStringLiteral("21:30"));
+    EXPECT_EQ(w->PaySt[1]->text(), "09:30 pm");
+    EXPECT_EQ(w->PayTotal[1]->text(), "11:30");
+
+    typeAndLeave(w->PayBreak[1], QStringLiteral("abc"));
+    EXPECT_EQ(w->PayBreak[1]->text(), "00:00");
+    typeAndLeave(w->PaySt[1], QStringLiteral("xyz"));
+    // Reset to midnight and recomputed, so the figures match the times shown.
+    EXPECT_EQ(w->PaySt[1]->text(), "12:00 am");
+    EXPECT_EQ(w->PayTotal[1]->text(), "09:00");
+}
+
+TEST_F(PayRollWindow, AmountBoxesCleanUpWhenLeft)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,000", "1000"}, {"12.50", "12.5"}, {"0.125", "0.12"}, {"", "0"}, {"-", "0"}};
+    for (const auto& [typed, shown] : cases) {
+        typeAndLeave(w->PayRate[2], QString::fromLatin1(typed));
+        EXPECT_EQ(w->PayRate[2]->text(), QString::fromLatin1(shown)) << typed;
+    }
+    w->PayDe[4][2]->setText(QStringLiteral("12abc")); // only a paste can bring letters in
+    w->PayDe[4][2]->setFocus();
+    w->PayNetT->setFocus();
+    EXPECT_EQ(w->PayDe[4][2]->text(), "12");
+}
+
+TEST_F(PayRollWindow, PercentagesAboveAHundredBecomeNinetyNine)
+{
+    typeAndLeave(w->PayP[1], QStringLiteral("150"));
+    EXPECT_EQ(w->PayP[1]->text(), "99");
+    typeAndLeave(w->PayP[2], QStringLiteral("100"));
+    EXPECT_EQ(w->PayP[2]->text(), "100");
+}
+
+TEST_F(PayRollWindow, AmountBoxesDiscardLettersTimeBoxesTakeAnyKey)
+{
+    typeAndLeave(w->PayRate[0], QStringLiteral("1a2.b5"));
+    EXPECT_EQ(w->PayRate[0]->text(), "12.5");
+    w->PaySt[0]->setFocus();
+    w->PaySt[0]->selectAll();
+    QTest::keyClicks(w->PaySt[0], QStringLiteral("ab"));
+    EXPECT_EQ(w->PaySt[0]->text(), "ab");
+}
+
+TEST_F(PayRollWindow, APercentageChangeEnds)
+{
+    typeAndLeave(w->PayRate[0], QStringLiteral("20"));
+    w->PayEnd[0]->setText(QStringLiteral("05:00 pm"));
+    w->PayTime(0);
+    const int before = w->payTimeCalls();
+    w->PayP[0]->setText(QStringLiteral("10"));
+    EXPECT_EQ(w->payTimeCalls() - before, PayPeriods) << "one run per period, no endless nesting";
+    EXPECT_EQ(w->PayDe[0][0]->text(), "16");
+}
+
+TEST(PayRollLocale, PercentagesTakeTheSystemDecimalCharacter)
+{
+    SystemLocale comma = DayFirstLocale();
+    comma.decimalChar = QLatin1Char(',');
+    comma.groupChar = QLatin1Char('.');
+    ScopedLocale scoped(comma);
+    PayRoll w;
+    w.Form_Load(QStringLiteral("€ :"));
+    w.PayRate[0]->setText(QStringLiteral("100"));
+    w.PayEnd[0]->setText(QStringLiteral("10:00 am")); // one hour: gross 100
+    w.PayTime(0);
+    w.PayP[0]->setText(QStringLiteral("12,5"));
+    EXPECT_EQ(w.PayDe[0][0]->text(), "12,5");
+    EXPECT_EQ(w.PayTitle[6]->text(), "Gross € :");
+}
+
+} // namespace
