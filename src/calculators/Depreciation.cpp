@@ -128,11 +128,8 @@ void Depreciation::Form_Load()
                              static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Label1[3])}) {
         QFont font = control->font();
         font.setFamily(fontName);
-        control->setFont(font);
+        control->setFont(font); // the schedule rows keep the Arial they were given
     }
-    // The schedule rows inside the frame keep their designed Arial.
-    for (QWidget* child : Frame1->findChildren<QWidget*>())
-        child->setFont(Arial());
 }
 
 void Depreciation::addRow()
