@@ -91,7 +91,8 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
     const QStringList provided = {"Exitit",         "LoadFile",   "SaveFile(0)", "SaveFile(1)",   "NewEntryMenu",
                                   "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
-                                  "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)"};
+                                  "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
+                                  "Depreciation_Menu"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
