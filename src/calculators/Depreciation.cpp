@@ -199,9 +199,12 @@ void Depreciation::Command1_Click()
     VScroll1->hide();
     {
         const QSignalBlocker quiet(VScroll1);
-        if (LeadingNumber(TheYears->text(), NumberReading::Wide) > 13) {
-            const int lastLabelTop = RowStep * RowsShown + LabelOffset;
-            VScroll1->setRange(0, std::int16_t(lastLabelTop - (FrameHeight - 500)));
+        // Above 13 years, and only while the rows reach below the frame (a
+        // schedule ended early by an overflow may not).
+        const int lastLabelTop = RowStep * RowsShown + LabelOffset;
+        const auto maximum = std::int16_t(lastLabelTop - (FrameHeight - 500));
+        if (LeadingNumber(TheYears->text(), NumberReading::Wide) > 13 && maximum > 0) {
+            VScroll1->setRange(0, maximum);
             VScroll1->show();
         }
         VScroll1->setValue(0);

@@ -6,7 +6,6 @@
 #include "calculators/PayTexts.h"
 #include "controls/FieldEvents.h"
 #include "core/Tmain.h"
-#include "core/LeadingNumber.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -157,7 +156,9 @@ void PayRoll::AmountLeft(QLineEdit* box, int Index)
 
 void PayRoll::PercentLeft(QLineEdit* box)
 {
-    if (LeadingNumber(box->text(), NumberReading::Wide) <= 100)
+    // Read as PayTime reads it, so that 100,5 on a comma system is capped too.
+    const std::optional<Currency> percent = ReadPayNumber(box->text(), LocaleNumberChars(SystemLocale::current()));
+    if (percent && *percent <= Currency::fromInt(100))
         return;
     Write(box, QStringLiteral("99")); // its change handler recomputes every period
     PayP1_Change();

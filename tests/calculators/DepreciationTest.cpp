@@ -102,6 +102,9 @@ TEST_F(DepreciationWindow, AYearBeyondTheRangeEndsTheSchedule)
     EXPECT_EQ(w.Stage1[1]->text(), "Overflow");
     EXPECT_EQ(w.L1[1]->text(), "Year 2:");
 
+    calculate("9e14", "-9", "20");
+    EXPECT_FALSE(w.VScroll1->isVisibleTo(&w)) << "two rows need no scroll bar";
+
     calculate("1e20", "20", "5");
     ASSERT_EQ(w.L1.size(), 1u);
     EXPECT_EQ(w.Stage1[0]->text(), "Overflow");

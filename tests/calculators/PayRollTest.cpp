@@ -154,6 +154,9 @@ TEST(PayRollLocale, PercentagesTakeTheSystemDecimalCharacter)
     w.PayTime(0);
     w.PayP[0]->setText(QStringLiteral("12,5"));
     EXPECT_EQ(w.PayDe[0][0]->text(), "12,5");
+    w.PayP[1]->setText(QStringLiteral("100,5"));
+    w.PercentLeft(w.PayP[1]);
+    EXPECT_EQ(w.PayP[1]->text(), "99");
     EXPECT_EQ(w.PayTitle[6]->text(), "Gross € :");
 }
 
