@@ -30,6 +30,8 @@ public:
     virtual QImage toolbarPicture() const = 0;
     // Where the entry-group button sits, in global screen coordinates.
     virtual QRect groupButtonPlace() const = 0;
+    // Sets the book's font name on the entry fields (folios, account names, note).
+    virtual void applyBookFont() {}
 };
 
 // The registered main window, or nullptr when none is open (headless

@@ -109,6 +109,7 @@ public:
     // --- Chart of accounts (TAcountChart.cpp) ---------------------------------
     void EditAccounts_Click();        // Account Settings..., behind the gate
     void ReplaceAccountsMenu_Click(); // Move Account..., behind the gate
+    void SoftwareSettings_Click();    // File Configurations..., behind the gate
 
     // --- Opening and saving account files (TAcountFiles.cpp) ----------------
     void LoadFile_Click();
@@ -270,6 +271,7 @@ public:
     void showJournalBalance() override { iSBalance(); }
     QImage toolbarPicture() const override;
     QRect groupButtonPlace() const override;
+    void applyBookFont() override;
 
 protected:
 
@@ -323,7 +325,8 @@ private:
     void connectViewOpeners();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
-    void applyBookFont();
+    // A loaded book's font that is not installed gives way to the one shown.
+    void settleBookFontName();
     bool m_fileCommandRunning = false;
 
     // Start-up steps (TAcountStartup.cpp).

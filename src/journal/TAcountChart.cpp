@@ -1,12 +1,16 @@
-// The chart of accounts from the main window: Account Settings opens the
-// chart editor and Move Account the window that rebooks an account's
-// lines, both behind the administrator gate.
+// The chart of accounts and the book settings from the main window: Account
+// Settings opens the chart editor, Move Account the window that rebooks an
+// account's lines and File Configurations the book settings, all behind the
+// administrator gate.
 
 #include "journal/TAcount.h"
 
 #include "chart/ConfigAccounts.h"
 #include "chart/MoveAccounts.h"
+#include "chart/NVMainsettings.h"
+#include "core/Tmain.h"
 #include "journal/HelpTopics.h"
+#include "platform/DoEvents.h"
 
 #include <QAction>
 
@@ -18,6 +22,9 @@ void TAcount::connectChartCommands()
     QAction* move = menuItem(QStringLiteral("ReplaceAccountsMenu"));
     move->setEnabled(true);
     connect(move, &QAction::triggered, this, &TAcount::ReplaceAccountsMenu_Click);
+    QAction* bookSettings = menuItem(QStringLiteral("SoftwareSettings"));
+    bookSettings->setEnabled(true);
+    connect(bookSettings, &QAction::triggered, this, &TAcount::SoftwareSettings_Click);
 }
 
 void TAcount::EditAccounts_Click()
@@ -34,4 +41,19 @@ void TAcount::ReplaceAccountsMenu_Click()
     MoveAccounts::Ask();
     // Whatever was done in the window, the book counts as changed.
     markBookChanged();
+}
+
+void TAcount::SoftwareSettings_Click()
+{
+    if (helpModeTopic(HelpTopic::FileConfigurations))
+        return;
+    commitFieldBeingEdited();
+    Shared().EnteredPassword.clear();
+    const bool passed = AdministratorGate();
+    setCursor(Qt::WaitCursor);
+    DoEvents();
+    if (passed)
+        NVMainsettings::Open(this);
+    Shared().EnteredPassword.clear();
+    unsetCursor();
 }

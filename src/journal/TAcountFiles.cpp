@@ -156,6 +156,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
     menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
 
     FillAccountLists();
+    settleBookFontName();
     applyBookFont();
     ScrollAcc->setValueMax(lastLine);
     shared.CurrentLine = lastLine;
@@ -163,7 +164,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
     setWindowTitle(BaseCaption() + shared.TargetFileName);
 }
 
-void TAcount::applyBookFont()
+void TAcount::settleBookFontName()
 {
     // A font that is not installed gives way to the one the window really
     // shows, and the book takes that font's name.
@@ -172,10 +173,18 @@ void TAcount::applyBookFont()
     if (!fontName.text().isEmpty())
         font.setFamily(fontName);
     fontName = QFontInfo(font).family();
+}
 
+void TAcount::applyBookFont()
+{
+    const QString fontName = TheBook().Settings.AppFontName;
+    if (fontName.isEmpty())
+        return;
     std::vector<QWidget*> boxes{Datetext, AccNote};
-    boxes.insert(boxes.end(), DebitAccName.begin(), DebitAccName.end());
-    boxes.insert(boxes.end(), CreditAccName.begin(), CreditAccName.end());
+    for (const auto* side : {&DebitFolio, &CreditFolio})
+        boxes.insert(boxes.end(), side->begin(), side->end());
+    for (const auto* side : {&DebitAccName, &CreditAccName})
+        boxes.insert(boxes.end(), side->begin(), side->end());
     for (QWidget* box : boxes) {
         QFont boxFont = box->font();
         boxFont.setFamily(fontName);
