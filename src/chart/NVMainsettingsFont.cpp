@@ -34,8 +34,11 @@ void NVMainsettings::Combo2_Change()
 
     // A new face takes its own script. Opening the window, or choosing the
     // face already set, keeps the book's script while the face supports it.
+    // A number that is no script of the table stays until the user chooses.
     const bool sameFace = m_filling || face == settings.AppFontName.text();
-    if (!(sameFace && FaceSupportsScript(probe, face, settings.AppFontCharset))) {
+    const bool keep = sameFace && (FaceSupportsScript(probe, face, settings.AppFontCharset) ||
+                                   !ScriptName(settings.AppFontCharset));
+    if (!keep) {
         if (const std::optional<int> own = OwnScriptOfFace(probe, face); own && *own != settings.AppFontCharset) {
             settings.AppFontCharset = std::int16_t(*own);
             changed = true;
