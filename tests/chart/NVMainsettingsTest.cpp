@@ -51,6 +51,12 @@ int CheckedChoice(const NVMainsettings::DecimalArray& choices)
     return checked;
 }
 
+// A click on an option button's circle.
+void ClickChoice(QRadioButton* choice)
+{
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+}
+
 // Typing, one key per character; characters without a key of their own
 // come as the text of a key event, as a keyboard layout delivers them.
 void TypeInto(QWidget* box, const QString& text)
@@ -154,15 +160,15 @@ TEST_F(SettingsWindowTest, EachControlWritesExactlyItsSettingAndMarksTheBookChan
              QTest::keyClick(w.DateStyle, Qt::Key_Down); // from style 0
          },
          [](AccountFileSettings& s) { s.DateStyleIndex = 1; }},
-        {"DecimalPlacing", [](NVMainsettings& w) { QTest::mouseClick(w.DecimalPlacing[3], Qt::LeftButton); },
+        {"DecimalPlacing", [](NVMainsettings& w) { ClickChoice(w.DecimalPlacing[3]); },
          [](AccountFileSettings& s) { s.JournalDecimals = 3; }},
-        {"DecimalPlacing2", [](NVMainsettings& w) { QTest::mouseClick(w.DecimalPlacing2[0], Qt::LeftButton); },
+        {"DecimalPlacing2", [](NVMainsettings& w) { ClickChoice(w.DecimalPlacing2[0]); },
          [](AccountFileSettings& s) { s.TAccountDecimals = 0; }},
-        {"DecimalPlacing3", [](NVMainsettings& w) { QTest::mouseClick(w.DecimalPlacing3[1], Qt::LeftButton); },
+        {"DecimalPlacing3", [](NVMainsettings& w) { ClickChoice(w.DecimalPlacing3[1]); },
          [](AccountFileSettings& s) { s.TrialDecimals = 1; }},
-        {"DecimalPlacing4", [](NVMainsettings& w) { QTest::mouseClick(w.DecimalPlacing4[2], Qt::LeftButton); },
+        {"DecimalPlacing4", [](NVMainsettings& w) { ClickChoice(w.DecimalPlacing4[2]); },
          [](AccountFileSettings& s) { s.IncomeDecimals = 2; }},
-        {"DecimalPlacing5", [](NVMainsettings& w) { QTest::mouseClick(w.DecimalPlacing5[3], Qt::LeftButton); },
+        {"DecimalPlacing5", [](NVMainsettings& w) { ClickChoice(w.DecimalPlacing5[3]); },
          [](AccountFileSettings& s) { s.BalanceDecimals = 3; }},
         {"Combo2", [](NVMainsettings& w) { Choose(w.Combo2, QStringLiteral("Cyrillic Face")); },
          [](AccountFileSettings& s) {
@@ -197,7 +203,7 @@ TEST_F(SettingsWindowTest, ChoosingWhatIsAlreadySetWritesAndMarksNothing)
     Book book = SettingsBook();
     book.Settings.AppFontCharset = 162; // Turkish, which Latin Face supports
     NVMainsettings& w = open(book);
-    QTest::mouseClick(w.DecimalPlacing[2], Qt::LeftButton);
+    ClickChoice(w.DecimalPlacing[2]);
     Choose(w.DateStyle, w.DateStyle->itemText(book.Settings.DateStyleIndex));
     Choose(w.Combo2, QStringLiteral("Latin Face"));
     Choose(w.Combo1, QStringLiteral("Turkish"));
@@ -218,7 +224,7 @@ TEST_F(SettingsWindowTest, AStoredValueOutsideItsRangeSelectsNothingAndStaysUnti
     EXPECT_TRUE(TheBook().Settings == book.Settings) << "nothing is written at opening";
     EXPECT_EQ(main.changeMarks, 0);
 
-    QTest::mouseClick(w.DecimalPlacing3[1], Qt::LeftButton);
+    ClickChoice(w.DecimalPlacing3[1]);
     EXPECT_EQ(TheBook().Settings.TrialDecimals, 1);
     EXPECT_EQ(CheckedChoice(w.DecimalPlacing3), 1);
 }
