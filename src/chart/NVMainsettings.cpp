@@ -29,7 +29,7 @@ namespace {
 // Designed places, in twips.
 constexpr int RightColumn = 4680;
 constexpr int DecimalFrameTop = 3720;
-constexpr int DecimalFrameStep = 1480;
+constexpr int DecimalFrameStep = 1800;
 constexpr int ChoiceStep = 300;
 
 QLineEdit* LineIn(QWidget* parent, const QRect& place)
@@ -83,7 +83,7 @@ void NVMainsettings::createControls()
 {
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
-    surface->setFixedSize(TwipsToPixels(7800), TwipsToPixels(6060));
+    surface->setFixedSize(TwipsToPixels(9480), TwipsToPixels(6060));
 
     CnameBusiness = FrameIn(surface, TwipsRect(120, 60, 4440, 660));
     Bname = LineIn(surface, TwipsRect(240, 300, 4200, 315));
@@ -91,22 +91,23 @@ void NVMainsettings::createControls()
     BusAddress = new QPlainTextEdit(surface);
     BusAddress->setGeometry(TwipsRect(240, 1020, 4200, 1440));
     BusAddress->setToolTip(QStringLiteral("Business Detail..."));
+    BusAddress->setTabChangesFocus(true);
 
-    Frame4 = FrameIn(surface, TwipsRect(RightColumn, 60, 3000, 660));
-    EnterPassWord = LineIn(surface, TwipsRect(RightColumn + 120, 300, 2760, 315));
-    Frame1 = FrameIn(surface, TwipsRect(RightColumn, 780, 3000, 660));
-    AdminPass = LineIn(surface, TwipsRect(RightColumn + 120, 1020, 2760, 315));
+    Frame4 = FrameIn(surface, TwipsRect(RightColumn, 60, 4680, 660));
+    EnterPassWord = LineIn(surface, TwipsRect(RightColumn + 120, 300, 4440, 315));
+    Frame1 = FrameIn(surface, TwipsRect(RightColumn, 780, 4680, 660));
+    AdminPass = LineIn(surface, TwipsRect(RightColumn + 120, 1020, 4440, 315));
     for (QLineEdit* box : {EnterPassWord, AdminPass})
         box->setMaxLength(PasswordMaxLength); // shown unmasked
     Aincress = new QCheckBox(surface);
-    Aincress->setGeometry(TwipsRect(RightColumn, 1530, 3000, 300));
+    Aincress->setGeometry(TwipsRect(RightColumn, 1530, 4680, 300));
     Aincress->setToolTip(QStringLiteral("Entry ID Number will incress by 1 when new entry is added..."));
-    Frame3 = FrameIn(surface, TwipsRect(RightColumn, 1920, 3000, 660));
+    Frame3 = FrameIn(surface, TwipsRect(RightColumn, 1920, 4680, 660));
     Frame3->setToolTip(QStringLiteral("Default entry date is always set by the Windows..."));
     DateStyle = new QComboBox(surface);
-    DateStyle->setGeometry(TwipsRect(RightColumn + 120, 2160, 2760, 315));
+    DateStyle->setGeometry(TwipsRect(RightColumn + 120, 2160, 4440, 315));
 
-    Frame2 = FrameIn(surface, TwipsRect(120, 2700, 7560, 660));
+    Frame2 = FrameIn(surface, TwipsRect(120, 2700, 9240, 660));
     Combo2 = new QComboBox(surface);
     Combo2->setGeometry(TwipsRect(240, 2940, 4200, 315));
     // Its text can show a face the list lacks; typing in it is discarded.
@@ -115,14 +116,14 @@ void NVMainsettings::createControls()
     Combo2->lineEdit()->setReadOnly(true);
     Combo2->setToolTip(QStringLiteral("Select Font..."));
     Combo1 = new QComboBox(surface);
-    Combo1->setGeometry(TwipsRect(RightColumn + 120, 2940, 2760, 315));
+    Combo1->setGeometry(TwipsRect(RightColumn + 120, 2940, 4440, 315));
     Combo1->setToolTip(QStringLiteral("Select Font..."));
 
-    Dec = FrameIn(surface, TwipsRect(120, 3480, 7560, 1920));
+    Dec = FrameIn(surface, TwipsRect(120, 3480, 9240, 1920));
     createDecimalFrames();
 
     OKu = new QPushButton(QStringLiteral("OK"), surface);
-    OKu->setGeometry(TwipsRect(6360, 5520, 1320, 375));
+    OKu->setGeometry(TwipsRect(8040, 5520, 1320, 375));
 }
 
 void NVMainsettings::createDecimalFrames()
@@ -130,13 +131,13 @@ void NVMainsettings::createDecimalFrames()
     QWidget* surface = centralWidget();
     for (int family = 0; family < DecimalFamilies; ++family) {
         const int left = 240 + family * DecimalFrameStep;
-        Frame5[std::size_t(family)] = FrameIn(surface, TwipsRect(left, DecimalFrameTop, 1400, 1560));
+        Frame5[std::size_t(family)] = FrameIn(surface, TwipsRect(left, DecimalFrameTop, 1740, 1560));
         auto* group = new QButtonGroup(this);
         m_decimalGroups[std::size_t(family)] = group;
         DecimalArray& choices = decimalArray(family);
         for (int places = 0; places < DecimalChoices; ++places) {
             auto* choice = new QRadioButton(surface);
-            choice->setGeometry(TwipsRect(left + 120, DecimalFrameTop + 270 + places * ChoiceStep, 1200, 285));
+            choice->setGeometry(TwipsRect(left + 120, DecimalFrameTop + 270 + places * ChoiceStep, 1500, 285));
             group->addButton(choice, places);
             choices[std::size_t(places)] = choice;
         }
@@ -240,4 +241,11 @@ void NVMainsettings::checkDecimalChoice(int family, int places)
     for (QAbstractButton* choice : group->buttons())
         choice->setChecked(group->id(choice) == places);
     group->setExclusive(true);
+    // Tab comes to the checked choice, or to the first when none is checked;
+    // the arrows move between the choices.
+    const bool noneChecked = !group->checkedButton();
+    for (QAbstractButton* choice : group->buttons()) {
+        const bool stop = choice->isChecked() || (noneChecked && group->id(choice) == 0);
+        choice->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }

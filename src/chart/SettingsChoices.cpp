@@ -36,7 +36,7 @@ std::optional<QChar> CharacterOutsideCodePage(const QString& password)
 
 bool ComboKeyPasses(int key, const QString& text, ComboKeys rule)
 {
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
         return true;
     if (rule == ComboKeys::None || key == Qt::Key_Backspace || key == Qt::Key_Delete)
         return false;

@@ -30,6 +30,7 @@ std::optional<QChar> CharacterOutsideCodePage(const QString& password);
 
 // The keys the settings window's lists take: the date-style and font lists
 // move with the arrow and paging keys but take no typing; the script list
-// takes no key at all. Tab and Shift+Tab always pass, so the focus can leave.
+// takes no key at all. Tab and Shift+Tab always pass, so the focus can
+// leave, and Escape, so an open list can be closed.
 enum class ComboKeys { ArrowsOnly, None };
 bool ComboKeyPasses(int key, const QString& text, ComboKeys rule);

@@ -45,7 +45,8 @@ TEST(SettingsChoices, ListKeys)
                           Case{Qt::Key_Tab, "\t", ComboKeys::ArrowsOnly, true},
                           Case{Qt::Key_Down, "", ComboKeys::None, false},
                           Case{Qt::Key_A, "a", ComboKeys::None, false},
-                          Case{Qt::Key_Backtab, "", ComboKeys::None, true}})
+                          Case{Qt::Key_Backtab, "", ComboKeys::None, true},
+                          Case{Qt::Key_Escape, "\x1b", ComboKeys::None, true}})
         EXPECT_EQ(ComboKeyPasses(c.key, QString::fromLatin1(c.text), c.rule), c.passes) << c.key;
 }
 
