@@ -170,11 +170,13 @@ void NVMainsettings::Aincress_Click()
 void NVMainsettings::DateStyle_Click()
 {
     const int style = DateStyle->currentIndex();
-    if (style < 0 || !Write(TheBook().Settings.DateStyleIndex, std::int16_t(style)))
+    if (style < 0 || style == TheBook().Settings.DateStyleIndex)
         return;
+    // A date typed in the main window was written in the old style when the
+    // focus came here. The main window shows its entry again, so that its date
+    // field holds the date in the new style and leaving it rewrites nothing.
+    TheBook().Settings.DateStyleIndex = std::int16_t(style);
     markChanged();
-    // The main window shows its entry again, so that its date field holds
-    // the date in the new style and leaving it rewrites nothing.
     if (MainWindowLink* main = MainWindow())
         main->showJournalLine(main->shownJournalLine());
 }

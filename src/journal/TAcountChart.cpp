@@ -47,7 +47,6 @@ void TAcount::SoftwareSettings_Click()
 {
     if (helpModeTopic(HelpTopic::FileConfigurations))
         return;
-    commitFieldBeingEdited();
     Shared().EnteredPassword.clear();
     const bool passed = AdministratorGate();
     setCursor(Qt::WaitCursor);

@@ -9,6 +9,7 @@
 #include "core/DateStyle.h"
 #include "core/HC.h"
 #include "core/HelpMode.h"
+#include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
@@ -330,6 +331,14 @@ TEST_F(SettingsWindowTest, ReopeningKeepsTheScriptTheFaceSupportsAndElseTakesThe
     EXPECT_EQ(TheBook().Settings.AppFontCharset, 0);
     EXPECT_EQ(third.Combo1->currentText(), QStringLiteral("Western"));
     EXPECT_EQ(main.changeMarks, 1) << "the book's script changed";
+}
+
+TEST_F(SettingsWindowTest, AnotherBookReplacingTheOpenOneUnloadsTheWindow)
+{
+    open(SettingsBook());
+    CloseBookWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(NVMainsettings::Find(), nullptr) << "it would show one book and write into another";
 }
 
 TEST_F(SettingsWindowTest, FTShowsTheBooksScriptAndLeavesTheTextForANumberOutsideTheTable)

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,28 @@ TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheD
     w.DateText_LostFocus();
     for (std::int32_t k = 0; k <= TheBook().LastLine; ++k)
         EXPECT_EQ(TheBook().Lines[std::size_t(k)].LineDate, dates[std::size_t(k)]) << k;
+}
+
+TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChanges)
+{
+    TAcount& w = openActive();
+    showBook(TypedBook(), 0); // style 2, dd/mm/yyyy
+    NVMainsettings* settings = openSettings(w);
+    ASSERT_NE(settings, nullptr);
+
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Datetext->DateX->setFocus();
+    w.Datetext->DateX->selectAll();
+    QTest::keyClicks(w.Datetext->DateX, QStringLiteral("05/06/2023"));
+    settings->DateStyle->setFocus(); // the user turns to the settings
+    QApplication::setActiveWindow(settings);
+    Choose(settings->DateStyle, 6); // mm/dd/yyyy
+
+    const DateValue fifthOfJune = QDateToDate(QDate(2023, 6, 5));
+    EXPECT_EQ(TheBook().Lines[0].LineDate, fifthOfJune);
+    EXPECT_EQ(TheBook().Lines[1].LineDate, fifthOfJune);
+    EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(fifthOfJune));
 }
 
 TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)
