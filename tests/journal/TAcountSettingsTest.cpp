@@ -11,6 +11,7 @@
 #include "core/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
+#include "support/PasswordPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,12 +55,14 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     EXPECT_TRUE(w.menuItem(QStringLiteral("SoftwareSettings"))->isEnabled());
 
     Shared().EnteredPassword = QStringLiteral("boss"); // typed for an earlier command
-    AnswerPassword(QStringLiteral("wrong"));
+    PromptSeen seen;
+    AnswerPasswordPrompt(QStringLiteral("wrong"), &seen);
     EXPECT_EQ(openSettings(w), nullptr);
     EXPECT_EQ(MessageSeam::modalsShown(), 1) << "the password typed before is not taken";
+    EXPECT_EQ(seen.enteredWhileOpen, QString()) << "cleared before the gate";
     EXPECT_EQ(Shared().EnteredPassword, QString());
 
-    AnswerPassword(QStringLiteral("boss"));
+    AnswerPasswordPrompt(QStringLiteral("boss"));
     NVMainsettings* settings = openSettings(w);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->parentWidget(), &w) << "owned by the main window";
