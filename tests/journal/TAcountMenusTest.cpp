@@ -92,7 +92,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
-                                  "Depreciation_Menu"};
+                                  "Depreciation_Menu", "SoftwareSettings"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
