@@ -25,7 +25,9 @@ QString FieldAt(const QStringList& fields, qsizetype index)
     return index < fields.size() ? fields.at(index) : QString();
 }
 
-EntryLine ReadRow(const QString& row, QChar decimalChar)
+} // namespace
+
+EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar)
 {
     const QStringList fields = row.split(Tab);
     EntryLine line;
@@ -39,13 +41,21 @@ EntryLine ReadRow(const QString& row, QChar decimalChar)
     return line;
 }
 
-} // namespace
-
 QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar decimalChar)
 {
+    const std::int32_t first = std::max(bounds.first, 0);
+    const std::int32_t last = std::min(bounds.last, book.LastLine);
+    if (last < first)
+        return EntryClipboardMarker;
+    return WriteEntryClipboardText(book, std::span(book.Lines).subspan(std::size_t(first), std::size_t(last - first + 1)),
+                                   decimalChar, QStringLiteral("~~"));
+}
+
+QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, QChar decimalChar,
+                                const QString& noteTab)
+{
     QString text;
-    for (std::int32_t k = std::max(bounds.first, 0); k <= bounds.last && k <= book.LastLine; ++k) {
-        const EntryLine& line = book.Lines[std::size_t(k)];
+    for (const EntryLine& line : lines) {
         QString name = OnOneLine(AccountNameByFolio(book, line.LineFolio));
         name.remove(Tab);
         const QString folio = line.LineFolio.toPlainText(decimalChar);
@@ -54,7 +64,7 @@ QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar deci
         else if (line.LineKind == CreditLine)
             text += Tab + folio + Tab;
         QString note = OnOneLine(line.LineNote);
-        note.replace(Tab, QStringLiteral("~~"));
+        note.replace(Tab, noteTab);
         text += name + Tab + line.LineAmount.toPlainText(decimalChar) + Tab + note + RowEnd;
     }
     return text + EntryClipboardMarker;
@@ -70,7 +80,7 @@ PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar)
 
     QString note;
     for (const QString& row : rows) {
-        EntryLine line = ReadRow(row, decimalChar);
+        EntryLine line = ReadEntryClipboardRow(row, decimalChar);
         // The entry's note is the last row's; a note on an earlier line would
         // end the entry there.
         note = line.LineNote;

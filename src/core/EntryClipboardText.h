@@ -12,6 +12,7 @@
 
 #include <QChar>
 #include <QString>
+#include <span>
 #include <vector>
 
 inline const QString EntryClipboardMarker = QStringLiteral("NV");
@@ -20,6 +21,16 @@ inline const QString EntryClipboardMarker = QStringLiteral("NV");
 // Line breaks in a note or an account name become a blank, so that every
 // line stays one row.
 QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar decimalChar);
+// The rows of any run of lines (an entry group's), account names from the
+// book's chart; a TAB in a note becomes `noteTab`, in a name nothing.
+QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, QChar decimalChar,
+                                const QString& noteTab);
+
+// One row read on its own: a debit line when field 0 holds its folio, else
+// a credit line with the folio of field 1; the amount of field 3 when it
+// reads as a positive number (else 0); the note of field 4 as it stands.
+// Missing fields read as empty.
+EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar);
 
 // An entry read from the clipboard text: its lines with kind, folio, amount
 // and note (no date or number yet), debits first, the note on the last line

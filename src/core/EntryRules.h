@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // An entry has at most this many debit lines and this many credit lines
 // that the entry window, the clipboard and the entry groups can hold.
@@ -34,6 +35,9 @@ inline bool EndsEntry(const EntryLine& line)
 // entry is; with `scanLimit` each walk looks at most that many lines away
 // and stops there, as views that page through the journal do.
 EntryBounds FindEntryBounds(const Book& book, std::int32_t line,
+                            std::optional<std::int32_t> scanLimit = std::nullopt);
+// The same rule over any run of lines (an entry group's lines 0..size - 1).
+EntryBounds FindEntryBounds(std::span<const EntryLine> lines, std::int32_t line,
                             std::optional<std::int32_t> scanLimit = std::nullopt);
 
 // How the rows write numbers: the system's decimal character, and "-" in
