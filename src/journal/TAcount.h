@@ -131,6 +131,10 @@ public:
     void PayCalc_Click();
     void Depreciation_Menu_Click();
 
+    // --- Entry groups (TAcountGroups.cpp) ---------------------------------------
+    // A press of any mouse button on GroupBu shows or hides the chooser.
+    void GroupBu_MouseDown();
+
     // --- Go-to, balance point and searches (TAcountGoTo.cpp) -----------------
     void Text1_Click();
     void Text1_GotFocus();
@@ -303,6 +307,7 @@ private:
     // TAcountCommands.cpp).
     void connectEntryFields();
     void connectEntryCommands();
+    void connectEntryGroups();
     void EntryNavigationKeys(int Index, std::int16_t& KeyCode, std::int16_t Shift);
     void folioKeyUp(bool debit, int row, std::int16_t& KeyCode);
     void folioLostFocus(bool debit, int row);

@@ -9,6 +9,7 @@
 #include "journal/TAcount.h"
 
 #include "chart/ConfigAccounts.h"
+#include "chart/RecurringEntries.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
@@ -124,6 +125,9 @@ void TAcount::LoadAccFile(std::int32_t Ld)
 
 bool TAcount::closeWindowsShowingBook()
 {
+    // The entry-group editor closes before anything else, writing its
+    // working copy into the old book's group.
+    RecurringEntries::CloseIfOpen();
     // The chart editor closes through its checks first: while they fail it
     // stays open and nothing is replaced. Then the journals, ledgers,
     // balance sheets and statements go before another book can replace the
@@ -223,6 +227,8 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (!form)
         return; // the dialog offers only the forms that have a writer
 
+    // The file holds what the open entry-group editor shows.
+    RecurringEntries::StoreIntoBook();
     BookFileSaveResult saved;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Saving);

@@ -94,6 +94,7 @@ void TAcount::createMenus()
     connectViewOpeners();
     connectEntryFields();
     connectEntryCommands();
+    connectEntryGroups();
 }
 
 void TAcount::applyTexts()

@@ -1,0 +1,143 @@
+#include "chart/Group_Entries.h"
+
+#include "chart/RecurringEntries.h"
+#include "controls/New_Menu.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/MainWindowLink.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "ledger/GroupInclude.h"
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// The chooser's right edge lies this far right of the button's right edge,
+// its bottom this far above the button's top (twips).
+constexpr int RightBeyondButton = 100;
+constexpr int BottomAboveButton = 120;
+
+} // namespace
+
+Group_Entries::Group_Entries() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Groups of Entries"));
+    Edit_Group = new New_Menu(this);
+    Edit_Group->move(0, 0);
+    connect(Edit_Group, &New_Menu::Click, this, &Group_Entries::Edit_Group_Click);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &Group_Entries::Timer1_Timer);
+    Edit_Group->Name_Refresh();
+    fitToMenu();
+}
+
+Group_Entries* Group_Entries::Instance()
+{
+    return SingleWindows().instance<Group_Entries>();
+}
+
+Group_Entries* Group_Entries::Find()
+{
+    return qobject_cast<Group_Entries*>(SingleWindows().find(QStringLiteral("Group_Entries")));
+}
+
+void Group_Entries::Toggle(QWidget* owner)
+{
+    Group_Entries* chooser = Instance();
+    if (chooser->isVisible()) {
+        chooser->hide();
+        return;
+    }
+    chooser->Edit_Group->Name_Refresh();
+    chooser->fitToMenu();
+    if (owner && chooser->parentWidget() != owner)
+        chooser->setParent(owner, chooser->windowFlags());
+    chooser->Timer1_Timer();
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+}
+
+void Group_Entries::fitToMenu()
+{
+    resize(Edit_Group->size());
+}
+
+void Group_Entries::Edit_Group_Click()
+{
+    // The editor's close writes its working copy into the group it edits,
+    // before anything else happens.
+    RecurringEntries::CloseIfOpen();
+    Book& book = TheBook();
+    const int k = Edit_Group->ClickedIndex();
+    if (k >= 0 && k < GroupCount)
+        book.GroupLines = book.GroupNLines[std::size_t(k)];
+    if (Edit_Group->ClickedType() == New_Menu::IncludeClicked) {
+        include();
+        hide();
+    } else if (k >= 0 && k < GroupCount) {
+        RecurringEntries::OpenGroup(k, this);
+    }
+    if (MainWindow())
+        MainWindow()->showJournalBalance();
+}
+
+void Group_Entries::include()
+{
+    Book& book = TheBook();
+    const std::int32_t last = IncludeGroup(book, book.GroupLines, TodayDate(), CurrentNumberChars().decimal);
+    Shared().EntryFirst = last;
+    if (MainWindowLink* main = MainWindow()) {
+        main->markBookChanged();
+        main->showJournalLine(last);
+    }
+}
+
+bool Group_Entries::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
+    return QWidget::event(event);
+}
+
+void Group_Entries::Form_Activate()
+{
+    Edit_Group->Name_Refresh();
+    fitToMenu();
+}
+
+void Group_Entries::Form_Deactivate()
+{
+    if (!RecurringEntries::IsVisible())
+        hide();
+}
+
+void Group_Entries::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Timer1->start();
+}
+
+void Group_Entries::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nothing to follow while hidden; showing docks the chooser first.
+    Timer1->stop();
+}
+
+void Group_Entries::Timer1_Timer()
+{
+    const MainWindowLink* main = MainWindow();
+    if (!main)
+        return;
+    const QRect button = main->groupButtonPlace();
+    const int left = button.x() + button.width() + TwipsToPixels(RightBeyondButton) - width();
+    const int top = button.y() - TwipsToPixels(BottomAboveButton) - height();
+    if (x() != left || y() != top)
+        move(left, top);
+}

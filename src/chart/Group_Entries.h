@@ -1,0 +1,44 @@
+#pragma once
+// The entry-group chooser: a small window without border or title bar
+// that holds the entry-group menu just above the main window's Include
+// button and follows it. A click on a title opens that group in the editor;
+// a click on "Include" adds the group to the journal. It is never unloaded:
+// it hides.
+
+#include <QWidget>
+
+class New_Menu;
+class QTimer;
+
+class Group_Entries : public QWidget {
+    Q_OBJECT
+public:
+    Group_Entries();
+
+    // The one chooser, created on first use.
+    static Group_Entries* Instance();
+    // The chooser when it exists; nullptr otherwise.
+    static Group_Entries* Find();
+    // The main window's Include button: hides the chooser when it shows,
+    // otherwise sizes it to its menu and shows it beside `owner`.
+    static void Toggle(QWidget* owner);
+
+    void Edit_Group_Click();
+    void Form_Activate();
+    void Form_Deactivate();
+    // Keeps the chooser docked above the main window's button; moves it
+    // only when it is not there.
+    void Timer1_Timer();
+
+    New_Menu* Edit_Group = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void include();
+    void fitToMenu();
+};
