@@ -1,0 +1,325 @@
+// The entry-group chooser and editor as the user meets them: Include from
+// the chooser, a title opening the editor, typing and the editor's
+// commands, the display, the clipboard, the title box and the write-back.
+
+#include "ChartEditorFixture.h"
+
+#include "chart/GroupRowColours.h"
+#include "chart/Group_Entries.h"
+#include "chart/RecurringEntries.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/New_Menu.h"
+#include "controls/User_Button.h"
+#include "core/NewBook.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Clipboard.h"
+#include "platform/SystemLocale.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+class EntryGroupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shared() = SharedState();
+        RegisterMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        RecurringEntries::CloseIfOpen();
+        SingleWindows().unload(QStringLiteral("Group_Entries"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterMainWindow(nullptr);
+    }
+
+    // A new book whose journal ends with entry 17 and whose group 1 holds
+    // two entries (3 and 2 lines); chart: Cash 110, Bank 120, Sales 400.
+    static Book GroupBook()
+    {
+        Book book = MakeNewBook(SystemLocale{}, 45000);
+        const std::pair<const char*, double> accounts[] = {{"Cash", 110}, {"Bank", 120}, {"Sales", 400}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            book.AccName[k + 1] = QString::fromLatin1(accounts[k].first);
+            book.AccFolio[k + 1] = Currency::fromDouble(accounts[k].second);
+        }
+        book.LastLine = -1;
+        AppendSimpleEntry(book, QStringLiteral("17"));
+        auto line = [](std::uint8_t kind, int folio, int amount, const char* note = "") {
+            EntryLine l;
+            l.LineKind = kind;
+            l.LineFolio = Currency::fromInt(folio);
+            l.LineAmount = Currency::fromInt(amount);
+            l.LineNote = QString::fromLatin1(note);
+            return l;
+        };
+        book.GroupNLines[0] = {line(DebitLine, 110, 5), line(DebitLine, 120, 5), line(CreditLine, 400, 10, "Sale"),
+                               line(DebitLine, 110, 7), line(CreditLine, 120, 7, "Move")};
+        return book;
+    }
+
+    Group_Entries& chooser()
+    {
+        Group_Entries::Toggle(&main.widget);
+        return *Group_Entries::Find();
+    }
+
+    static void Hover(New_Menu* menu, int k)
+    {
+        QLabel* title = menu->EntryGroupName[std::size_t(k)];
+        QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), title->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(title, &move);
+    }
+    void clickTitle(int k)
+    {
+        New_Menu* menu = chooser().Edit_Group;
+        Hover(menu, k);
+        QTest::mouseClick(menu->EntryGroupName[std::size_t(k)], Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    void clickInclude(int k)
+    {
+        Group_Entries& c = *Group_Entries::Instance();
+        if (!c.isVisible())
+            Group_Entries::Toggle(&main.widget);
+        Hover(c.Edit_Group, k);
+        User_Button* button = c.Edit_Group->Edit_Button;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    RecurringEntries& editor()
+    {
+        RecurringEntries* e = RecurringEntries::Find();
+        EXPECT_NE(e, nullptr);
+        return *e;
+    }
+    // Types over a box's text as the user does: focus, keys, release.
+    static void Type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static void Key(QWidget* box, Qt::Key key)
+    {
+        QTest::keyClick(box, key);
+    }
+
+    RecordingMainWindow main;
+};
+
+QStringList NumbersFrom(const Book& book, std::int32_t from)
+{
+    QStringList numbers;
+    for (std::int32_t k = from; k <= book.LastLine; ++k)
+        numbers << book.LineId[std::size_t(k)].trimmed();
+    return numbers;
+}
+
+} // namespace
+
+TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
+{
+    TheBook() = GroupBook();
+    clickInclude(0);
+    const Book& book = TheBook();
+    ASSERT_EQ(book.LastLine, 6);
+    EXPECT_EQ(NumbersFrom(book, 2), (QStringList{"18", "18", "18", "19", "19"}));
+    for (std::int32_t k = 2; k <= 6; ++k) {
+        EXPECT_EQ(book.Lines[std::size_t(k)].LineDate, TodayDate());
+        EXPECT_EQ(book.Lines[std::size_t(k)].LineReconciled, 0);
+    }
+    ASSERT_FALSE(main.shownLines.empty());
+    EXPECT_EQ(main.shownLines.back(), 6);
+    EXPECT_EQ(Shared().EntryFirst, 6);
+    EXPECT_GE(main.changeMarks, 1);
+    EXPECT_FALSE(Group_Entries::Find()->isVisible());
+    EXPECT_EQ(book.GroupNLines[0].size(), 5u) << "the stored group stays";
+}
+
+TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
+{
+    TheBook() = GroupBook();
+    TheBook().GroupNames[2] = QStringLiteral("  Payroll");
+    clickTitle(2);
+    RecurringEntries& e = editor();
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Include Entries..."));
+    EXPECT_EQ(e.GroupLabels->text(), QStringLiteral("Payroll"));
+    EXPECT_TRUE(Group_Entries::Find()->isVisible()) << "the chooser stays while the editor shows";
+    Type(e.Folio[0], QStringLiteral("110"));
+    EXPECT_EQ(e.Account_Name[0]->currentText(), QStringLiteral("Cash"));
+
+    // Another title: the edit goes into group 3, not the group now chosen.
+    clickTitle(0);
+    EXPECT_EQ(TheBook().GroupNLines[2][0].LineFolio, Currency::fromInt(110));
+    EXPECT_EQ(editor().model().groupIndex(), 0);
+    EXPECT_EQ(editor().Folio[0]->text(), QStringLiteral("110"));
+
+    // Include with the editor open on the same group adds the edited lines.
+    Type(editor().AmountText[0], QStringLiteral("9"));
+    clickInclude(0);
+    EXPECT_EQ(RecurringEntries::Find(), nullptr);
+    EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(9));
+    EXPECT_EQ(TheBook().GroupNLines[0][0].LineAmount, Currency::fromInt(9));
+
+    // Saving stores the working copy and leaves the editor open.
+    clickTitle(1);
+    Type(editor().Folio[1], QStringLiteral("400"));
+    RecurringEntries::StoreIntoBook();
+    ASSERT_NE(RecurringEntries::Find(), nullptr);
+    EXPECT_EQ(TheBook().GroupNLines[1][1].LineFolio, Currency::fromInt(400));
+}
+
+TEST_F(EntryGroupsTest, ANewBooksGroupShowsTwoRowsAndTheCreditButtonInsertsLines)
+{
+    TheBook() = MakeNewBook(SystemLocale{}, 45000);
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    EXPECT_EQ(e.ScrollAcc->ValueMax(), 1);
+    EXPECT_EQ(e.ScrollAcc->Value(), 0);
+    EXPECT_TRUE(e.CrDrLabel[0]->isVisibleTo(&e));
+    EXPECT_EQ(e.CrDrLabel[0]->text(), QStringLiteral("Debit :"));
+    EXPECT_EQ(e.CrDrLabel[1]->text(), QStringLiteral("Credit :"));
+    EXPECT_EQ(e.CrDrLabel[1]->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(e.CrDrLabel2[1]->text(), QStringLiteral("Notes :"));
+    EXPECT_EQ(e.CrDrLabel2[1]->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(e.AccNote[1]->isVisibleTo(&e));
+    EXPECT_FALSE(e.AccNote[0]->isVisibleTo(&e));
+    EXPECT_FALSE(e.Folio[2]->isVisibleTo(&e));
+    EXPECT_EQ(e.Folio[1]->x() - e.Folio[0]->x(), 2) << "credit boxes stand 33 twips further right";
+    EXPECT_EQ(e.Folio[1]->palette().color(QPalette::Base), GroupRowBackground(GroupRowColour::Credit, e.palette()));
+    EXPECT_EQ(e.Folio[0]->text(), QString());
+    EXPECT_EQ(e.AmountText[1]->text(), QString());
+    EXPECT_EQ(e.AccNote[1]->text(), QString());
+
+    e.Folio[1]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ImageControl* credit = e.CompoundEntry[2];
+    ASSERT_TRUE(credit->isVisibleTo(&e));
+    EXPECT_FALSE(e.CompoundEntry[1]->isVisibleTo(&e));
+    EXPECT_EQ(credit->x(), e.AmountText[1]->x() + e.AmountText[1]->width());
+    const int marksBefore = main.changeMarks;
+    for (int k = 0; k < 4; ++k)
+        QTest::mouseClick(credit, Qt::LeftButton);
+    EXPECT_EQ(e.model().GroupLastLine, 5);
+    EXPECT_EQ(e.model().line(5).LineNote, QStringLiteral("_"));
+    EXPECT_TRUE(credit->isVisibleTo(&e));
+    EXPECT_EQ(main.changeMarks, marksBefore + 4);
+    while (e.model().sideHasRoom())
+        QTest::mouseClick(credit, Qt::LeftButton);
+    EXPECT_EQ(e.model().sideCount(CreditLine), 30);
+    EXPECT_FALSE(credit->isVisibleTo(&e)) << "hidden right after the click that makes the 30th line";
+}
+
+TEST_F(EntryGroupsTest, TypingStoresOnlyWhatTheUserChangedAndKeysScroll)
+{
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    const int marks = main.changeMarks;
+    Key(e.Folio[0], Qt::Key_Down); // scrolls one line; the release stores nothing
+    EXPECT_EQ(e.ScrollAcc->Value(), 1);
+    EXPECT_EQ(e.model().lines(), TheBook().GroupNLines[0]);
+    EXPECT_EQ(main.changeMarks, marks);
+    Key(e.Folio[0], Qt::Key_Up);
+    Key(e.Folio[0], Qt::Key_Up);
+    EXPECT_EQ(e.ScrollAcc->Value(), 0) << "Up does nothing at line 0";
+    e.ScrollAcc->setValue(4);
+    Key(e.Folio[0], Qt::Key_Down);
+    EXPECT_EQ(e.ScrollAcc->Value(), 4) << "Down does nothing on the last line";
+    e.ScrollAcc->setValue(0);
+
+    // An unknown name keeps the folio; a cleared note stores "_".
+    e.Account_Name[0]->setFocus(Qt::MouseFocusReason);
+    e.Account_Name[0]->setEditText(QStringLiteral("Nobody"));
+    e.AmountText[0]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromInt(110));
+    e.Account_Name[0]->setFocus(Qt::MouseFocusReason);
+    e.Account_Name[0]->setEditText(QStringLiteral("Sales"));
+    e.AmountText[0]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromInt(400));
+    EXPECT_EQ(e.Folio[0]->text(), QStringLiteral("400"));
+    e.AccNote[2]->setFocus(Qt::MouseFocusReason);
+    e.AccNote[2]->selectAll();
+    Key(e.AccNote[2], Qt::Key_Delete);
+    EXPECT_EQ(e.model().line(2).LineNote, QStringLiteral("_"));
+    // Text that cannot be read leaves the amount as it was.
+    e.AmountText[1]->setFocus(Qt::MouseFocusReason);
+    e.AmountText[1]->selectAll();
+    QTest::keyClicks(e.AmountText[1], QStringLiteral("1.2.3"));
+    EXPECT_EQ(e.model().line(1).LineAmount, Currency::fromDouble(1.2));
+    EXPECT_GT(main.changeMarks, marks);
+}
+
+TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)
+{
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    e.New_E->trigger();
+    EXPECT_EQ(e.model().GroupLastLine, 6);
+    EXPECT_EQ(e.ScrollAcc->Value(), 5);
+    EXPECT_EQ(e.CrDrLabel[0]->text(), QStringLiteral("Debit :"));
+    e.Folio[1]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    e.Del_E->trigger();
+    EXPECT_EQ(e.model().GroupLastLine, 4);
+    EXPECT_EQ(e.ScrollAcc->Value(), 1);
+
+    // Renaming: the chooser's title follows at once and the book is changed.
+    const int marks = main.changeMarks;
+    e.GroupLabels->setFocus(Qt::MouseFocusReason);
+    e.GroupLabels->selectAll();
+    QTest::keyClicks(e.GroupLabels, QStringLiteral("Monthly rent"));
+    EXPECT_EQ(TheBook().GroupNames[0].trimmed(), QStringLiteral("Monthly rent"));
+    EXPECT_EQ(Group_Entries::Find()->Edit_Group->EntryGroupName[0]->text(), QStringLiteral("Monthly rent"));
+    EXPECT_GT(main.changeMarks, marks);
+    Key(e.GroupLabels, Qt::Key_Down); // to the line after the current entry
+    EXPECT_EQ(e.ScrollAcc->Value(), e.model().GroupEntryEnd + 1);
+}
+
+TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
+{
+    for (const char* decimal : {".", ","}) {
+        SCOPED_TRACE(decimal);
+        Shared().DecimalSep = QString::fromLatin1(decimal);
+        Book book = GroupBook();
+        book.GroupNLines[0][2].LineFolio = Currency::fromDouble(400.5);
+        book.GroupNLines[0][2].LineAmount = Currency::fromDouble(10.25);
+        TheBook() = book;
+        clickTitle(0);
+        RecurringEntries& e = editor();
+        e.Folio[2]->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        e.C_E->trigger();
+        EXPECT_TRUE(Clipboard::text().endsWith(QStringLiteral("\r\nNV")));
+        const QColor copied = GroupRowBackground(GroupRowColour::Copied, e.palette());
+        EXPECT_EQ(e.Folio[0]->palette().color(QPalette::Base), copied);
+        EXPECT_EQ(e.AmountText[2]->palette().color(QPalette::Base), copied);
+        EXPECT_NE(e.Folio[3]->palette().color(QPalette::Base), copied);
+        e.P_E->trigger();
+        ASSERT_EQ(e.model().GroupLastLine, 7);
+        EXPECT_EQ(e.ScrollAcc->Value(), 5);
+        EXPECT_NE(e.Folio[0]->palette().color(QPalette::Base), copied) << "the mark lasts until the redraw";
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(e.model().line(5 + k).LineFolio, book.GroupNLines[0][std::size_t(k)].LineFolio);
+            EXPECT_EQ(e.model().line(5 + k).LineAmount, book.GroupNLines[0][std::size_t(k)].LineAmount);
+        }
+        EXPECT_EQ(e.model().line(7).LineNote, QStringLiteral("Sale"));
+        EXPECT_EQ(e.Folio[2]->text(), QStringLiteral("400") + QString::fromLatin1(decimal) + QStringLiteral("5"));
+        RecurringEntries::CloseIfOpen();
+    }
+}
