@@ -104,7 +104,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
     }
     EXPECT_EQ(commands, 28);
     EXPECT_TRUE(w.Command1->isEnabled());
-    EXPECT_FALSE(w.GroupBu->isEnabled());
+    EXPECT_TRUE(w.GroupBu->isEnabled());
 }
 
 TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
