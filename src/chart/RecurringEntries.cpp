@@ -7,6 +7,7 @@
 #include "chart/Group_Entries.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/Pictures.h"
 #include "core/MainWindowLink.h"
 #include "core/Tmain.h"
@@ -241,6 +242,8 @@ void RecurringEntries::createMenus()
     New_E->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     for (QAction* item : {C_E, P_E, Del_E, New_E})
         item->setShortcutContext(Qt::WindowShortcut);
+    // The menu's keys act from every box, also those a line edit edits with.
+    GiveMenuShortcutsPriority(this);
     connect(C_E, &QAction::triggered, this, &RecurringEntries::C_E_Click);
     connect(P_E, &QAction::triggered, this, &RecurringEntries::P_E_Click);
     connect(Del_E, &QAction::triggered, this, &RecurringEntries::Del_E_Click);
