@@ -1,0 +1,153 @@
+// The entry groups on the generated million-line book (500 accounts): Include
+// of a 60-line group with the main window's balance check and the shown
+// entry, opening the group editor (61 rows, one shared list of the names)
+// with its first paint, a scroll step and the closing, on a group of 60
+// lines and one of 100,000. The windows run offscreen.
+
+#include "BookGenerator.h"
+
+#include "chart/RecurringEntries.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/Tmain.h"
+#include "journal/TAcount.h"
+#include "ledger/GroupInclude.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t MillionLines = 1'000'000;
+
+std::unique_ptr<TAcount>& WindowSlot()
+{
+    static std::unique_ptr<TAcount> window;
+    return window;
+}
+
+// Thirty two-line entries, every account in turn.
+std::vector<EntryLine> GroupOf(std::int32_t lines, const Book& book)
+{
+    std::vector<EntryLine> group(static_cast<std::size_t>(lines));
+    for (std::int32_t k = 0; k < lines; ++k) {
+        EntryLine& line = group[std::size_t(k)];
+        line.LineKind = k % 2 == 0 ? DebitLine : CreditLine;
+        line.LineFolio = book.AccFolio[std::size_t(1 + k % 500)];
+        line.LineAmount = Currency::fromInt(k + 1);
+        if (k % 2 == 1)
+            line.LineNote = QStringLiteral("Entry %1").arg(k / 2);
+    }
+    return group;
+}
+
+void UseMillionLineBook()
+{
+    static bool placed = false;
+    if (!placed) {
+        TheBook() = CachedBook(MillionLines);
+        // Room as a loaded book has it.
+        TheBook().reserveJournal(JournalCapacityAfterLoad(std::size_t(MillionLines)));
+        placed = true;
+    }
+}
+
+void BM_Include60Lines(benchmark::State& state)
+{
+    UseMillionLineBook();
+    Book& book = TheBook();
+    const std::int32_t lastBefore = book.LastLine;
+    const std::vector<EntryLine> group = GroupOf(60, book);
+    TAcount& main = *WindowSlot();
+    for (auto _ : state) {
+        const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars().decimal);
+        Shared().EntryFirst = last;
+        main.markBookChanged();
+        main.showJournalLine(last);
+        main.showJournalBalance();
+        state.PauseTiming();
+        book.resizeJournal(lastBefore);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Include60Lines)->Unit(benchmark::kMillisecond);
+
+RecurringEntries* OpenOn(std::int32_t lines)
+{
+    Book& book = TheBook();
+    book.GroupNLines[0] = GroupOf(lines, book);
+    book.GroupLines = book.GroupNLines[0];
+    return RecurringEntries::OpenGroup(0, nullptr);
+}
+
+void BM_OpenEditorAndFirstPaint(benchmark::State& state)
+{
+    UseMillionLineBook();
+    for (auto _ : state) {
+        RecurringEntries* editor = OpenOn(std::int32_t(state.range(0)));
+        editor->grab();
+        state.PauseTiming();
+        RecurringEntries::CloseIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenEditorAndFirstPaint)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollStep(benchmark::State& state)
+{
+    UseMillionLineBook();
+    RecurringEntries* editor = OpenOn(std::int32_t(state.range(0)));
+    editor->grab();
+    std::int32_t top = 0;
+    for (auto _ : state) {
+        top = top + 1 < editor->ScrollAcc->ValueMax() ? top + 1 : 0;
+        editor->ScrollAcc->setValue(top);
+        editor->grab();
+    }
+    RecurringEntries::CloseIfOpen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_ScrollStep)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_CloseEditor(benchmark::State& state)
+{
+    UseMillionLineBook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenOn(std::int32_t(state.range(0)))->grab();
+        state.ResumeTiming();
+        RecurringEntries::CloseIfOpen();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CloseEditor)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageSeam::setTestMode(true);
+    InstanceSeam::forceAnswer(false);
+    QTemporaryDir folder;
+    SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    WindowSlot() = std::make_unique<TAcount>();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WindowSlot().reset();
+    return 0;
+}
