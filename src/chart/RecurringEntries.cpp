@@ -90,6 +90,7 @@ bool OnSomeScreen(const QPoint& place)
 RecurringEntries::RecurringEntries()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(TwipsToPixels(LeastWidth), TwipsToPixels(LeastHeight));
     createControls();
     createMenus();
 }

@@ -15,12 +15,15 @@
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Clipboard.h"
+#include "platform/SettingsStore.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,4 +325,23 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
         EXPECT_EQ(e.Folio[2]->text(), QStringLiteral("400") + QString::fromLatin1(decimal) + QStringLiteral("5"));
         RecurringEntries::CloseIfOpen();
     }
+}
+
+TEST_F(EntryGroupsTest, ThePlaceIsKeptAndRestoredOnlyOnTheDesktop)
+{
+    TheBook() = MakeNewBook(SystemLocale{}, 45000);
+    clickTitle(0);
+    editor().move(40, 30);
+    RecurringEntries::CloseIfOpen();
+    EXPECT_EQ(GetSetting("NV", "Settings", "eLeft"), QStringLiteral("600"));
+    EXPECT_EQ(GetSetting("NV", "Settings", "eTop"), QStringLiteral("450"));
+    clickTitle(0);
+    EXPECT_EQ(editor().pos(), QPoint(40, 30));
+    EXPECT_GE(editor().width(), 661) << "at least 9915 twips wide";
+    RecurringEntries::CloseIfOpen();
+
+    SaveSetting("NV", "Settings", "eLeft", "9999999");
+    clickTitle(0);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(desktop.contains(editor().pos())) << "a place off every screen is not taken";
 }
