@@ -124,6 +124,7 @@ public:
     // The ledger views: a new T-account window, and the reconciliation
     // views (Index 2 the T-account; 0 and 3 come with their windows).
     void ShowTaccount_Click();
+    void Rb_MenuItem_Click();
     void RA1_Click(int Index);
 
     // --- Calculators (TAcountCalculators.cpp) ---------------------------------

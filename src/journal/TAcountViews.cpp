@@ -1,6 +1,7 @@
 // The main window's openers of the ledger views: T-Accounts Ledger (F2 and
-// its toolbar icon) and the reconciliation menu's T-account view (Ctrl+T),
-// each a new window kept in TAccountWindows.
+// its toolbar icon) and Running Balance Ledger (F3 and its icon), and the
+// reconciliation menu's views of both (Ctrl+T, Ctrl+R), each a new window
+// kept in TAccountWindows or RunningWindows.
 
 #include "journal/TAcount.h"
 
@@ -8,6 +9,7 @@
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"
 #include "views/Report.h"
+#include "views/Running_Balance.h"
 
 #include <QAction>
 
@@ -19,6 +21,19 @@ void TAcount::connectViewOpeners()
     QAction* reconciled = menuItem(QStringLiteral("RA1"), 2);
     reconciled->setEnabled(true);
     connect(reconciled, &QAction::triggered, this, [this] { RA1_Click(2); });
+    QAction* running = menuItem(QStringLiteral("Rb_MenuItem"));
+    running->setEnabled(true);
+    connect(running, &QAction::triggered, this, &TAcount::Rb_MenuItem_Click);
+    QAction* reconciledRunning = menuItem(QStringLiteral("RA1"), 3);
+    reconciledRunning->setEnabled(true);
+    connect(reconciledRunning, &QAction::triggered, this, [this] { RA1_Click(3); });
+}
+
+void TAcount::Rb_MenuItem_Click()
+{
+    if (helpModeTopic(HelpTopic::RunningBalanceLedgers))
+        return;
+    OpenInList<Running_Balance>(this, OpenWindowLists().RunningWindows, Busy::Yes);
 }
 
 void TAcount::ShowTaccount_Click()
@@ -36,5 +51,8 @@ void TAcount::RA1_Click(int Index)
     if (Index == 2) {
         OpenInList<Report>(this, OpenWindowLists().TAccountWindows, Busy::Yes,
                            [](Report& view) { SetUpReconciliationView(view, view.Vs); });
+    } else if (Index == 3) {
+        OpenInList<Running_Balance>(this, OpenWindowLists().RunningWindows, Busy::Yes,
+                                    [](Running_Balance& view) { SetUpReconciliationView(view, view.VScroll1); });
     }
 }

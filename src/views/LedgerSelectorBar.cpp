@@ -44,6 +44,7 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyDown, this,
                 [this](std::int16_t& KeyCode, std::int16_t&) { DateSearch_KeyDown(KeyCode); });
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyPress, this, &LedgerSelectorBar::DateSearch_KeyPress);
+        connect(DateSearch[std::size_t(i)], &CalanderForm::LostFocus, this, [this] { m_host.dateLeft(); });
     }
     DateSearch[0]->setDateToolTipText(QStringLiteral("Select Start Date..."));
     DateSearch[1]->setDateToolTipText(QStringLiteral("Select End Date..."));
@@ -85,6 +86,20 @@ void LedgerSelectorBar::fillAccountList()
         CB_ADDSTRING(tReportAcc, name);
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(QString());
+}
+
+void LedgerSelectorBar::showJournalDates()
+{
+    const Book& book = TheBook();
+    if (book.LastLine < 0)
+        return;
+    DateValue lowest = book.Lines[0].LineDate, highest = lowest;
+    for (std::int32_t u = 1; u <= book.LastLine; ++u) {
+        lowest = std::min(lowest, book.Lines[std::size_t(u)].LineDate);
+        highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
+    }
+    DateSearch[0]->setText(FormatEntryDate(lowest));
+    DateSearch[1]->setText(FormatEntryDate(highest));
 }
 
 void LedgerSelectorBar::showAccountName(const QString& name)
@@ -196,8 +211,10 @@ void LedgerSelectorBar::DateSearch_KeyDown(std::int16_t& KeyCode)
 
 void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 {
-    if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii))
+    if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii)) {
+        m_host.dateTyped();
         return;
+    }
     if (KeyAscii == KeyEnter) {
         // The combo shows the ledger's account again: text typed into it
         // without a choice is dropped.

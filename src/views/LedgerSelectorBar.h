@@ -35,6 +35,9 @@ public:
     virtual Currency ledgerAccount() const = 0;
     // The date boxes changed: the view's start and end dates as they read now.
     virtual void datesChanged(DateValue start, DateValue end) = 0;
+    // A date box accepted a typed key; a date box lost the focus.
+    virtual void dateTyped() {}
+    virtual void dateLeft() {}
 };
 
 // How one window's selectors differ from the family.
@@ -69,6 +72,8 @@ public:
 
     // Fills the account list from the book's account names, sorted.
     void fillAccountList();
+    // Shows the journal's earliest and latest dates in the date boxes.
+    void showJournalDates();
     // Shows the account's name in the combo (selecting it when listed).
     void showAccountName(const QString& name);
     // The hover look of the page buttons ends (the window's Form_MouseMove).

@@ -208,16 +208,7 @@ void Report::createRowLabels(int screenRows)
 
 void Report::setDefaultDates()
 {
-    const Book& book = TheBook();
-    if (book.LastLine < 0)
-        return;
-    DateValue lowest = book.Lines[0].LineDate, highest = lowest;
-    for (std::int32_t u = 1; u <= book.LastLine; ++u) {
-        lowest = std::min(lowest, book.Lines[std::size_t(u)].LineDate);
-        highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
-    }
-    DateSearch[0]->setText(FormatEntryDate(lowest));
-    DateSearch[1]->setText(FormatEntryDate(highest));
+    Selectors->showJournalDates();
 }
 
 void Report::datesChanged(DateValue start, DateValue end)

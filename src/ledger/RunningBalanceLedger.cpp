@@ -1,0 +1,130 @@
+#include "ledger/RunningBalanceLedger.h"
+
+#include "core/Lookups.h"
+#include "ledger/LedgerEntries.h"
+
+#include <algorithm>
+#include <new>
+
+void LedgerRows::reserve(std::size_t rows)
+{
+    RowLine.reserve(rows);
+    RowDate.reserve(rows);
+    RowId.reserve(rows);
+    RowContraFolio.reserve(rows);
+    RowDebit.reserve(rows);
+    RowCredit.reserve(rows);
+    RowBalance.reserve(rows);
+}
+
+void LedgerRows::append(std::int32_t line, DateValue date, const QString& id, Currency contra, Currency debit,
+                        Currency credit, Currency balance)
+{
+    // Room first, so that running out of memory never leaves the arrays of unequal length.
+    if (RowLine.size() == RowLine.capacity() || RowId.size() == RowId.capacity() ||
+        RowBalance.size() == RowBalance.capacity())
+        reserve(std::max<std::size_t>(1024, RowLine.size() * 2));
+    RowLine.push_back(line);
+    RowDate.push_back(date);
+    RowId.push_back(id);
+    RowContraFolio.push_back(contra);
+    RowDebit.push_back(debit);
+    RowCredit.push_back(credit);
+    RowBalance.push_back(balance);
+    RowCount = std::int32_t(RowLine.size());
+}
+
+namespace {
+
+bool IsOwnLine(const EntryLine& line, Currency account)
+{
+    return (line.LineKind == DebitLine || line.LineKind == CreditLine) && line.LineFolio == account;
+}
+
+// The balance brought forward, and whether any line lies before the start.
+Currency BroughtForward(const Book& book, Currency account, DateValue start, bool& anyBefore)
+{
+    Currency balance;
+    for (std::int32_t i = 0; i <= book.LastLine; ++i) {
+        const EntryLine& line = book.Lines[std::size_t(i)];
+        if (line.LineDate >= start)
+            continue;
+        anyBefore = true;
+        if (account.raw() > 0 && IsOwnLine(line, account))
+            balance = line.LineKind == DebitLine ? balance + line.LineAmount : balance - line.LineAmount;
+    }
+    return balance;
+}
+
+void MainPass(const Book& book, const RunningBalanceQuery& query, const TAccountProgress& progress,
+              RunningBalanceLedger& ledger)
+{
+    LedgerRows& rows = ledger.rows;
+    const Currency account = ledger.LedgerAccount;
+    const std::int32_t step = std::max(progress.progressStep, 1);
+    Currency balance = rows.RowCount > 0 ? rows.RowBalance.back() : Currency();
+    std::vector<ContraShare> shares;
+    for (std::int32_t i = 0; i <= book.LastLine; ++i) {
+        const EntryLine& line = book.Lines[std::size_t(i)];
+        const bool wanted = account.raw() > 0 && IsOwnLine(line, account) && !(query.audit && line.isReconciled()) &&
+                            line.LineDate >= ledger.LedgerStartDate && line.LineDate <= ledger.LedgerEndDate;
+        if (wanted) {
+            ContraShares(book, i, shares);
+            if (!shares.empty()) {
+                const QString id = book.LineId[std::size_t(i)].trimmed();
+                const bool debit = line.LineKind == DebitLine;
+                for (const ContraShare& share : shares) {
+                    balance = debit ? balance + share.amount : balance - share.amount;
+                    rows.append(i, line.LineDate, id, book.Lines[std::size_t(share.line)].LineFolio,
+                                debit ? share.amount : Currency(), debit ? Currency() : share.amount, balance);
+                }
+            }
+        }
+        if (progress.step && i % step == 0)
+            progress.step();
+    }
+}
+
+} // namespace
+
+RunningBalanceLedger BuildRunningBalance(const Book& book, const RunningBalanceQuery& query,
+                                         const TAccountProgress& progress)
+{
+    RunningBalanceLedger ledger;
+    ledger.LedgerStartDate = std::min(query.start, query.end);
+    ledger.LedgerEndDate = std::max(query.start, query.end);
+    ledger.LedgerAccount = FolioByAccountName(book, query.accountName);
+    try {
+        bool anyBefore = false;
+        const Currency broughtForward = BroughtForward(book, ledger.LedgerAccount, ledger.LedgerStartDate, anyBefore);
+        if (anyBefore) {
+            ledger.rows.append(0, ledger.LedgerStartDate, QString(), Currency::fromInt(1), Currency(), Currency(),
+                               broughtForward);
+            ledger.hasBroughtForward = true;
+        }
+        MainPass(book, query, progress, ledger);
+    } catch (const CurrencyOverflow&) {
+        ledger.stop = RunningBalanceStop::ProcessingError;
+    } catch (const std::bad_alloc&) {
+        ledger.stop = RunningBalanceStop::OutOfMemory;
+    }
+    return ledger;
+}
+
+void ReverseLedgerRows(LedgerRows& rows)
+{
+    const auto n = std::ptrdiff_t(std::clamp<std::int32_t>(rows.RowCount, 0, std::int32_t(rows.RowLine.size())));
+    auto flip = [n](auto& values) { std::reverse(values.begin(), values.begin() + n); };
+    flip(rows.RowLine);
+    flip(rows.RowDate);
+    flip(rows.RowId);
+    flip(rows.RowContraFolio);
+    flip(rows.RowDebit);
+    flip(rows.RowCredit);
+    flip(rows.RowBalance);
+}
+
+std::int32_t BuildScrollMax(std::int32_t rowCount)
+{
+    return rowCount > 12 ? rowCount - 13 : 0;
+}

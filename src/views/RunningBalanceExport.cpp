@@ -1,0 +1,174 @@
+#include "views/RunningBalanceExport.h"
+
+#include "core/DateValue.h"
+#include "core/FileErrors.h"
+#include "core/Lookups.h"
+#include "files/CheckedSaveFile.h"
+#include "files/ExcelFile.h"
+#include "ledger/LedgerAmounts.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+int WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    CheckedSaveFile file(path);
+    if (const int error = file.open())
+        return error;
+    if (const int error = file.write(bytes.constData(), bytes.size()))
+        return error;
+    return file.commit();
+}
+
+QString ShortDate(DateValue d, const SystemLocale& locale)
+{
+    return locale.formatShortDate(DateToQDate(d));
+}
+
+QString WithoutNuls(QString text)
+{
+    return text.remove(QChar(0));
+}
+
+constexpr int PlainFont = 0, BoldFont = 64;
+constexpr int General = 0, LeftAligned = 1, Centred = 2, RightAligned = 3;
+constexpr int Unlocked = 0, Locked = 64;
+
+} // namespace
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
+        !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString RunningBalanceCsv(const Book& book, const StatementOf& s, const SystemLocale& locale)
+{
+    QString csv = QStringLiteral("Date,No,") + CsvField(s.accountName + QStringLiteral(" Account")) +
+        QStringLiteral(",Debit,Credit,Balance") + LineEnd;
+    if (!s.rows)
+        return csv;
+    const LedgerRows& rows = *s.rows;
+    const QChar decimal = locale.decimalChar;
+    for (std::int32_t r = 0; r < rows.RowCount; ++r) {
+        const auto k = std::size_t(r);
+        csv += CsvField(ShortDate(rows.RowDate[k], locale)) + QLatin1Char(',') + CsvField(WithoutNuls(rows.RowId[k])) +
+            QLatin1Char(',') + CsvField(AccountNameByFolio(book, rows.RowContraFolio[k])) + QLatin1Char(',') +
+            CsvField(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
+            CsvField(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
+            CsvField(PlainNumberText(rows.RowBalance[k], decimal)) + LineEnd;
+    }
+    return csv;
+}
+
+int WriteRunningBalanceCsv(const QString& path, const Book& book, const StatementOf& s, const SystemLocale& locale)
+{
+    return WriteWhole(path, CodePage::encode(RunningBalanceCsv(book, s, locale)));
+}
+
+QByteArray StatementHtmlFileBytes(const QString& html)
+{
+    QString page = html;
+    static const QString open = QStringLiteral("<html>");
+    if (page.startsWith(open))
+        page.insert(open.size(), QStringLiteral("<head><meta charset=\"utf-8\"></head>"));
+    return (page + LineEnd).toUtf8();
+}
+
+int WriteStatementHtmlFile(const QString& path, const QString& html)
+{
+    return WriteWhole(path, StatementHtmlFileBytes(html));
+}
+
+RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& book, const StatementOf& s,
+                                            const SystemLocale& locale)
+{
+    RunningSheetResult result;
+    ExcelFile sheet;
+    result.error = sheet.CreateFile(path);
+    if (result.error)
+        return result;
+    const QString business = book.Settings.BusinessName.text();
+    sheet.PrintGridLines(false);
+    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin})
+        (void)sheet.SetMargin(margin, 0.5);
+    for (const int format : {0, 1, 4, 3})
+        (void)sheet.SetFont(book.Settings.AppFontName.text(), 9, format);
+    for (int c = 1; c <= 6; ++c)
+        (void)sheet.SetColumnWidth(c, c, RunningSheetWidths[c - 1]);
+    (void)sheet.SetHeader(business);
+    (void)sheet.SetFooter(business);
+
+    const auto cell = [&sheet](int font, int alignment, int locked, std::int32_t row, int column, const QString& text) {
+        (void)sheet.WriteValue(ExcelText, font, alignment, locked, row, column, CellText(text));
+    };
+    const QString titles[5] = {business, QString(), s.accountName,
+                               LoadResString(173) + QLatin1Char(' ') + s.startText + QStringLiteral(" to ") + s.endText,
+                               QString()};
+    const int titleAlignment[5] = {General, General, LeftAligned, LeftAligned, LeftAligned};
+    const bool titleLocked[5] = {true, true, false, false, true};
+    for (int row = 1; row <= 5; ++row) {
+        for (int c = 1; c <= 6; ++c)
+            cell(BoldFont, titleAlignment[row - 1], titleLocked[row - 1] && c <= 5 ? Locked : Unlocked, row, c,
+                 c == 3 ? titles[row - 1] : QString());
+    }
+    const int headings[6] = {175, 174, 176, 162, 163, 155};
+    for (int c = 1; c <= 6; ++c)
+        cell(BoldFont, Centred, Unlocked, 6, c, LoadResString(headings[c - 1]));
+
+    if (s.rows) {
+        const int places = book.Settings.TAccountDecimals;
+        BalanceMarkCarry balances(LedgerPrintStyle(places), LocaleNumberChars(locale));
+        const AmountStyle amounts = LedgerPrintStyle(places);
+        const NumberChars chars = LocaleNumberChars(locale);
+        const LedgerRows& rows = *s.rows;
+        for (std::int32_t r = 0; r < rows.RowCount && !sheet.writeError(); ++r) {
+            const auto k = std::size_t(r);
+            const std::int32_t row = 7 + r;
+            cell(PlainFont, LeftAligned, Unlocked, row, 1, ShortDate(rows.RowDate[k], locale));
+            cell(PlainFont, LeftAligned, Unlocked, row, 2, WithoutNuls(rows.RowId[k]));
+            cell(PlainFont, LeftAligned, Unlocked, row, 3, AccountNameByFolio(book, rows.RowContraFolio[k]));
+            cell(PlainFont, RightAligned, Unlocked, row, 4, FormatAmount(rows.RowDebit[k], amounts, chars));
+            cell(PlainFont, RightAligned, Unlocked, row, 5, FormatAmount(rows.RowCredit[k], amounts, chars));
+            cell(PlainFont, RightAligned, Unlocked, row, 6, balances.text(rows.RowBalance[k]));
+        }
+    }
+    result.rowsLeftOut = sheet.rowsLeftOut();
+    result.error = sheet.CloseFile();
+    return result;
+}
+
+bool ExportRunningBalance(const QString& path, const QString& type, const Book& book, const StatementOf& s,
+                          const QString& html)
+{
+    const SystemLocale& locale = SystemLocale::current();
+    int error = 0;
+    std::int32_t rowsLeftOut = 0;
+    if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        error = WriteRunningBalanceCsv(path, book, s, locale);
+    } else if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0) {
+        error = WriteStatementHtmlFile(path, html);
+    } else {
+        const RunningSheetResult sheet = WriteRunningBalanceSheet(path, book, s, locale);
+        error = sheet.error;
+        rowsLeftOut = sheet.rowsLeftOut;
+    }
+    if (error) {
+        ShowFileError(error);
+        return false;
+    }
+    if (rowsLeftOut > 0)
+        MsgBox(QStringLiteral("An Excel 2.1 sheet holds %1 rows: the last %2 rows of the ledger were not exported.")
+                   .arg(QString::number(ExcelLastRow), QString::number(rowsLeftOut)),
+               MsgBoxStyle::OKOnly);
+    return true;
+}

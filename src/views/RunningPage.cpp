@@ -1,0 +1,93 @@
+#include "views/RunningPage.h"
+
+#include "core/DateStyle.h"
+#include "core/Lookups.h"
+#include "core/Tmain.h"
+#include "ledger/LedgerAmounts.h"
+#include "platform/StringTable.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t HeaderFill = 0xC0FFFF;
+constexpr int HeaderTop = 32, HeaderBottom = 55, HeadingY = 36;
+constexpr int FirstSlotY = 60, SlotHeight = 20;
+
+// The column shares of W: Date, No., Account, Debit, Credit, Balance.
+constexpr std::array<double, 6> ColumnShares{0.09, 0.12, 0.41, 0.12, 0.12, 0.14};
+constexpr std::array<int, 6> HeadingIds{175, 174, 176, 162, 163, 155};
+
+} // namespace
+
+RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measure)
+{
+    RunningPage page;
+    const double W = in.scaleWidth - 25;
+    std::array<double, 7> edge{}; // column c runs from edge[c] to edge[c + 1]
+    for (std::size_t c = 0; c < ColumnShares.size(); ++c)
+        edge[c + 1] = edge[c] + ColumnShares[c] * W;
+
+    for (std::size_t c = 0; c < 6; ++c) {
+        page.boxes.push_back({c == 0 ? 2.0 : edge[c], double(HeaderTop), edge[c + 1], double(HeaderBottom), HeaderFill});
+        const QString heading = LoadResString(HeadingIds[c]);
+        page.texts.push_back({edge[c] + (edge[c + 1] - edge[c] - measure(heading, true)) / 2, double(HeadingY), heading, true});
+    }
+    page.boxes.push_back({2, double(HeaderBottom), W, double(in.scaleHeight - 23), 0xFFFFFF});
+    for (std::size_t c = 1; c < 6; ++c)
+        page.lines.push_back({edge[c], double(HeaderTop), edge[c], double(in.scaleHeight - 1)});
+
+    const int pageRows = std::max(int(std::nearbyint(double(in.scaleHeight - 57))), 20) - 26;
+    for (int y = 1; y <= pageRows; y += SlotHeight)
+        page.lines.push_back({2, double(y + 76), W, double(y + 76)});
+    page.PageRows = int(std::nearbyint(double(pageRows) / SlotHeight)); // halves to even
+    page.PageRowTops.assign(std::size_t(std::max(page.PageRows + 2, 1)), 0);
+    page.PageRowLines.assign(std::size_t(std::max(page.PageRows + 1, 0)), 0);
+
+    const Book& book = TheBook();
+    const AmountStyle amountStyle = [&] {
+        AmountStyle style = LedgerPrintStyle(in.decimals);
+        style.blankAtZero = true;
+        return style;
+    }();
+    BalanceMarkCarry balances(LedgerPrintStyle(in.decimals));
+    int s = 0;
+    for (; s <= page.PageRows; ++s) {
+        const std::int64_t n = std::int64_t(in.first) + s;
+        if (!in.rows || n < 0 || n >= in.rows->RowCount)
+            break;
+        const auto k = std::size_t(n);
+        const double y = FirstSlotY + SlotHeight * s;
+        const bool bold = s == in.clickedRow;
+        page.PageRowLines[std::size_t(s)] = in.rows->RowLine[k];
+        page.PageRowTops[std::size_t(s)] = int(y);
+        auto right = [&](const QString& text, double end) {
+            if (!text.isEmpty())
+                page.texts.push_back({end - measure(text, bold), y, text, bold});
+        };
+        right(FormatEntryDate(in.rows->RowDate[k]), edge[1] - 2);
+        right(in.rows->RowId[k], edge[2] - 2);
+        const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
+        if (!name.isEmpty())
+            page.texts.push_back({edge[2] + 4, y, name, bold});
+        right(LedgerAmountText(in.rows->RowDebit[k], amountStyle), edge[4] - 2);
+        right(LedgerAmountText(in.rows->RowCredit[k], amountStyle), edge[5] - 4);
+        right(balances.text(in.rows->RowBalance[k]), W - 4);
+    }
+    if (std::size_t(s) < page.PageRowTops.size())
+        page.PageRowTops[std::size_t(s)] = FirstSlotY + SlotHeight * s + (s <= page.PageRows ? SlotHeight : 0);
+    return page;
+}
+
+int RunningPageSlotAt(const RunningPage& page, double x, double y, int scaleWidth, bool click)
+{
+    if (x >= scaleWidth - 20)
+        return -1;
+    for (int s = 0; s <= page.PageRows && std::size_t(s + 1) < page.PageRowTops.size(); ++s) {
+        const double top = page.PageRowTops[std::size_t(s)], bottom = page.PageRowTops[std::size_t(s + 1)];
+        if ((click ? top < y : top <= y) && y < bottom)
+            return s;
+    }
+    return -1;
+}

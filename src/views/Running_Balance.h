@@ -1,0 +1,132 @@
+#pragma once
+// Running_Balance: the running-balance ledger window, which doubles as the
+// statement of account. It shows one account between two dates as rows of
+// date, entry number, contra account, debit, credit and the balance after
+// each, drawn as a page on the window; a row click shows its entry in the
+// main window and hovering shows the entry's note. It prints the statement,
+// e-mails it and exports it (CSV, ".htm", Excel 2.1). The rows come from
+// the headless build (ledger/RunningBalanceLedger.h), the page from
+// views/RunningPage.h.
+
+#include "core/Currency.h"
+#include "core/DateValue.h"
+#include "ledger/RunningBalanceLedger.h"
+#include "views/LedgerSelectorBar.h"
+#include "views/RunningPage.h"
+#include "views/Statement.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class ButtonUd;
+class CalanderForm;
+class ImageControl;
+class KelVerticalScroll;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+class Running_Balance : public QMainWindow, private LedgerSelectorHost {
+    Q_OBJECT
+public:
+    explicit Running_Balance(QWidget* parent = nullptr);
+    ~Running_Balance() override;
+
+    // The default instance, which the statements drive for drill-down;
+    // registered for the book, so loading a book unloads it.
+    static Running_Balance* DefaultInstance();
+
+    // True in a reconciliation view: reconciled lines give no rows.
+    bool Audit = false;
+
+    // --- Controls, named and indexed as designed ------------------------------
+    LedgerSelectorBar* Selectors = nullptr;
+    QComboBox* tReportAcc = nullptr;
+    QLineEdit* FolioChoiceTx = nullptr;
+    std::array<CalanderForm*, 2> DateSearch{};
+    QLabel* ToLable = nullptr;
+    std::array<ImageControl*, 2> PNPage{};
+    std::array<ImageControl*, 2> PNPag_Grey{};
+    QCheckBox* Command1 = nullptr;
+    ButtonUd* ButtonUd1 = nullptr;
+    std::array<ImageControl*, 2> mButton{};
+    ImageControl* CalcButtonDown = nullptr;
+    KelVerticalScroll* VScroll1 = nullptr;
+    QLabel* DetailBar = nullptr;
+    QMenu* PrintAuccount = nullptr;
+    QAction* PrintAccount = nullptr;
+    QAction* ExportAccount = nullptr;
+
+    // --- Public members -------------------------------------------------------
+    // The load: captions, the account list and the journal's dates. Run
+    // again (the balance sheet's drill-down) it refills the list and dates.
+    void Form_Load();
+    // Builds the rows for the account named in tReportAcc and the window's
+    // dates, then draws the first page; also the combo's Click.
+    void tReportAcc_Click();
+    // Draws the page that starts at row VScroll1.Value.
+    void VScroll1_Change();
+    // Reverses the rows and redraws.
+    void Command1_MouseUp();
+    void Form_MouseDown(double X, double Y);
+    void Form_MouseMove(double X, double Y);
+    void Form_Resize();
+    // Rebuilds when an entry was deleted since the last build.
+    void Form_Activate();
+    void mButton_MouseDown(int Index);
+    void mButton_MouseUp(int Index, double X, double Y);
+    void PrintAccount_Click();
+    void ExportAccount_Click();
+    // The statement page; "" before the first build.
+    QString HTMLcode() const;
+    // The statement as the outputs take it: the rows and the account they were built for.
+    StatementOf statement() const;
+
+    // The rows of the last build and the window's state.
+    const RunningBalanceLedger& ledger() const { return m_ledger; }
+    const RunningPage& page() const { return m_page; }
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    DateValue LedgerStartDate = 0;
+    DateValue LedgerEndDate = 0;
+    int DateTyped = 0;
+    std::int32_t ClickedRow = -1;
+    std::int32_t SeenChangeCount = 0;
+    // The path of the last e-mail draft written ("" when none).
+    QString lastDraft;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // LedgerSelectorHost
+    void rebuild() override { tReportAcc_Click(); }
+    KelVerticalScroll* pageScrollBar() const override { return VScroll1; }
+    std::int32_t pageSize() const override { return m_page.PageRows; }
+    Currency ledgerAccount() const override { return m_ledger.LedgerAccount; }
+    void datesChanged(DateValue start, DateValue end) override;
+    void dateTyped() override { DateTyped = 1; }
+    void dateLeft() override;
+
+    void createControls();
+    void createMenus();
+    void setDefaultDates();
+    void paintPage();
+    void rebuildIfDateTyped();
+
+    QWidget* m_client = nullptr;
+    RunningBalanceLedger m_ledger;
+    bool m_built = false;
+    QString m_builtName;
+    QString m_builtFolioText;
+    RunningPage m_page;
+    bool m_building = false;
+    bool m_loaded = false;
+};

@@ -1,0 +1,89 @@
+// The running-balance window's statement commands: the print and e-mail
+// buttons, printing the statement of account, and the export to CSV,
+// ".htm" or an Excel 2.1 sheet.
+
+#include "views/Running_Balance.h"
+
+#include "core/DateValue.h"
+#include "core/EmailDraft.h"
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "files/PrintformerProtocol.h"
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "platform/DoEvents.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+#include "views/RunningBalanceExport.h"
+#include "views/StatementPrint.h"
+
+StatementOf Running_Balance::statement() const
+{
+    StatementOf s;
+    if (m_built)
+        s.rows = &m_ledger.rows;
+    s.account = m_ledger.LedgerAccount;
+    s.accountName = m_builtName;
+    s.folioText = m_builtFolioText;
+    s.startText = DateSearch[0]->Text();
+    s.endText = DateSearch[1]->Text();
+    return s;
+}
+
+QString Running_Balance::HTMLcode() const
+{
+    return StatementHtml(TheBook(), statement(), SystemLocale::current(), TodayDate());
+}
+
+void Running_Balance::mButton_MouseDown(int Index)
+{
+    ImageControl* button = mButton[std::size_t(Index)];
+    CalcButtonDown->move(button->pos());
+    CalcButtonDown->show();
+}
+
+void Running_Balance::mButton_MouseUp(int Index, double X, double Y)
+{
+    // Only a release over the button runs its command.
+    const ImageControl* button = mButton[std::size_t(Index)];
+    const bool over = X >= 0 && Y >= 0 && X < button->width() && Y < button->height();
+    CalcButtonDown->hide();
+    if (!over)
+        return;
+    if (Index == 0) {
+        PrintAccount_Click();
+        return;
+    }
+    if (!m_built)
+        return;
+    lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), HTMLcode(), StatementSubject(TheBook(), statement()));
+}
+
+void Running_Balance::PrintAccount_Click()
+{
+    rebuildIfDateTyped();
+    const PrintSetupAnswer answer = AskPrintSetup(this);
+    if (answer.copies <= 0)
+        return;
+    DoEvents();
+    rebuildIfDateTyped();
+    const StatementOf s = statement();
+    PrintDocumentCopies(answer, windowTitle(), [&s](Canvas& canvas) {
+        DrawStatementDocument(canvas, TheBook(), s, Shared().PrintTextScale);
+    });
+}
+
+void Running_Balance::ExportAccount_Click()
+{
+    rebuildIfDateTyped();
+    LoadSaveRequest request;
+    request.Caption = LoadResString(166);
+    request.ActionCaption = LoadResString(165);
+    request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
+    request.SaveType = QStringLiteral("csv");
+    request.ShownPattern = QStringLiteral("*.csv");
+    if (!LoadSave::Ask(this, request))
+        return;
+    const QString type = Shared().SaveType.text();
+    ExportRunningBalance(LoadSave::CompletedTargetPath(), type, TheBook(), statement(), HTMLcode());
+}

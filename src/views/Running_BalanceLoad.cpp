@@ -1,0 +1,231 @@
+// The running-balance window's load and resize: its controls at their
+// designed places, the menu, the account list, the journal's date range,
+// the toolbar band behind the page, and the layout for every size.
+
+#include "views/Running_Balance.h"
+
+#include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/WindowTint.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Instance.h"
+#include "platform/StringTable.h"
+#include "views/RunningPictures.h"
+#include "views/ViewIcon.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int ClientWidth = 904, ClientHeight = 346;
+
+QString AppFont()
+{
+    const QString name = TheBook().Settings.AppFontName.text();
+    return name.isEmpty() ? QStringLiteral("Arial") : name;
+}
+
+QFont DesignFont(double points, bool bold = false, bool italic = false)
+{
+    QFont font(AppFont());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
+{
+    m_client = new QWidget(this);
+    m_client->setMouseTracking(true);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    TintWindow(this, 0xFFFFFF);
+    createMenus();
+    createControls();
+    Form_Load();
+    setMinimumSize(200, 200);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+Running_Balance::~Running_Balance() = default;
+
+Running_Balance* Running_Balance::DefaultInstance()
+{
+    return SingleWindows().instance<Running_Balance>(WindowRegistry::Scope::Book);
+}
+
+void Running_Balance::Form_Load()
+{
+    setWindowIcon(TAccountWindowIcon());
+    setWindowTitle(LoadResString(131));
+    PrintAuccount->setTitle(LoadResString(110));
+    PrintAccount->setText(LoadResString(157));
+    ExportAccount->setText(LoadResString(159));
+    mButton[0]->setToolTip(LoadResString(157));
+    if (AnotherInstanceRunning())
+        TintWindow(this, SecondCopyTint);
+    SeenChangeCount = Shared().ChangeCount;
+    Selectors->fillAccountList();
+    setDefaultDates();
+    // The designed places are scaled once, by the first load.
+    m_loaded = true;
+}
+
+void Running_Balance::createMenus()
+{
+    PrintAuccount = menuBar()->addMenu(QStringLiteral("Option"));
+    PrintAccount = PrintAuccount->addAction(QStringLiteral("Print..."));
+    connect(PrintAccount, &QAction::triggered, this, &Running_Balance::PrintAccount_Click);
+    PrintAuccount->addSeparator();
+    ExportAccount = PrintAuccount->addAction(QStringLiteral("Export..."));
+    connect(ExportAccount, &QAction::triggered, this, &Running_Balance::ExportAccount_Click);
+}
+
+void Running_Balance::createControls()
+{
+    Selectors = new LedgerSelectorBar(m_client, *this, LedgerSelectorPolicy::TAccount());
+    tReportAcc = Selectors->tReportAcc;
+    FolioChoiceTx = Selectors->FolioChoiceTx;
+    DateSearch = Selectors->DateSearch;
+    ToLable = Selectors->ToLable;
+    PNPage = Selectors->PNPage;
+    PNPag_Grey = Selectors->PNPag_Grey;
+
+    const std::int16_t charset = TheBook().Settings.AppFontCharset;
+    const int dateLeft[2] = {63, 186};
+    for (int i = 0; i < 2; ++i) {
+        CalanderForm* date = DateSearch[std::size_t(i)];
+        date->setFontName(AppFont());
+        date->setFontCharset(charset);
+        date->setFontSize(9);
+        date->move(dateLeft[i], 4);
+        PNPag_Grey[std::size_t(i)]->setGeometry(729 + 27 * i, 3, 24, 24);
+        PNPage[std::size_t(i)]->setGeometry(729 + 27 * i, 3, 24, 24);
+    }
+    ToLable->setFont(DesignFont(9, true));
+    ToLable->setGeometry(168, 8, 14, 15);
+    tReportAcc->setFont(DesignFont(9.75, true));
+    tReportAcc->setGeometry(291, 4, 320, 24);
+    FolioChoiceTx->setFont(DesignFont(9, true));
+    FolioChoiceTx->setGeometry(612, 4, 73, 24);
+
+    Command1 = new QCheckBox(m_client);
+    Command1->setIcon(QIcon(QPixmap::fromImage(ReversePicture())));
+    Command1->setToolTip(QStringLiteral("Reverse the order of the rows"));
+    Command1->setGeometry(684, 4, 40, 25);
+    connect(Command1, &QCheckBox::clicked, this, &Running_Balance::Command1_MouseUp);
+
+    ButtonUd1 = new ButtonUd(m_client);
+    ButtonUd1->setGeometry(786, 6, 16, 19);
+
+    CalcButtonDown = new ImageControl(StatementButtonPicture(0, true), m_client);
+    CalcButtonDown->setGeometry(6, 3, 25, 26);
+    CalcButtonDown->hide();
+    CalcButtonDown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < 2; ++i) {
+        ImageControl* button = new ImageControl(StatementButtonPicture(i, false), m_client);
+        button->setGeometry(6 + 27 * i, 3, 25, 25);
+        connect(button, &ImageControl::MouseDown, this, [this, i](Qt::MouseButton, double, double) { mButton_MouseDown(i); });
+        connect(button, &ImageControl::MouseUp, this, [this, i](double X, double Y) { mButton_MouseUp(i, X, Y); });
+        mButton[std::size_t(i)] = button;
+    }
+    mButton[1]->setToolTip(QStringLiteral("E-mail..."));
+    CalcButtonDown->raise();
+
+    VScroll1 = new KelVerticalScroll(m_client);
+    VScroll1->setBackColor(std::uint32_t(0xC0FFFF));
+    VScroll1->setValueMax(0);
+    VScroll1->setGeometry(874, 34, 21, 289);
+    connect(VScroll1, &KelVerticalScroll::Change, this, &Running_Balance::VScroll1_Change);
+
+    DetailBar = new QLabel(m_client);
+    DetailBar->setFont(DesignFont(9, true, true));
+    DetailBar->setContentsMargins(10, 3, 0, 0);
+    DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DetailBar->setTextFormat(Qt::PlainText);
+    DetailBar->setGeometry(-3, 324, 874, 22);
+}
+
+void Running_Balance::setDefaultDates()
+{
+    Selectors->showJournalDates();
+}
+
+void Running_Balance::datesChanged(DateValue start, DateValue end)
+{
+    LedgerStartDate = start;
+    LedgerEndDate = end;
+}
+
+void Running_Balance::dateLeft()
+{
+    if (DateTyped == 1)
+        tReportAcc_Click();
+}
+
+int Running_Balance::ScaleWidth() const
+{
+    return m_client->width();
+}
+
+int Running_Balance::ScaleHeight() const
+{
+    return m_client->height();
+}
+
+void Running_Balance::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Running_Balance::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    DetailBar->setGeometry(-3, ScaleHeight() - 22, ScaleWidth() + 22, 22);
+    if (ScaleWidth() < 800)
+        return;
+    VScroll1->setGeometry(ScaleWidth() - 22, 34, 21, std::max(ScaleHeight() - 67, 1));
+    VScroll1->setValueMax(std::max(m_ledger.rows.RowCount + 2 - m_page.PageRows, 0));
+    VScroll1_Change();
+    VScroll1->Refresh();
+}
+
+bool Running_Balance::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(event);
+}
+
+bool Running_Balance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client) {
+        if (event->type() == QEvent::Paint) {
+            paintPage();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Form_MouseMove(mouse->position().x(), mouse->position().y());
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Form_MouseDown(mouse->position().x(), mouse->position().y());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

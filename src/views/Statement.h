@@ -1,0 +1,35 @@
+#pragma once
+// The statement of account as its outputs share it: the rows of the last
+// build with the account they were built for and the period as the window
+// shows it; the client's address, and the statement as an HTML page (the
+// e-mail body and the ".htm" export) with its e-mail subject.
+
+#include "core/Book.h"
+#include "core/DateValue.h"
+#include "ledger/RunningBalanceLedger.h"
+
+#include <QString>
+#include <QStringList>
+
+struct SystemLocale;
+
+struct StatementOf {
+    const LedgerRows* rows = nullptr; // none: no ledger was built
+    Currency account;                 // the folio the rows were built for
+    QString accountName;              // the name they were built for
+    QString folioText;                // that folio as the window shows it
+    QString startText;                // the date fields' texts
+    QString endText;
+};
+
+// The client's address lines: those of the first chart slot holding the
+// account's folio; none when no slot holds it.
+QStringList StatementAddress(const Book& book, Currency account);
+
+// The page: letterhead, client address, the date of issue (`today` in the
+// system short date), the account and period, a rule and one table row per
+// ledger row. Book text is escaped. "" when no ledger was built.
+QString StatementHtml(const Book& book, const StatementOf& statement, const SystemLocale& locale, DateValue today);
+
+// "Business, Account, start to end", as one header line.
+QString StatementSubject(const Book& book, const StatementOf& statement);
