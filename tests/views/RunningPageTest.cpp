@@ -1,0 +1,133 @@
+#include "core/Tmain.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/RunningPage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every character 7 pixels wide, 8 in bold.
+double Measure(const QString& text, bool bold)
+{
+    return double(text.size()) * (bold ? 8 : 7);
+}
+
+class RunningPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = TheBook();
+        TheBook() = LedgerChartBook();
+        TheBook().Settings.DateStyleIndex = 2;
+        TheBook().Settings.TAccountDecimals = 2;
+    }
+    void TearDown() override { TheBook() = saved; }
+
+    // Rows of the given balances, debits and credits; row r from line 10 r.
+    static LedgerRows Rows(const std::vector<std::array<double, 3>>& cells)
+    {
+        LedgerRows rows;
+        std::int32_t line = 0;
+        for (const auto& c : cells) {
+            rows.append(line, Jan(2), QStringLiteral("7"), Currency::fromInt(400), Currency::fromDouble(c[0]),
+                        Currency::fromDouble(c[1]), Currency::fromDouble(c[2]));
+            line += 10;
+        }
+        return rows;
+    }
+    RunningPage draw(const LedgerRows& rows, int height = 400, std::int32_t first = 0, std::int32_t clicked = -1)
+    {
+        return DrawRunningPage({904, height, &rows, first, clicked, 2}, Measure);
+    }
+    static std::vector<QString> TextsAt(const RunningPage& page, double y)
+    {
+        std::vector<QString> texts;
+        for (const PageText& t : page.texts)
+            if (t.y == y)
+                texts.push_back(t.text);
+        return texts;
+    }
+
+    ScopedLocale locale{DayFirstLocale()};
+    Book saved;
+};
+
+} // namespace
+
+TEST_F(RunningPageTest, FiveRowsOnAFourHundredPixelPage)
+{
+    const LedgerRows rows = Rows({{1, 0, 1}, {2, 0, 3}, {0, 1, 2}, {0, 2, 0}, {0, 1, -1}});
+    const RunningPage page = draw(rows);
+    EXPECT_EQ(page.PageRows, 16); // slots 0 .. 16
+    ASSERT_EQ(page.PageRowTops.size(), 18u);
+    EXPECT_EQ(page.PageRowTops[0], 60);
+    EXPECT_EQ(page.PageRowTops[4], 140);
+    EXPECT_EQ(page.PageRowTops[5], 180); // the last row's band is 40 pixels high
+    EXPECT_EQ(page.PageRowTops[6], 0);
+    EXPECT_EQ(page.PageRowLines[4], 40);
+
+    const struct {
+        double x, y;
+        bool click;
+        int slot;
+    } probes[] = {
+        {100, 60, false, 0}, {100, 60, true, -1}, {100, 140, false, 4}, {100, 179, true, 4},
+        {100, 180, false, -1}, {883, 100, false, 2}, {884, 110, true, -1}, {883, 110, true, 2}, {100, 100, true, -1},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y << (p.click ? " click" : " hover"));
+        EXPECT_EQ(RunningPageSlotAt(page, p.x, p.y, 904, p.click), p.slot);
+    }
+    // The header band: six boxes from y 32 to 55, then the white body.
+    ASSERT_EQ(page.boxes.size(), 7u);
+    EXPECT_EQ(page.boxes[0].x1, 2);
+    EXPECT_EQ(page.boxes[0].fill, 0xC0FFFFu);
+    EXPECT_EQ(page.boxes[6].y2, 377);
+    EXPECT_DOUBLE_EQ(page.boxes[5].x2, 879);
+}
+
+TEST_F(RunningPageTest, TheDrCrMarkCarriesOverZeroBalancesAndZeroAmountsAreBlank)
+{
+    const LedgerRows rows = Rows({{0, 0, 0}, {0, 5, -5}, {5, 0, 0}, {0.004, 0, 0.004}, {0.5, 0, 0.504}, {0, -3, 3.504}});
+    const RunningPage page = draw(rows);
+    const std::vector<std::vector<QString>> expected = {
+        {"02/01/2024", "7", "Sales", "0.00"},
+        {"02/01/2024", "7", "Sales", "5.00", "5.00 Cr"},
+        {"02/01/2024", "7", "Sales", "5.00", "0.00 Cr"},
+        {"02/01/2024", "7", "Sales", "0.00 Cr"},
+        {"02/01/2024", "7", "Sales", "0.50", "0.50 Dr"},
+        {"02/01/2024", "7", "Sales", "(3.00)", "3.50 Dr"},
+    };
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(TextsAt(page, 60 + 20.0 * double(r)), expected[r]);
+    }
+    // Right-aligned: the balance ends 4 pixels inside W.
+    for (const PageText& t : page.texts) {
+        if (t.text == QStringLiteral("0.50 Dr")) {
+            EXPECT_DOUBLE_EQ(t.x + Measure(t.text, false), 879 - 4);
+        }
+    }
+}
+
+TEST_F(RunningPageTest, ScrollingStartsAtTheValueAndTheClickedSlotIsBold)
+{
+    LedgerRows rows;
+    for (int r = 0; r < 40; ++r)
+        rows.append(r, Jan(2), QString::number(r), Currency::fromInt(400), Currency::fromInt(1), Currency(),
+                    Currency::fromInt(r + 1));
+    const RunningPage page = draw(rows, 400, 30, 2);
+    EXPECT_EQ(page.PageRowLines[0], 30);
+    EXPECT_EQ(page.PageRowTops[10], 280); // rows 30..39 fill slots 0..9
+    for (const PageText& t : page.texts) {
+        if (t.y >= 60) {
+            EXPECT_EQ(t.bold, t.y == 100) << t.text.toStdString();
+        }
+    }
+    // A full page: the slot after the last ends the band.
+    const RunningPage full = draw(rows, 400, 0);
+    EXPECT_EQ(full.PageRowTops[17], 60 + 20 * 17);
+    // A low window still has its 20 rows less 26 pixels.
+    EXPECT_EQ(draw(rows, 60).PageRows, 0);
+}
