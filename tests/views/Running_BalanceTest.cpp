@@ -1,0 +1,341 @@
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/MainWindowLink.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "files/Printformer.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "platform/WindowsColour.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/Running_Balance.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window as the views see it: it records the journal lines shown.
+class FakeMainWindow : public MainWindowLink {
+public:
+    QWidget* mainWidget() override { return &widget; }
+    void showJournalLine(std::int32_t line) override { shown.push_back(line); }
+    std::int32_t shownJournalLine() const override { return shown.empty() ? 0 : shown.back(); }
+    void refillAccountLists() override {}
+    void markBookChanged() override {}
+    void showJournalBalance() override {}
+    QImage toolbarPicture() const override { return {}; }
+    QRect groupButtonPlace() const override { return {}; }
+
+    QWidget widget;
+    std::vector<std::int32_t> shown;
+};
+
+// Cash 110: 70 from Sales on 3 January ("Opening"), 20 back on the 5th
+// ("Refund"), 5 from Bank on the 10th (no note).
+Book RunningBook()
+{
+    Book book = LedgerChartBook();
+    book.Settings.DateStyleIndex = 2; // dd/mm/yyyy
+    book.Settings.TAccountDecimals = 2;
+    book.Settings.BusinessName = QStringLiteral("Acme");
+    AppendEntry(book, "1", {{DebitLine, 110, 70}, {CreditLine, 400, 70}}, "Opening", Jan(3));
+    AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "Refund", Jan(5));
+    AppendEntry(book, "3", {{DebitLine, 110, 5}, {CreditLine, 120, 5}}, "_", Jan(10));
+    return book;
+}
+
+class Running_BalanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shared() = SharedState();
+        MessageSeam::clear();
+        InstanceSeam::forceAnswer(false);
+        saved = TheBook();
+        TheBook() = RunningBook();
+        RegisterMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        RegisterMainWindow(nullptr);
+        TheBook() = saved;
+        MessageSeam::clear();
+        InstanceSeam::forceAnswer(false);
+        ShellSeam::setRecording(false);
+        ShellSeam::clear();
+    }
+    Running_Balance& open()
+    {
+        window = std::make_unique<Running_Balance>();
+        window->show();
+        return *window;
+    }
+    void choose(const QString& name)
+    {
+        window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(name));
+        emit window->tReportAcc->activated(window->tReportAcc->currentIndex());
+    }
+    // The texts drawn in slot s.
+    QStringList slotTexts(int s) const
+    {
+        QStringList texts;
+        for (const PageText& t : window->page().texts)
+            if (t.y == 60 + 20 * s)
+                texts << t.text;
+        return texts;
+    }
+
+    ScopedLocale locale{DayFirstLocale()};
+    Book saved;
+    FakeMainWindow main;
+    std::unique_ptr<Running_Balance> window;
+};
+
+} // namespace
+
+TEST_F(Running_BalanceTest, LoadSetsCaptionsMenuAccountListAndTheJournalsDates)
+{
+    Running_Balance& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Running Balance Ledger..."));
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(w.PrintAuccount->title(), QStringLiteral("File"));
+    const QList<QAction*> items = w.PrintAuccount->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Print..."));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Export..."));
+    EXPECT_EQ(w.mButton[0]->toolTip(), QStringLiteral("Print..."));
+    EXPECT_EQ(w.tReportAcc->toolTip(), QStringLiteral("Select the Account..."));
+    EXPECT_EQ(w.FolioChoiceTx->toolTip(), QStringLiteral("Enter Folio Number..."));
+    EXPECT_EQ(w.tReportAcc->count(), 9);
+    EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("03/01/2024"));
+    EXPECT_EQ(w.DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(w.LedgerStartDate, Jan(3));
+    EXPECT_EQ(w.ledger().rows.RowCount, 0); // loading builds nothing
+    EXPECT_EQ(WindowsColour(w.palette().color(QPalette::Window)), 0xFFFFFFu);
+
+    // A second load refills the list (no duplicates) and resets the dates.
+    w.DateSearch[0]->setText(QStringLiteral("01/01/2020"));
+    w.Form_Load();
+    EXPECT_EQ(w.tReportAcc->count(), 9);
+    EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("03/01/2024"));
+
+    InstanceSeam::forceAnswer(true);
+    Running_Balance second;
+    EXPECT_EQ(WindowsColour(second.palette().color(QPalette::Window)), 0xC0FFFFu);
+}
+
+TEST_F(Running_BalanceTest, ChoosingAnAccountShowsItsRowsAndTheCheckBoxReversesThem)
+{
+    Running_Balance& w = open();
+    w.DateSearch[0]->setText(QStringLiteral("04/01/2024"));
+    choose(QStringLiteral("Cash"));
+    EXPECT_EQ(w.FolioChoiceTx->text(), QStringLiteral("110"));
+    EXPECT_EQ(slotTexts(0), (QStringList{"04/01/2024", "70.00 Dr"})); // b/f, contra folio 1 has no name
+    EXPECT_EQ(slotTexts(1), (QStringList{"05/01/2024", "2", "Sales", "20.00", "50.00 Dr"}));
+    EXPECT_EQ(slotTexts(2), (QStringList{"10/01/2024", "3", "Bank", "5.00", "55.00 Dr"}));
+    EXPECT_EQ(w.ClickedRow, -1);
+
+    w.Command1->click();
+    EXPECT_TRUE(w.Command1->isChecked());
+    EXPECT_EQ(slotTexts(0), (QStringList{"10/01/2024", "3", "Bank", "5.00", "55.00 Dr"}));
+    EXPECT_EQ(w.page().PageRowLines[0], 4);
+    EXPECT_EQ(slotTexts(2), (QStringList{"04/01/2024", "70.00 Dr"}));
+    // A build clears the box and builds in journal order.
+    choose(QStringLiteral("Cash"));
+    EXPECT_FALSE(w.Command1->isChecked());
+    EXPECT_EQ(slotTexts(1).value(1), QStringLiteral("2"));
+}
+
+TEST_F(Running_BalanceTest, AClickOpensTheRowsEntryAndHoveringShowsItsNote)
+{
+    Running_Balance& w = open();
+    w.DateSearch[0]->setText(QStringLiteral("04/01/2024"));
+    choose(QStringLiteral("Cash"));
+    w.Form_MouseDown(100, 90); // slot 1: the refund's credit line 3
+    ASSERT_EQ(main.shown.size(), 1u);
+    EXPECT_EQ(main.shown.back(), 3);
+    EXPECT_EQ(w.ClickedRow, -1);
+    w.Form_MouseDown(w.ScaleWidth() - 20, 90); // the scroll bar's strip
+    w.Form_MouseDown(100, 30);                 // the header
+    EXPECT_EQ(main.shown.size(), 1u);
+
+    const struct {
+        double y;
+        QString detail;
+    } hovers[] = {
+        {60, QStringLiteral("Opening") + QString(10, ' ') + QStringLiteral("1") + QString(13, ' ')}, // b/f: line 0's entry
+        {85, QStringLiteral("Refund") + QString(10, ' ') + QStringLiteral("2") + QString(13, ' ')},
+        {105, QStringLiteral("_") + QString(10, ' ') + QStringLiteral("3") + QString(13, ' ')},
+        {150, QString()}, // below the last row's band
+    };
+    for (const auto& h : hovers) {
+        SCOPED_TRACE(h.y);
+        w.Form_MouseMove(100, h.y);
+        EXPECT_EQ(w.DetailBar->text(), h.detail);
+    }
+}
+
+TEST_F(Running_BalanceTest, ADeletedEntryRebuildsOnActivationAndAnErrorStopKeepsTheRows)
+{
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    EXPECT_EQ(w.ledger().rows.RowCount, 3);
+    AppendEntry(TheBook(), "4", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(6));
+    w.Form_Activate();
+    EXPECT_EQ(w.ledger().rows.RowCount, 3); // nothing deleted: no rebuild
+    ++Shared().ChangeCount;
+    w.Form_Activate();
+    EXPECT_EQ(w.ledger().rows.RowCount, 4);
+
+    AppendEntry(TheBook(), "5", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(7));
+    AppendEntry(TheBook(), "6", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(8));
+    w.DateSearch[1]->setText(QStringLiteral("31/01/2024"));
+    choose(QStringLiteral("Cash"));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Stopping due to Processing error"));
+    EXPECT_EQ(w.ledger().rows.RowCount, 5);
+    w.Command1->click();
+    EXPECT_EQ(w.ledger().rows.RowLine.front(), 8); // the last row built comes first
+}
+
+TEST_F(Running_BalanceTest, TheDrillDownContractOfTheStatements)
+{
+    Running_Balance* view = Running_Balance::DefaultInstance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Running_Balance::DefaultInstance(), view);
+    view->DateSearch[1]->setText(QStringLiteral("05/01/2024"));
+    view->tReportAcc->setEditText(QStringLiteral("Cash"));
+    view->tReportAcc_Click();
+    view->show();
+    EXPECT_EQ(view->LedgerStartDate, Jan(3));
+    EXPECT_EQ(view->LedgerEndDate, Jan(5));
+    EXPECT_EQ(view->ledger().rows.RowCount, 2);
+    EXPECT_EQ(view->ledger().rows.RowBalance.back(), Currency::fromInt(50));
+    // Loading a book unloads it.
+    QPointer<Running_Balance> guard(view);
+    CloseBookWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(Running_BalanceTest, TheEmailButtonWritesTheDraftOnlyWhenReleasedOverIt)
+{
+    QTemporaryDir temp;
+    qputenv("TMP", temp.path().toLocal8Bit());
+    ShellSeam::setRecording(true);
+    Running_Balance& w = open();
+    w.mButton_MouseUp(1, 5, 5);
+    EXPECT_TRUE(ShellSeam::opened().isEmpty()); // nothing built yet
+    choose(QStringLiteral("Cash"));
+    w.mButton_MouseDown(1);
+    EXPECT_TRUE(w.CalcButtonDown->isVisible());
+    EXPECT_EQ(w.CalcButtonDown->x(), w.mButton[1]->x());
+    w.mButton_MouseUp(1, 30, 5); // released beside it
+    EXPECT_FALSE(w.CalcButtonDown->isVisible());
+    EXPECT_TRUE(ShellSeam::opened().isEmpty());
+    w.mButton_MouseUp(1, 5, 5);
+    ASSERT_EQ(ShellSeam::opened().size(), 1);
+    const QString draft = ShellSeam::opened()[0];
+    EXPECT_TRUE(QFileInfo(draft).fileName().startsWith(QStringLiteral("AccountLedger")));
+    EXPECT_TRUE(draft.endsWith(QStringLiteral(".eml")));
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("Subject: Acme, Cash, 03/01/2024 to 10/01/2024\r\n"));
+    EXPECT_TRUE(content.contains("<b><center>Cash (110)"));
+    qunsetenv("TMP");
+}
+
+TEST_F(Running_BalanceTest, PrintingRebuildsATypedDateAndPrintsEachCopy)
+{
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    PrinterSeam::clearJobs();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    MessageSeam::answerNextModal([](QWidget* dialog) {
+        static_cast<Printformer*>(dialog)->Command2_Click(); // Cancel
+        return 0;
+    });
+    w.PrintAccount_Click();
+    EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
+
+    w.DateSearch[0]->setText(QStringLiteral("04/01/2024"));
+    w.DateTyped = 1;
+    MessageSeam::answerNextModal([](QWidget* dialog) {
+        auto* d = static_cast<Printformer*>(dialog);
+        d->Copying->setText(QStringLiteral("2"));
+        d->PxSize->setEditText(QStringLiteral("50%"));
+        d->Command1_Click();
+        return 0;
+    });
+    w.mButton_MouseUp(0, 5, 5);
+    EXPECT_EQ(w.DateTyped, 0);
+    ASSERT_EQ(PrinterSeam::jobs().size(), 2);
+    for (int copy = 0; copy < 2; ++copy) {
+        const QStringList texts = PrinterSeam::jobs()[copy].recording.textsInOrder();
+        EXPECT_EQ(texts.count(QStringLiteral("Page 1")), 1);
+        EXPECT_TRUE(texts.contains(QStringLiteral("70.00 Dr"))) << "the b/f row of the rebuilt ledger";
+    }
+    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+}
+
+TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    const struct {
+        const char* pattern;
+        const char* written;
+        QByteArray start;
+    } cases[] = {
+        {"*.csv", "report.csv", "Date,No,Cash Account,Debit,Credit,Balance\r\n03/01/2024,1,Sales,70,0,70\r\n"},
+        {"*.htm", "report.htm", "<html><head><meta charset=\"utf-8\"></head><body>"},
+        {"*.xls", "report.xls", QByteArray("\x09\x00", 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        MessageSeam::answerNextModal([&c](QWidget* window) {
+            auto* dialog = qobject_cast<LoadSave*>(window);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return 0;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As..."));
+            const int type = dialog->Combo1->findText(QString::fromLatin1(c.pattern));
+            dialog->Combo1->setCurrentIndex(type);
+            emit dialog->Combo1->activated(type);
+            dialog->txtSearchSpec->setText(QStringLiteral("report.txt"));
+            dialog->Command1[1]->click();
+            return dialog->result();
+        });
+        w.ExportAccount_Click();
+        QFile file(dir.filePath(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+    }
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    LoadSave::Unload();
+    QDir::setCurrent(before);
+}
