@@ -17,12 +17,23 @@ void LedgerRows::reserve(std::size_t rows)
     RowBalance.reserve(rows);
 }
 
-void LedgerRows::append(std::int32_t line, DateValue date, const QString& id, Currency contra, Currency debit,
+void LedgerRows::clear()
+{
+    RowLine.clear();
+    RowDate.clear();
+    RowId.clear();
+    RowContraFolio.clear();
+    RowDebit.clear();
+    RowCredit.clear();
+    RowBalance.clear();
+    RowCount = 0;
+}
+
+void LedgerRows::append(std::int32_t line, DateValue date, const EntryNumber& id, Currency contra, Currency debit,
                         Currency credit, Currency balance)
 {
     // Room first, so that running out of memory never leaves the arrays of unequal length.
-    if (RowLine.size() == RowLine.capacity() || RowId.size() == RowId.capacity() ||
-        RowBalance.size() == RowBalance.capacity())
+    if (RowLine.size() == RowLine.capacity() || RowBalance.size() == RowBalance.capacity())
         reserve(std::max<std::size_t>(1024, RowLine.size() * 2));
     RowLine.push_back(line);
     RowDate.push_back(date);
@@ -56,22 +67,36 @@ Currency BroughtForward(const Book& book, Currency account, DateValue start, boo
     return balance;
 }
 
+bool Wanted(const EntryLine& line, const RunningBalanceQuery& query, const RunningBalanceLedger& ledger)
+{
+    return ledger.LedgerAccount.raw() > 0 && IsOwnLine(line, ledger.LedgerAccount) &&
+        !(query.audit && line.isReconciled()) && line.LineDate >= ledger.LedgerStartDate &&
+        line.LineDate <= ledger.LedgerEndDate;
+}
+
+// The rows to expect: most lines give one row, so the arrays grow once.
+std::size_t OwnLinesInRange(const Book& book, const RunningBalanceQuery& query, const RunningBalanceLedger& ledger)
+{
+    std::size_t count = 0;
+    for (std::int32_t i = 0; i <= book.LastLine; ++i)
+        count += Wanted(book.Lines[std::size_t(i)], query, ledger) ? 1 : 0;
+    return count;
+}
+
 void MainPass(const Book& book, const RunningBalanceQuery& query, const TAccountProgress& progress,
               RunningBalanceLedger& ledger)
 {
     LedgerRows& rows = ledger.rows;
-    const Currency account = ledger.LedgerAccount;
     const std::int32_t step = std::max(progress.progressStep, 1);
     Currency balance = rows.RowCount > 0 ? rows.RowBalance.back() : Currency();
+    rows.reserve(std::size_t(rows.RowCount) + OwnLinesInRange(book, query, ledger));
     std::vector<ContraShare> shares;
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         const EntryLine& line = book.Lines[std::size_t(i)];
-        const bool wanted = account.raw() > 0 && IsOwnLine(line, account) && !(query.audit && line.isReconciled()) &&
-                            line.LineDate >= ledger.LedgerStartDate && line.LineDate <= ledger.LedgerEndDate;
-        if (wanted) {
+        if (Wanted(line, query, ledger)) {
             ContraShares(book, i, shares);
             if (!shares.empty()) {
-                const QString id = book.LineId[std::size_t(i)].trimmed();
+                const EntryNumber& id = book.LineId[std::size_t(i)];
                 const bool debit = line.LineKind == DebitLine;
                 for (const ContraShare& share : shares) {
                     balance = debit ? balance + share.amount : balance - share.amount;
@@ -91,6 +116,16 @@ RunningBalanceLedger BuildRunningBalance(const Book& book, const RunningBalanceQ
                                          const TAccountProgress& progress)
 {
     RunningBalanceLedger ledger;
+    BuildRunningBalance(book, query, ledger, progress);
+    return ledger;
+}
+
+void BuildRunningBalance(const Book& book, const RunningBalanceQuery& query, RunningBalanceLedger& ledger,
+                         const TAccountProgress& progress)
+{
+    ledger.rows.clear();
+    ledger.hasBroughtForward = false;
+    ledger.stop = RunningBalanceStop::None;
     ledger.LedgerStartDate = std::min(query.start, query.end);
     ledger.LedgerEndDate = std::max(query.start, query.end);
     ledger.LedgerAccount = FolioByAccountName(book, query.accountName);
@@ -98,7 +133,7 @@ RunningBalanceLedger BuildRunningBalance(const Book& book, const RunningBalanceQ
         bool anyBefore = false;
         const Currency broughtForward = BroughtForward(book, ledger.LedgerAccount, ledger.LedgerStartDate, anyBefore);
         if (anyBefore) {
-            ledger.rows.append(0, ledger.LedgerStartDate, QString(), Currency::fromInt(1), Currency(), Currency(),
+            ledger.rows.append(0, ledger.LedgerStartDate, EntryNumber(), Currency::fromInt(1), Currency(), Currency(),
                                broughtForward);
             ledger.hasBroughtForward = true;
         }
@@ -108,7 +143,6 @@ RunningBalanceLedger BuildRunningBalance(const Book& book, const RunningBalanceQ
     } catch (const std::bad_alloc&) {
         ledger.stop = RunningBalanceStop::OutOfMemory;
     }
-    return ledger;
 }
 
 void ReverseLedgerRows(LedgerRows& rows)

@@ -20,16 +20,21 @@
 struct LedgerRows {
     std::vector<std::int32_t> RowLine; // the account's own journal line; 0 for the b/f row
     std::vector<DateValue> RowDate;
-    std::vector<QString> RowId;           // the entry number, trimmed; "" for the b/f row
+    std::vector<EntryNumber> RowId;       // the line's entry number, as stored; blank for the b/f row
     std::vector<Currency> RowContraFolio; // 1 for the b/f row
     std::vector<Currency> RowDebit;
     std::vector<Currency> RowCredit;
     std::vector<Currency> RowBalance; // debits add, credits subtract
     std::int32_t RowCount = 0;
 
+    // The entry number of row r without its surrounding blanks ("" for the b/f row).
+    QString id(std::int32_t r) const { return RowId[std::size_t(r)].trimmed(); }
+
     void reserve(std::size_t rows);
-    void append(std::int32_t line, DateValue date, const QString& id, Currency contra, Currency debit, Currency credit,
-                Currency balance);
+    // Empties the arrays, keeping their memory for the next build.
+    void clear();
+    void append(std::int32_t line, DateValue date, const EntryNumber& id, Currency contra, Currency debit,
+                Currency credit, Currency balance);
 };
 
 struct RunningBalanceQuery {
@@ -63,6 +68,10 @@ struct RunningBalanceLedger {
 // A name not in the chart has no lines. Never throws.
 RunningBalanceLedger BuildRunningBalance(const Book& book, const RunningBalanceQuery& query,
                                          const TAccountProgress& progress = {});
+// The same into a ledger whose arrays are reused: a window's rebuilds write
+// into memory it already holds instead of touching fresh pages each time.
+void BuildRunningBalance(const Book& book, const RunningBalanceQuery& query, RunningBalanceLedger& ledger,
+                         const TAccountProgress& progress = {});
 
 // Reverses rows 0 .. RowCount - 1 in all seven arrays; balances stay with
 // their rows.

@@ -51,28 +51,64 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString RunningBalanceCsv(const Book& book, const StatementOf& s, const SystemLocale& locale)
+namespace {
+
+QString CsvHeader(const StatementOf& s)
 {
-    QString csv = QStringLiteral("Date,No,") + CsvField(s.accountName + QStringLiteral(" Account")) +
+    return QStringLiteral("Date,No,") + CsvField(s.accountName + QStringLiteral(" Account")) +
         QStringLiteral(",Debit,Credit,Balance") + LineEnd;
-    if (!s.rows)
-        return csv;
-    const LedgerRows& rows = *s.rows;
+}
+
+// Appends the lines of rows from .. to - 1.
+void AppendCsvRows(QString& csv, StatementTexts& texts, const LedgerRows& rows, std::int32_t from, std::int32_t to,
+                   const SystemLocale& locale)
+{
     const QChar decimal = locale.decimalChar;
-    for (std::int32_t r = 0; r < rows.RowCount; ++r) {
+    const auto shortDate = [&locale](DateValue d) { return ShortDate(d, locale); };
+    for (std::int32_t r = from; r < to; ++r) {
         const auto k = std::size_t(r);
-        csv += CsvField(ShortDate(rows.RowDate[k], locale)) + QLatin1Char(',') + CsvField(WithoutNuls(rows.RowId[k])) +
-            QLatin1Char(',') + CsvField(AccountNameByFolio(book, rows.RowContraFolio[k])) + QLatin1Char(',') +
+        csv += CsvField(texts.date(rows.RowDate[k], shortDate)) + QLatin1Char(',') + CsvField(WithoutNuls(rows.id(r))) +
+            QLatin1Char(',') + CsvField(texts.accountName(rows.RowContraFolio[k])) + QLatin1Char(',') +
             CsvField(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
             CsvField(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
             CsvField(PlainNumberText(rows.RowBalance[k], decimal)) + LineEnd;
     }
+}
+
+// Rows per piece of a CSV file written: the text of a piece stays small
+// enough to be reused from the heap rather than fresh memory.
+constexpr std::int32_t CsvPieceRows = 500;
+
+} // namespace
+
+QString RunningBalanceCsv(const Book& book, const StatementOf& s, const SystemLocale& locale)
+{
+    QString csv = CsvHeader(s);
+    StatementTexts texts(book);
+    if (s.rows)
+        AppendCsvRows(csv, texts, *s.rows, 0, s.rows->RowCount, locale);
     return csv;
 }
 
 int WriteRunningBalanceCsv(const QString& path, const Book& book, const StatementOf& s, const SystemLocale& locale)
 {
-    return WriteWhole(path, CodePage::encode(RunningBalanceCsv(book, s, locale)));
+    CheckedSaveFile file(path);
+    if (const int error = file.open())
+        return error;
+    QString piece = CsvHeader(s);
+    StatementTexts texts(book);
+    const std::int32_t count = s.rows ? s.rows->RowCount : 0;
+    for (std::int32_t from = 0;; from += CsvPieceRows) {
+        if (from < count)
+            AppendCsvRows(piece, texts, *s.rows, from, std::min(from + CsvPieceRows, count), locale);
+        const QByteArray bytes = CodePage::encode(piece);
+        if (const int error = file.write(bytes.constData(), bytes.size()))
+            return error;
+        piece.resize(0);
+        if (from + CsvPieceRows >= count)
+            break;
+    }
+    return file.commit();
 }
 
 QByteArray StatementHtmlFileBytes(const QString& html)
@@ -131,12 +167,14 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
         const AmountStyle amounts = LedgerPrintStyle(places);
         const NumberChars chars = LocaleNumberChars(locale);
         const LedgerRows& rows = *s.rows;
+        StatementTexts texts(book);
+        const auto shortDate = [&locale](DateValue d) { return ShortDate(d, locale); };
         for (std::int32_t r = 0; r < rows.RowCount && !sheet.writeError(); ++r) {
             const auto k = std::size_t(r);
             const std::int32_t row = 7 + r;
-            cell(PlainFont, LeftAligned, Unlocked, row, 1, ShortDate(rows.RowDate[k], locale));
-            cell(PlainFont, LeftAligned, Unlocked, row, 2, WithoutNuls(rows.RowId[k]));
-            cell(PlainFont, LeftAligned, Unlocked, row, 3, AccountNameByFolio(book, rows.RowContraFolio[k]));
+            cell(PlainFont, LeftAligned, Unlocked, row, 1, texts.date(rows.RowDate[k], shortDate));
+            cell(PlainFont, LeftAligned, Unlocked, row, 2, WithoutNuls(rows.id(r)));
+            cell(PlainFont, LeftAligned, Unlocked, row, 3, texts.accountName(rows.RowContraFolio[k]));
             cell(PlainFont, RightAligned, Unlocked, row, 4, FormatAmount(rows.RowDebit[k], amounts, chars));
             cell(PlainFont, RightAligned, Unlocked, row, 5, FormatAmount(rows.RowCredit[k], amounts, chars));
             cell(PlainFont, RightAligned, Unlocked, row, 6, balances.text(rows.RowBalance[k]));

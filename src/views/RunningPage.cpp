@@ -67,7 +67,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
                 page.texts.push_back({end - measure(text, bold), y, text, bold});
         };
         right(FormatEntryDate(in.rows->RowDate[k]), edge[1] - 2);
-        right(in.rows->RowId[k], edge[2] - 2);
+        right(in.rows->id(std::int32_t(n)), edge[2] - 2);
         const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
         if (!name.isEmpty())
             page.texts.push_back({edge[2] + 4, y, name, bold});

@@ -52,7 +52,7 @@ void Running_Balance::tReportAcc_Click()
     const std::int32_t previousMax = VScroll1->ValueMax();
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        m_ledger = BuildRunningBalance(TheBook(), query, {Shared().ProgressStep, StepProgress});
+        BuildRunningBalance(TheBook(), query, m_ledger, {Shared().ProgressStep, StepProgress});
         m_built = true;
         m_builtName = query.accountName;
         m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount);

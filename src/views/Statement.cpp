@@ -32,6 +32,14 @@ QString RightCell(const QString& text)
 
 } // namespace
 
+StatementTexts::StatementTexts(const Book& book) : m_book(book), m_index(book) {}
+
+const QString& StatementTexts::accountName(Currency folio) const
+{
+    const int slot = m_index.accountSlot(folio);
+    return slot >= 0 && std::size_t(slot) < m_book.AccName.size() ? m_book.AccName[std::size_t(slot)] : m_none;
+}
+
 QStringList StatementAddress(const Book& book, Currency account)
 {
     const int slot = AccountSlotByFolio(book, account);
@@ -62,10 +70,12 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     amounts.blankAtZero = true;
     BalanceMarkCarry balances(LedgerPrintStyle(places));
     const LedgerRows& rows = *s.rows;
+    StatementTexts texts(book);
+    const auto bookDate = [](DateValue d) { return FormatEntryDate(d); };
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
-        html += QStringLiteral("<tr>") + Cell(FormatEntryDate(rows.RowDate[k])) + Cell(rows.RowId[k]) +
-            Cell(AccountNameByFolio(book, rows.RowContraFolio[k])) + RightCell(LedgerAmountText(rows.RowDebit[k], amounts)) +
+        html += QStringLiteral("<tr>") + Cell(texts.date(rows.RowDate[k], bookDate)) + Cell(rows.id(r)) +
+            Cell(texts.accountName(rows.RowContraFolio[k])) + RightCell(LedgerAmountText(rows.RowDebit[k], amounts)) +
             RightCell(LedgerAmountText(rows.RowCredit[k], amounts)) + RightCell(balances.text(rows.RowBalance[k])) +
             QStringLiteral("</tr>");
     }

@@ -6,6 +6,7 @@
 
 #include "core/Book.h"
 #include "core/DateValue.h"
+#include "ledger/FolioIndex.h"
 #include "ledger/RunningBalanceLedger.h"
 
 #include <QString>
@@ -30,6 +31,34 @@ QStringList StatementAddress(const Book& book, Currency account);
 // system short date), the account and period, a rule and one table row per
 // ledger row. Book text is escaped. "" when no ledger was built.
 QString StatementHtml(const Book& book, const StatementOf& statement, const SystemLocale& locale, DateValue today);
+
+// The account names of a long statement by folio, found through the folio
+// index (the first chart slot of a folio, "" for none), and the text of the
+// date last asked for, which consecutive rows mostly share.
+class StatementTexts {
+public:
+    explicit StatementTexts(const Book& book);
+    const QString& accountName(Currency folio) const;
+    // The date in the given writer ("" until asked), kept while rows repeat it.
+    template <class Format>
+    const QString& date(DateValue d, Format&& format)
+    {
+        if (!m_hasDate || d != m_date) {
+            m_date = d;
+            m_dateText = format(d);
+            m_hasDate = true;
+        }
+        return m_dateText;
+    }
+
+private:
+    const Book& m_book;
+    FolioIndex m_index;
+    QString m_none;
+    bool m_hasDate = false;
+    DateValue m_date = 0;
+    QString m_dateText;
+};
 
 // "Business, Account, start to end", as one header line.
 QString StatementSubject(const Book& book, const StatementOf& statement);

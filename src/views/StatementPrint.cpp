@@ -100,9 +100,11 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
     BalanceMarkCarry balances(LedgerPrintStyle(places));
     const double debitEnd = col.X1 + col.c2 + col.c3 + col.c4, creditEnd = debitEnd + col.c5;
     const LedgerRows& rows = *s.rows;
+    StatementTexts texts(book);
+    const auto bookDate = [](DateValue d) { return FormatEntryDate(d); };
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
-        const QString date = FormatEntryDate(rows.RowDate[k]);
+        const QString date = texts.date(rows.RowDate[k], bookDate);
         canvas.Font.Bold = true;
         if (canvas.CurrentY + canvas.TextHeight(date) > canvas.ScaleHeight()) {
             canvas.NewPage();
@@ -114,9 +116,9 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
         canvas.CurrentX = col.X1 - canvas.TextWidth(date);
         canvas.PrintInline(date);
         canvas.CurrentX = col.X1 + canvas.TextWidth(QStringLiteral("ee"));
-        canvas.PrintInline(rows.RowId[k]);
+        canvas.PrintInline(rows.id(r));
         canvas.CurrentX = col.X1 + col.c2;
-        canvas.PrintInline(AccountNameByFolio(book, rows.RowContraFolio[k]));
+        canvas.PrintInline(texts.accountName(rows.RowContraFolio[k]));
         const QString debit = LedgerAmountText(rows.RowDebit[k], amounts);
         canvas.CurrentX = debitEnd - canvas.TextWidth(debit + QStringLiteral("eeee"));
         canvas.PrintInline(debit);

@@ -179,7 +179,8 @@ TEST(RunningBalanceBuild, RowsCarryTheirDateTrimmedNumberAndTheBroughtForwardRow
     EXPECT_TRUE(ledger.hasBroughtForward);
     ASSERT_EQ(ledger.rows.RowCount, 2);
     EXPECT_EQ(ledger.rows.RowDate, (std::vector<DateValue>{Jan(5), Jan(9)}));
-    EXPECT_EQ(ledger.rows.RowId, (std::vector<QString>{"", "12"}));
+    EXPECT_EQ(ledger.rows.id(0), QString());
+    EXPECT_EQ(ledger.rows.id(1), QStringLiteral("12"));
 }
 
 TEST(RunningBalanceBuild, ManyRowsGrowWithoutLossAndProgressStepsEveryStepLines)
@@ -225,7 +226,7 @@ TEST(RunningBalanceReverse, TwiceRestoresTheOrderAndRowsKeepTheirCells)
     ASSERT_EQ(built.size(), 4u);
     ReverseLedgerRows(ledger.rows);
     ExpectRows(ledger.rows, {built[3], built[2], built[1], built[0]});
-    EXPECT_EQ(ledger.rows.RowId.front(), "3");
+    EXPECT_EQ(ledger.rows.id(0), QStringLiteral("3"));
     EXPECT_EQ(ledger.rows.RowDate.back(), Jan(2)); // the b/f row comes last
     ReverseLedgerRows(ledger.rows);
     ExpectRows(ledger.rows, built);

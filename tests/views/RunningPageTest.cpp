@@ -30,7 +30,7 @@ protected:
         LedgerRows rows;
         std::int32_t line = 0;
         for (const auto& c : cells) {
-            rows.append(line, Jan(2), QStringLiteral("7"), Currency::fromInt(400), Currency::fromDouble(c[0]),
+            rows.append(line, Jan(2), EntryNumber(QStringLiteral("7")), Currency::fromInt(400), Currency::fromDouble(c[0]),
                         Currency::fromDouble(c[1]), Currency::fromDouble(c[2]));
             line += 10;
         }
@@ -115,7 +115,7 @@ TEST_F(RunningPageTest, ScrollingStartsAtTheValueAndTheClickedSlotIsBold)
 {
     LedgerRows rows;
     for (int r = 0; r < 40; ++r)
-        rows.append(r, Jan(2), QString::number(r), Currency::fromInt(400), Currency::fromInt(1), Currency(),
+        rows.append(r, Jan(2), EntryNumber(QString::number(r)), Currency::fromInt(400), Currency::fromInt(1), Currency(),
                     Currency::fromInt(r + 1));
     const RunningPage page = draw(rows, 400, 30, 2);
     EXPECT_EQ(page.PageRowLines[0], 30);
