@@ -156,6 +156,7 @@ void Running_Balance::createControls()
     DetailBar->setContentsMargins(10, 3, 0, 0);
     DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DetailBar->setTextFormat(Qt::PlainText);
+    DetailBar->setAutoFillBackground(true); // a strip of its own over the page's lines
     DetailBar->setGeometry(-3, 324, 874, 22);
 }
 
