@@ -92,7 +92,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
-                                  "Depreciation_Menu", "SoftwareSettings"};
+                                  "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
@@ -110,8 +110,9 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
-    // Open, Save, Copy and Paste Entry, T-accounts, Account Settings, the rolling calculator, e-mail invoice
-    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 9, 10, 11};
+    // Open, Save, Copy and Paste Entry, T-accounts, running balance, Account Settings, the rolling
+    // calculator, e-mail invoice
+    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 9, 10, 11};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;
