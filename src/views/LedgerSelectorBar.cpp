@@ -44,7 +44,7 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyDown, this,
                 [this](std::int16_t& KeyCode, std::int16_t&) { DateSearch_KeyDown(KeyCode); });
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyPress, this, &LedgerSelectorBar::DateSearch_KeyPress);
-        connect(DateSearch[std::size_t(i)], &CalanderForm::LostFocus, this, [this] { m_host.dateLeft(); });
+        connect(DateSearch[std::size_t(i)], &CalanderForm::LostFocus, this, [this, i] { DateSearch_LostFocus(i); });
     }
     DateSearch[0]->setDateToolTipText(QStringLiteral("Select Start Date..."));
     DateSearch[1]->setDateToolTipText(QStringLiteral("Select End Date..."));
@@ -141,6 +141,8 @@ void LedgerSelectorBar::FolioChoiceTx_GotFocus()
 
 void LedgerSelectorBar::FolioChoiceTx_KeyDown(std::int16_t& KeyCode)
 {
+    if (m_policy.journalDateBoxes)
+        return DateSearch_KeyDown(KeyCode);
     if (KeyCode == KeyUp || KeyCode == KeyDown) {
         stepScrollBar(KeyCode == KeyUp ? -1 : 1);
         KeyCode = 0;
@@ -211,6 +213,8 @@ void LedgerSelectorBar::DateSearch_KeyDown(std::int16_t& KeyCode)
 
 void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 {
+    if (m_policy.journalDateBoxes)
+        DateTyped = 1;
     if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii)) {
         m_host.dateTyped();
         return;
@@ -220,9 +224,23 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
         // without a choice is dropped.
         showAccountName(AccountNameByFolio(TheBook(), m_host.ledgerAccount()));
         m_host.rebuild();
+        if (m_policy.journalDateBoxes)
+            KeyAscii = 0;
         return;
     }
+    if (m_policy.journalDateBoxes)
+        DateTyped = 0;
     KeyAscii = 0;
+}
+
+void LedgerSelectorBar::DateSearch_LostFocus(int Index)
+{
+    if (!m_policy.journalDateBoxes)
+        return m_host.dateLeft();
+    CalanderForm* box = DateSearch[std::size_t(Index)];
+    box->setText(FormatEntryDate(ParseEntryDate(box->Text())));
+    if (DateTyped == 1)
+        m_host.rebuild();
 }
 
 void LedgerSelectorBar::PNPage_MouseMove(int Index)
@@ -235,4 +253,6 @@ void LedgerSelectorBar::PNPag_Grey_MouseDown(int Index)
 {
     PNPage[std::size_t(Index)]->show();
     stepScrollBar(Index == 1 ? m_host.pageSize() : -m_host.pageSize());
+    if (m_policy.journalDateBoxes)
+        m_host.pageScrollBar()->setFocus();
 }

@@ -53,9 +53,20 @@ struct LedgerSelectorPolicy {
     bool clickRebuildsAfterPickOnly = true;
     // Page Up, Page Down, End and Home page the view from a date box.
     bool datePagingKeys = false;
+    // The general journal's date boxes: every key marks DateTyped, Enter is
+    // cancelled, leaving a box rewrites its date and rebuilds when typed; the
+    // folio box pages as a date box; the page buttons hand the focus to the
+    // scroll bar.
+    bool journalDateBoxes = false;
 
     // The T-account window's selectors.
     static LedgerSelectorPolicy TAccount() { return {}; }
+    // The general journal's selectors.
+    static LedgerSelectorPolicy GeneralJournal()
+    {
+        return {.completeAfter = -1, .comboArrowsCancelled = false, .datesReadOnChange = false,
+                .clickRebuildsAfterPickOnly = false, .datePagingKeys = true, .journalDateBoxes = true};
+    }
 };
 
 class LedgerSelectorBar : public QObject {
@@ -91,6 +102,10 @@ public:
     void DateSearch_KeyPress(std::int16_t& KeyAscii);
     void PNPage_MouseMove(int Index);
     void PNPag_Grey_MouseDown(int Index);
+    void DateSearch_LostFocus(int Index);
+
+    // 1 after a key a date box took, until the next rebuild clears it.
+    int DateTyped = 0;
 
 private:
     void stepScrollBar(std::int32_t by);

@@ -1,0 +1,155 @@
+#include "views/GeneralJournalPrint.h"
+
+#include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
+#include "ledger/FolioIndex.h"
+#include "ledger/JournalPage.h"
+#include "ledger/LedgerAmounts.h"
+#include "platform/Canvas.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <cmath>
+
+namespace {
+
+class JournalPrinter {
+public:
+    JournalPrinter(Canvas& canvas, const JournalPrintout& printout)
+        : m_canvas(canvas), m_printout(printout), m_book(*printout.book), m_index(m_book),
+          m_amountStyle(LedgerPrintStyle(m_book.Settings.JournalDecimals)),
+          m_decimal(CurrentNumberChars().decimal),
+          m_period(JournalPeriodText(printout.startText, printout.endText)),
+          m_w(0.95 * std::floor(canvas.Width()))
+    {
+        m_canvas.Font.Name = printout.fontName;
+        m_canvas.Font.Charset = printout.fontCharset;
+    }
+
+    void heading()
+    {
+        const double s = m_printout.textScale;
+        m_canvas.Font.Bold = true;
+        m_canvas.Font.Size = 12 * s;
+        m_canvas.Print();
+        printOnSheetCentre(m_printout.businessName);
+        m_canvas.Print();
+        printOnSheetCentre(LoadResString(303));
+        m_canvas.Font.Size = 8.16 * s;
+        m_canvas.Print();
+    }
+
+    void lines()
+    {
+        const std::vector<std::int32_t>& lines = *m_printout.lines;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::int32_t at = lines[k];
+            if (at < 0 || at > m_book.LastLine)
+                break;
+            m_canvas.Font.Bold = true;
+            if (k == 0 || !fits(m_canvas.TextHeight(m_period)))
+                pageHeader();
+            m_canvas.Font.Bold = false;
+            const EntryLine& line = m_book.Lines[std::size_t(at)];
+            if (k == 0 || m_book.Lines[std::size_t(lines[k - 1])].LineDate != line.LineDate) {
+                const QString date = FormatEntryDate(line.LineDate, m_book.Settings.DateStyleIndex, SystemLocale::current());
+                m_canvas.CurrentX = 0.10 * m_w - (m_canvas.TextWidth(date) + 100);
+                m_canvas.PrintInline(date);
+            }
+            if (line.LineKind == DebitLine || line.LineKind == CreditLine)
+                printAccountLine(line);
+            m_canvas.Font.Bold = true;
+            m_canvas.Font.Italic = true;
+            const QString note = line.LineNote.trimmed();
+            if (!note.isEmpty())
+                printCaption(note == QStringLiteral("_") ? QString() : note, PaddedEntryNumber(m_book.LineId[std::size_t(at)]));
+            m_canvas.Font.Italic = false;
+        }
+    }
+
+private:
+    bool fits(double height) const { return m_canvas.CurrentY + height <= m_canvas.ScaleHeight(); }
+
+    void printOnSheetCentre(const QString& text)
+    {
+        m_canvas.CurrentX = (m_canvas.Width() - m_canvas.TextWidth(text)) / 2;
+        m_canvas.Print(text);
+    }
+
+    void pageHeader()
+    {
+        if (m_headers++ > 0)
+            m_canvas.NewPage();
+        const QString page = LoadResString(177) + QLatin1Char(' ') + QString::number(m_headers);
+        const double sw = m_canvas.ScaleWidth();
+        m_canvas.Print();
+        m_canvas.CurrentX = sw - m_canvas.TextWidth(page) - 500;
+        m_canvas.PrintInline(page);
+        m_canvas.Font.Underline = true;
+        m_canvas.CurrentX = (sw - m_canvas.TextWidth(m_period)) / 2;
+        m_canvas.Print(m_period);
+        m_canvas.Font.Underline = false;
+        m_canvas.Print();
+    }
+
+    void printAccountLine(const EntryLine& line)
+    {
+        const bool debit = line.LineKind == DebitLine;
+        const int slot = m_index.accountSlot(line.LineFolio);
+        m_canvas.CurrentX = 0.10 * m_w + (debit ? 0 : 260);
+        m_canvas.PrintInline(slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString());
+        m_canvas.CurrentX = 0.66 * m_w;
+        m_canvas.PrintNumber(PlainNumberText(line.LineFolio, m_decimal));
+        const QString amount = LedgerAmountText(line.LineAmount, m_amountStyle);
+        m_canvas.CurrentX = (debit ? 0.88 * m_w : m_w) - 200 - m_canvas.TextWidth(amount);
+        m_canvas.Print(amount);
+    }
+
+    // The caption and the two blank lines under it, each line tested for room.
+    void printCaption(const QString& note, const QString& storedNumber)
+    {
+        const double sw = m_canvas.ScaleWidth();
+        const auto width = [this](const QString& t) { return m_canvas.TextWidth(t); };
+        for (const CaptionLine& part : WrapCaption(EntryCaption(note, storedNumber), sw - 0.10 * m_w, {}, width)) {
+            newPageUnlessLineFits();
+            m_canvas.CurrentX = (sw - part.builtWidth) / 2;
+            m_canvas.Print(part.text);
+        }
+        for (int blank = 0; blank < 2; ++blank) {
+            newPageUnlessLineFits();
+            m_canvas.Print();
+        }
+    }
+
+    void newPageUnlessLineFits()
+    {
+        if (!fits(m_canvas.TextHeight()))
+            pageHeader();
+    }
+
+    Canvas& m_canvas;
+    const JournalPrintout& m_printout;
+    const Book& m_book;
+    FolioIndex m_index;
+    AmountStyle m_amountStyle;
+    QChar m_decimal;
+    QString m_period;
+    double m_w;
+    int m_headers = 0;
+};
+
+} // namespace
+
+QString JournalPeriodText(const QString& startText, const QString& endText)
+{
+    return LoadResString(173) + QLatin1Char(' ') + startText + QLatin1Char(' ') + LoadResString(209) +
+           QLatin1Char(' ') + endText + QStringLiteral("\r\n");
+}
+
+void DrawJournalDocument(Canvas& canvas, const JournalPrintout& printout)
+{
+    JournalPrinter printer(canvas, printout);
+    printer.heading();
+    if (printout.book && printout.lines)
+        printer.lines();
+}
