@@ -95,7 +95,7 @@ TEST_F(JournalPageTest, RowsDatesAmountsAndCaptions)
     const JournalDrawOp* amount = Find(page, QStringLiteral("10.00"));
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->x1 + Plain(amount->text), 588);
-    const JournalDrawOp* caption = Find(page, QStringLiteral("Rent / 7             "));
+    const JournalDrawOp* caption = Find(page, QStringLiteral("Rent / 7")); // the last caption line is trimmed
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->bold && caption->italic);
     EXPECT_TRUE(Find(page, QStringLiteral("Fee"))); // a blank number: no " / "
@@ -165,7 +165,7 @@ TEST(JournalCaptionWrap, BreaksAtBlanksAndInsideLongWords)
 
 TEST(JournalCaptionWrap, CaptionAndCut)
 {
-    EXPECT_EQ(EntryCaption("Rent", "7             "), QStringLiteral("Rent / 7             "));
+    EXPECT_EQ(EntryCaption("Rent", "7             "), QStringLiteral("Rent / 7")); // the last caption line is trimmed
     EXPECT_EQ(EntryCaption("Rent", "              "), QStringLiteral("Rent"));
     const auto width = [](const QString& t) { return double(t.size()); };
     EXPECT_EQ(CutToWidth("Cash", 10, width), QStringLiteral("Cash"));
