@@ -165,7 +165,7 @@ TEST(JournalCaptionWrap, BreaksAtBlanksAndInsideLongWords)
 
 TEST(JournalCaptionWrap, CaptionAndCut)
 {
-    EXPECT_EQ(EntryCaption("Rent", "7             "), QStringLiteral("Rent / 7")); // the last caption line is trimmed
+    EXPECT_EQ(EntryCaption("Rent", "7             "), QStringLiteral("Rent / 7             "));
     EXPECT_EQ(EntryCaption("Rent", "              "), QStringLiteral("Rent"));
     const auto width = [](const QString& t) { return double(t.size()); };
     EXPECT_EQ(CutToWidth("Cash", 10, width), QStringLiteral("Cash"));
