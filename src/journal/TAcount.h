@@ -121,8 +121,10 @@ public:
     void InsertEntries_Click();
     void Invoice_Click();
     void EmailInvoice_Click();
-    // The ledger views: a new T-account window, and the reconciliation
-    // views (Index 2 the T-account; 0 and 3 come with their windows).
+    // The ledger views: a new general journal or T-account window, and the
+    // reconciliation views (Index 0 the general journal, 2 the T-account;
+    // 3 comes with its window).
+    void ShowJournals_Click();
     void ShowTaccount_Click();
     void Rb_MenuItem_Click();
     void RA1_Click(int Index);

@@ -4,6 +4,8 @@
 #include "journal/TAcount.h"
 
 #include "controls/KelVerticalScroll.h"
+#include "controls/WindowTint.h"
+#include "platform/StringTable.h"
 #include "core/Tmain.h"
 #include "core/EntrySearch.h"
 #include "controls/EventHook.h"
@@ -12,6 +14,9 @@
 #include "journal/HelpTopics.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
+#include "views/Find_Entry.h"
+#include "views/GeneralJournal.h"
+
 
 #include <QAction>
 #include <QLabel>
@@ -24,6 +29,9 @@ constexpr std::int16_t KeyEnter = 13;
 constexpr std::int16_t SearchNotes = 0;
 constexpr std::int16_t SearchNumbers = 1;
 constexpr std::int16_t SearchUnbalanced = 2;
+
+// The tint of the unbalanced-entries journal (&HF0F0FF).
+constexpr std::uint32_t UnbalancedTint = 0xF0F0FF;
 
 } // namespace
 
@@ -47,10 +55,8 @@ void TAcount::connectGoToAndSearches()
         connect(menuItem(QStringLiteral("SearchMenu2"), i), &QAction::triggered, this,
                 [this, i] { SearchMenu2_Click(i); });
     }
-    // Balance Point needs the journal alone. The searches show their results
-    // in the find window and the general journal, and stay disabled until
-    // those windows are part of the program.
-    menuItem(QStringLiteral("SearchMenu2"), 0)->setEnabled(true);
+    for (const auto& [control, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 0}, {"SearchMenu2", 1}})
+        menuItem(QString::fromLatin1(control), index)->setEnabled(true);
 }
 
 void TAcount::Text1_Click()
@@ -108,6 +114,7 @@ void TAcount::SearchMenu_Click(int Index)
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
     Shared().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
+    Find_Entry::ShowFind();
 }
 
 void TAcount::JournalID_DblClick()
@@ -115,6 +122,7 @@ void TAcount::JournalID_DblClick()
     if (helpModeTopic(HelpTopic::EntryNumber))
         return;
     Shared().SearchMode = SearchNumbers;
+    Find_Entry::ShowFind();
 }
 
 void TAcount::AccNote_DblClick()
@@ -122,6 +130,7 @@ void TAcount::AccNote_DblClick()
     if (helpModeTopic(HelpTopic::Notes))
         return;
     Shared().SearchMode = SearchNotes;
+    Find_Entry::ShowFind();
 }
 
 void TAcount::SearchMenu2_Click(int Index)
@@ -129,10 +138,16 @@ void TAcount::SearchMenu2_Click(int Index)
     if (Index != 0) {
         if (helpModeTopic(HelpTopic::UnbalancedEntries))
             return;
-        // The general journal that lists the unbalanced entries reads these
-        // when it next becomes active.
+        // The unbalanced-entries journal reads these when it becomes active.
         Shared().FindPending = 1;
         Shared().SearchMode = SearchUnbalanced;
+        GeneralJournal* journal = GeneralJournal::SearchJournal();
+        journal->setWindowTitle(LoadResString(304));
+        TintWindow(journal, UnbalancedTint);
+        journal->JJournal->setBackColor(UnbalancedTint);
+        journal->show();
+        journal->raise();
+        journal->activateWindow();
         return;
     }
     if (helpModeTopic(HelpTopic::BalancePoint))

@@ -6,6 +6,9 @@
 #include "core/HelpMode.h"
 #include "core/Tmain.h"
 #include "platform/Pointer.h"
+#include "core/OpenWindows.h"
+#include "views/Find_Entry.h"
+#include "views/GeneralJournal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,15 +171,22 @@ TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
     DoubleClick(w.AccNote);
     EXPECT_EQ(Shared().SearchMode, 0);
 
-    Shared().FindPending = 0;
+    // Each text search shows the find window.
+    EXPECT_TRUE(Find_Entry::Instance()->isVisible());
+    Find_Entry::Instance()->Command3_Click();
+
     w.SearchMenu2_Click(1);
     EXPECT_EQ(Shared().SearchMode, 2);
-    EXPECT_EQ(Shared().FindPending, 1);
+    // The unbalanced-entries journal shows at once and consumes the search.
+    GeneralJournal* unbalanced = GeneralJournal::SearchJournal();
+    EXPECT_TRUE(unbalanced->isVisible());
+    EXPECT_EQ(unbalanced->windowTitle(), QStringLiteral("Unbalanced Entries..."));
+    unbalanced->Form_Activate();
+    EXPECT_EQ(Shared().FindPending, 0);
+    SingleWindows().unload(QStringLiteral("SearchJournal"));
 
-    // The windows that show search results are not part of the program yet.
-    EXPECT_FALSE(w.menuItem(QStringLiteral("SearchMenu"), 0)->isEnabled());
-    EXPECT_FALSE(w.menuItem(QStringLiteral("SearchMenu"), 1)->isEnabled());
-    EXPECT_FALSE(w.menuItem(QStringLiteral("SearchMenu2"), 1)->isEnabled());
+    for (const auto& [name, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 1}})
+        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name), index)->isEnabled()) << name << index;
 }
 
 TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)

@@ -92,7 +92,8 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
-                                  "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)"};
+                                  "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
+                                  "ShowJournals", "RA1(0)", "SearchMenu(0)", "SearchMenu(1)", "SearchMenu2(1)"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {

@@ -1,0 +1,114 @@
+#include "views/Find_Entry.h"
+
+#include "controls/FieldEvents.h"
+#include "core/MainWindowLink.h"
+#include "core/Tmain.h"
+#include "core/OpenWindows.h"
+#include "platform/StringTable.h"
+#include "views/GeneralJournal.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::int16_t KeyEnter = 13;
+
+QPointer<Find_Entry>& TheWindow()
+{
+    static QPointer<Find_Entry> window;
+    return window;
+}
+
+} // namespace
+
+Find_Entry* Find_Entry::Instance()
+{
+    QPointer<Find_Entry>& window = TheWindow();
+    if (!window) {
+        MainWindowLink* main = MainWindow();
+        window = new Find_Entry(main ? main->mainWidget() : nullptr);
+    }
+    return window;
+}
+
+void Find_Entry::ShowFind()
+{
+    Find_Entry* window = Instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->Text1->setFocus();
+}
+
+Find_Entry::Find_Entry(QWidget* owner) : QWidget(owner, Qt::Tool)
+{
+    Text1 = new QComboBox(this);
+    Text1->setEditable(true);
+    Text1->setInsertPolicy(QComboBox::NoInsert);
+    Text1->setGeometry(90, 12, 200, 23);
+    Label1 = new QLabel(this);
+    Label1->setGeometry(10, 15, 78, 17);
+    Command2 = new QPushButton(this);
+    Command2->setGeometry(300, 10, 80, 26);
+    Command2->setDefault(true);
+    Command3 = new QPushButton(this);
+    Command3->setGeometry(300, 42, 80, 26);
+    connect(Command2, &QPushButton::clicked, this, &Find_Entry::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Find_Entry::Command3_Click);
+    HookFieldEvents(Text1, {.keyPress = [this](std::int16_t& ascii) { Text1_KeyPress(ascii); }});
+    setFixedSize(392, 80);
+    Form_Load();
+}
+
+void Find_Entry::Form_Load()
+{
+    setWindowTitle(LoadResString(212));
+    Label1->setText(LoadResString(210));
+    Command2->setText(LoadResString(211));
+    Command3->setText(LoadResString(194));
+    QFont font = Text1->font();
+    const QString name = TheBook().Settings.AppFontName.text();
+    if (!name.isEmpty())
+        font.setFamily(name);
+    Text1->setFont(font);
+}
+
+void Find_Entry::Command2_Click()
+{
+    const QString text = Text1->currentText();
+    SingleWindows().unload(QString::fromLatin1(GeneralJournal::JournalWindowName));
+    SharedState& shared = Shared();
+    shared.FindPending = 1;
+    shared.FindText = text;
+    Text1->addItem(text);
+    Text1->setEditText(text);
+    GeneralJournal* journal = GeneralJournal::JournalWindow();
+    journal->setFindSearch({JournalSearchMode(std::clamp<std::int16_t>(shared.SearchMode, 0, 1)), text});
+    journal->setWindowTitle(journal->windowTitle() + QStringLiteral("    Find '") + text + QStringLiteral("' in :"));
+    journal->show();
+    journal->raise();
+    journal->activateWindow();
+}
+
+void Find_Entry::Command3_Click()
+{
+    hide();
+}
+
+void Find_Entry::Text1_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii != KeyEnter)
+        return;
+    KeyAscii = 0;
+    Command2_Click();
+}
+
+void Find_Entry::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// GeneralJournal: the read-only general-journal window. It lists whole
+// entries of the journal (by account and dates, or by a search), draws one
+// page of them from the scroll position, opens an entry in the main window
+// on a click and shows its number on hovering; it prints and exports its
+// list. The list comes from the headless selection (ledger/JournalSelection.h)
+// and the page from ledger/JournalPage.h.
+
+#include "ledger/JournalPage.h"
+#include "ledger/JournalSelection.h"
+#include "views/LedgerSelectorBar.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class ButtonUd;
+class CalanderForm;
+class ImageControl;
+class KelVerticalScroll;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+class GeneralJournal : public QMainWindow, private LedgerSelectorHost {
+    Q_OBJECT
+public:
+    // The load: captions, menus, controls at their places. No selection
+    // runs; the first runs when the window is activated.
+    explicit GeneralJournal(QWidget* parent = nullptr);
+    ~GeneralJournal() override;
+
+    // The default instance "JournalWindow" (the find window) and the
+    // unbalanced-entries window "SearchJournal", both registered for the book.
+    static GeneralJournal* JournalWindow();
+    static GeneralJournal* SearchJournal();
+    static constexpr const char* JournalWindowName = "JournalWindow";
+    static constexpr const char* SearchJournalName = "SearchJournal";
+
+    // True in a reconciliation view: reconciled lines of the account select nothing.
+    bool Audit = false;
+
+    // --- Controls, named as designed -------------------------------------------
+    LedgerSelectorBar* Selectors = nullptr;
+    QComboBox* tReportAcc = nullptr;
+    QLineEdit* FolioChoiceTx = nullptr;
+    std::array<CalanderForm*, 2> DateSearch{};
+    QLabel* ToLable = nullptr;
+    std::array<ImageControl*, 2> PNPage{};
+    std::array<ImageControl*, 2> PNPag_Grey{};
+    ButtonUd* ButtonUd1 = nullptr;
+    KelVerticalScroll* JJournal = nullptr;
+    QLabel* ShowTip = nullptr;
+    QMenu* PrintMenu = nullptr;
+    QAction* PrintJournal = nullptr;
+    QAction* Spacer = nullptr;
+    QAction* SaveJournal = nullptr;
+
+    // --- Public members -------------------------------------------------------
+    // The selection: lists the entries for the boxes (and a search) and
+    // draws the list from its top; also the account combo's Click.
+    void tReportAcc_Click();
+    // Draws the page from JJournal's position.
+    void JJournal_Change();
+    // Prepares the window when it is new, after a deletion, or with a search pending.
+    void Form_Activate();
+    void Form_MouseDown(double x, double y);
+    void Form_MouseMove(double x, double y);
+    void PrintJournal_Click();
+    void SaveJournal_Click();
+    // The Public key handler of the date boxes (also the folio box's keys).
+    void DateSearch_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift);
+
+    // The find window's own search: every selection of this window repeats
+    // it, whatever another command has since set program-wide.
+    void setFindSearch(const JournalSearch& search) { m_findSearch = search; }
+
+    const JournalSelection& selection() const { return m_selection; }
+    const JournalPage& page() const { return m_page; }
+    int& DateTyped() { return Selectors->DateTyped; }
+    std::int32_t SeenChangeCount = 0;
+    bool ViewPrepared = false;
+
+signals:
+    // The page was drawn again (tests and the benchmarks wait on it).
+    void pageDrawn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // LedgerSelectorHost
+    void rebuild() override { tReportAcc_Click(); }
+    KelVerticalScroll* pageScrollBar() const override { return JJournal; }
+    std::int32_t pageSize() const override { return std::max<std::int32_t>(m_page.DrawnRowCount, 1); }
+    Currency ledgerAccount() const override { return m_selection.ChosenFolio; }
+    void datesChanged(DateValue, DateValue) override {}
+
+    void Form_Load();
+    void Form_Resize();
+    void createControls();
+    void createMenus();
+    void paintPage();
+    std::optional<JournalSearch> searchOfThisSelection();
+    void openRow(int row);
+
+    QWidget* m_client = nullptr;
+    JournalSelection m_selection;
+    JournalPage m_page;
+    std::optional<JournalSearch> m_findSearch;
+    bool m_selecting = false;
+};

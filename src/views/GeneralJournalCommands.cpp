@@ -1,0 +1,222 @@
+// The general-journal window's commands: the selection (the combo's Click
+// and every rebuild), the preparation on activation, the page drawing, the
+// click and hover over the page, printing and the Excel export.
+
+#include "views/GeneralJournal.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/FileErrors.h"
+#include "core/FileNames.h"
+#include "core/HC.h"
+#include "core/HelpMode.h"
+#include "core/MainWindowLink.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "files/JournalExcelExport.h"
+#include "files/LoadSave.h"
+#include "files/PrintformerProtocol.h"
+#include "ledger/LedgerFolios.h"
+#include "platform/Messages.h"
+#include "platform/Pointer.h"
+#include "platform/StringTable.h"
+#include "views/GeneralJournalPrint.h"
+#include "views/GeneralJournalSheet.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+
+std::optional<JournalSearch> GeneralJournal::searchOfThisSelection()
+{
+    SharedState& shared = Shared();
+    // The find window repeats its own search at every selection.
+    if (windowTitle().contains(QStringLiteral("Find ")))
+        shared.FindPending = 1;
+    std::optional<JournalSearch> search;
+    if (shared.FindPending == 1)
+        search = JournalSearch{JournalSearchMode(std::clamp<std::int16_t>(shared.SearchMode, 0, 2)), shared.FindText};
+    if (m_findSearch && windowTitle().contains(QStringLiteral("Find ")))
+        search = m_findSearch;
+    return search;
+}
+
+void GeneralJournal::tReportAcc_Click()
+{
+    if (m_selecting)
+        return;
+    m_selecting = true;
+    setEnabled(false);
+    DateTyped() = 0;
+    JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text()),
+                       ParseEntryDate(DateSearch[1]->Text()), Audit, searchOfThisSelection()};
+    QPointer<GeneralJournal> alive(this);
+    {
+        ScopedWaitScreen wait(this);
+        m_selection = SelectJournal(TheBook(), query, {Shared().ProgressStep, StepProgress});
+    }
+    if (!alive)
+        return;
+    Shared().FindPending = 0;
+    if (m_selection.ChosenFolio == Currency()) {
+        FolioChoiceTx->clear();
+        Selectors->showAccountName(AllAccountsText());
+    } else {
+        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio));
+    }
+    if (m_selection.AllAccounts)
+        FolioChoiceTx->clear();
+    if (m_selection.stop != JournalStop::None) {
+        MsgBox(m_selection.stop == JournalStop::OutOfMemory ? QStringLiteral("Out of Memory")
+                                                             : QStringLiteral("Stopping due to Processing error"),
+               MsgBoxStyle::OKOnly);
+        m_selecting = false;
+        close();
+        return;
+    }
+    if (m_selection.SelectedCount() > 0)
+        JJournal->setValueMax(m_selection.SelectedCount() - 1);
+    JJournal->setValue(0);
+    if (m_selection.SelectedCount() == 0)
+        JJournal_Change();
+    setEnabled(true);
+    m_selecting = false;
+    ClearBusyScreenPointer();
+}
+
+void GeneralJournal::Form_Activate()
+{
+    if (Shared().ChangeCount != SeenChangeCount) {
+        SeenChangeCount = Shared().ChangeCount;
+        ViewPrepared = false;
+    }
+    if (Shared().FindPending != 1 && ViewPrepared)
+        return;
+    const Book& book = TheBook();
+    if (book.LastLine >= 0) {
+        DateValue lowest = book.Lines[0].LineDate, highest = book.Lines[std::size_t(book.LastLine)].LineDate;
+        for (std::int32_t u = 0; u <= book.LastLine; ++u) {
+            lowest = std::min(lowest, book.Lines[std::size_t(u)].LineDate);
+            highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
+        }
+        DateSearch[0]->setText(FormatEntryDate(lowest));
+        DateSearch[1]->setText(FormatEntryDate(highest));
+    }
+    Selectors->fillAccountList();
+    tReportAcc->insertItem(0, AllAccountsText());
+    Selectors->showAccountName(AllAccountsText());
+    tReportAcc_Click();
+    ViewPrepared = true;
+}
+
+void GeneralJournal::JJournal_Change()
+{
+    const QFont plain = font();
+    QFont bold = plain, boldItalic = plain;
+    bold.setBold(true);
+    boldItalic.setBold(true);
+    boldItalic.setItalic(true);
+    const QFontMetricsF plainMetrics(plain), boldMetrics(bold), boldItalicMetrics(boldItalic);
+    const JournalPageMeasure measure{
+        [&](const QString& text, bool isBold, bool isItalic) {
+            const QFontMetricsF& metrics = isBold ? (isItalic ? boldItalicMetrics : boldMetrics) : plainMetrics;
+            return metrics.horizontalAdvance(text);
+        },
+        std::ceil(plainMetrics.height())};
+    const QWidget* client = centralWidget();
+    m_page = DrawJournalPage(TheBook(),
+                             {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
+                              client->height(), palette().color(QPalette::Window)},
+                             measure);
+    JJournal->move(int(696 * m_page.k), JJournal->y());
+    centralWidget()->update();
+    emit pageDrawn();
+}
+
+void GeneralJournal::openRow(int row)
+{
+    if (row < 0)
+        return;
+    const std::int32_t line = m_page.DrawnRowLine[std::size_t(row)];
+    if (line < 0 || line > TheBook().LastLine)
+        return;
+    if (MainWindowLink* main = MainWindow()) {
+        main->showJournalLine(line);
+        QWidget* window = main->mainWidget();
+        if (window->isMinimized())
+            window->showNormal();
+        window->show();
+    }
+}
+
+void GeneralJournal::Form_MouseDown(double, double y)
+{
+    openRow(m_page.rowAt(y, JournalFirstRowTop));
+}
+
+void GeneralJournal::Form_MouseMove(double x, double y)
+{
+    ShowTip->clear();
+    Selectors->showBothPageButtons();
+    if (x >= centralWidget()->width() - 30)
+        return;
+    const int row = m_page.rowAt(y, JournalListTop);
+    if (row < 0)
+        return;
+    const std::int32_t line = m_page.DrawnRowLine[std::size_t(row)];
+    if (line < 0 || line > TheBook().LastLine)
+        return;
+    ShowTip->move(int(x) + 15, int(y) + 15);
+    ShowTip->setText(LoadResString(145) + QLatin1Char(' ') + TheBook().LineId[std::size_t(line)].text());
+    ShowTip->adjustSize();
+    ShowTip->raise();
+}
+
+void GeneralJournal::PrintJournal_Click()
+{
+    if (DateTyped() == 1)
+        tReportAcc_Click();
+    if (WriteHelpTopicInHelpMode(LoadResString(157), QStringLiteral("Send the selected journal entries to the printer...")))
+        return;
+    const PrintSetupAnswer answer = AskPrintSetup(this);
+    if (answer.copies <= 0)
+        return;
+    JournalPrintout printout;
+    printout.book = &TheBook();
+    printout.lines = &m_selection.SelectedLines;
+    printout.businessName = TheBook().Settings.BusinessName.text();
+    printout.startText = DateSearch[0]->Text();
+    printout.endText = DateSearch[1]->Text();
+    printout.fontName = TheBook().Settings.AppFontName.text();
+    if (printout.fontName.isEmpty())
+        printout.fontName = QStringLiteral("Arial");
+    printout.fontCharset = TheBook().Settings.AppFontCharset;
+    PrintDocumentCopies(answer, windowTitle(), [&printout](Canvas& canvas) {
+        printout.textScale = Shared().PrintTextScale;
+        DrawJournalDocument(canvas, printout);
+    });
+}
+
+void GeneralJournal::SaveJournal_Click()
+{
+    if (DateTyped() == 1)
+        tReportAcc_Click();
+    const QString type = QStringLiteral("xls");
+    Shared().SaveType = type;
+    if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type,
+                              QString()}))
+        return;
+    const QString path = LoadSave::CompletedTargetPath();
+    SetScreenPointer(PointerShape::Hourglass);
+    const GeneralJournalSheetResult written = WriteGeneralJournalSheet(TheBook(), m_selection.SelectedLines, path);
+    ClearBusyScreenPointer();
+    if (written.error != 0)
+        return ShowFileError(written.error);
+    if (written.linesLeftOut > 0)
+        MsgBox(RowsLeftOutMessage(written.linesLeftOut), MsgBoxStyle::OKOnly);
+}

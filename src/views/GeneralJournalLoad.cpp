@@ -1,0 +1,239 @@
+// The general-journal window's load and resize: its controls at their
+// designed places, the File menu, the background band, the painting of the
+// last drawn page and the mouse over it.
+
+#include "views/GeneralJournal.h"
+
+#include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/WindowTint.h"
+#include "core/BandBackground.h"
+#include "core/Tmain.h"
+#include "core/OpenWindows.h"
+#include "platform/Instance.h"
+#include "platform/StringTable.h"
+#include "views/ViewIcon.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QString AppFont()
+{
+    const QString name = TheBook().Settings.AppFontName.text();
+    return name.isEmpty() ? QStringLiteral("Arial") : name;
+}
+
+QFont DesignFont(double points, bool bold = false)
+{
+    QFont font(AppFont());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The system colour of light 3D surfaces.
+QColor LightSurface()
+{
+    return QPalette().color(QPalette::Midlight);
+}
+
+} // namespace
+
+GeneralJournal::GeneralJournal(QWidget* parent) : QMainWindow(parent)
+{
+    Form_Load();
+}
+
+GeneralJournal::~GeneralJournal() = default;
+
+GeneralJournal* GeneralJournal::JournalWindow()
+{
+    return SingleWindows().instance<GeneralJournal>(QString::fromLatin1(JournalWindowName), WindowRegistry::Scope::Book);
+}
+
+GeneralJournal* GeneralJournal::SearchJournal()
+{
+    return SingleWindows().instance<GeneralJournal>(QString::fromLatin1(SearchJournalName), WindowRegistry::Scope::Book);
+}
+
+void GeneralJournal::Form_Load()
+{
+    m_client = new QWidget(this);
+    m_client->setMouseTracking(true);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, LightSurface());
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setWindowIcon(TAccountWindowIcon());
+    setFont(DesignFont(9));
+    createMenus();
+    setWindowTitle(LoadResString(303) + QStringLiteral("..."));
+    SeenChangeCount = Shared().ChangeCount;
+    createControls();
+    if (AnotherInstanceRunning())
+        TintWindow(this, SecondCopyTint);
+    resize(JournalDesignWidth, 419 + menuBar()->sizeHint().height());
+}
+
+void GeneralJournal::createMenus()
+{
+    PrintMenu = menuBar()->addMenu(LoadResString(110));
+    PrintJournal = PrintMenu->addAction(LoadResString(157));
+    PrintJournal->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(PrintJournal, &QAction::triggered, this, &GeneralJournal::PrintJournal_Click);
+    Spacer = PrintMenu->addSeparator();
+    SaveJournal = PrintMenu->addAction(LoadResString(159));
+    connect(SaveJournal, &QAction::triggered, this, &GeneralJournal::SaveJournal_Click);
+}
+
+void GeneralJournal::createControls()
+{
+    Selectors = new LedgerSelectorBar(m_client, *this, LedgerSelectorPolicy::GeneralJournal());
+    tReportAcc = Selectors->tReportAcc;
+    FolioChoiceTx = Selectors->FolioChoiceTx;
+    DateSearch = Selectors->DateSearch;
+    ToLable = Selectors->ToLable;
+    PNPage = Selectors->PNPage;
+    PNPag_Grey = Selectors->PNPag_Grey;
+
+    const std::int16_t charset = TheBook().Settings.AppFontCharset;
+    for (int i = 0; i < 2; ++i) {
+        CalanderForm* date = DateSearch[std::size_t(i)];
+        date->setFontName(AppFont());
+        date->setFontCharset(charset);
+        date->setGeometry(i == 0 ? 9 : 132, 4, 103, 23);
+        PNPag_Grey[std::size_t(i)]->setGeometry(603 + 27 * i, 6, 24, 24);
+        PNPage[std::size_t(i)]->setGeometry(603 + 27 * i, 6, 24, 24);
+    }
+    ToLable->setFont(DesignFont(9, true));
+    ToLable->setGeometry(114, 8, 14, 15);
+    tReportAcc->setFont(DesignFont(9, true));
+    tReportAcc->setGeometry(240, 4, 285, 23);
+    tReportAcc->setToolTip(QStringLiteral("Select Account..."));
+    FolioChoiceTx->setFont(DesignFont(9, true));
+    FolioChoiceTx->setGeometry(528, 4, 73, 23);
+    ButtonUd1 = new ButtonUd(m_client);
+    ButtonUd1->setGeometry(660, 9, 16, 19);
+
+    JJournal = new KelVerticalScroll(m_client);
+    JJournal->setBackColor(std::uint32_t(0xC0FFFF));
+    JJournal->setValueMax(0);
+    JJournal->setValueLargeChange(1);
+    JJournal->setGeometry(696, 52, 21, 320);
+    connect(JJournal, &KelVerticalScroll::Change, this, &GeneralJournal::JJournal_Change);
+
+    ShowTip = new QLabel(m_client);
+    QFont tipFont(QStringLiteral("Arial"));
+    tipFont.setPointSizeF(8.25);
+    tipFont.setBold(true);
+    ShowTip->setFont(tipFont);
+    ShowTip->setStyleSheet(QStringLiteral("color: #C0C0C0"));
+    ShowTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ShowTip->move(520, 32);
+}
+
+void GeneralJournal::DateSearch_KeyDown(int, std::int16_t& KeyCode, std::int16_t)
+{
+    Selectors->DateSearch_KeyDown(KeyCode);
+}
+
+void GeneralJournal::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void GeneralJournal::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const int w = m_client->width(), h = m_client->height();
+    if (w > JournalDesignWidth) {
+        const int grow = w - JournalDesignWidth;
+        tReportAcc->resize(grow + 285, tReportAcc->height());
+        FolioChoiceTx->move(grow + 520, FolioChoiceTx->y());
+        for (int i = 0; i < 2; ++i) {
+            PNPage[std::size_t(i)]->move(grow + 600 + 28 * i, PNPage[std::size_t(i)]->y());
+            PNPag_Grey[std::size_t(i)]->move(grow + 600 + 28 * i, PNPag_Grey[std::size_t(i)]->y());
+        }
+    }
+    if (h > 140)
+        JJournal->resize(JJournal->width(), h - (JJournal->y() + 30));
+    m_page.DrawnRowCount = 0;
+    JJournal_Change();
+    JJournal->Refresh();
+}
+
+bool GeneralJournal::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(event);
+}
+
+bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            paintPage();
+            return true;
+        case QEvent::MouseButtonPress: {
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            Form_MouseDown(at.x(), at.y());
+            break;
+        }
+        case QEvent::MouseMove: {
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            Form_MouseMove(at.x(), at.y());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GeneralJournal::paintPage()
+{
+    QPainter painter(m_client);
+    const QColor background = palette().color(QPalette::Window);
+    painter.drawImage(0, 0, BandPicture(Shared().GradientColours, m_client->size(), background));
+    QFont plain = font();
+    for (const JournalDrawOp& op : m_page.ops) {
+        switch (op.kind) {
+        case JournalDrawOp::Kind::Box:
+            painter.setPen(op.colour);
+            painter.setBrush(op.fill);
+            painter.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)));
+            break;
+        case JournalDrawOp::Kind::Rule:
+            painter.setPen(op.colour);
+            painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+            break;
+        case JournalDrawOp::Kind::Text: {
+            QFont textFont = plain;
+            textFont.setBold(op.bold);
+            textFont.setItalic(op.italic);
+            painter.setFont(textFont);
+            painter.setPen(op.colour);
+            const QFontMetricsF metrics(textFont);
+            painter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()), op.text);
+            break;
+        }
+        }
+    }
+}
