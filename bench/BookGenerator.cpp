@@ -1,5 +1,6 @@
 #include "BookGenerator.h"
 
+#include "core/Lookups.h"
 #include "core/NewBook.h"
 #include "platform/SystemLocale.h"
 
@@ -104,4 +105,17 @@ const Book& CachedBook(std::int32_t lines, int accounts)
     if (found == books.end())
         found = books.emplace(key, GenerateBook({lines, accounts, 42})).first;
     return found->second;
+}
+
+QString BusiestMainAccount(const Book& book)
+{
+    std::map<std::int64_t, std::int32_t> counts;
+    for (std::int32_t u = 0; u <= book.LastLine; ++u)
+        ++counts[book.Lines[std::size_t(u)].LineFolio.floorToPlaces(0).raw()];
+    auto busiest = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it->second > busiest->second)
+            busiest = it;
+    }
+    return busiest == counts.end() ? QString() : AccountNameByFolio(book, Currency::fromRaw(busiest->first));
 }

@@ -20,3 +20,6 @@ Book GenerateBook(const BookShape& shape);
 // With every fifth account's two sub-accounts and slot 0 the chart has
 // 1 + accounts + 2 * ceil(accounts / 5) slots: 701 for 500 accounts.
 const Book& CachedBook(std::int32_t lines, int accounts = 500);
+
+// The name of the main account whose lines, its sub-accounts' included, are the most.
+QString BusiestMainAccount(const Book& book);

@@ -23,7 +23,6 @@
 #include <QScreen>
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -33,18 +32,7 @@ constexpr std::int32_t Lines = 1'000'000;
 // The main account whose lines, its sub-accounts' included, are the most.
 const QString& BusiestAccount()
 {
-    static const QString name = [] {
-        const Book& book = CachedBook(Lines);
-        std::map<std::int64_t, std::int32_t> counts;
-        for (std::int32_t u = 0; u <= book.LastLine; ++u)
-            ++counts[book.Lines[std::size_t(u)].LineFolio.floorToPlaces(0).raw()];
-        auto busiest = counts.begin();
-        for (auto it = counts.begin(); it != counts.end(); ++it) {
-            if (it->second > busiest->second)
-                busiest = it;
-        }
-        return AccountNameByFolio(book, Currency::fromRaw(busiest->first));
-    }();
+    static const QString name = BusiestMainAccount(CachedBook(Lines));
     return name;
 }
 

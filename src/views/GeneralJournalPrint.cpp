@@ -9,6 +9,8 @@
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -47,7 +49,7 @@ public:
             if (at < 0 || at > m_book.LastLine)
                 break;
             m_canvas.Font.Bold = true;
-            if (k == 0 || !fits(m_canvas.TextHeight(m_period)))
+            if (k == 0 || !fits(periodHeight()))
                 pageHeader();
             m_canvas.Font.Bold = false;
             const EntryLine& line = m_book.Lines[std::size_t(at)];
@@ -105,11 +107,25 @@ private:
         m_canvas.Print(amount);
     }
 
+    // The width of a caption's text as the sum of its characters' widths in
+    // the caption font, each character measured once per printout.
+    double captionWidth(const QString& text)
+    {
+        double width = 0;
+        for (const QChar c : text) {
+            auto known = m_charWidths.constFind(c);
+            if (known == m_charWidths.cend())
+                known = m_charWidths.insert(c, m_canvas.TextWidth(QString(c)));
+            width += *known;
+        }
+        return width;
+    }
+
     // The caption and the two blank lines under it, each line tested for room.
     void printCaption(const QString& note, const QString& storedNumber)
     {
         const double sw = m_canvas.ScaleWidth();
-        const auto width = [this](const QString& t) { return m_canvas.TextWidth(t); };
+        const auto width = [this](const QString& t) { return captionWidth(t); };
         for (const CaptionLine& part : WrapCaption(EntryCaption(note, storedNumber), sw - 0.10 * m_w, {}, width)) {
             newPageUnlessLineFits();
             m_canvas.CurrentX = (sw - part.builtWidth) / 2;
@@ -123,8 +139,18 @@ private:
 
     void newPageUnlessLineFits()
     {
-        if (!fits(m_canvas.TextHeight()))
+        if (m_captionLine <= 0)
+            m_captionLine = m_canvas.TextHeight();
+        if (!fits(m_captionLine))
             pageHeader();
+    }
+
+    // The period's two lines in the bold font every journal line starts in.
+    double periodHeight()
+    {
+        if (m_periodHeight <= 0)
+            m_periodHeight = m_canvas.TextHeight(m_period);
+        return m_periodHeight;
     }
 
     Canvas& m_canvas;
@@ -136,6 +162,9 @@ private:
     QString m_period;
     double m_w;
     int m_headers = 0;
+    double m_periodHeight = 0; // measured once: the fonts of the lines do not change
+    double m_captionLine = 0;
+    QHash<QChar, double> m_charWidths; // in the caption font, which stays the same through a printout
 };
 
 } // namespace
