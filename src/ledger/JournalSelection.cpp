@@ -90,12 +90,12 @@ void Walk(const Book& book, const JournalQuery& query, const JournalProgress& pr
             if (date >= selection.JournalStartDate && date <= selection.JournalEndDate) {
                 const EntryBounds entry = LedgerEntryBounds(book, i);
                 if (chooser.touchesAccount(entry, i)) {
-                    for (std::int32_t j = entry.first; j <= entry.last; ++j) {
-                        // An entry whose start the scans could not find begins no
-                        // earlier than the line after the last one listed.
-                        if (selection.SelectedLines.empty() || j > selection.SelectedLines.back())
-                            selection.SelectedLines.push_back(j);
-                    }
+                    // An entry whose start the scans could not find begins no
+                    // earlier than the line after the last one listed.
+                    std::vector<std::int32_t>& listed = selection.SelectedLines;
+                    const std::int32_t from = listed.empty() ? entry.first : std::max(entry.first, listed.back() + 1);
+                    for (std::int32_t j = from; j <= entry.last; ++j)
+                        listed.push_back(j);
                     next = std::max(i + 1, entry.last + 1);
                 }
             }
@@ -129,13 +129,16 @@ JournalSelection SelectJournal(const Book& book, const JournalQuery& query, cons
     selection.JournalStartDate = std::min(query.start, query.end);
     selection.JournalEndDate = std::max(query.start, query.end);
     try {
-        selection.SelectedLines.reserve(2001);
+        // Room for the whole journal while walking, so the list is never
+        // copied as it grows; cut to the listed lines at the end.
+        selection.SelectedLines.reserve(std::size_t(std::max(book.LastLine + 1, 0)));
         Walk(book, query, progress, selection);
     } catch (const std::bad_alloc&) {
         selection.stop = JournalStop::OutOfMemory;
     } catch (const std::exception&) {
         selection.stop = JournalStop::ProcessingError;
     }
-    selection.SelectedLines.shrink_to_fit();
+    if (selection.SelectedLines.capacity() > selection.SelectedLines.size())
+        selection.SelectedLines.shrink_to_fit();
     return selection;
 }
