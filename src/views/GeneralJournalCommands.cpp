@@ -56,12 +56,16 @@ void GeneralJournal::tReportAcc_Click()
     JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text()),
                        ParseEntryDate(DateSearch[1]->Text()), Audit, searchOfThisSelection()};
     QPointer<GeneralJournal> alive(this);
+    const bool wasActive = isActiveWindow();
     {
         ScopedWaitScreen wait(this);
         m_selection = SelectJournal(TheBook(), query, {Shared().ProgressStep, StepProgress});
     }
     if (!alive)
         return;
+    // The wait window took the focus: the journal gets it back.
+    if (wasActive)
+        activateWindow();
     Shared().FindPending = 0;
     if (m_selection.ChosenFolio == Currency()) {
         FolioChoiceTx->clear();

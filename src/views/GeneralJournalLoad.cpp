@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -178,8 +179,10 @@ void GeneralJournal::Form_Resize()
 
 bool GeneralJournal::event(QEvent* event)
 {
+    // Prepared once the activation is over, so that the wait window of the
+    // selection does not come up in the middle of the focus change.
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        QTimer::singleShot(0, this, &GeneralJournal::Form_Activate);
     return QMainWindow::event(event);
 }
 

@@ -6,6 +6,7 @@
 #include "Waits.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -19,9 +20,17 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     x.key(QStringLiteral("F1"));
     const QString journal = x.waitForActiveWindow(JournalTitle);
     ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
-    x.key(QStringLiteral("ctrl+p"));
-    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$")).isEmpty())
-        << "Ctrl+P did not ask for the print settings";
+    // Its first activation lists the journal under the wait window, which
+    // takes no keys; the journal has the focus again when it is done.
+    const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+        ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
+        ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
+        x.key(QStringLiteral("ctrl+p"));
+        asked = WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); }, 5000);
+    }
+    ASSERT_TRUE(asked) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
 
