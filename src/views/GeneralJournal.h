@@ -104,6 +104,9 @@ private:
 
     void Form_Load();
     void Form_Resize();
+    void activateWhenIdle();
+    // The selections running in all journal windows.
+    static int& SelectionsRunning();
     void createControls();
     void createMenus();
     void paintPage();

@@ -32,6 +32,12 @@
 
 #include <algorithm>
 
+int& GeneralJournal::SelectionsRunning()
+{
+    static int running = 0;
+    return running;
+}
+
 std::optional<JournalSearch> GeneralJournal::searchOfThisSelection()
 {
     SharedState& shared = Shared();
@@ -58,8 +64,10 @@ void GeneralJournal::tReportAcc_Click()
     QPointer<GeneralJournal> alive(this);
     const bool wasActive = isActiveWindow();
     {
+        ++SelectionsRunning();
         ScopedWaitScreen wait(this);
         m_selection = SelectJournal(TheBook(), query, {Shared().ProgressStep, StepProgress});
+        --SelectionsRunning();
     }
     if (!alive)
         return;

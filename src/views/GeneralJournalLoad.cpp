@@ -11,6 +11,7 @@
 #include "controls/WindowTint.h"
 #include "core/BandBackground.h"
 #include "core/Tmain.h"
+#include "core/WaitScreen.h"
 #include "core/OpenWindows.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"
@@ -182,7 +183,7 @@ bool GeneralJournal::event(QEvent* event)
     // Prepared once the activation is over, so that the wait window of the
     // selection does not come up in the middle of the focus change.
     if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &GeneralJournal::Form_Activate);
+        QTimer::singleShot(0, this, &GeneralJournal::activateWhenIdle);
     return QMainWindow::event(event);
 }
 
@@ -208,6 +209,17 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void GeneralJournal::activateWhenIdle()
+{
+    // A long operation of another window is running (its wait window lets
+    // events run): this one starts when it has ended.
+    if (SelectionsRunning() > 0 || WaitScreen::IsLoaded()) {
+        QTimer::singleShot(20, this, &GeneralJournal::activateWhenIdle);
+        return;
+    }
+    Form_Activate();
 }
 
 void GeneralJournal::paintPage()
