@@ -27,6 +27,10 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
         ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
         ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
+        // On a busy display the focus may not come back from the wait
+        // window: the user clicks the heading band (which does nothing) first.
+        if (attempt > 0)
+            x.click(journal, 300, 60);
         x.key(QStringLiteral("ctrl+p"));
         asked = WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); }, 5000);
     }
