@@ -109,16 +109,7 @@ void GeneralJournal::Form_Activate()
     }
     if (Shared().FindPending != 1 && ViewPrepared)
         return;
-    const Book& book = TheBook();
-    if (book.LastLine >= 0) {
-        DateValue lowest = book.Lines[0].LineDate, highest = book.Lines[std::size_t(book.LastLine)].LineDate;
-        for (std::int32_t u = 0; u <= book.LastLine; ++u) {
-            lowest = std::min(lowest, book.Lines[std::size_t(u)].LineDate);
-            highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
-        }
-        DateSearch[0]->setText(FormatEntryDate(lowest));
-        DateSearch[1]->setText(FormatEntryDate(highest));
-    }
+    Selectors->showJournalDates();
     Selectors->fillAccountList();
     tReportAcc->insertItem(0, AllAccountsText());
     Selectors->showAccountName(AllAccountsText());
