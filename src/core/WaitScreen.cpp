@@ -123,9 +123,11 @@ void WaitScreen::Unload()
     const QPointer<QWidget> owner = window ? window->parentWidget() : nullptr;
     SingleWindows().unload<WaitScreen>();
     // The window manager may not hand the focus back to the owner when the
-    // wait window goes a moment after it came (a short operation): ask for it,
-    // or the owner's keys and menu shortcuts reach nothing until a click.
-    if (shown && owner && !QApplication::activeWindow())
+    // wait window goes a moment after it came (a short operation), and may
+    // even take it for the wait window after it has gone: ask for the owner's
+    // activation after the wait window's own requests, or the owner's keys and
+    // menu shortcuts reach nothing until a click.
+    if (shown && owner && owner->window()->isVisible())
         owner->window()->activateWindow();
 }
 

@@ -36,7 +36,12 @@ QString Xdo::waitForActiveWindow(const QString& pattern) const
     WaitUntil([&] {
         if (!title.match(activeWindowName()).hasMatch())
             return false;
+        // The window manager names the active window before the keyboard
+        // focus has reached it (after a window that went at once, say): keys
+        // sent in between would be lost, so the focus must be there too.
         const QString active = run({QStringLiteral("getactivewindow")});
+        if (run({QStringLiteral("getwindowfocus")}) != active)
+            return false;
         return windowsNamed(pattern).contains(active) ? (id = active, true) : false;
     });
     return id;
