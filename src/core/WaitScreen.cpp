@@ -127,8 +127,14 @@ void WaitScreen::Unload()
     // even take it for the wait window after it has gone: ask for the owner's
     // activation after the wait window's own requests, or the owner's keys and
     // menu shortcuts reach nothing until a click.
-    if (shown && owner && owner->window()->isVisible())
-        owner->window()->activateWindow();
+    if (shown && owner && owner->window()->isVisible()) {
+        QWidget* top = owner->window();
+        top->activateWindow();
+        // Where the focus never left the owner as far as the window manager
+        // knows, no focus event comes back to say so: the toolkit is told.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(top);
+    }
 }
 
 void WaitScreen::ShowFor(QWidget* owner)
