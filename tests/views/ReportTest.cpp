@@ -23,25 +23,11 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include "support/FakeMainWindow.h"
+
 #include <memory>
 
 namespace {
-
-// The main window as the views see it: it records the journal lines shown.
-class FakeMainWindow : public MainWindowLink {
-public:
-    QWidget* mainWidget() override { return &widget; }
-    void showJournalLine(std::int32_t line) override { shown.push_back(line); }
-    std::int32_t shownJournalLine() const override { return shown.empty() ? 0 : shown.back(); }
-    void refillAccountLists() override {}
-    void markBookChanged() override {}
-    void showJournalBalance() override {}
-    QImage toolbarPicture() const override { return {}; }
-    QRect groupButtonPlace() const override { return {}; }
-
-    QWidget widget;
-    std::vector<std::int32_t> shown;
-};
 
 // Cash: b/f 70 (line 0), then Bank 5 on the debit side; Sales 20 and Bank
 // 55 on the credit side; entries numbered 1..4, notes "Sale" and "_".

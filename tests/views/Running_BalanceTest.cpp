@@ -28,25 +28,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/FakeMainWindow.h"
+
 #include <memory>
 
 namespace {
-
-// The main window as the views see it: it records the journal lines shown.
-class FakeMainWindow : public MainWindowLink {
-public:
-    QWidget* mainWidget() override { return &widget; }
-    void showJournalLine(std::int32_t line) override { shown.push_back(line); }
-    std::int32_t shownJournalLine() const override { return shown.empty() ? 0 : shown.back(); }
-    void refillAccountLists() override {}
-    void markBookChanged() override {}
-    void showJournalBalance() override {}
-    QImage toolbarPicture() const override { return {}; }
-    QRect groupButtonPlace() const override { return {}; }
-
-    QWidget widget;
-    std::vector<std::int32_t> shown;
-};
 
 // Cash 110: 70 from Sales on 3 January ("Opening"), 20 back on the 5th
 // ("Refund"), 5 from Bank on the 10th (no note).
