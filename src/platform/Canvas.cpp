@@ -91,6 +91,36 @@ void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& colou
     CurrentY = y2;
 }
 
+void Canvas::FilledBox(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill)
+{
+    drawOutlinedBox(x1, y1, x2, y2, outline, fill);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::drawOutlinedBox(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill)
+{
+    drawBox(x1, y1, x2, y2, fill, true);
+    drawBox(x1, y1, x2, y2, outline, false);
+}
+
+void Canvas::PaintPicture(const QImage& picture, double x, double y, double height)
+{
+    if (picture.isNull() || height <= 0)
+        return;
+    const double width = height * double(picture.width()) / double(picture.height());
+    drawPicture(picture, x, y, width, height);
+}
+
+void Canvas::drawPicture(const QImage&, double, double, double, double) {}
+
+void Canvas::Cls()
+{
+    clearSurface();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
 void Canvas::SetPixel(double x, double y, const QColor& colour)
 {
     drawPixel(x, y, colour);

@@ -6,6 +6,7 @@
 // side; the printing code only ever talks to a Canvas.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 constexpr double TwipsPerInch = 1440.0;
@@ -42,6 +43,8 @@ public:
     // The font the next text is printed and measured in, and its colour.
     CanvasFont Font;
     QColor ForeColor = Qt::black;
+    // The colour Cls clears a window's picture to.
+    QColor BackColor = Qt::white;
 
     // A printer breaks pages itself: with this on, a text that would reach
     // below the printable area starts a new page first and is printed at its
@@ -72,8 +75,17 @@ public:
     // A box with corners (x1, y1) and (x2, y2), outlined or filled; the
     // current position moves to the second corner.
     void Box(double x1, double y1, double x2, double y2, const QColor& colour = Qt::black, bool filled = false);
+    // A box outlined in one colour and filled in another.
+    // (Not an overload of Box: a Qt::GlobalColor would pick the bool one.)
+    void FilledBox(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill);
     // One dot at (x, y).
     void SetPixel(double x, double y, const QColor& colour);
+    // The picture with its top-left at (x, y), scaled to the height (twips)
+    // with its width in proportion. An empty picture or height draws nothing.
+    void PaintPicture(const QImage& picture, double x, double y, double height);
+    // Clears the surface to BackColor (a window's picture; printers and
+    // pages have nothing to clear) and moves to the top-left.
+    void Cls();
 
     // The printable area and the whole page, in twips.
     double ScaleWidth() const { return m_page.scaleWidth; }
@@ -81,6 +93,8 @@ public:
     double Width() const { return m_page.width; }
     double Height() const { return m_page.height; }
     const CanvasPage& page() const { return m_page; }
+    // A window's surface follows the window's size.
+    void SetPage(const CanvasPage& page) { m_page = page; }
 
     // Starts a new page at the top-left; false when the device failed.
     bool NewPage();
@@ -98,6 +112,13 @@ protected:
     virtual void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) = 0;
     virtual void drawPixel(double x, double y, const QColor& colour) = 0;
     virtual bool startPage() = 0;
+    // A box outlined and filled: by default the fill, then the outline.
+    virtual void drawOutlinedBox(double x1, double y1, double x2, double y2, const QColor& outline,
+                                 const QColor& fill);
+    // The picture in the rectangle (twips); surfaces without pictures draw nothing.
+    virtual void drawPicture(const QImage& picture, double x, double y, double width, double height);
+    // Clears the whole surface; surfaces without a background do nothing.
+    virtual void clearSurface() {}
 
 private:
     // Starts a new page when a line of text at CurrentY would not fit.

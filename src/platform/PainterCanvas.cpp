@@ -92,3 +92,13 @@ void PainterCanvas::drawPixel(double x, double y, const QColor& colour)
     m_painter.fillRect(QRectF(dotsX(x), dotsY(y), std::max(1.0, dotsX(LineWidthTwips)), std::max(1.0, dotsY(LineWidthTwips))),
                        colour);
 }
+
+void PainterCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    m_painter.drawImage(QRectF(dotsX(x), dotsY(y), dotsX(width), dotsY(height)), picture);
+}
+
+void PainterCanvas::clearSurface()
+{
+    m_painter.fillRect(QRectF(0, 0, m_device.width(), m_device.height()), BackColor);
+}

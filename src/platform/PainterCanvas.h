@@ -31,6 +31,8 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2, const QColor& colour) override;
     void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) override;
     void drawPixel(double x, double y, const QColor& colour) override;
+    void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
+    void clearSurface() override;
     // A picture has one page only.
     bool startPage() override { return false; }
 

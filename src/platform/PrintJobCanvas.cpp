@@ -66,6 +66,7 @@ bool PrintJobCanvas::paintDocument()
             case OpKind::Box: target.Box(op.x1, op.y1, op.x2, op.y2, op.colour, false); break;
             case OpKind::FilledBox: target.Box(op.x1, op.y1, op.x2, op.y2, op.colour, true); break;
             case OpKind::Pixel: target.SetPixel(op.x1, op.y1, op.colour); break;
+            case OpKind::Picture: target.PaintPicture(op.picture, op.x1, op.y1, op.y2 - op.y1); break;
             }
         }
     }
@@ -108,4 +109,9 @@ bool PrintJobCanvas::startPage()
         return false;
     m_pages.emplace_back();
     return true;
+}
+
+void PrintJobCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    m_pages.back().push_back({OpKind::Picture, x, y, x + width, y + height, {}, {}, {}, picture});
 }

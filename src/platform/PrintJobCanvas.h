@@ -31,15 +31,17 @@ protected:
     void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) override;
     void drawPixel(double x, double y, const QColor& colour) override;
     bool startPage() override;
+    void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
 
 private:
-    enum class OpKind { Text, Line, Box, FilledBox, Pixel };
+    enum class OpKind { Text, Line, Box, FilledBox, Pixel, Picture };
     struct DrawOp {
         OpKind kind;
         double x1, y1, x2, y2;
         QString text;
         CanvasFont font;
         QColor colour;
+        QImage picture = {};
     };
     bool paintDocument();
 

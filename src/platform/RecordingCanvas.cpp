@@ -50,7 +50,23 @@ void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2, const
 
 void RecordingCanvas::drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
 {
-    m_recording.boxes.append({{m_recording.pages, x1, y1, x2, y2, colour}, filled});
+    m_recording.boxes.append({{m_recording.pages, x1, y1, x2, y2, colour}, filled, filled ? colour : QColor()});
+}
+
+void RecordingCanvas::drawOutlinedBox(double x1, double y1, double x2, double y2, const QColor& outline,
+                                      const QColor& fill)
+{
+    m_recording.boxes.append({{m_recording.pages, x1, y1, x2, y2, outline}, true, fill});
+}
+
+void RecordingCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    m_recording.pictures.append({m_recording.pages, x, y, width, height, picture.size()});
+}
+
+void RecordingCanvas::clearSurface()
+{
+    ++m_recording.clears;
 }
 
 void RecordingCanvas::drawPixel(double x, double y, const QColor& colour)

@@ -26,9 +26,22 @@ struct RecordedLine {
     QColor colour;
 };
 
-// A box: the line from one corner to the other, outlined or filled.
+// A box: the line from one corner to the other, outlined or filled. A box
+// outlined in one colour and filled in another has colour the outline and
+// fill the fill; a plain filled box has its colour in both.
 struct RecordedBox : RecordedLine {
     bool filled = false;
+    QColor fill;
+};
+
+// A picture painted in a rectangle (twips).
+struct RecordedPicture {
+    int page = 1;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    QSize size; // the picture's own size in pixels
 };
 
 struct RecordedPixel {
@@ -43,6 +56,9 @@ struct CanvasRecording {
     QList<RecordedLine> lines;
     QList<RecordedBox> boxes;
     QList<RecordedPixel> pixels;
+    QList<RecordedPicture> pictures;
+    // How many times the surface was cleared (Cls).
+    int clears = 0;
     int pages = 1;
     bool ended = false;
 
@@ -74,6 +90,10 @@ protected:
     void drawBox(double x1, double y1, double x2, double y2, const QColor& colour, bool filled) override;
     void drawPixel(double x, double y, const QColor& colour) override;
     bool startPage() override;
+    void drawOutlinedBox(double x1, double y1, double x2, double y2, const QColor& outline,
+                         const QColor& fill) override;
+    void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
+    void clearSurface() override;
 
     CanvasRecording m_recording;
 

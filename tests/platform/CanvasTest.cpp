@@ -1,5 +1,6 @@
 #include "platform/PainterCanvas.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/WindowPicture.h"
 #include "support/TestSupport.h"
 
 #include <QFontMetricsF>
@@ -173,4 +174,58 @@ TEST(RecordingCanvas, TextsHoldingLineBreaksEndTheirLines)
     EXPECT_EQ(r.texts[1].x, 0);
     EXPECT_EQ(r.texts[1].y, 240);
     EXPECT_EQ(canvas.CurrentY, 480);
+}
+
+TEST(RecordingCanvas, ClearsTwoColourBoxesAndPicturesAreRecorded)
+{
+    RecordingCanvas canvas;
+    canvas.CurrentX = 300;
+    canvas.CurrentY = 400;
+    canvas.Cls();
+    EXPECT_EQ(canvas.recording().clears, 1);
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 0);
+
+    canvas.FilledBox(10, 20, 110, 220, Qt::black, QColor(0xE0, 0xE0, 0xE0));
+    const RecordedBox& box = canvas.recording().boxes.at(0);
+    EXPECT_TRUE(box.filled);
+    EXPECT_EQ(box.colour, QColor(Qt::black));
+    EXPECT_EQ(box.fill, QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_DOUBLE_EQ(canvas.CurrentX, 110);
+    EXPECT_DOUBLE_EQ(canvas.CurrentY, 220);
+
+    QImage band(200, 50, QImage::Format_RGB32);
+    canvas.PaintPicture(band, 0, 30, 450);      // width follows the height: 4 x 450
+    canvas.PaintPicture(QImage(), 0, 0, 450);   // nothing to paint
+    canvas.PaintPicture(band, 0, 0, 0);
+    ASSERT_EQ(canvas.recording().pictures.size(), 1);
+    const RecordedPicture& p = canvas.recording().pictures.at(0);
+    EXPECT_DOUBLE_EQ(p.width, 1800);
+    EXPECT_DOUBLE_EQ(p.height, 450);
+    EXPECT_DOUBLE_EQ(p.y, 30);
+    EXPECT_EQ(p.size, QSize(200, 50));
+}
+
+TEST(WindowPicture, DrawsInTwipsKeepsItsDrawingAndClearsToTheBackColour)
+{
+    WindowPicture picture(QSize(200, 100), 96.0);
+    Canvas& canvas = picture.canvas();
+    EXPECT_DOUBLE_EQ(canvas.ScaleWidth(), 3000);   // 15 twips per pixel at 96 dpi
+    EXPECT_DOUBLE_EQ(canvas.ScaleHeight(), 1500);
+    canvas.FilledBox(150, 150, 300, 300, Qt::red, Qt::blue); // pixels 10..20
+    EXPECT_EQ(picture.image().pixelColor(15, 15), QColor(Qt::blue));
+    EXPECT_EQ(picture.image().pixelColor(10, 15), QColor(Qt::red));
+
+    picture.resize(QSize(200, 100));                  // the same size keeps the drawing
+    EXPECT_EQ(picture.image().pixelColor(15, 15), QColor(Qt::blue));
+
+    canvas.BackColor = QColor(0xC0, 0xFF, 0xFF);
+    canvas.Cls();
+    EXPECT_EQ(picture.image().pixelColor(15, 15), QColor(0xC0, 0xFF, 0xFF));
+
+    canvas.CurrentY = 700;
+    picture.resize(QSize(400, 50));                   // a new size: cleared, state kept
+    EXPECT_DOUBLE_EQ(picture.canvas().ScaleWidth(), 6000);
+    EXPECT_DOUBLE_EQ(picture.canvas().CurrentY, 700);
+    EXPECT_EQ(picture.image().pixelColor(300, 20), QColor(0xC0, 0xFF, 0xFF));
 }
