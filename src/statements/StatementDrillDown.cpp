@@ -1,0 +1,32 @@
+// Drill-down from a statement row into a ledger window.
+
+#include "statements/StatementDrillDown.h"
+
+#include "controls/CalanderForm.h"
+#include "views/Report.h"
+#include "views/Running_Balance.h"
+
+#include <QComboBox>
+
+namespace {
+
+template <class Ledger>
+void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<QString>& endDateText)
+{
+    if (endDateText)
+        ledger->DateSearch[1]->setText(*endDateText);
+    ledger->tReportAcc->setCurrentText(accountName);
+    ledger->tReportAcc_Click();
+    ledger->show();
+    ledger->raise();
+}
+
+} // namespace
+
+void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText)
+{
+    if (button == Qt::LeftButton)
+        OpenLedger(Running_Balance::DefaultInstance(), accountName, endDateText);
+    else if (button == Qt::RightButton)
+        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The drill-down of the statement windows: a left click on an account row
+// opens the default running-balance ledger of that account, a right click
+// its default T-account ledger, each built up to the statement's date.
+
+#include <QString>
+
+#include <optional>
+
+// For the left (running balance) or right (T-account) button: sets the
+// ledger's end date to `endDateText` (left unchanged when there is none)
+// and its account box to `accountName`, builds it and shows it. Any other
+// button does nothing.
+void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText);

@@ -1,0 +1,19 @@
+// Row hits and hover tips of the statement windows.
+
+#include "statements/StatementRowHits.h"
+
+#include "core/Lookups.h"
+
+int RowUnder(const std::vector<std::int32_t>& rowTop, double y, double band)
+{
+    for (std::size_t i = 0; i < rowTop.size(); ++i) {
+        if (rowTop[i] - band < y && y < rowTop[i])
+            return int(i);
+    }
+    return -1;
+}
+
+QString RowTipText(const Book& book, Currency folio, QChar decimalChar)
+{
+    return folio.toPlainText(decimalChar) + QStringLiteral(" / ") + AccountNameByFolio(book, folio);
+}

@@ -1,0 +1,265 @@
+// The shared statement window frame: controls, hover tip, drill-down,
+// image buttons, scrolling and resizing.
+
+#include "statements/StatementWindow.h"
+
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/WindowTint.h"
+#include "core/AmountFormat.h"
+#include "core/Lookups.h"
+#include "core/MainWindowLink.h"
+#include "core/Tmain.h"
+#include "platform/Canvas.h"
+#include "platform/Instance.h"
+#include "platform/Pointer.h"
+#include "platform/SystemLocale.h"
+#include "platform/Twips.h"
+#include "platform/WindowsColour.h"
+#include "statements/StatementDrillDown.h"
+#include "statements/StatementGuard.h"
+#include "statements/StatementPictures.h"
+#include "statements/StatementRowHits.h"
+#include "views/ViewIcon.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Designed places, in twips.
+constexpr int ToolBandTwips = 450;
+constexpr int ScrollWidthTwips = 315;
+constexpr int MinWidthTwips = 5000;
+constexpr int MinHeightTwips = 2000;
+constexpr std::array<int, 3> ButtonLeftTwips{90, 495, 900};
+constexpr int ButtonTopTwips = 30;
+
+int Px(double twips)
+{
+    return TwipsToPixels(twips, Shared().DpiScale);
+}
+
+// The system's button-shadow colour, in which the hover tip rests.
+QColor ButtonShadow()
+{
+    return QPalette().color(QPalette::Dark);
+}
+
+} // namespace
+
+StatementWindow::StatementWindow(QWidget* parent) : QMainWindow(parent)
+{
+    m_surface = new StatementSurface(this);
+    m_surface->installEventFilter(this);
+    setCentralWidget(m_surface);
+    setWindowIcon(TAccountWindowIcon());
+    if (AnotherInstanceRunning()) {
+        m_background = QtColour(SecondCopyTint);
+        TintWindow(this, SecondCopyTint);
+    }
+    createFrameControls();
+    setMinimumSize(MinWidthTwips / TwipsPerPixel, MinHeightTwips / TwipsPerPixel);
+}
+
+StatementWindow::~StatementWindow() = default;
+
+void StatementWindow::createFrameControls()
+{
+    CalcButtonDown = new ImageControl(StatementButtonDownPicture(), m_surface);
+    CalcButtonDown->resize(Px(375), Px(375));
+    CalcButtonDown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CalcButtonDown->hide();
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new ImageControl(StatementImageButton(i), m_surface);
+        button->setGeometry(Px(ButtonLeftTwips[std::size_t(i)]), Px(ButtonTopTwips), Px(375), Px(i == 2 ? 390 : 375));
+        connect(button, &ImageControl::MouseDown, this, [this, i](Qt::MouseButton, double, double) { mButton_MouseDown(i); });
+        connect(button, &ImageControl::MouseUp, this, [this, i](double, double) { mButton_MouseUp(i); });
+        mButton[std::size_t(i)] = button;
+    }
+    CalcButtonDown->raise();
+
+    TScroll = new KelVerticalScroll(m_surface);
+    TScroll->setValueLargeChange(200);
+    TScroll->setValueSmallChange(200);
+    TScroll->setValueMax(0);
+    TScroll->setGeometry(0, Px(ToolBandTwips), Px(ScrollWidthTwips), 1);
+    TScroll->hide();
+    connect(TScroll, &KelVerticalScroll::Change, this, &StatementWindow::TScroll_Change);
+
+    P = new QLabel(m_surface);
+    P->setTextFormat(Qt::PlainText);
+    P->setAttribute(Qt::WA_TransparentForMouseEvents);
+    P->resize(Px(5000), Px(300));
+    QPalette palette = P->palette();
+    palette.setColor(QPalette::WindowText, ButtonShadow());
+    P->setPalette(palette);
+}
+
+double StatementWindow::ScaleWidth() const
+{
+    return m_surface->width() * double(TwipsPerPixel);
+}
+
+double StatementWindow::ScaleHeight() const
+{
+    return m_surface->height() * double(TwipsPerPixel);
+}
+
+double StatementWindow::OuterWidth() const
+{
+    return frameGeometry().width() * double(TwipsPerPixel);
+}
+
+double StatementWindow::ToolBandHeight() const
+{
+    return TScroll->y() * double(TwipsPerPixel);
+}
+
+void StatementWindow::Form_MouseMove(double, double Y)
+{
+    Shared().StatementClickPending = 0;
+    if (StatementHandlersBlocked())
+        return;
+    const int row = RowUnder(RowTop, Y, HoverBand);
+    if (row < 0) {
+        SetWindowPointer(m_surface, PointerShape::Default);
+        P->setText(QString());
+        return;
+    }
+    SetWindowPointer(m_surface, PointerShape::Help);
+    P->setText(RowTipText(TheBook(), rowFolio(row), LocaleNumberChars(SystemLocale::current()).decimal));
+}
+
+void StatementWindow::Form_MouseDown()
+{
+    if (StatementComputation::Running())
+        return;
+    QPalette palette = P->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    P->setPalette(palette);
+    Shared().StatementClickPending = 1;
+}
+
+void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
+{
+    if (StatementHandlersBlocked())
+        return;
+    QPalette palette = P->palette();
+    palette.setColor(QPalette::WindowText, ButtonShadow());
+    P->setPalette(palette);
+    if (Shared().StatementClickPending != 1)
+        return;
+    Shared().StatementClickPending = 0;
+    if (Button != Qt::LeftButton && Button != Qt::RightButton)
+        return;
+    const int row = RowUnder(RowTop, Y, ClickBand);
+    if (row < 0)
+        return;
+    DrillDownToLedger(Button, AccountNameByFolio(TheBook(), rowFolio(row)), drillDownEndDate());
+}
+
+void StatementWindow::mButton_MouseDown(int Index)
+{
+    if (StatementHandlersBlocked())
+        return;
+    CalcButtonDown->move(mButton[std::size_t(Index)]->pos());
+    CalcButtonDown->show();
+}
+
+void StatementWindow::mButton_MouseUp(int Index)
+{
+    if (StatementHandlersBlocked())
+        return;
+    if (Index == 0)
+        printStatement();
+    else if (Index == 1)
+        emailStatement();
+    else
+        copyStatement();
+    CalcButtonDown->hide();
+}
+
+void StatementWindow::scrollBy(std::int32_t step)
+{
+    TScroll->setValue(TScroll->Value() + step);
+}
+
+void StatementWindow::TScroll_Change()
+{
+    m_surface->clear(m_background);
+    DrawTop = -TScroll->Value();
+    drawStatement(m_surface->canvas());
+    paintToolBand();
+    m_surface->update();
+}
+
+void StatementWindow::paintToolBand()
+{
+    Canvas& window = m_surface->canvas();
+    window.Box(-10, -10, ScaleWidth() + 100, ToolBandTwips * Shared().DpiScale, Qt::black, false);
+    if (MainWindowLink* main = MainWindow())
+        m_surface->paintPicture(main->toolbarPicture(), 0, 0, ToolBandHeight());
+    m_surface->update();
+}
+
+void StatementWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void StatementWindow::Form_Resize()
+{
+    if (isMinimized() || m_resizing)
+        return;
+    m_resizing = true;
+    const int bandPx = Px(ToolBandTwips);
+    const int scrollHeightPx = std::max(m_surface->height() - bandPx, 1);
+    TScroll->setGeometry(m_surface->width() - TScroll->width(), bandPx, TScroll->width(), scrollHeightPx);
+    TScroll_Change();
+    // The drawing at scroll value v is v shorter than the whole statement:
+    // the range is taken from the whole, so the end stays reachable.
+    const double whole = double(ContentHeight) + TScroll->Value();
+    const double visible = ScaleHeight() - ToolBandTwips;
+    if (whole > ScaleHeight()) {
+        const auto max = std::int32_t(std::lround(whole - visible));
+        TScroll->setValueMax(max);
+        TScroll->show();
+        TScroll->Refresh();
+        if (TScroll->Value() > max)
+            TScroll->setValue(max);
+    } else {
+        TScroll->hide();
+        TScroll->setValueMax(0);
+        TScroll->setValue(0);
+    }
+    m_resizing = false;
+}
+
+bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_surface) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Form_MouseMove(mouse->position().x() * TwipsPerPixel, mouse->position().y() * TwipsPerPixel);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            Form_MouseDown();
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Form_MouseUp(mouse->button(), mouse->position().y() * TwipsPerPixel);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
