@@ -61,6 +61,7 @@ StatementWindow::StatementWindow(QWidget* parent) : QMainWindow(parent)
         m_background = QtColour(SecondCopyTint);
         TintWindow(this, SecondCopyTint);
     }
+    m_surface->canvas().BackColor = m_background;
     createFrameControls();
     setMinimumSize(MinWidthTwips / TwipsPerPixel, MinHeightTwips / TwipsPerPixel);
 }
@@ -190,7 +191,7 @@ void StatementWindow::scrollBy(std::int32_t step)
 
 void StatementWindow::TScroll_Change()
 {
-    m_surface->clear(m_background);
+    m_surface->canvas().Cls();
     DrawTop = -TScroll->Value();
     drawStatement(m_surface->canvas());
     paintToolBand();
@@ -202,7 +203,7 @@ void StatementWindow::paintToolBand()
     Canvas& window = m_surface->canvas();
     window.Box(-10, -10, ScaleWidth() + 100, ToolBandTwips * Shared().DpiScale, Qt::black, false);
     if (MainWindowLink* main = MainWindow())
-        m_surface->paintPicture(main->toolbarPicture(), 0, 0, ToolBandHeight());
+        window.PaintPicture(main->toolbarPicture(), 0, 0, ToolBandHeight());
     m_surface->update();
 }
 
