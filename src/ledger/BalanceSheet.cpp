@@ -1,0 +1,117 @@
+#include "ledger/BalanceSheet.h"
+
+#include "core/Book.h"
+#include "ledger/CheckedCurrency.h"
+#include "ledger/IncomeStatement.h"
+#include "ledger/JournalDates.h"
+
+namespace {
+
+struct SectionSums {
+    __int128 currentAssets = 0, currentLiabilities = 0, nonCurrentAssets = 0, nonCurrentLiabilities = 0, equity = 0;
+};
+
+void addItem(std::vector<SectionItem>& section, __int128& total, const QString& name, __int128 amount)
+{
+    if (amount == 0)
+        return;
+    section.push_back({name, CheckedCurrency(amount)});
+    total += amount;
+}
+
+// Puts one listed slot in its section by its type and the sign of its balance.
+void classify(BalanceSheetResult& sheet, SectionSums& sums, std::uint8_t type, const QString& name,
+              const AccountTotals& totals)
+{
+    const __int128 debitBalance = totals.debit - totals.credit;
+    switch (AccountType(type)) {
+    case AccountType::CurrentAsset:
+        if (debitBalance > 0)
+            addItem(sheet.CurrentAssetItems, sums.currentAssets, name, debitBalance);
+        else
+            addItem(sheet.CurrentLiabilityItems, sums.currentLiabilities, name, -debitBalance);
+        break;
+    case AccountType::CurrentLiability:
+        if (debitBalance < 0)
+            addItem(sheet.CurrentLiabilityItems, sums.currentLiabilities, name, -debitBalance);
+        else
+            addItem(sheet.CurrentAssetItems, sums.currentAssets, name, debitBalance);
+        break;
+    case AccountType::NonCurrentAsset:
+        addItem(sheet.NonCurrentAssetItems, sums.nonCurrentAssets, name, debitBalance);
+        break;
+    case AccountType::NonCurrentLiability:
+        addItem(sheet.NonCurrentLiabilityItems, sums.nonCurrentLiabilities, name, -debitBalance);
+        break;
+    case AccountType::CapitalEquity:
+        addItem(sheet.EquityItems, sums.equity, name, -debitBalance);
+        break;
+    default: // income accounts reach the sheet through the period profit
+        break;
+    }
+}
+
+bool hasFraction(Currency folio)
+{
+    return folio.raw() % Currency::Scale != 0;
+}
+
+} // namespace
+
+BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput& input,
+                                       const BalanceSheetProgress& progress)
+{
+    BalanceQuery query;
+    query.to = input.AsAtDate;
+    query.subAccounts = input.SubAccounts ? SubAccounts::Separate : SubAccounts::RolledUp;
+    const AccountBalanceTable table = AccountBalances(book, query, progress.summation);
+
+    BalanceSheetResult sheet;
+    sheet.AsAtDate = input.AsAtDate;
+    SectionSums sums;
+    for (int slot = 0; slot < table.index.slotCount(); ++slot) {
+        const Currency folio = book.AccFolio[std::size_t(slot)];
+        // Rolled up, a sub-account's lines were counted in its control
+        // account's slot, which lists them; an earlier slot of the same
+        // folio took every line and lists it.
+        if ((!input.SubAccounts && hasFraction(folio)) || table.index.firstSlot(folio) != slot)
+            continue;
+        classify(sheet, sums, book.AccType[std::size_t(slot)], book.AccName[std::size_t(slot)],
+                 table.perSlot[std::size_t(slot)]);
+    }
+    sheet.CurrentAssetCount = std::int32_t(sheet.CurrentAssetItems.size());
+    sheet.CurrentLiabilityCount = std::int32_t(sheet.CurrentLiabilityItems.size());
+    sheet.NonCurrentAssetCount = std::int32_t(sheet.NonCurrentAssetItems.size());
+    sheet.NonCurrentLiabilityCount = std::int32_t(sheet.NonCurrentLiabilityItems.size());
+    sheet.EquityCount = std::int32_t(sheet.EquityItems.size());
+
+    if (progress.balancing)
+        progress.balancing();
+    IncomeStatementInput period;
+    if (const std::optional<JournalDateRange> dates = JournalDates(book))
+        period.PeriodStartDate = dates->lowest;
+    period.PeriodEndDate = input.AsAtDate;
+    sheet.ProfitStartDate = period.PeriodStartDate;
+    sheet.PeriodProfit = ComputeIncomeStatement(book, period, progress.profit).NetProfit;
+
+    const __int128 assets = sums.currentAssets + sums.nonCurrentAssets;
+    const __int128 liabilities = sums.currentLiabilities + sums.nonCurrentLiabilities;
+    sheet.CurrentAssetTotal = CheckedCurrency(sums.currentAssets);
+    sheet.CurrentLiabilityTotal = CheckedCurrency(sums.currentLiabilities);
+    sheet.NonCurrentAssetTotal = CheckedCurrency(sums.nonCurrentAssets);
+    sheet.NonCurrentLiabilityTotal = CheckedCurrency(sums.nonCurrentLiabilities);
+    sheet.EquityTotal = CheckedCurrency(sums.equity);
+    sheet.TotalAssets = CheckedCurrency(assets);
+    sheet.TotalLiabilities = CheckedCurrency(liabilities);
+    sheet.NetAssets = CheckedCurrency(assets - liabilities);
+    sheet.WorkingCapital = CheckedCurrency(sums.currentAssets - sums.currentLiabilities);
+    sheet.NonCurrentNet = CheckedCurrency(sums.nonCurrentAssets - sums.nonCurrentLiabilities);
+    sheet.EquityBalance = CheckedCurrency(sums.equity + __int128(sheet.PeriodProfit.raw()));
+    return sheet;
+}
+
+DateValue DefaultAsAtDate(const Book& book)
+{
+    const std::optional<JournalDateRange> dates = JournalDates(book);
+    return dates ? dates->highest : 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The income statement's figures for a period: the revenue, cost-of-goods-
+// sold and expense accounts with their amounts, the section totals and the
+// net. This is the computation behind Income_Statement::Form_Activate2; the
+// balance sheet and the period close run it too, so it reads no window.
+
+#include "core/Currency.h"
+#include "core/DateValue.h"
+#include "ledger/AccountBalances.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct Book;
+
+struct IncomeStatementInput {
+    DateValue PeriodStartDate = 0; // first day counted
+    DateValue PeriodEndDate = 0;   // last day counted
+    bool CarryForwardRun = false;  // every line counts, whatever its date
+    bool IncludeSubAccounts = false; // ticked: each sub-account under its own folio
+};
+
+// Rows are 0-based and in chart order (the window's row k is element k - 1);
+// no listed amount is 0. Every figure lies in the Currency range.
+struct IncomeStatementResult {
+    DateValue PeriodStartDate = 0;
+    DateValue PeriodEndDate = 0;
+
+    std::vector<QString> RevenueNames;   // type 5 accounts
+    std::vector<Currency> RevenueAmounts; // credits - debits
+    std::vector<QString> CogsNames;      // type 4 accounts
+    std::vector<Currency> CogsAmounts;    // debits - credits
+    std::vector<QString> ExpenseNames;   // type 6 accounts
+    std::vector<Currency> ExpenseAmounts; // debits - credits
+    std::int32_t RevenueCount = 0;
+    std::int32_t CogsCount = 0;
+    std::int32_t ExpenseCount = 0;
+
+    Currency RevenueTotal;
+    Currency CogsTotal;
+    Currency GrossProfit;  // RevenueTotal - CogsTotal
+    Currency ExpenseTotal;
+    Currency NetProfit;    // GrossProfit - ExpenseTotal; a loss is negative
+};
+
+// Books every counted line (dated within both ends, included, or any line
+// while CarryForwardRun) to the first chart slot of its key: the line's
+// folio when IncludeSubAccounts, else its whole part, so a sub-account's
+// lines go to its control account and a slot whose folio has a fraction
+// receives nothing then. Debit (kind 1) and credit (kind 2) lines count;
+// a line whose key is in no slot is left out. Throws CurrencyOverflow when
+// an amount or a total leaves the Currency range.
+IncomeStatementResult ComputeIncomeStatement(const Book& book, const IncomeStatementInput& input,
+                                             const BalanceProgress& progress = {});
+
+// The default period of a freshly opened income statement: the lowest and
+// the highest line date of the journal; 0 to 0 for an empty journal.
+IncomeStatementInput DefaultIncomePeriod(const Book& book);
