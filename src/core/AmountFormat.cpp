@@ -93,3 +93,31 @@ QString FormatAmount(Currency value, const AmountStyle& style, NumberChars chars
 {
     return FormatDecimal(DecimalOfCurrency(value), style, chars);
 }
+
+QString FormatPercent(Currency part, Currency whole, NumberChars chars)
+{
+    if (whole.isZero())
+        return {};
+    // |part| / |whole| x 100 to three decimals, exactly, with a fourth digit
+    // standing for any remainder so that the rounding to two sees past a half.
+    using Wide = __int128;
+    const auto magnitude = [](Currency c) { return c.raw() < 0 ? -Wide(c.raw()) : Wide(c.raw()); };
+    const Wide numerator = magnitude(part) * 100000;
+    const Wide denominator = magnitude(whole);
+    const Wide thousandths = numerator / denominator;
+    const bool remainder = numerator % denominator != 0;
+
+    QString digits;
+    for (Wide rest = thousandths; rest > 0; rest /= 10)
+        digits.prepend(QChar(char16_t('0' + int(rest % 10))));
+    digits = digits.rightJustified(4, QLatin1Char('0'));
+    LeadingDecimal value;
+    value.negative = (part.raw() < 0) != (whole.raw() < 0) && !part.isZero();
+    value.wholeDigits = digits.left(digits.size() - 3);
+    value.fractionDigits = digits.right(3) + (remainder ? QStringLiteral("1") : QString());
+    const AmountStyle percent{.places = 2, .leadingZero = true, .parentheses = true, .grouping = true};
+    QString text = FormatDecimal(value, percent, chars);
+    if (text.endsWith(QLatin1Char(')')))
+        return text.insert(text.size() - 1, QLatin1Char('%'));
+    return text + QLatin1Char('%');
+}

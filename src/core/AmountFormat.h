@@ -45,3 +45,9 @@ constexpr int MaxAmountPlaces = 28;
 QString FormatAmount(Currency value, const AmountStyle& style, NumberChars chars);
 // The same for an exact decimal given by its digits.
 QString FormatDecimal(const LeadingDecimal& value, const AmountStyle& style, NumberChars chars);
+
+// A share as a percentage: part / whole x 100 with two decimals, a leading
+// zero, negatives in parentheses and the system's grouping, followed by "%"
+// ("60.00%", "(10.00%)"), computed exactly and rounded half away from zero.
+// "" when the whole is zero, which has no share.
+QString FormatPercent(Currency part, Currency whole, NumberChars chars);

@@ -50,6 +50,27 @@ QString HtmlEscape(const QString& text)
     return escaped;
 }
 
+QString HtmlAsciiEscape(const QString& text)
+{
+    const QString escaped = HtmlEscape(text);
+    QString ascii;
+    ascii.reserve(escaped.size());
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        if (c.unicode() < 0x80) {
+            ascii += c;
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < escaped.size() && escaped.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, escaped.at(++i));
+        else if (c.isSurrogate())
+            code = 0xFFFD;
+        ascii += QStringLiteral("&#") + QString::number(std::uint32_t(code)) + QLatin1Char(';');
+    }
+    return ascii;
+}
+
 QString RtfEscape(const QString& text)
 {
     if (RtfAsItIs(text))

@@ -9,6 +9,12 @@
 // else, line breaks included, as it is.
 QString HtmlEscape(const QString& text);
 
+// The same, and every character beyond ASCII as a character reference
+// (&#N; with N its code point; a lone surrogate as U+FFFD), so that the
+// page is plain ASCII and reads the same whatever character set a reader
+// assumes.
+QString HtmlAsciiEscape(const QString& text);
+
 // Text inside an RTF document that declares the Windows-1252 code page and
 // one fallback character per Unicode character (\ansicpg1252, \uc1):
 // \ { } escaped with a backslash; a character beyond ASCII as \'hh, its

@@ -209,3 +209,36 @@ TEST(AmountFormat, ExactDecimalsBeyondFourPlaces)
                   QString::fromLatin1(c.text));
     }
 }
+
+TEST(AmountFormat, PercentHasTwoDecimalsRoundedHalfAwayFromZero)
+{
+    struct Case {
+        std::int64_t part, whole; // ten-thousandths
+        NumberChars chars;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6000000, 10000000, Point, "60.00%"},        // gross profit 600 of 1,000
+        {-1000000, 10000000, Point, "(10.00%)"},     // a loss in parentheses, the sign inside
+        {12500000, 100000000, Point, "12.50%"},
+        {1, 800, Point, "0.13%"},                  // 0.125 % rounds away from zero
+        {-1, 800, Point, "(0.13%)"},
+        {1, 1200, Point, "0.08%"},                 // 0.0833... rounds down
+        {10000, 30000, Point, "33.33%"},
+        {20000, 30000, Point, "66.67%"},
+        {1, 8000000, Point, "0.00%"},                // 0.00125 % shows no sign
+        {-1, 8000000, Point, "0.00%"},
+        {0, 10000, Point, "0.00%"},
+        {1000000000, 10000, Point, "10,000,000.00%"}, // grouped
+        {1000000000, 10000, Comma, "10.000.000,00%"},
+        {-50000, -100000, Point, "50.00%"},          // both negative: a positive share
+        {5, 0, Point, ""},                           // no share of nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatPercent(Raw(c.part), Raw(c.whole), c.chars), QString::fromUtf8(c.text));
+    }
+    // The largest share the program can meet stays exact.
+    EXPECT_EQ(FormatPercent(Raw(MaxRaw), Raw(1), {QLatin1Char('.'), QChar()}), QStringLiteral("922337203685477580700.00%"));
+    EXPECT_EQ(FormatPercent(Raw(MinRaw), Raw(1), {QLatin1Char('.'), QChar()}), QStringLiteral("(922337203685477580800.00%)"));
+}

@@ -24,6 +24,26 @@ TEST(MarkupEscapes, HtmlEscapesTheFourMarkupCharactersOnly)
     }
 }
 
+TEST(MarkupEscapes, HtmlAsciiEscapeWritesEveryOtherCharacterAsAReference)
+{
+    struct Case {
+        QString text;
+        QString html;
+    };
+    const Case cases[] = {
+        {"Smith & Sons <Ltd>", "Smith &amp; Sons &lt;Ltd&gt;"},
+        {QStringLiteral("caf\u00E9 \u20AC"), "caf&#233; &#8364;"},
+        {QStringLiteral("1\u00A0234.50"), "1&#160;234.50"},                  // a grouping no-break space
+        {QString::fromUtf16(u"\U0001F600!"), "&#128512;!"},                   // a pair is one character
+        {QString(QChar(0xD800)) + QLatin1Char('x'), "&#65533;x"},             // a lone half
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.html.toStdString());
+        EXPECT_EQ(HtmlAsciiEscape(c.text), c.html);
+    }
+}
+
 TEST(MarkupEscapes, RtfEscapesControlCharactersCodePageBytesUnicodeAndLineBreaks)
 {
     struct Case {

@@ -1,0 +1,37 @@
+#include "files/StatementExport.h"
+
+#include "core/FileErrors.h"
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "files/WholeFile.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <QLineEdit>
+
+std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& patterns, const QString& shownPattern,
+                                            const QString& saveType)
+{
+    LoadSaveRequest request;
+    request.Caption = LoadResString(166);
+    request.ActionCaption = LoadResString(165);
+    request.FileTypes = patterns;
+    request.ShownPattern = shownPattern;
+    request.SaveType = saveType;
+    request.ProposedName = LoadSave::Instance().txtSearchSpec->text();
+    if (!LoadSave::Ask(owner, request))
+        return std::nullopt;
+    return ExportTarget{LoadSave::CompletedTargetPath(), Shared().SaveType.text()};
+}
+
+int WriteCodePageTextFile(const QString& path, const QString& text)
+{
+    return WriteWholeFile(path, CodePage::encode(text));
+}
+
+bool ReportExportResult(int error)
+{
+    if (error != 0)
+        ShowFileError(error);
+    return error == 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The export frame of the statements: the file dialog asked for a target
+// with the offered types, and text documents written whole in the Windows
+// code page, so that a failed write leaves an older file of that name as it
+// was and is reported, never taken for success.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Where an export goes: the full path, completed with the chosen type, and
+// that type ("xls", "csv", "rtf", "htm").
+struct ExportTarget {
+    QString path;
+    QString type;
+};
+
+// Shows the file dialog modally over the owner, captioned "Save As..." with
+// a "Save" button, offering `patterns` ("*.xls", ...) with `shownPattern`
+// chosen and `saveType` preset; the name the dialog holds stays proposed.
+// Nothing when the user cancels.
+std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& patterns, const QString& shownPattern,
+                                            const QString& saveType);
+
+// Writes the text as the file's whole content in Windows-1252 (a character
+// the code page lacks as "?"). Returns 0 or the error number of the failure.
+[[nodiscard]] int WriteCodePageTextFile(const QString& path, const QString& text);
+
+// Shows the file-error message for a failed export. Returns whether the
+// export succeeded (error 0).
+bool ReportExportResult(int error);

@@ -1,0 +1,58 @@
+#include "files/StatementSheet.h"
+
+#include "files/JournalExcelExport.h"
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int FontPoints = 9;
+constexpr int LockedCell = 64;
+
+} // namespace
+
+int SheetColumnCharacters(int pixels)
+{
+    return JournalColumnWidth(pixels * TwipsPerPixel);
+}
+
+StatementSheet::StatementSheet(const QString& path, const QString& fontName, const QString& businessName,
+                               const std::vector<int>& columnPixels)
+{
+    check(m_file.CreateFile(path));
+    if (failed())
+        return;
+    m_file.PrintGridLines(false);
+    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin})
+        check(m_file.SetMargin(margin, 0.5));
+    for (const int format : {0, 1, 4, 3})
+        check(m_file.SetFont(fontName, FontPoints, format));
+    for (std::size_t c = 0; c < columnPixels.size(); ++c) {
+        const int column = int(c) + 1;
+        check(m_file.SetColumnWidth(column, column, SheetColumnCharacters(columnPixels[c])));
+    }
+    check(m_file.SetHeader(businessName));
+    check(m_file.SetFooter(businessName));
+}
+
+void StatementSheet::text(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked,
+                          const QString& value)
+{
+    if (failed())
+        return;
+    check(m_file.WriteValue(ExcelText, font, alignment, locked ? LockedCell : 0, row, column, CellText(value)));
+}
+
+int StatementSheet::close()
+{
+    if (!failed() && m_file.isOpen())
+        check(m_file.CloseFile());
+    return m_error; // a sheet that failed is discarded with the writer, unwritten
+}
+
+void StatementSheet::check(int result)
+{
+    if (m_error == 0)
+        m_error = result;
+    if (m_error == 0)
+        m_error = m_file.writeError();
+}

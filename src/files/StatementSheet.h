@@ -1,0 +1,49 @@
+#pragma once
+// The Excel frame of the statements' sheet exports, over ExcelFile: the
+// file started with no grid lines, half-inch margins, the four fonts of the
+// program's font at 9 points (plain, bold, underlined, bold italic), the
+// column widths given in screen pixels and the business name as page header
+// and footer; then text cells; then the end. Every call's result is checked:
+// the first failure stops the sheet, leaves an older file of that name
+// whole and is what close() returns.
+
+#include "files/ExcelFile.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// A column as wide as `pixels` screen pixels, in characters: 15 twips a
+// pixel and 120 twips a character, to the nearest whole number, halves to
+// even (500 pixels give 62, 100 pixels give 12).
+int SheetColumnCharacters(int pixels);
+
+// Fonts and alignments of the sheets' cells, as WriteValue takes them.
+enum SheetFont : int { SheetPlain = 0, SheetBold = 64, SheetUnderlined = 128, SheetBoldItalic = 192 };
+enum SheetAlignment : int { SheetGeneral = 0, SheetLeft = 1, SheetCentred = 2, SheetRight = 3 };
+
+class StatementSheet {
+public:
+    // Starts the sheet at `path`; columnPixels are the widths of columns 1, 2, ...
+    StatementSheet(const QString& path, const QString& fontName, const QString& businessName,
+                   const std::vector<int>& columnPixels);
+    StatementSheet(const StatementSheet&) = delete;
+    StatementSheet& operator=(const StatementSheet&) = delete;
+
+    // One text cell (texts over 255 characters are cut by the writer);
+    // nothing once a call has failed.
+    void text(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked,
+              const QString& value);
+
+    // Ends the sheet and puts it in place. Returns 0, or the first failure
+    // of any call, in which case the target is left as it was.
+    [[nodiscard]] int close();
+
+    bool failed() const { return m_error != 0; }
+
+private:
+    void check(int result);
+
+    ExcelFile m_file;
+    int m_error = 0;
+};

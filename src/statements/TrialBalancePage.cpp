@@ -1,0 +1,58 @@
+#include "statements/TrialBalancePage.h"
+
+#include "core/EntryFieldNumbers.h"
+#include "core/MarkupEscapes.h"
+#include "files/StatementHtml.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+QString Bold(const QString& text)
+{
+    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+}
+
+QString EmptyRow()
+{
+    return TableAddRow({}, {}, {}, {}, 0);
+}
+
+} // namespace
+
+QString TableAddRow(const QString& CellA, const QString& CellB, const QString& CellC, const QString& CellD, int shaded)
+{
+    const QString background =
+        shaded == 1 ? QStringLiteral(" bgcolor = \"#E0E0E0\"") : QStringLiteral(" bgcolor = \"#FFFFFF\"");
+    const QString amountCell = QStringLiteral("<td width=\"18%\"") + background +
+        QStringLiteral(" style=\"border:none\" align=\"right\">");
+    return QStringLiteral("<tr><td width=\"10%\"") + background + QStringLiteral(" style=\"border:none\" align=\"left\">") +
+        CellA + QStringLiteral("</td><td style=\"border:none\"") + background + QStringLiteral(" align=\"left\">") + CellB +
+        QStringLiteral("</td>") + amountCell + CellC + QStringLiteral("</td>") + amountCell + CellD +
+        QStringLiteral("</td></tr>");
+}
+
+QString WebTable(const TrialBalanceDocument& d)
+{
+    QString page = HtmlStatementHead(QStringLiteral("Center"), d.businessName, TrialBalanceTitle(d.asAtDate));
+    page += TableAddRow(Bold(HtmlAsciiEscape(LoadResString(156))), {}, Bold(HtmlAsciiEscape(LoadResString(162))),
+                        Bold(HtmlAsciiEscape(LoadResString(163))), 0);
+    page += EmptyRow();
+    const QChar decimal = CurrentNumberChars().decimal;
+    int shaded = 1;
+    for (const TrialBalanceRow& row : d.rows) {
+        if (row.balance.isZero())
+            continue;
+        const QString amount = HtmlAsciiEscape(TrialBalanceAmountText(row.balance, d.decimals));
+        const bool debit = row.balance > Currency();
+        page += TableAddRow(HtmlAsciiEscape(row.folio.toPlainText(decimal)), HtmlAsciiEscape(row.name),
+                            debit ? amount : QString(), debit ? QString() : amount, shaded);
+        shaded = 1 - shaded;
+    }
+    if (!d.debitTotal.isZero()) {
+        page += EmptyRow();
+        page += TableAddRow({}, Bold(HtmlAsciiEscape(LoadResString(168))),
+                            Bold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals))),
+                            Bold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals))), 0);
+    }
+    return page + HtmlStatementTail();
+}
