@@ -155,8 +155,9 @@ TEST(WindowRegistry, TheClosingPolicySaysWhetherClosingOrAnsweringUnloadsOrHides
         c.close(window);
         EXPECT_FALSE(window && window->isVisible());
         EXPECT_EQ(registry.isLoaded<SingleStandIn>(), !c.unloads) << "decided at once, not when destroyed";
-        if (c.unloads)
+        if (c.unloads) {
             EXPECT_NE(registry.instance<SingleStandIn>(), window.data()) << "a fresh one even before the old is gone";
+        }
         FlushDeletes();
         EXPECT_EQ(window.isNull(), c.unloads);
         EXPECT_EQ(registry.instance<SingleStandIn>()->setting, c.unloads ? 0 : 5) << "a hidden window keeps its state";
