@@ -1,0 +1,250 @@
+#include "statements/CashFlowDrawing.h"
+
+#include "platform/Canvas.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double ColumnWidth = 1500;
+constexpr double LabelIndent = 150;
+const QColor HeadingGrey(0x80, 0x80, 0x80);
+
+enum class LineKind { Heading, Beginning, InflowsLabel, InflowRow, InflowTotal, Blank, OutflowsLabel, OutflowRow, OutflowTotal, Ending };
+
+struct GridLine {
+    LineKind kind;
+    int row = 0;
+};
+
+// The lines of the grid below its leading blank lines, in drawing order.
+std::vector<GridLine> GridLines(const CashFlowGrid& grid)
+{
+    std::vector<GridLine> lines{{LineKind::Heading}, {LineKind::Beginning}, {LineKind::InflowsLabel}};
+    for (int r = 1; r <= grid.statement.inflows.count(); ++r)
+        lines.push_back({LineKind::InflowRow, r});
+    lines.insert(lines.end(), {{LineKind::InflowTotal}, {LineKind::Blank}, {LineKind::OutflowsLabel}});
+    for (int r = 1; r <= grid.statement.outflows.count(); ++r)
+        lines.push_back({LineKind::OutflowRow, r});
+    lines.insert(lines.end(), {{LineKind::OutflowTotal}, {LineKind::Blank}, {LineKind::Ending}});
+    return lines;
+}
+
+// Draws one line at y with its label and the figures of columns first .. last.
+class LinePainter {
+public:
+    LinePainter(Canvas& target, const CashFlowGrid& grid, double mX, double x0, double scale, bool baseBold)
+        : m_target(target), m_grid(grid), m_mX(mX), m_x0(x0), m_scale(scale), m_baseBold(baseBold)
+    {
+    }
+
+    void draw(const GridLine& line, double y, int first, int last) const
+    {
+        const ComparativeStatement& s = m_grid.statement;
+        const FlowTotals& t = m_grid.totals;
+        const int count = s.BoundaryCount;
+        last = std::min(last, count);
+        m_target.CurrentY = y;
+        m_target.ForeColor = Qt::black;
+        switch (line.kind) {
+        case LineKind::Heading:
+            m_target.Font.Bold = m_baseBold;
+            m_target.ForeColor = HeadingGrey;
+            for (int j = first; j <= last; ++j)
+                figure(j, m_grid.screenHeading(j), y);
+            break;
+        case LineKind::Beginning:
+            m_target.Font.Bold = m_baseBold;
+            label(LoadResString(254) + QLatin1Char(' '), y);
+            for (int j = first; j <= std::min(last, count - 1); ++j)
+                figure(j, m_grid.amount(t.beginning[std::size_t(j)]), y);
+            break;
+        case LineKind::InflowsLabel:
+        case LineKind::OutflowsLabel:
+            m_target.Font.Bold = true;
+            label(LoadResString(line.kind == LineKind::InflowsLabel ? 250 : 252), y);
+            break;
+        case LineKind::InflowRow:
+        case LineKind::OutflowRow: {
+            const FlowSection& section = line.kind == LineKind::InflowRow ? s.inflows : s.outflows;
+            m_target.Font.Bold = false;
+            label(QStringLiteral("    ") + section.names[line.row - 1], y);
+            for (int j = first; j <= last; ++j)
+                figure(j, m_grid.amount(section.at(line.row, j)), y);
+            break;
+        }
+        case LineKind::InflowTotal:
+        case LineKind::OutflowTotal: {
+            const bool in = line.kind == LineKind::InflowTotal;
+            m_target.Font.Bold = true;
+            label(LoadResString(in ? 251 : 253) + QLatin1Char(' '), y);
+            const std::vector<Currency>& totals = in ? t.InflowTotals : t.OutflowTotals;
+            for (int j = first; j <= last; ++j)
+                figure(j, m_grid.amount(totals[std::size_t(j)]), y);
+            break;
+        }
+        case LineKind::Ending:
+            m_target.Font.Bold = true;
+            label(LoadResString(255) + QLatin1Char(' '), y);
+            for (int j = first; j <= std::min(last, count - 1); ++j)
+                figure(j, m_grid.amount(t.ending[std::size_t(j)]), y);
+            break;
+        case LineKind::Blank:
+            break;
+        }
+    }
+
+    // The right edge of column j.
+    double columnEnd(int j) const { return m_x0 + (j - m_firstColumn) * ColumnWidth * m_scale; }
+    void setFirstColumn(int j) { m_firstColumn = j; }
+
+private:
+    // Texts wholly beside the target are left out.
+    bool outside(double x, const QString& text) const
+    {
+        return x >= m_target.ScaleWidth() || x + m_target.TextWidth(text) <= 0;
+    }
+    void label(const QString& text, double y) const
+    {
+        if (outside(m_mX + LabelIndent, text))
+            return;
+        m_target.CurrentX = m_mX + LabelIndent;
+        m_target.CurrentY = y;
+        m_target.PrintInline(text);
+    }
+    void figure(int j, const QString& text, double y) const
+    {
+        const double x = columnEnd(j) - m_target.TextWidth(text);
+        if (outside(x, text))
+            return;
+        m_target.CurrentX = x;
+        m_target.CurrentY = y;
+        m_target.PrintInline(text);
+    }
+
+    Canvas& m_target;
+    const CashFlowGrid& m_grid;
+    double m_mX;
+    double m_x0;
+    double m_scale;
+    bool m_baseBold;
+    int m_firstColumn = 1;
+};
+
+double LineHeight(Canvas& target)
+{
+    target.CurrentY = 0;
+    target.Print();
+    return target.CurrentY;
+}
+
+void SetFont(Canvas& target, const CashFlowLayout& layout)
+{
+    target.Font.Name = layout.fontName;
+    target.Font.Charset = layout.fontCharset;
+}
+
+} // namespace
+
+CashFlowHits DrawCashFlowOnWindow(Canvas& target, const CashFlowGrid& grid, const CashFlowLayout& layout,
+                                  const std::vector<Currency>& rowFolios, double mX, double mY)
+{
+    const int first = grid.firstShown();
+    const int count = grid.BoundaryCount();
+    SetFont(target, layout);
+    const bool baseBold = target.Font.Bold;
+    const double h = LineHeight(target);
+    const double width = target.ScaleWidth(), height = target.ScaleHeight();
+
+    // Stripes from mY down, the first grey; those above the target are skipped.
+    const long long skipped = h > 0 && mY + h < 0 ? (long long)std::floor((-mY) / h) : 0;
+    for (long long i = skipped; h > 0 && mY + double(i) * h <= height; ++i) {
+        const double y = mY + double(i) * h;
+        target.Box(0, y, width, y + h, QColor::fromRgb(i % 2 == 0 ? StripeGrey : StripeWhite), true);
+    }
+
+    const double x0 = layout.LabelWidth + mX;
+    LinePainter painter(target, grid, mX, x0, 1, baseBold);
+    painter.setFirstColumn(first);
+    // The columns whose figures can reach into the target.
+    const int firstVisible = std::max(first, first + int(std::floor(-x0 / ColumnWidth)));
+    const int lastVisible = std::min(count, first + int(std::ceil((width - x0) / ColumnWidth)) + 1);
+
+    const std::vector<GridLine> lines = GridLines(grid);
+    const int inflowCount = grid.statement.inflows.count();
+    CashFlowHits hits;
+    hits.RowFolio.assign(std::size_t(inflowCount + grid.statement.outflows.count()) + 1, Currency());
+    hits.RowTop.assign(hits.RowFolio.size(), 0);
+    for (std::size_t k = 1; k < hits.RowFolio.size() && k < rowFolios.size(); ++k)
+        hits.RowFolio[k] = rowFolios[k];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double y = mY + double(3 + i) * h;
+        const GridLine& line = lines[i];
+        if (line.kind == LineKind::InflowRow || line.kind == LineKind::OutflowRow) {
+            const int k = line.kind == LineKind::InflowRow ? line.row : inflowCount + line.row;
+            hits.RowTop[std::size_t(k)] = int(std::lround(y + h));
+        }
+        if (line.kind == LineKind::InflowsLabel)
+            hits.RowTop[0] = int(std::lround(y + h));
+        if (line.kind == LineKind::Ending)
+            hits.EndingBalanceTop = int(std::lround(y));
+        if (y + h > 0 && y < height)
+            painter.draw(line, y, firstVisible, lastVisible);
+    }
+    target.Font.Bold = true;
+    hits.headingEndX = painter.columnEnd(count) + ColumnWidth;
+
+    // The header band the selector boxes stand on.
+    const QColor face = QGuiApplication::palette().color(QPalette::Button);
+    target.FilledBox(-10, -10, width + 100, HeaderBandHeight, QColor(0xC0, 0xC0, 0xC0), face);
+    if (!layout.bandPicture.isNull())
+        target.PaintPicture(layout.bandPicture, 0, 0, layout.bandPicture.height() * TwipsPerPixel);
+    target.Box(-10, -10, width + 100, HeaderBandHeight + 20, Qt::black, false);
+    target.ForeColor = Qt::black;
+    return hits;
+}
+
+bool PrintCashFlowGrid(Canvas& printer, const CashFlowGrid& grid, const CashFlowLayout& layout, double mY)
+{
+    const int first = grid.firstShown();
+    const int count = grid.BoundaryCount();
+    SetFont(printer, layout);
+    const bool baseBold = printer.Font.Bold;
+    const bool autoBreak = printer.AutoPageBreak;
+    printer.AutoPageBreak = false;
+    const double h = LineHeight(printer);
+    const double scale = layout.textScale > 0 ? layout.textScale : 1;
+    const double x0 = layout.LabelWidth;
+    const int perPage = std::max(1, int(std::floor((printer.ScaleWidth() - x0) / (ColumnWidth * scale))) + 1);
+    LinePainter painter(printer, grid, 0, x0, scale, baseBold);
+    const std::vector<GridLine> lines = GridLines(grid);
+    bool ok = true;
+    double y = mY + h;
+    for (int from = first; from <= count && ok; from += perPage) {
+        const int to = std::min(count, from + perPage - 1);
+        painter.setFirstColumn(from);
+        if (from != first) {
+            ok = printer.NewPage();
+            y = h;
+        }
+        for (std::size_t i = 0; i < lines.size() && ok; ++i) {
+            if (i > 0 && y + h > printer.ScaleHeight()) {
+                ok = printer.NewPage();
+                y = h;
+                painter.draw(lines[0], y, from, to); // the heading row again
+                y += h;
+            }
+            painter.draw(lines[i], y, from, to);
+            y += h;
+        }
+    }
+    printer.Font.Bold = true;
+    printer.ForeColor = Qt::black;
+    printer.AutoPageBreak = autoBreak;
+    return ok;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The comparative statement as its drawing and its documents read it: the
+// computed periods and rows, their column sums and balances, the first
+// period shown, the title and how amounts and month headings are written.
+
+#include "core/AmountFormat.h"
+#include "ledger/ComparativeStatement.h"
+
+#include <QLocale>
+#include <QString>
+
+struct CashFlowGrid {
+    ComparativeStatement statement;
+    FlowTotals totals;
+    PeriodType type = PeriodType::Monthly;
+    int FirstShownPeriod = 1;
+    QString title;              // the business name, a blank and the window's caption
+    int places = 0;             // the balance sheet's decimals
+    NumberChars chars;          // the system's separators
+    QLocale names = QLocale::c(); // month names
+
+    int BoundaryCount() const { return statement.BoundaryCount; }
+    // The first column shown, kept inside 1 .. BoundaryCount.
+    int firstShown() const;
+
+    // An amount: the book's places, a leading zero, negatives in parentheses, grouped.
+    QString amount(Currency value) const;
+    // A document's heading of column k: its first boundary "mmm yyyy", or "Total".
+    QString documentHeading(int k) const;
+    // The drawn heading of column k: the month inside the period, the year
+    // when Yearly, or "Total".
+    QString screenHeading(int k) const;
+};
+
+// The grid of a statement with its totals computed.
+CashFlowGrid MakeCashFlowGrid(ComparativeStatement statement, PeriodType type, int places, NumberChars chars,
+                              const QLocale& names);
