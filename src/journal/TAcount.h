@@ -128,6 +128,8 @@ public:
     void ShowTaccount_Click();
     void Rb_MenuItem_Click();
     void RA1_Click(int Index);
+    // Comparative Statement... (F6): the comparative statement, opened afresh (TAcountCashFlow.cpp).
+    void CashFlowMenu_Click();
 
     // --- Calculators (TAcountCalculators.cpp) ---------------------------------
     void Rolling_Calculator_Menu_Click();
@@ -331,6 +333,7 @@ private:
     void connectInvoiceCommands();
     void connectCalculators();
     void connectViewOpeners();
+    void connectCashFlowOpener();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // A loaded book's font that is not installed gives way to the one shown.

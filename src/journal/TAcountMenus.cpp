@@ -92,6 +92,7 @@ void TAcount::createMenus()
     connectCalculators();
     connectChartCommands();
     connectViewOpeners();
+    connectCashFlowOpener();
     connectEntryFields();
     connectEntryCommands();
     connectEntryGroups();

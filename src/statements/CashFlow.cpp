@@ -1,0 +1,255 @@
+// The comparative statement window: its controls and menus, the load, the
+// layout of the two scroll bars and the drawing on the window's picture.
+
+#include "statements/CashFlow.h"
+
+#include "controls/FieldEvents.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/RealhScroll.h"
+#include "core/ComboAutoComplete.h"
+#include "core/Lookups.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Canvas.h"
+#include "platform/ComboMessages.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+#include "statements/StatementGuard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Designed places, in twips.
+constexpr int InnerWidthTwips = 11715, InnerHeightTwips = 6060;
+constexpr int SmallestInnerTwips = 1000;
+
+int Px(double twips)
+{
+    return TwipsToPixels(twips, Shared().DpiScale);
+}
+
+QString BookFontName()
+{
+    const QString name = TheBook().Settings.AppFontName.text();
+    return name.isEmpty() ? QStringLiteral("Arial") : name;
+}
+
+} // namespace
+
+CashFlow::CashFlow(QWidget* parent) : StatementWindow(parent)
+{
+    for (ImageControl* button : mButton)
+        button->hide();
+    CalcButtonDown->hide();
+    TScroll->hide();
+    P->hide();
+    createMenus();
+    createControls();
+    client()->installEventFilter(this);
+    resize(Px(InnerWidthTwips), Px(InnerHeightTwips) + menuBar()->sizeHint().height());
+    Form_Load();
+}
+
+CashFlow::~CashFlow() = default;
+
+CashFlow* CashFlow::DefaultInstance()
+{
+    return SingleWindows().instance<CashFlow>(WindowRegistry::Scope::Book);
+}
+
+void CashFlow::Unload()
+{
+    SingleWindows().unload<CashFlow>();
+}
+
+QString CashFlow::WholeBookText()
+{
+    return LoadResString(237) + QStringLiteral(" / ") + LoadResString(238);
+}
+
+void CashFlow::createMenus()
+{
+    OpFile = menuBar()->addMenu(LoadResString(156));
+    SaveB = OpFile->addAction(LoadResString(158));
+    PrintCash = OpFile->addAction(LoadResString(157));
+    EmalSt = OpFile->addAction(LoadResString(319));
+    OpFile->addSeparator();
+    SaveA = OpFile->addAction(LoadResString(159));
+    connect(SaveB, &QAction::triggered, this, [this] { if (!inputBlocked()) SaveB_Click(); });
+    connect(PrintCash, &QAction::triggered, this, [this] { if (!inputBlocked()) PrintCash_Click(); });
+    connect(EmalSt, &QAction::triggered, this, [this] { if (!inputBlocked()) EmalSt_Click(); });
+    connect(SaveA, &QAction::triggered, this, [this] { if (!inputBlocked()) SaveA_Click(); });
+    mA = menuBar()->addAction(QString());
+}
+
+void CashFlow::createControls()
+{
+    QWidget* area = client();
+    const auto swallow = [](std::int16_t& KeyAscii) { KeyAscii = 0; };
+
+    tReportAcc = new QComboBox(area);
+    tReportAcc->setEditable(true);
+    tReportAcc->setInsertPolicy(QComboBox::NoInsert);
+    tReportAcc->setToolTip(QStringLiteral("Select Account Inflow/ Outflow..."));
+    connect(tReportAcc, &QComboBox::activated, this, [this] { if (!inputBlocked()) tReportAcc_Click(); });
+    HookFieldEvents(tReportAcc, {.keyPress = [this](std::int16_t& KeyAscii) { ComboAutoComplete(tReportAcc, KeyAscii); }});
+
+    FolioChoiceTx = new QLineEdit(area);
+    FolioChoiceTx->setAlignment(Qt::AlignCenter);
+    FolioChoiceTx->setToolTip(QStringLiteral("Enter Folio Number..."));
+    HookFieldEvents(FolioChoiceTx, {.keyPress = [this](std::int16_t& KeyAscii) { FolioChoiceTx_KeyPress(KeyAscii); }});
+
+    SmSelect = new QComboBox(area);
+    connect(SmSelect, &QComboBox::activated, this, [this] { if (!inputBlocked()) SmSelect_Click(); });
+    HookFieldEvents(SmSelect, {.keyPress = swallow});
+
+    DateTerm = new QComboBox(area);
+    DateTerm->setToolTip(QStringLiteral("Select Period..."));
+    for (int id = 246; id <= 249; ++id)
+        DateTerm->addItem(LoadResString(id));
+    connect(DateTerm, &QComboBox::activated, this, [this] { if (!inputBlocked()) DateTerm_Click(); });
+    HookFieldEvents(DateTerm, {.keyPress = swallow});
+
+    VScroll1 = new KelVerticalScroll(area);
+    VScroll1->setValueLargeChange(150);
+    VScroll1->setValueSmallChange(15);
+    VScroll1->setValueMax(0);
+    connect(VScroll1, &KelVerticalScroll::Change, this, [this] { if (!m_computing) VScroll1_Change(); });
+
+    HScroll1 = new RealhScroll(area);
+    HScroll1->setValueMax(150);
+    HScroll1->setValueLargeChange(150);
+    HScroll1->setValueSmallChange(50);
+    connect(HScroll1, &RealhScroll::Change, this, [this] { if (!m_computing) HScroll1_Change(); });
+    placeControls();
+}
+
+void CashFlow::placeControls()
+{
+    QFont boxFont(BookFontName());
+    boxFont.setPointSizeF(9 * Shared().DpiScale);
+    boxFont.setBold(true);
+    const struct {
+        QWidget* box;
+        int left, width;
+    } boxes[] = {{tReportAcc, 45, 4275}, {FolioChoiceTx, 4365, 1095}, {SmSelect, 5625, 1500}, {DateTerm, 7200, 1590}};
+    for (const auto& b : boxes) {
+        b.box->setFont(boxFont);
+        b.box->setGeometry(Px(b.left), Px(45), Px(b.width), Px(345));
+    }
+    VScroll1->setGeometry(Px(11430), Px(460), Px(285), Px(5620));
+    HScroll1->setGeometry(0, Px(5805), Px(11445), Px(255));
+}
+
+void CashFlow::Form_Load()
+{
+    setWindowTitle(LoadResString(135));
+    tReportAcc->setEditText(WholeBookText());
+    for (const QString& name : TheBook().AccountList)
+        CB_ADDSTRING(tReportAcc, name);
+    tReportAcc->setCurrentIndex(-1);
+    tReportAcc->setEditText(WholeBookText());
+    DateTerm->setCurrentIndex(0);
+    DateTerm_Click();
+}
+
+bool CashFlow::inputBlocked() const
+{
+    return m_computing || StatementHandlersBlocked();
+}
+
+CashFlowLayout CashFlow::layout() const
+{
+    CashFlowLayout l;
+    l.LabelWidth = LabelWidth;
+    l.fontName = BookFontName();
+    l.fontCharset = TheBook().Settings.AppFontCharset;
+    l.textScale = 1;
+    return l;
+}
+
+double CashFlow::measureLabelWidth(Canvas& target) const
+{
+    const QString longest = LongestAccountName(TheBook(), [&target](const QString& name) {
+        return std::round(target.TextWidth(name));
+    });
+    return std::round(target.TextWidth(longest)) + 1650;
+}
+
+void CashFlow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void CashFlow::Form_Resize()
+{
+    if (isMinimized() || m_resizing || m_computing || ScaleHeight() < SmallestInnerTwips ||
+        ScaleWidth() < SmallestInnerTwips)
+        return;
+    m_resizing = true;
+    const double width = ScaleWidth(), height = ScaleHeight();
+    HScroll1->move(HScroll1->x(), Px(height - 260));
+    VScroll1->move(Px(width - 280), VScroll1->y());
+    HScroll1->resize(Px(width - 270), HScroll1->height());
+    VScroll1->resize(VScroll1->width(), std::max(1, Px(height) - VScroll1->y()));
+    HScrollRangePending = true;
+    DrawCashFlow(0, 0);
+    const int vMax = std::max(0, int(std::lround(m_hits.EndingBalanceTop - (height - 750))));
+    VScroll1->setValueMax(vMax);
+    if (VScroll1->Value() > vMax)
+        VScroll1->setValue(vMax);
+    HScrollRangePending = true;
+    DrawCashFlow(-HScroll1->Value(), -VScroll1->Value());
+    VScroll1->Refresh();
+    HScroll1->Refresh();
+    m_resizing = false;
+}
+
+void CashFlow::HScroll1_Change()
+{
+    DrawCashFlow(-HScroll1->Value(), -VScroll1->Value());
+}
+
+void CashFlow::VScroll1_Change()
+{
+    DrawCashFlow(-HScroll1->Value(), -VScroll1->Value());
+}
+
+void CashFlow::drawStatement(Canvas&)
+{
+    DrawCashFlow(-HScroll1->Value(), -VScroll1->Value());
+}
+
+void CashFlow::DrawCashFlow(double mX, double mY)
+{
+    Canvas& window = windowCanvas();
+    window.Cls();
+    window.Font.Size = 9;
+    window.Font.Bold = true;
+    m_hits = DrawCashFlowOnWindow(window, m_grid, layout(), m_rowFolios, mX, mY);
+    RowTop = m_hits.RowTop;
+    if (HScrollRangePending) {
+        HScrollRangePending = false;
+        // Zero when every column fits: the bar stays at 0 and usable.
+        const int range = int(std::lround(m_hits.headingEndX - (ScaleWidth() - 750)));
+        HScroll1->setValueMax(std::max(0, range));
+        if (HScroll1->Value() > std::max(0, range) || HScroll1->Value() < 0)
+            HScroll1->setValue(0);
+    }
+    paintToolBand();
+}
+
+Currency CashFlow::rowFolio(int i) const
+{
+    return i >= 0 && std::size_t(i) < m_hits.RowFolio.size() ? m_hits.RowFolio[std::size_t(i)] : Currency();
+}

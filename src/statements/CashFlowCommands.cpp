@@ -1,0 +1,94 @@
+// The comparative statement's commands: Copy (the grid as plain text),
+// Print (a title line and the grid on as many pages as it needs), Send
+// (the page as an e-mail draft) and Export (CSV, ".htm" or an Excel sheet).
+
+#include "statements/CashFlow.h"
+
+#include "controls/RealhScroll.h"
+#include "core/EmailDraft.h"
+#include "core/FileErrors.h"
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "files/PrintformerProtocol.h"
+#include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+#include "statements/CashFlowDocuments.h"
+
+#include <cmath>
+
+QString CashFlow::Ptable() const
+{
+    return CashFlowPtable(m_grid);
+}
+
+QString CashFlow::WebTable() const
+{
+    const double twips = OuterWidth() + std::max(0, HScroll1->ValueMax());
+    return CashFlowWebTable(m_grid, int(std::lround(twips / TwipsPerPixel)));
+}
+
+void CashFlow::SaveB_Click()
+{
+    Clipboard::setText(Ptable());
+}
+
+void CashFlow::PrintCash_Click()
+{
+    const QString business = TheBook().Settings.BusinessName.text();
+    PrintWithSetup(this, windowTitle(), [this, &business](Canvas& printer) {
+        const double scale = Shared().PrintTextScale > 0 ? Shared().PrintTextScale : 1.0;
+        CashFlowLayout printed = layout();
+        printer.Font.Name = printed.fontName;
+        printer.Font.Bold = true;
+        printer.Font.Size = 9 * scale;
+        printer.Print();
+        printer.CurrentX = 150;
+        printer.Print(business + QStringLiteral(", Cash Flow Position"));
+        // The label column measured on the printer, in its scaled font.
+        printed.LabelWidth = measureLabelWidth(printer);
+        printed.textScale = scale;
+        if (!PrintCashFlowGrid(printer, m_grid, printed, std::round(printer.CurrentY)))
+            throw std::runtime_error("the printer refused a page");
+    });
+}
+
+void CashFlow::SaveA_Click()
+{
+    LoadSaveRequest request;
+    request.Caption = LoadResString(166);
+    request.ActionCaption = LoadResString(165);
+    request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
+    request.SaveType = QStringLiteral("xls");
+    request.ShownPattern = QStringLiteral("*.xls");
+    if (!LoadSave::Ask(this, request))
+        return;
+    const QString type = Shared().SaveType.text();
+    const QString path = LoadSave::CompletedTargetPath();
+    int error = 0;
+    if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        error = WriteCashFlowCsv(path, m_grid);
+    } else if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0) {
+        error = WriteCashFlowHtml(path, WebTable());
+    } else if (!CashFlowFitsSheet(m_grid)) {
+        MsgBox(QStringLiteral("An Excel sheet holds at most %1 periods; this statement has %2. "
+                              "Please choose a longer period (Bimonthly, Quarterly or Yearly), "
+                              "or export to CSV or HTML.")
+                   .arg(MaxSheetBoundaries - 1)
+                   .arg(m_grid.BoundaryCount() - 1),
+               MsgBoxStyle::OKOnly);
+        return;
+    } else {
+        error = WriteCashFlowSheet(path, m_grid, layout().fontName, TheBook().Settings.BusinessName.text());
+    }
+    if (error)
+        ShowFileError(error);
+}
+
+void CashFlow::EmalSt_Click()
+{
+    lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), WebTable(),
+                                TheBook().Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle());
+}
