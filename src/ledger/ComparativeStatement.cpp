@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <unordered_map>
 
 namespace {
@@ -51,6 +52,46 @@ int PeriodOf(const std::vector<DateValue>& boundary, double day)
     return int(above - boundary.begin()) - 1;
 }
 
+// The period of every day from the first boundary to the closing one, so
+// that a line's period is one look-up; past this many days the binary
+// search serves alone.
+constexpr double MostTabledDays = 1 << 22;
+
+class PeriodFinder {
+public:
+    explicit PeriodFinder(const std::vector<DateValue>& boundary) : m_boundary(boundary)
+    {
+        if (boundary.size() < 3 || boundary.back() - boundary[1] > MostTabledDays)
+            return;
+        m_first = boundary[1];
+        m_periods.resize(std::size_t(boundary.back() - m_first));
+        for (std::size_t p = 1; p + 1 < boundary.size(); ++p)
+            std::fill(m_periods.begin() + std::ptrdiff_t(boundary[p] - m_first),
+                      m_periods.begin() + std::ptrdiff_t(boundary[p + 1] - m_first), std::int32_t(p));
+    }
+    int operator()(double day) const
+    {
+        const double at = day - m_first;
+        if (!m_periods.empty() && at >= 0 && at < double(m_periods.size()))
+            return m_periods[std::size_t(at)];
+        return PeriodOf(m_boundary, day);
+    }
+
+private:
+    const std::vector<DateValue>& m_boundary;
+    double m_first = 0;
+    std::vector<std::int32_t> m_periods;
+};
+
+// Adds to a cell; throws CurrencyOverflow when the sum leaves the range.
+inline void AddTo(Currency& cell, std::int64_t amount)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(cell.raw(), amount, &sum))
+        throw CurrencyOverflow();
+    cell = Currency::fromRaw(sum);
+}
+
 void AddRowTotals(FlowSection& section, int boundaryCount)
 {
     for (int r = 1; r <= section.count(); ++r) {
@@ -72,6 +113,15 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
     const SlotChain chain(book);
     // Row of each listed slot: above 0 an inflow row, below 0 an outflow row.
     std::vector<int> rowOf(std::size_t(chain.index.slotCount()), 0);
+    std::size_t listed = 0;
+    for (int a = 0; a < chain.index.slotCount(); ++a) {
+        const std::size_t slot = std::size_t(a);
+        const std::uint8_t type = book.AccType[slot];
+        listed += book.AccFolio[slot].raw() > 0 &&
+            (type == std::uint8_t(AccountType::Revenue) || IsOutflowAccount(type, book.AccName[slot]));
+    }
+    out.inflows.cells.reserve(listed * std::size_t(out.inflows.columns));
+    out.outflows.cells.reserve(listed * std::size_t(out.outflows.columns));
     for (int a = 0; a < chain.index.slotCount(); ++a) {
         const std::size_t slot = std::size_t(a);
         if (book.AccFolio[slot].raw() <= 0)
@@ -82,6 +132,7 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
         else if (IsOutflowAccount(type, book.AccName[slot]))
             rowOf[slot] = -out.outflows.addRow(book.AccName[slot]);
     }
+    const PeriodFinder periodOf(out.PeriodBoundary);
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         if (progress && i % ProgressLines == ProgressLines - 1)
             progress();
@@ -91,14 +142,16 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
         int slot = chain.index.firstSlot(line.LineFolio);
         if (slot < 0)
             continue;
-        const int p = PeriodOf(out.PeriodBoundary, DayOf(line.LineDate));
-        const Currency credit = line.LineKind == CreditLine ? line.LineAmount : -line.LineAmount;
+        const int p = periodOf(DayOf(line.LineDate));
+        // Amounts are never the most negative raw value, whose negation would overflow.
+        const std::int64_t amount = line.LineAmount.raw() == INT64_MIN ? INT64_MIN + 1 : line.LineAmount.raw();
+        const std::int64_t credit = line.LineKind == CreditLine ? amount : -amount;
         for (; slot >= 0; slot = chain.next[std::size_t(slot)]) {
             const int row = rowOf[std::size_t(slot)];
             if (row > 0)
-                out.inflows.at(row, p) += credit;
+                AddTo(out.inflows.at(row, p), credit);
             else if (row < 0)
-                out.outflows.at(-row, p) -= credit;
+                AddTo(out.outflows.at(-row, p), -credit);
         }
     }
     AddRowTotals(out.inflows, out.BoundaryCount);
@@ -115,50 +168,75 @@ void AddNet(FlowSection& section, const QString& name, int period, int boundaryC
     section.at(row, boundaryCount) += net;
 }
 
+// One contra slot's share of a line of the account in a period: above 0
+// the account gained from it.
+struct SlotFlow {
+    int slot;
+    int period;
+    std::int64_t amount;
+};
+
+// Walks the nets of (slot, period) in chart order, then period order,
+// skipping those that come out 0.
+template <class Visit>
+void ForEachNet(const std::vector<SlotFlow>& flows, Visit&& visit)
+{
+    for (std::size_t i = 0; i < flows.size();) {
+        Currency net;
+        const SlotFlow& first = flows[i];
+        for (; i < flows.size() && flows[i].slot == first.slot && flows[i].period == first.period; ++i)
+            AddTo(net, flows[i].amount);
+        if (!net.isZero())
+            visit(first.slot, first.period, net);
+    }
+}
+
 void OneAccount(const Book& book, Currency account, ComparativeStatement& out, const FlowProgress& progress)
 {
     const SlotChain chain(book);
     const std::size_t columns = std::size_t(out.BoundaryCount) + 1;
-    // The net of each contra slot per period, made only for slots that have one.
-    std::vector<int> netOf(std::size_t(chain.index.slotCount()), -1);
-    std::vector<std::vector<Currency>> nets;
+    // Only the flows there are: memory follows the listed rows, not slots x periods.
+    std::vector<SlotFlow> flows;
     std::vector<ContraShare> shares;
+    const PeriodFinder periodOf(out.PeriodBoundary);
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         if (progress && i % ProgressLines == ProgressLines - 1)
             progress();
         const EntryLine& line = book.Lines[std::size_t(i)];
         if (line.LineFolio != account || (line.LineKind != DebitLine && line.LineKind != CreditLine))
             continue;
-        const int p = PeriodOf(out.PeriodBoundary, DayOf(line.LineDate));
+        const int p = periodOf(DayOf(line.LineDate));
         ContraShares(book, i, shares);
         for (const ContraShare& share : shares) {
             const Currency contra = book.Lines[std::size_t(share.line)].LineFolio;
             if (contra == account)
                 continue;
-            for (int slot = chain.index.firstSlot(contra); slot >= 0; slot = chain.next[std::size_t(slot)]) {
-                int& at = netOf[std::size_t(slot)];
-                if (at < 0) {
-                    at = int(nets.size());
-                    nets.emplace_back(columns);
-                }
-                Currency& net = nets[std::size_t(at)][std::size_t(p)];
-                net = line.LineKind == DebitLine ? net + share.amount : net - share.amount;
-            }
+            const Currency signedShare = line.LineKind == DebitLine ? share.amount : -share.amount;
+            for (int slot = chain.index.firstSlot(contra); slot >= 0; slot = chain.next[std::size_t(slot)])
+                flows.push_back({slot, p, signedShare.raw()});
         }
     }
-    for (int a = 0; a < chain.index.slotCount(); ++a) {
-        const int at = netOf[std::size_t(a)];
-        if (at < 0)
-            continue;
-        const QString& name = book.AccName[std::size_t(a)];
-        for (int p = 1; p < out.BoundaryCount; ++p) {
-            const Currency net = nets[std::size_t(at)][std::size_t(p)];
-            if (net.raw() > 0)
-                AddNet(out.inflows, name, p, out.BoundaryCount, net);
-            else if (net.raw() < 0)
-                AddNet(out.outflows, name, p, out.BoundaryCount, -net);
-        }
-    }
+    std::stable_sort(flows.begin(), flows.end(), [](const SlotFlow& a, const SlotFlow& b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.period < b.period;
+    });
+    // The rows the nets take, counted first so that each grid is made once.
+    std::size_t inRows = 0, outRows = 0;
+    int lastIn = -1, lastOut = -1;
+    ForEachNet(flows, [&](int slot, int, Currency net) {
+        if (net.raw() > 0 && lastIn != slot)
+            ++inRows, lastIn = slot;
+        if (net.raw() < 0 && lastOut != slot)
+            ++outRows, lastOut = slot;
+    });
+    out.inflows.cells.reserve(inRows * columns);
+    out.outflows.cells.reserve(outRows * columns);
+    ForEachNet(flows, [&](int slot, int p, Currency net) {
+        const QString& name = book.AccName[std::size_t(slot)];
+        if (net.raw() > 0)
+            AddNet(out.inflows, name, p, out.BoundaryCount, net);
+        else
+            AddNet(out.outflows, name, p, out.BoundaryCount, -net);
+    });
 }
 
 } // namespace
@@ -221,12 +299,14 @@ FlowTotals ComparativeTotals(const ComparativeStatement& statement)
     totals.OutflowTotals.assign(std::size_t(count) + 1, Currency());
     totals.beginning.assign(std::size_t(std::max(count, 1)), Currency());
     totals.ending.assign(std::size_t(std::max(count, 1)), Currency());
-    for (int j = 1; j <= count; ++j) {
-        for (int r = 1; r <= statement.inflows.count(); ++r)
-            totals.InflowTotals[std::size_t(j)] += statement.inflows.at(r, j);
-        for (int r = 1; r <= statement.outflows.count(); ++r)
-            totals.OutflowTotals[std::size_t(j)] += statement.outflows.at(r, j);
-    }
+    // Row by row, so that the grid is read in the order it lies in memory.
+    const auto sum = [count](const FlowSection& section, std::vector<Currency>& into) {
+        for (int r = 1; r <= section.count(); ++r)
+            for (int j = 1; j <= count; ++j)
+                AddTo(into[std::size_t(j)], section.at(r, j).raw());
+    };
+    sum(statement.inflows, totals.InflowTotals);
+    sum(statement.outflows, totals.OutflowTotals);
     Currency running;
     for (int j = 1; j < count; ++j) {
         totals.beginning[std::size_t(j)] = running;

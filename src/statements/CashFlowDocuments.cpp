@@ -59,23 +59,81 @@ QStringList BalanceFields(const CashFlowGrid& grid, const QString& label, const 
     return fields;
 }
 
-QString JoinLines(const std::vector<QStringList>& lines, const QString& separator, QString (*field)(const QString&))
-{
+// Appends fields joined by a separator, each line ended by CR LF; a
+// field that holds the separator, a quote or a line break is quoted when asked.
+struct TextTableWriter {
     QString text;
-    for (const QStringList& line : lines) {
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (i > 0)
-                text += separator;
-            text += field(line[i]);
-        }
-        text += LineEnd;
-    }
-    return text;
-}
+    QChar separator;
+    bool quote = false;
+    bool lineStarted = false;
 
-QString AsIs(const QString& text)
+    void field(const QString& value)
+    {
+        if (lineStarted)
+            text += separator;
+        lineStarted = true;
+        if (quote && NeedsQuotes(value)) {
+            text += CsvField(value);
+            return;
+        }
+        text += value;
+    }
+    void endLine()
+    {
+        text += LineEnd;
+        lineStarted = false;
+    }
+    static bool NeedsQuotes(const QString& value)
+    {
+        for (const QChar c : value)
+            if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                return true;
+        return false;
+    }
+};
+
+QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
 {
-    return text;
+    TextTableWriter out{QString(), separator, quote};
+    const Columns c = ShownColumns(grid);
+    const ComparativeStatement& s = grid.statement;
+    const FlowTotals& t = grid.totals;
+    const std::size_t cells = std::size_t(s.inflows.count() + s.outflows.count() + 6) * std::size_t(c.total - c.first + 2);
+    out.text.reserve(qsizetype(std::min<std::size_t>(cells * 10, std::size_t(1) << 28)));
+    const auto line = [&out](std::initializer_list<QString> fields) {
+        for (const QString& f : fields)
+            out.field(f);
+        out.endLine();
+    };
+    const auto values = [&](const QString& label, int last, const std::function<Currency(int)>& value) {
+        out.field(label);
+        for (int k = c.first; k <= last; ++k)
+            out.field(grid.amount(value(k)));
+        out.field(QString());
+        out.endLine();
+    };
+    line({grid.title});
+    out.endLine();
+    out.field(QString());
+    for (int k = c.first; k <= c.total; ++k)
+        out.field(grid.documentHeading(k));
+    out.endLine();
+    out.endLine();
+    values(Label(254) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.beginning[std::size_t(k)]; });
+    line({Label(250)});
+    for (int r = 1; r <= s.inflows.count(); ++r)
+        values(s.inflows.names[r - 1], c.total, [&](int k) { return s.inflows.at(r, k); });
+    out.endLine();
+    values(Label(251) + QLatin1Char(' '), c.total, [&](int k) { return t.InflowTotals[std::size_t(k)]; });
+    out.endLine();
+    line({Label(252)});
+    for (int r = 1; r <= s.outflows.count(); ++r)
+        values(s.outflows.names[r - 1], c.total, [&](int k) { return s.outflows.at(r, k); });
+    out.endLine();
+    out.endLine();
+    values(Label(253) + QLatin1Char(' '), c.total, [&](int k) { return t.OutflowTotals[std::size_t(k)]; });
+    values(Label(255) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.ending[std::size_t(k)]; });
+    return out.text;
 }
 
 QString Bold(const QString& text)
@@ -107,52 +165,43 @@ int SheetCharacters(int pixels)
 
 } // namespace
 
-std::vector<QStringList> CashFlowTableLines(const CashFlowGrid& grid)
-{
-    const Columns c = ShownColumns(grid);
-    const ComparativeStatement& s = grid.statement;
-    const FlowTotals& t = grid.totals;
-    std::vector<QStringList> lines;
-    lines.push_back({grid.title});
-    lines.push_back({});
-    QStringList headings{QString()};
-    for (int k = c.first; k <= c.total; ++k)
-        headings.append(grid.documentHeading(k));
-    lines.push_back(headings);
-    lines.push_back({});
-    lines.push_back(BalanceFields(grid, Label(254) + QLatin1Char(' '), t.beginning, c));
-    lines.push_back({Label(250)});
-    for (int r = 1; r <= s.inflows.count(); ++r)
-        lines.push_back(RowFields(grid, s.inflows.names[r - 1], s.inflows, r, c));
-    lines.push_back({});
-    lines.push_back(TotalFields(grid, Label(251) + QLatin1Char(' '), t.InflowTotals, c));
-    lines.push_back({});
-    lines.push_back({Label(252)});
-    for (int r = 1; r <= s.outflows.count(); ++r)
-        lines.push_back(RowFields(grid, s.outflows.names[r - 1], s.outflows, r, c));
-    lines.push_back({});
-    lines.push_back({});
-    lines.push_back(TotalFields(grid, Label(253) + QLatin1Char(' '), t.OutflowTotals, c));
-    lines.push_back(BalanceFields(grid, Label(255) + QLatin1Char(' '), t.ending, c));
-    return lines;
-}
-
 QString CashFlowPtable(const CashFlowGrid& grid)
 {
-    return JoinLines(CashFlowTableLines(grid), QStringLiteral("\t"), AsIs);
+    return WriteTableText(grid, QLatin1Char('\t'), false);
 }
 
 QString CashFlowCsv(const CashFlowGrid& grid)
 {
-    return JoinLines(CashFlowTableLines(grid), QStringLiteral(","), CsvField) + LineEnd;
+    return WriteTableText(grid, QLatin1Char(','), true) + LineEnd;
 }
+
+namespace {
+
+void AppendCell(QString& page, QStringView content, int rCol, int rAlign)
+{
+    static constexpr QStringView aligns[] = {u"left", u"center", u"right"};
+    page += QStringView(u"<td bgcolor=\"");
+    page += rCol == 0 ? QStringView(u"#F0F0F0") : QStringView(u"#FFFFFF");
+    page += QStringView(u"\" align=\"");
+    if (rAlign >= 0 && rAlign <= 2)
+        page += aligns[rAlign];
+    page += QStringView(u"\">");
+    page += content;
+    page += QStringView(u"</td>");
+}
+
+void AppendBoldCell(QString& page, const QString& content, int rCol, int rAlign)
+{
+    AppendCell(page, Bold(content), rCol, rAlign);
+}
+
+} // namespace
 
 QString TableAddRow(const QString& rContent, int rCol, int rAlign)
 {
-    static const char* const aligns[] = {"left", "center", "right"};
-    const QString align = rAlign >= 0 && rAlign <= 2 ? QLatin1String(aligns[rAlign]) : QString();
-    return QStringLiteral("<td bgcolor=\"") + (rCol == 0 ? QStringLiteral("#F0F0F0") : QStringLiteral("#FFFFFF")) +
-        QStringLiteral("\" align=\"") + align + QStringLiteral("\">") + rContent + QStringLiteral("</td>");
+    QString cell;
+    AppendCell(cell, rContent, rCol, rAlign);
+    return cell;
 }
 
 QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
@@ -160,51 +209,76 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     const Columns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
-    QString page = QStringLiteral("<html><body><br><br><table cellspacing=\"0\" cellpadding=\"0\" "
-                                  "Style=\"font-size:11pt; border:none; width:") +
+    QString page;
+    const std::size_t cells = std::size_t(s.inflows.count() + s.outflows.count() + 8) * std::size_t(c.total - c.first + 2);
+    page.reserve(qsizetype(std::min<std::size_t>(cells * 52, std::size_t(1) << 29)));
+    page += QStringLiteral("<html><body><br><br><table cellspacing=\"0\" cellpadding=\"0\" "
+                           "Style=\"font-size:11pt; border:none; width:") +
         QString::number(widthPixels) + QStringLiteral("\">");
-    const auto row = [&page](const QString& cells) { page += QStringLiteral("<tr>") + cells + QStringLiteral("</tr>"); };
-    const auto perColumn = [&c](bool withTotal, const std::function<QString(int)>& cell) {
-        QString cells;
+    const auto open = [&page] { page += QStringView(u"<tr>"); };
+    const auto close = [&page] { page += QStringView(u"</tr>"); };
+    // One cell per shown column, the Total column too or not.
+    const auto perColumn = [&c](bool withTotal, const std::function<void(int)>& cell) {
         for (int k = c.first; k <= (withTotal ? c.total : c.total - 1); ++k)
-            cells += cell(k);
-        return cells;
+            cell(k);
     };
     int shade = 0;
-    row(TableAddRow(Bold(HtmlEscape(grid.title)), 1, 0));
-    row(TableAddRow(QString(), 1, 1) + perColumn(true, [&](int k) {
-            return k == c.total ? TableAddRow(Bold(grid.documentHeading(k)), 1, 1)
-                                : TableAddRow(Bold(grid.documentHeading(k)), 1, 2);
-        }));
-    row(TableAddRow(Bold(Label(254)), 0, 0) +
-        perColumn(false, [&](int k) { return TableAddRow(Bold(grid.amount(t.beginning[std::size_t(k)])), 0, 2); }) +
-        TableAddRow(QString(), 0, 2));
-    row(TableAddRow(Bold(Label(250)), 1, 0));
+    open();
+    AppendBoldCell(page, HtmlEscape(grid.title), 1, 0);
+    close();
+    open();
+    AppendCell(page, u"", 1, 1);
+    perColumn(true, [&](int k) { AppendBoldCell(page, grid.documentHeading(k), 1, k == c.total ? 1 : 2); });
+    close();
+    open();
+    AppendBoldCell(page, Label(254), 0, 0);
+    perColumn(false, [&](int k) { AppendBoldCell(page, grid.amount(t.beginning[std::size_t(k)]), 0, 2); });
+    AppendCell(page, u"", 0, 2);
+    close();
+    open();
+    AppendBoldCell(page, Label(250), 1, 0);
+    close();
     const auto section = [&](const FlowSection& flows) {
         for (int r = 1; r <= flows.count(); ++r) {
-            row(TableAddRow(QStringLiteral("&nbsp;&nbsp;") + HtmlEscape(flows.names[r - 1]), shade, 0) +
-                perColumn(true, [&](int k) { return TableAddRow(grid.amount(flows.at(r, k)), shade, 2); }));
+            open();
+            AppendCell(page, QString(QStringLiteral("&nbsp;&nbsp;") + HtmlEscape(flows.names[r - 1])), shade, 0);
+            perColumn(true, [&](int k) { AppendCell(page, grid.amount(flows.at(r, k)), shade, 2); });
+            close();
             shade ^= 1;
         }
     };
     section(s.inflows);
-    row(TableAddRow(Bold(Label(251)), shade, 0) +
-        perColumn(true, [&](int k) { return TableAddRow(Bold(grid.amount(t.InflowTotals[std::size_t(k)])), 0, 2); }));
+    open();
+    AppendBoldCell(page, Label(251), shade, 0);
+    perColumn(true, [&](int k) { AppendBoldCell(page, grid.amount(t.InflowTotals[std::size_t(k)]), 0, 2); });
+    close();
     shade ^= 1;
-    row(TableAddRow(QStringLiteral("&nbsp;"), shade, 1) + perColumn(true, [&](int) { return TableAddRow(QString(), shade, 2); }));
+    open();
+    AppendCell(page, u"&nbsp;", shade, 1);
+    perColumn(true, [&](int) { AppendCell(page, u"", shade, 2); });
+    close();
     shade ^= 1;
-    row(TableAddRow(Bold(Label(252)), shade, 0) + perColumn(true, [&](int) { return TableAddRow(QString(), shade, 2); }));
+    open();
+    AppendBoldCell(page, Label(252), shade, 0);
+    perColumn(true, [&](int) { AppendCell(page, u"", shade, 2); });
+    close();
     shade ^= 1;
     section(s.outflows);
-    row(TableAddRow(Bold(Label(253)), shade, 0) +
-        perColumn(true, [&](int k) { return TableAddRow(grid.amount(t.OutflowTotals[std::size_t(k)]), shade, 2); }));
+    open();
+    AppendBoldCell(page, Label(253), shade, 0);
+    perColumn(true, [&](int k) { AppendCell(page, grid.amount(t.OutflowTotals[std::size_t(k)]), shade, 2); });
+    close();
     shade ^= 1;
-    row(TableAddRow(QStringLiteral("&nbsp;"), shade, 0) +
-        perColumn(true, [&](int) { return TableAddRow(QStringLiteral(" "), shade, 2); }));
+    open();
+    AppendCell(page, u"&nbsp;", shade, 0);
+    perColumn(true, [&](int) { AppendCell(page, u" ", shade, 2); });
+    close();
     shade ^= 1;
-    row(TableAddRow(Bold(QStringLiteral("&nbsp;&nbsp;") + Label(255)), shade, 0) +
-        perColumn(false, [&](int k) { return TableAddRow(Bold(grid.amount(t.ending[std::size_t(k)])), shade, 2); }));
-    page += QStringLiteral("</table></body></html>");
+    open();
+    AppendBoldCell(page, QStringLiteral("&nbsp;&nbsp;") + Label(255), shade, 0);
+    perColumn(false, [&](int k) { AppendBoldCell(page, grid.amount(t.ending[std::size_t(k)]), shade, 2); });
+    close();
+    page += QLatin1String("</table></body></html>");
     return page;
 }
 

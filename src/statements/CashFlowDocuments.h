@@ -11,10 +11,6 @@
 #include <QStringList>
 #include <vector>
 
-// The grid text line by line, each line's fields in order (a field after
-// the last TAB of a line is empty).
-std::vector<QStringList> CashFlowTableLines(const CashFlowGrid& grid);
-
 // The grid with TABs, every line ended by CR LF.
 QString CashFlowPtable(const CashFlowGrid& grid);
 

@@ -11,11 +11,18 @@ int CashFlowGrid::firstShown() const
 
 QString CashFlowGrid::amount(Currency value) const
 {
+    if (value.isZero() && zeroPlaces == places)
+        return zeroText;
     AmountStyle style;
     style.places = std::clamp(places, 0, 4);
     style.leadingZero = true;
     style.parentheses = true;
     style.grouping = true;
+    if (value.isZero()) {
+        zeroText = FormatAmount(value, style, chars);
+        zeroPlaces = places;
+        return zeroText;
+    }
     return FormatAmount(value, style, chars);
 }
 

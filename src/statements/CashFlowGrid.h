@@ -25,6 +25,10 @@ struct CashFlowGrid {
 
     // An amount: the book's places, a leading zero, negatives in parentheses, grouped.
     QString amount(Currency value) const;
+    // The text of zero, kept once made: most cells of a long grid are empty.
+    mutable QString zeroText;
+    mutable int zeroPlaces = -1;
+
     // A document's heading of column k: its first boundary "mmm yyyy", or "Total".
     QString documentHeading(int k) const;
     // The drawn heading of column k: the month inside the period, the year
