@@ -6,9 +6,8 @@
 
 #include "controls/RealhScroll.h"
 #include "core/EmailDraft.h"
-#include "core/FileErrors.h"
 #include "core/Tmain.h"
-#include "files/LoadSave.h"
+#include "files/StatementExport.h"
 #include "files/PrintformerProtocol.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
@@ -57,34 +56,28 @@ void CashFlow::PrintCash_Click()
 
 void CashFlow::SaveA_Click()
 {
-    LoadSaveRequest request;
-    request.Caption = LoadResString(166);
-    request.ActionCaption = LoadResString(165);
-    request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
-    request.SaveType = QStringLiteral("xls");
-    request.ShownPattern = QStringLiteral("*.xls");
-    if (!LoadSave::Ask(this, request))
+    const std::optional<ExportTarget> target = AskExportTarget(
+        this, {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")}, QStringLiteral("*.xls"),
+        QStringLiteral("xls"));
+    if (!target)
         return;
-    const QString type = Shared().SaveType.text();
-    const QString path = LoadSave::CompletedTargetPath();
-    int error = 0;
-    if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        error = WriteCashFlowCsv(path, m_grid);
-    } else if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0) {
-        error = WriteCashFlowHtml(path, WebTable());
+    const auto is = [&target](const char* type) { return target->type.compare(QLatin1String(type), Qt::CaseInsensitive) == 0; };
+    if (is("csv")) {
+        ReportExportResult(WriteCashFlowCsv(target->path, m_grid));
+    } else if (is("htm")) {
+        ReportExportResult(WriteCashFlowHtml(target->path, WebTable()));
     } else if (!CashFlowFitsSheet(m_grid)) {
+        // Refused before any file is made: a sheet has no column for the rest.
         MsgBox(QStringLiteral("An Excel sheet holds at most %1 periods; this statement has %2. "
                               "Please choose a longer period (Bimonthly, Quarterly or Yearly), "
                               "or export to CSV or HTML.")
                    .arg(MaxSheetBoundaries - 1)
                    .arg(m_grid.BoundaryCount() - 1),
                MsgBoxStyle::OKOnly);
-        return;
     } else {
-        error = WriteCashFlowSheet(path, m_grid, layout().fontName, TheBook().Settings.BusinessName.text());
+        ReportExportResult(
+            WriteCashFlowSheet(target->path, m_grid, layout().fontName, TheBook().Settings.BusinessName.text()));
     }
-    if (error)
-        ShowFileError(error);
 }
 
 void CashFlow::EmalSt_Click()

@@ -2,9 +2,9 @@
 
 #include "core/FileErrors.h"
 #include "core/MarkupEscapes.h"
-#include "files/CheckedSaveFile.h"
+#include "files/StatementExport.h"
+#include "files/StatementSheet.h"
 #include "files/ExcelFile.h"
-#include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "views/RunningBalanceExport.h"
 
@@ -141,27 +141,7 @@ QString Bold(const QString& text)
     return QStringLiteral("<b>") + text + QStringLiteral("</b>");
 }
 
-int WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    CheckedSaveFile file(path);
-    if (const int error = file.open())
-        return error;
-    if (const int error = file.write(bytes.constData(), bytes.size()))
-        return error;
-    return file.commit();
-}
-
 constexpr int ErrOverflow = 6;
-constexpr int PlainFont = 0, BoldFont = 64;
-constexpr int LeftAligned = 1, Centred = 2, RightAligned = 3;
-constexpr int Unlocked = 0, Locked = 64;
-
-// A width in pixels as sheet characters: the sheet's default character of
-// 7 pixels, rounded half to even.
-int SheetCharacters(int pixels)
-{
-    return int(std::nearbyint(pixels / 7.0));
-}
 
 } // namespace
 
@@ -224,7 +204,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     };
     int shade = 0;
     open();
-    AppendBoldCell(page, HtmlEscape(grid.title), 1, 0);
+    AppendBoldCell(page, HtmlAsciiEscape(grid.title), 1, 0);
     close();
     open();
     AppendCell(page, u"", 1, 1);
@@ -241,7 +221,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     const auto section = [&](const FlowSection& flows) {
         for (int r = 1; r <= flows.count(); ++r) {
             open();
-            AppendCell(page, QString(QStringLiteral("&nbsp;&nbsp;") + HtmlEscape(flows.names[r - 1])), shade, 0);
+            AppendCell(page, QString(QStringLiteral("&nbsp;&nbsp;") + HtmlAsciiEscape(flows.names[r - 1])), shade, 0);
             perColumn(true, [&](int k) { AppendCell(page, grid.amount(flows.at(r, k)), shade, 2); });
             close();
             shade ^= 1;
@@ -291,74 +271,57 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
 {
     if (!CashFlowFitsSheet(grid))
         return ErrOverflow;
-    ExcelFile sheet;
-    if (const int error = sheet.CreateFile(path))
-        return error;
-    sheet.PrintGridLines(false);
-    for (const int margin : {TopMargin, LeftMargin, RightMargin, BottomMargin})
-        (void)sheet.SetMargin(margin, 0.5);
-    for (const int format : {0, 1, 4, 3})
-        (void)sheet.SetFont(fontName, 9, format);
     const int count = grid.BoundaryCount();
-    (void)sheet.SetColumnWidth(1, 1, SheetCharacters(500));
-    for (int column = 2; column <= count + 1; ++column)
-        (void)sheet.SetColumnWidth(column, column, SheetCharacters(120));
-    (void)sheet.SetHeader(business);
-    (void)sheet.SetFooter(business);
-
-    const auto cell = [&sheet](int font, int alignment, int locked, std::int32_t row, int column, const QString& text) {
-        (void)sheet.WriteValue(ExcelText, font, alignment, locked, row, column, CellText(text));
-    };
+    std::vector<int> widths{500};
+    widths.resize(std::size_t(count) + 1, 120);
+    StatementSheet sheet(path, fontName, business, widths);
     std::int32_t row = 0;
-    // A row of locked empty cells in columns `from` .. BoundaryCount, after a label.
-    const auto labelRow = [&](int font, const QString& label) {
+    // A row of locked empty cells up to column BoundaryCount, after a label.
+    const auto labelRow = [&](SheetFont font, const QString& label) {
         ++row;
-        const int from = label.isNull() ? 1 : 2;
         if (!label.isNull())
-            cell(font, LeftAligned, Locked, row, 1, label);
-        for (int column = from; column <= count; ++column)
-            cell(font, LeftAligned, Locked, row, column, QString());
+            sheet.text(row, 1, font, SheetLeft, true, label);
+        for (int column = label.isNull() ? 1 : 2; column <= count; ++column)
+            sheet.text(row, column, font, SheetLeft, true, QString());
     };
-    const auto valueRow = [&](int font, const QString& label, const QStringList& values) {
+    const auto valueRow = [&](SheetFont font, const QString& label, const QStringList& values) {
         ++row;
-        cell(font, LeftAligned, Locked, row, 1, label);
+        sheet.text(row, 1, font, SheetLeft, true, label);
         for (qsizetype i = 0; i < values.size(); ++i)
-            cell(font, RightAligned, Unlocked, row, int(i) + 2, values[i]);
+            sheet.text(row, int(i) + 2, font, SheetRight, false, values[i]);
     };
-    // The values of a grid-text line: its fields between the label and the last empty one.
+    // The values of a line: its fields between the label and the last empty one.
     const auto values = [](const QStringList& fields) { return fields.mid(1, fields.size() - 2); };
 
     const Columns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
-    labelRow(BoldFont, QString());
-    labelRow(BoldFont, grid.title);
+    labelRow(SheetBold, QString());
+    labelRow(SheetBold, grid.title);
     ++row;
     for (int k = c.first; k <= c.total; ++k)
-        cell(BoldFont, Centred, Unlocked, row, k - c.first + 2, grid.documentHeading(k));
-    valueRow(BoldFont, Label(254), values(BalanceFields(grid, QString(), t.beginning, c)));
-    labelRow(BoldFont, Label(250));
+        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.documentHeading(k));
+    valueRow(SheetBold, Label(254), values(BalanceFields(grid, QString(), t.beginning, c)));
+    labelRow(SheetBold, Label(250));
     for (int r = 1; r <= s.inflows.count(); ++r)
-        valueRow(PlainFont, QStringLiteral("  ") + s.inflows.names[r - 1],
-                 values(RowFields(grid, QString(), s.inflows, r, c)));
-    valueRow(BoldFont, Label(251), values(TotalFields(grid, QString(), t.InflowTotals, c)));
-    labelRow(PlainFont, QString());
-    labelRow(BoldFont, Label(252));
+        valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], values(RowFields(grid, QString(), s.inflows, r, c)));
+    valueRow(SheetBold, Label(251), values(TotalFields(grid, QString(), t.InflowTotals, c)));
+    labelRow(SheetPlain, QString());
+    labelRow(SheetBold, Label(252));
     for (int r = 1; r <= s.outflows.count(); ++r)
-        valueRow(PlainFont, QStringLiteral("  ") + s.outflows.names[r - 1],
-                 values(RowFields(grid, QString(), s.outflows, r, c)));
-    valueRow(BoldFont, Label(253), values(TotalFields(grid, QString(), t.OutflowTotals, c)));
-    labelRow(PlainFont, QString());
-    valueRow(BoldFont, Label(255), values(BalanceFields(grid, QString(), t.ending, c)));
-    return sheet.CloseFile();
+        valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], values(RowFields(grid, QString(), s.outflows, r, c)));
+    valueRow(SheetBold, Label(253), values(TotalFields(grid, QString(), t.OutflowTotals, c)));
+    labelRow(SheetPlain, QString());
+    valueRow(SheetBold, Label(255), values(BalanceFields(grid, QString(), t.ending, c)));
+    return sheet.close();
 }
 
 int WriteCashFlowCsv(const QString& path, const CashFlowGrid& grid)
 {
-    return WriteBytes(path, CodePage::encode(CashFlowCsv(grid)));
+    return WriteCodePageTextFile(path, CashFlowCsv(grid));
 }
 
 int WriteCashFlowHtml(const QString& path, const QString& page)
 {
-    return WriteStatementHtmlFile(path, page);
+    return WriteCodePageTextFile(path, page + LineEnd);
 }

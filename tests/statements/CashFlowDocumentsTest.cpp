@@ -97,8 +97,8 @@ TEST(CashFlowDocuments, SheetReadsBackWithItsLabelsAndAmounts)
     EXPECT_TRUE(cells.contains(XlrdCell(10, 1, "text", "  Rent", 0, 1, "", true)));
     EXPECT_TRUE(cells.contains(XlrdCell(13, 1, "text", "Ending Balance:", 1, 1, "", true)));
     EXPECT_TRUE(cells.contains(XlrdCell(13, 2, "text", "3,766.00", 1, 3, "", false)));
-    EXPECT_TRUE(sheet.widths.contains(XlrdWidth(1, 71 * 256)));
-    EXPECT_TRUE(sheet.widths.contains(XlrdWidth(3, 17 * 256)));
+    EXPECT_TRUE(sheet.widths.contains(XlrdWidth(1, 62 * 256)));
+    EXPECT_TRUE(sheet.widths.contains(XlrdWidth(3, 15 * 256)));
 }
 
 TEST(CashFlowDocuments, SheetRefusesMoreBoundariesThanColumnsBeforeMakingAFile)

@@ -288,7 +288,7 @@ TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
         QByteArray start;
     } cases[] = {
         {"*.csv", "flows.csv", "Acme Comparative Statement...\r\n\r\n,Mar 2014,"},
-        {"*.htm", "flows.htm", "<html><head><meta charset=\"utf-8\"></head><body>"},
+        {"*.htm", "flows.htm", "<html><body><br><br><table"},
         {"*.xls", "flows.xls", QByteArray("\x09\x00", 2)},
     };
     for (const auto& c : cases) {
