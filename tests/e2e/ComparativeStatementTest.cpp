@@ -1,0 +1,52 @@
+// The comparative statement as a user opens it: F6 shows the whole book by
+// month, a folio typed with Enter shows that account's flows, and
+// Accounts > Export... writes them as a CSV file chosen in the file dialog.
+
+#include "EndToEndTest.h"
+#include "Waits.h"
+
+#include <QFile>
+
+namespace {
+
+const QString StatementTitle = QStringLiteral("^Comparative Statement\\.\\.\\.$");
+
+} // namespace
+
+TEST_F(EndToEnd, F6OpensTheComparativeStatementWhereAFolioShowsItsFlowsForExport)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    x.key(QStringLiteral("F6"));
+    const QString statement = x.waitForActiveWindow(StatementTitle);
+    ASSERT_FALSE(statement.isEmpty()) << "the comparative statement did not open";
+
+    // The folio box sits at 291, 3 under the menu bar.
+    x.click(statement, 330, 40);
+    x.type(QStringLiteral("110"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(StatementTitle).isEmpty());
+
+    // Accounts > Export...: Copy..., Print..., Send..., then Export... past the separator.
+    x.click(statement, 30, 10);
+    x.key(QStringLiteral("Down Down Down Down Return"));
+    const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
+    // The type list stands below the file list: "*.csv" is the entry after
+    // "*.xls"; choosing it hands the focus back to the name box.
+    x.click(dialog, 40, 214);
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("ctrl+a"));
+    x.type(QStringLiteral("flows"));
+    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+
+    QByteArray csv;
+    EXPECT_TRUE(WaitUntil([&] {
+        QFile file(pathOf(QStringLiteral("flows.csv")));
+        if (file.open(QIODevice::ReadOnly))
+            csv = file.readAll();
+        return csv.endsWith("\r\n\r\n");
+    })) << "flows.csv was not written";
+    EXPECT_TRUE(csv.startsWith(" Comparative Statement...\r\n\r\n,Jan 2026,Total\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\r\nInflows:\r\nCapital,\"1,000\",\"1,000\",\r\n")) << csv.toStdString();
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
