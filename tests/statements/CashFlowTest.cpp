@@ -193,6 +193,22 @@ TEST_F(CashFlowTest, AnAccountShowsItsFlowsAndTheHoverTipNamesTheRow)
     EXPECT_TRUE(ledger->isVisible());
 }
 
+TEST_F(CashFlowTest, HorizontalRangeIsZeroWhenEveryColumnFits)
+{
+    CashFlow& w = open();
+    // Five months and the Total fit 800 pixels: the bar stays at 0.
+    EXPECT_EQ(w.HScroll1->ValueMax(), 0);
+    EXPECT_EQ(w.HScroll1->Value(), 0);
+    w.HScroll1->setValue(0); // still usable
+    EXPECT_EQ(w.HScroll1->Value(), 0);
+
+    AppendEntry(TheBook(), "9", {Dr(110, 1), Cr(400, 1)}, "later", Day(2016, 7, 1));
+    w.DateTerm_Click();
+    EXPECT_GT(w.HScroll1->ValueMax(), 0);
+    w.HScroll1->setValue(3000);
+    EXPECT_EQ(w.hits().headingEndX, w.LabelWidth - 3000 + 1500.0 * w.grid().BoundaryCount());
+}
+
 TEST_F(CashFlowTest, SelectorsDoNothingWhileAComputationRuns)
 {
     CashFlow& w = open();
