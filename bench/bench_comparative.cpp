@@ -63,6 +63,8 @@ void BM_ComparativeOpenAndFirstPaint(benchmark::State& state)
         window->show();
         window->repaint();
         benchmark::DoNotOptimize(window.get());
+        state.counters["periods"] = window->grid().BoundaryCount() - 1;
+        state.counters["rows"] = window->grid().statement.inflows.count() + window->grid().statement.outflows.count();
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();

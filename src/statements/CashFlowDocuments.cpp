@@ -99,7 +99,6 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
     const std::size_t cells = std::size_t(s.inflows.count() + s.outflows.count() + 6) * std::size_t(c.total - c.first + 2);
-    out.text.reserve(qsizetype(std::min<std::size_t>(cells * 10, std::size_t(1) << 28)));
     const auto line = [&out](std::initializer_list<QString> fields) {
         for (const QString& f : fields)
             out.field(f);
@@ -113,6 +112,8 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
         out.endLine();
     };
     line({grid.title});
+    // Reserved once the text holds something: appending to an empty text takes the other's buffer.
+    out.text.reserve(qsizetype(std::min<std::size_t>(cells * 10, std::size_t(1) << 28)));
     out.endLine();
     out.field(QString());
     for (int k = c.first; k <= c.total; ++k)
@@ -189,12 +190,11 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     const Columns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
-    QString page;
+    QString page = QStringLiteral("<html><body><br><br><table cellspacing=\"0\" cellpadding=\"0\" "
+                                  "Style=\"font-size:11pt; border:none; width:") +
+        QString::number(widthPixels) + QStringLiteral("\">");
     const std::size_t cells = std::size_t(s.inflows.count() + s.outflows.count() + 8) * std::size_t(c.total - c.first + 2);
     page.reserve(qsizetype(std::min<std::size_t>(cells * 52, std::size_t(1) << 29)));
-    page += QStringLiteral("<html><body><br><br><table cellspacing=\"0\" cellpadding=\"0\" "
-                           "Style=\"font-size:11pt; border:none; width:") +
-        QString::number(widthPixels) + QStringLiteral("\">");
     const auto open = [&page] { page += QStringView(u"<tr>"); };
     const auto close = [&page] { page += QStringView(u"</tr>"); };
     // One cell per shown column, the Total column too or not.
@@ -218,11 +218,19 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     open();
     AppendBoldCell(page, Label(250), 1, 0);
     close();
+    // The cell of an amount of zero, the commonest of a long grid, made once per shade.
+    const QString zeroCells[2] = {TableAddRow(grid.amount(Currency()), 0, 2), TableAddRow(grid.amount(Currency()), 1, 2)};
+    const auto amountCell = [&](Currency value) {
+        if (value.isZero())
+            page += zeroCells[shade != 0];
+        else
+            AppendCell(page, grid.amount(value), shade, 2);
+    };
     const auto section = [&](const FlowSection& flows) {
         for (int r = 1; r <= flows.count(); ++r) {
             open();
             AppendCell(page, QString(QStringLiteral("&nbsp;&nbsp;") + HtmlAsciiEscape(flows.names[r - 1])), shade, 0);
-            perColumn(true, [&](int k) { AppendCell(page, grid.amount(flows.at(r, k)), shade, 2); });
+            perColumn(true, [&](int k) { amountCell(flows.at(r, k)); });
             close();
             shade ^= 1;
         }
