@@ -1,10 +1,10 @@
+// The comparative statement's grid text, CSV, page and sheet.
+
 #include "statements/CashFlowDocuments.h"
 
-#include "core/FileErrors.h"
 #include "core/MarkupEscapes.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
-#include "files/ExcelFile.h"
 #include "platform/StringTable.h"
 #include "views/RunningBalanceExport.h"
 
@@ -31,32 +31,22 @@ Columns ShownColumns(const CashFlowGrid& grid)
     return {grid.firstShown(), grid.BoundaryCount()};
 }
 
-QStringList RowFields(const CashFlowGrid& grid, const QString& label, const FlowSection& section, int r, Columns c)
+// The amount texts of a row, of the section totals, or of a balance line
+// (the periods shown, not the Total column), in the shown columns.
+QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int r, Columns c)
 {
-    QStringList fields{label};
+    QStringList values;
     for (int k = c.first; k <= c.total; ++k)
-        fields.append(grid.amount(section.at(r, k)));
-    fields.append(QString());
-    return fields;
+        values.append(grid.amount(section.at(r, k)));
+    return values;
 }
 
-QStringList TotalFields(const CashFlowGrid& grid, const QString& label, const std::vector<Currency>& totals, Columns c)
+QStringList ColumnValues(const CashFlowGrid& grid, const std::vector<Currency>& perColumn, int last, Columns c)
 {
-    QStringList fields{label};
-    for (int k = c.first; k <= c.total; ++k)
-        fields.append(grid.amount(totals[std::size_t(k)]));
-    fields.append(QString());
-    return fields;
-}
-
-// A balance line: the periods shown, not the Total column.
-QStringList BalanceFields(const CashFlowGrid& grid, const QString& label, const std::vector<Currency>& balances, Columns c)
-{
-    QStringList fields{label};
-    for (int k = c.first; k < c.total; ++k)
-        fields.append(grid.amount(balances[std::size_t(k)]));
-    fields.append(QString());
-    return fields;
+    QStringList values;
+    for (int k = c.first; k <= last; ++k)
+        values.append(grid.amount(perColumn[std::size_t(k)]));
+    return values;
 }
 
 // Appends fields joined by a separator, each line ended by CR LF; a
@@ -298,8 +288,6 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
         for (qsizetype i = 0; i < values.size(); ++i)
             sheet.text(row, int(i) + 2, font, SheetRight, false, values[i]);
     };
-    // The values of a line: its fields between the label and the last empty one.
-    const auto values = [](const QStringList& fields) { return fields.mid(1, fields.size() - 2); };
 
     const Columns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
@@ -309,18 +297,18 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     ++row;
     for (int k = c.first; k <= c.total; ++k)
         sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.documentHeading(k));
-    valueRow(SheetBold, Label(254), values(BalanceFields(grid, QString(), t.beginning, c)));
+    valueRow(SheetBold, Label(254), ColumnValues(grid, t.beginning, c.total - 1, c));
     labelRow(SheetBold, Label(250));
     for (int r = 1; r <= s.inflows.count(); ++r)
-        valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], values(RowFields(grid, QString(), s.inflows, r, c)));
-    valueRow(SheetBold, Label(251), values(TotalFields(grid, QString(), t.InflowTotals, c)));
+        valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], RowValues(grid, s.inflows, r, c));
+    valueRow(SheetBold, Label(251), ColumnValues(grid, t.InflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
     labelRow(SheetBold, Label(252));
     for (int r = 1; r <= s.outflows.count(); ++r)
-        valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], values(RowFields(grid, QString(), s.outflows, r, c)));
-    valueRow(SheetBold, Label(253), values(TotalFields(grid, QString(), t.OutflowTotals, c)));
+        valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], RowValues(grid, s.outflows, r, c));
+    valueRow(SheetBold, Label(253), ColumnValues(grid, t.OutflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
-    valueRow(SheetBold, Label(255), values(BalanceFields(grid, QString(), t.ending, c)));
+    valueRow(SheetBold, Label(255), ColumnValues(grid, t.ending, c.total - 1, c));
     return sheet.close();
 }
 
