@@ -54,7 +54,12 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
     tReportAcc->setEditable(true);
     tReportAcc->setInsertPolicy(QComboBox::NoInsert);
     tReportAcc->setToolTip(QStringLiteral("Select the Account..."));
-    connect(tReportAcc, &QComboBox::activated, this, [this] { m_host.rebuild(); });
+    // A choice in the list builds the ledger; a completion while typing does
+    // not (see tReportAcc_KeyPress).
+    connect(tReportAcc, &QComboBox::activated, this, [this] {
+        if (!m_typingAhead)
+            m_host.rebuild();
+    });
     HookFieldEvents(tReportAcc, {.keyDown = [this](std::int16_t& code, std::int16_t) { tReportAcc_KeyDown(code); },
                                  .keyPress = [this](std::int16_t& ascii) { tReportAcc_KeyPress(ascii); }});
 
@@ -130,8 +135,19 @@ void LedgerSelectorBar::tReportAcc_KeyDown(std::int16_t& KeyCode)
 
 void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
 {
-    if (tReportAcc->currentText().size() > m_policy.completeAfter)
+    // Enter builds the ledger of the name the box shows. Each typed key only
+    // completes the name: a build per key would put the wait window up while
+    // the user goes on typing and take the keys typed meanwhile.
+    if (KeyAscii == KeyEnter) {
+        m_host.rebuild();
+        KeyAscii = 0;
+        return;
+    }
+    if (tReportAcc->currentText().size() > m_policy.completeAfter) {
+        m_typingAhead = true;
         ComboAutoComplete(tReportAcc, KeyAscii);
+        m_typingAhead = false;
+    }
 }
 
 void LedgerSelectorBar::FolioChoiceTx_GotFocus()

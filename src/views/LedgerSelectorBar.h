@@ -112,4 +112,6 @@ private:
 
     LedgerSelectorHost& m_host;
     LedgerSelectorPolicy m_policy;
+    // Set while the type-ahead completes a name: its choice of item is no click.
+    bool m_typingAhead = false;
 };

@@ -1,9 +1,12 @@
 // The general journal as a user opens it: F1 with Ctrl+P asking for the
-// print settings and File > Export... writing the list as a sheet, the find window from Ctrl+G whose Find lists the matches
-// in the find journal, and the reconciled journal from Ctrl+J.
+// print settings and File > Export... writing the list as a sheet, an
+// account's entries listed by its name typed into the account box, the find
+// window from Ctrl+G whose Find lists the matches in the find journal, and
+// the reconciled journal from Ctrl+J.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
+#include "support/JournalBuilder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +14,30 @@
 namespace {
 
 const QString JournalTitle = QStringLiteral("^General Journal\\.\\.\\.$");
+
+// File > Export... of the journal window (the menu's last item; the name box
+// has the focus and Enter moves on to the Save button) under the name typed;
+// returns the bytes of the sheet written at sheetPath ("" when none was).
+QByteArray ExportJournalSheet(const Xdo& x, const QString& journal, const QString& typed, const QString& sheetPath)
+{
+    x.click(journal, 20, 10);
+    x.key(QStringLiteral("Up Return"));
+    if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
+        ADD_FAILURE() << "Export did not ask for a file";
+        return {};
+    }
+    x.type(typed);
+    x.key(QStringLiteral("Return Return"));
+    if (!WaitUntil([&] {
+            return QFile::exists(sheetPath) && x.activeWindowName().startsWith(QStringLiteral("General"));
+        })) {
+        ADD_FAILURE() << "no " << sheetPath.toStdString();
+        return {};
+    }
+    QFile file(sheetPath);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
 
 } // namespace
 
@@ -38,23 +65,42 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
 
-    // File > Export...: the menu's last item; the name box has the focus and
-    // Enter moves on to the Save button.
-    x.click(journal, 20, 10);
-    x.key(QStringLiteral("Up Return"));
-    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) << "Export did not ask for a file";
-    x.type(QStringLiteral("journal.txt"));
-    x.key(QStringLiteral("Return Return"));
-    const QString sheet = pathOf(QStringLiteral("journal.xls"));
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(sheet) && x.activeWindowName().startsWith(QStringLiteral("General")); }))
-        << "no journal.xls";
-    QFile file(sheet);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ExportJournalSheet(x, journal, QStringLiteral("journal.txt"), pathOf(QStringLiteral("journal.xls")));
     EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0900"))) << "not an Excel 2.1 sheet";
     EXPECT_TRUE(bytes.contains("General Journal, "));
     EXPECT_TRUE(bytes.contains("Opening / 1")) << "the opening entry's caption is missing";
     EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("journal.txt"))));
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+TEST_F(EndToEnd, AnAccountNameTypedKeyByKeyListsThatAccountsEntries)
+{
+    // A second entry of Cash's without Capital: "Ca" goes on to Capital
+    // first in the account box, so every key of the name must arrive.
+    // Enough other entries that each listing takes a while, as in a real book.
+    BookBuilder book(StartingBook());
+    book.entry("2", Day(2026, 1, 5), {Dr(Folio::Cash, 50), Cr(Folio::Sales, 50)}, "Cash sale");
+    for (int i = 3; i < 20000; ++i)
+        book.entry(QString::number(i), Day(2026, 2, 1), {Dr(Folio::Bank, 1), Cr(Folio::Sales, 1)});
+    writeBook(BookName, book.build());
+    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    x.key(QStringLiteral("F1"));
+    const QString journal = x.waitForActiveWindow(JournalTitle);
+    ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
+    ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
+    ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
+
+    // The account box sits at 240, 4 under the menu bar and reads ALL.
+    x.click(journal, 300, 40);
+    x.key(QStringLiteral("End BackSpace BackSpace BackSpace"));
+    x.type(QStringLiteral("Cash"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
+    ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
+
+    const QByteArray bytes = ExportJournalSheet(x, journal, QStringLiteral("cash"), pathOf(QStringLiteral("cash.xls")));
+    EXPECT_TRUE(bytes.contains("Cash sale / 2")) << "the journal does not list Cash's entries";
+    EXPECT_FALSE(bytes.contains("Bank")) << "the journal lists other accounts' entries";
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // The running-balance ledger as a user opens it: F3, an account chosen by
-// its number, File > Export... to a CSV file named in the file dialog; and
-// the reconciliation view from Ctrl+R.
+// its number or by its name typed into the account box, File > Export... to
+// a CSV file named in the file dialog; and the reconciliation view from Ctrl+R.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
@@ -11,38 +11,80 @@ namespace {
 
 const QString LedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 
-} // namespace
-
-TEST_F(EndToEnd, F3OpensTheRunningBalanceLedgerAndExportsItAsCsv)
+// File > Export... of the ledger window as "ledger.csv" (csvPath in the
+// scenario's folder); returns the file's bytes ("" when it was not written).
+QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString& csvPath)
 {
-    ASSERT_FALSE(startOnStartingBook().isEmpty());
-    x.key(QStringLiteral("F3"));
-    const QString ledger = x.waitForActiveWindow(LedgerTitle);
-    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
-
-    // The folio box sits at 612, 4 under the menu bar.
-    x.click(ledger, 648, 40);
-    x.type(QStringLiteral("110"));
-    x.key(QStringLiteral("Return"));
-    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
-
-    // File > Export...: the menu's first item is Print..., then Export... past the separator.
+    // The menu's first item is Print..., then Export... past the separator.
     x.click(ledger, 20, 10);
     x.key(QStringLiteral("Down Down Return"));
-    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) << "the file dialog did not open";
+    if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
+        ADD_FAILURE() << "the file dialog did not open";
+        return {};
+    }
     x.type(QStringLiteral("ledger"));
     x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray csv;
     EXPECT_TRUE(WaitUntil([&] {
-        QFile file(pathOf(QStringLiteral("ledger.csv")));
+        QFile file(csvPath);
         if (file.open(QIODevice::ReadOnly))
             csv = file.readAll();
         return csv.endsWith("\r\n");
-    })) << "ledger.csv was not written";
+    })) << csvPath.toStdString() << " was not written";
+    return csv;
+}
+
+// The scenarios that choose an account in the window opened by F3 and read
+// the ledger back from its CSV export.
+class RunningBalanceLedger : public EndToEnd {
+protected:
+    // Starts the program on the starting book and opens the window with F3;
+    // "" when it did not open.
+    QString open()
+    {
+        if (startOnStartingBook().isEmpty())
+            return {};
+        x.key(QStringLiteral("F3"));
+        return x.waitForActiveWindow(LedgerTitle);
+    }
+    // Clicks the box at (clickX, 40), types the text and Enter, then exports
+    // the ledger as "ledger.csv"; returns the file's bytes.
+    QByteArray chooseAndExport(const QString& ledger, int clickX, const QString& text)
+    {
+        x.click(ledger, clickX, 40);
+        x.type(text);
+        x.key(QStringLiteral("Return"));
+        if (x.waitForActiveWindow(LedgerTitle).isEmpty()) {
+            ADD_FAILURE() << "the window lost the focus after Enter";
+            return {};
+        }
+        return ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    }
+};
+
+} // namespace
+
+TEST_F(RunningBalanceLedger, F3OpensTheRunningBalanceLedgerAndExportsItAsCsv)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    // The folio box sits at 612, 4 under the menu bar.
+    const QByteArray csv = chooseAndExport(ledger, 648, QStringLiteral("110"));
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
     EXPECT_TRUE(csv.contains(",1,Capital,1000,0,1000\r\n")) << csv.toStdString();
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+TEST_F(RunningBalanceLedger, AnAccountNameTypedKeyByKeyThenEnterShowsThatAccountsLedger)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    // The account box sits at 291, 4 under the menu bar. "Ca" could go on
+    // to Capital as well: every key of the name must arrive.
+    const QByteArray csv = chooseAndExport(ledger, 400, QStringLiteral("Cash"));
+    EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,7 +262,11 @@ TEST_F(ReportTest, TypeAheadCompletesOnceTheTextIsLongerThanOneCharacter)
     w.tReportAcc->setEditText(QStringLiteral("Ca"));
     EXPECT_EQ(type('s'), 0);
     EXPECT_EQ(w.tReportAcc->currentText(), QStringLiteral("Cash"));
-    EXPECT_EQ(w.FolioChoiceTx->text(), QStringLiteral("110")); // the completion built the T
+    EXPECT_TRUE(w.FolioChoiceTx->text().isEmpty()); // a completion builds nothing
+    std::int16_t enter = 13;
+    w.Selectors->tReportAcc_KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(w.FolioChoiceTx->text(), QStringLiteral("110")); // Enter built the T
     std::int16_t left = 37, right = 39, up = 38;
     w.Selectors->tReportAcc_KeyDown(left);
     w.Selectors->tReportAcc_KeyDown(right);
@@ -269,6 +274,24 @@ TEST_F(ReportTest, TypeAheadCompletesOnceTheTextIsLongerThanOneCharacter)
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 0);
     EXPECT_EQ(up, 38);
+}
+
+TEST_F(ReportTest, ANameTypedKeyByKeyThenEnterShowsThatAccountsT)
+{
+    Report& w = open();
+    w.tReportAcc->setFocus();
+    QTest::keyClicks(w.tReportAcc, QStringLiteral("Petty"));
+    EXPECT_EQ(w.tReportAcc->currentText(), QStringLiteral("Petty cash"));
+    EXPECT_TRUE(w.FolioChoiceTx->text().isEmpty());
+    QTest::keyClick(w.tReportAcc, Qt::Key_Return);
+    EXPECT_EQ(w.FolioChoiceTx->text(), QStringLiteral("110.1"));
+    EXPECT_EQ(w.ledger().LedgerAccount, Currency::fromDouble(110.1));
+    // Another name typed over the whole text.
+    w.tReportAcc->lineEdit()->selectAll();
+    QTest::keyClicks(w.tReportAcc, QStringLiteral("Cash"));
+    QTest::keyClick(w.tReportAcc, Qt::Key_Return);
+    EXPECT_EQ(w.tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(w.ledger().LedgerAccount, Currency::fromDouble(110));
 }
 
 TEST_F(ReportTest, PagingArrowsAndPageButtonsStayWithinTheRange)

@@ -1,0 +1,120 @@
+// The account box of the ledger views' selectors as a user types into it:
+// the name completes key by key without a rebuild; Enter or a click in the
+// list builds the ledger once, for the account the box shows.
+
+#include "controls/KelVerticalScroll.h"
+#include "core/Tmain.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/LedgerSelectorBar.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// Counts the rebuilds and records the account text each one saw.
+class CountingHost : public LedgerSelectorHost {
+public:
+    explicit CountingHost(QWidget* window) : bar(new KelVerticalScroll(window)) {}
+    void rebuild() override { builtFor << box->currentText(); }
+    KelVerticalScroll* pageScrollBar() const override { return bar; }
+    std::int32_t pageSize() const override { return 10; }
+    Currency ledgerAccount() const override { return {}; }
+    void datesChanged(DateValue, DateValue) override {}
+
+    KelVerticalScroll* bar;
+    QComboBox* box = nullptr;
+    QStringList builtFor;
+};
+
+struct TypedCase {
+    const char* policy;
+    QString typed;
+    QString shown; // the box's text after the keys
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.policy << " typing \"" << c.typed.toStdString() << '"';
+}
+
+class LedgerSelectorBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = TheBook();
+        TheBook() = BookBuilder()
+                        .account(110, "Cash")
+                        .account(120, "Bank")
+                        .account(300, "Capital", AccountType::CapitalEquity)
+                        .account(310, "Cars")
+                        .build();
+    }
+    void TearDown() override { TheBook() = saved; }
+
+    LedgerSelectorBar& make(const LedgerSelectorPolicy& policy)
+    {
+        selectors = new LedgerSelectorBar(&window, host, policy);
+        host.box = selectors->tReportAcc;
+        selectors->fillAccountList();
+        window.show();
+        selectors->tReportAcc->setFocus();
+        return *selectors;
+    }
+    static LedgerSelectorPolicy policyNamed(const char* name)
+    {
+        return QByteArray(name) == "journal" ? LedgerSelectorPolicy::GeneralJournal() : LedgerSelectorPolicy::TAccount();
+    }
+
+    Book saved;
+    QWidget window;
+    CountingHost host{&window};
+    LedgerSelectorBar* selectors = nullptr;
+};
+
+class LedgerSelectorTyping : public LedgerSelectorBarTest, public ::testing::WithParamInterface<TypedCase> {};
+
+} // namespace
+
+TEST_P(LedgerSelectorTyping, TypingCompletesTheNameAndEnterBuildsItOnce)
+{
+    const TypedCase& c = GetParam();
+    LedgerSelectorBar& s = make(policyNamed(c.policy));
+    QTest::keyClicks(s.tReportAcc, c.typed);
+    EXPECT_EQ(s.tReportAcc->currentText(), c.shown);
+    EXPECT_TRUE(host.builtFor.isEmpty()) << "typing rebuilt the ledger for " << host.builtFor.join(", ").toStdString();
+    QTest::keyClick(s.tReportAcc, Qt::Key_Return);
+    EXPECT_EQ(host.builtFor, QStringList{c.shown});
+    EXPECT_EQ(s.tReportAcc->currentText(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, LedgerSelectorTyping,
+    ::testing::Values(
+        // The T-account and running-balance boxes complete from the third key.
+        TypedCase{"taccount", "Cash", "Cash"}, TypedCase{"taccount", "cas", "Cash"},
+        TypedCase{"taccount", "Capi", "Capital"}, TypedCase{"taccount", "Ca", "Ca"},
+        TypedCase{"taccount", "Cax", "Ca"},
+        // The general journal's box completes from the first key.
+        TypedCase{"journal", "Cash", "Cash"}, TypedCase{"journal", "b", "Bank"},
+        TypedCase{"journal", "Cars", "Cars"}));
+
+TEST_F(LedgerSelectorBarTest, AClickInTheListBuildsTheAccountClicked)
+{
+    LedgerSelectorBar& s = make(LedgerSelectorPolicy::TAccount());
+    QTest::keyClicks(s.tReportAcc, QStringLiteral("Cas"));
+    auto* list = s.tReportAcc->findChild<QListView*>(QStringLiteral("typeAheadList"));
+    ASSERT_NE(list, nullptr) << "typing did not open the list";
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex capital = list->model()->index(s.tReportAcc->findText(QStringLiteral("Capital")), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(capital).center());
+    EXPECT_EQ(host.builtFor, QStringList{QStringLiteral("Capital")});
+}
