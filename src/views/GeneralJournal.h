@@ -9,6 +9,7 @@
 #include "ledger/JournalPage.h"
 #include "ledger/JournalSelection.h"
 #include "views/LedgerSelectorBar.h"
+#include "views/LedgerViewParts.h"
 
 #include <QMainWindow>
 
@@ -17,16 +18,12 @@
 #include <optional>
 
 class ButtonUd;
-class CalanderForm;
-class ImageControl;
 class KelVerticalScroll;
 class QAction;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
-class GeneralJournal : public QMainWindow, private LedgerSelectorHost {
+class GeneralJournal : public QMainWindow, public LedgerSelectorControls, private LedgerSelectorHost {
     Q_OBJECT
 public:
     // The load: captions, menus, controls at their places. No selection
@@ -45,13 +42,7 @@ public:
     bool Audit = false;
 
     // --- Controls, named as designed -------------------------------------------
-    LedgerSelectorBar* Selectors = nullptr;
-    QComboBox* tReportAcc = nullptr;
-    QLineEdit* FolioChoiceTx = nullptr;
-    std::array<CalanderForm*, 2> DateSearch{};
-    QLabel* ToLable = nullptr;
-    std::array<ImageControl*, 2> PNPage{};
-    std::array<ImageControl*, 2> PNPag_Grey{};
+    // (the selectors: the members of LedgerSelectorControls)
     ButtonUd* ButtonUd1 = nullptr;
     KelVerticalScroll* JJournal = nullptr;
     QLabel* ShowTip = nullptr;

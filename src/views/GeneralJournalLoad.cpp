@@ -29,20 +29,6 @@
 
 namespace {
 
-QString AppFont()
-{
-    const QString name = TheBook().Settings.AppFontName.text();
-    return name.isEmpty() ? QStringLiteral("Arial") : name;
-}
-
-QFont DesignFont(double points, bool bold = false)
-{
-    QFont font(AppFont());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The system colour of light 3D surfaces.
 QColor LightSurface()
 {
@@ -70,16 +56,13 @@ GeneralJournal* GeneralJournal::SearchJournal()
 
 void GeneralJournal::Form_Load()
 {
-    m_client = new QWidget(this);
-    m_client->setMouseTracking(true);
-    m_client->installEventFilter(this);
-    setCentralWidget(m_client);
+    m_client = CreateLedgerClient(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, LightSurface());
     setPalette(palette);
     setAutoFillBackground(true);
     setWindowIcon(TAccountWindowIcon());
-    setFont(DesignFont(9));
+    setFont(LedgerFont(9));
     createMenus();
     setWindowTitle(LoadResString(303) + QStringLiteral("..."));
     SeenChangeCount = Shared().ChangeCount;
@@ -102,29 +85,18 @@ void GeneralJournal::createMenus()
 
 void GeneralJournal::createControls()
 {
-    Selectors = new LedgerSelectorBar(m_client, *this, LedgerSelectorPolicy::GeneralJournal());
-    tReportAcc = Selectors->tReportAcc;
-    FolioChoiceTx = Selectors->FolioChoiceTx;
-    DateSearch = Selectors->DateSearch;
-    ToLable = Selectors->ToLable;
-    PNPage = Selectors->PNPage;
-    PNPag_Grey = Selectors->PNPag_Grey;
+    createSelectors(m_client, *this, LedgerSelectorPolicy::GeneralJournal());
 
-    const std::int16_t charset = TheBook().Settings.AppFontCharset;
     for (int i = 0; i < 2; ++i) {
         CalanderForm* date = DateSearch[std::size_t(i)];
-        date->setFontName(AppFont());
-        date->setFontCharset(charset);
         date->setGeometry(i == 0 ? 9 : 132, 4, 103, 23);
         PNPag_Grey[std::size_t(i)]->setGeometry(603 + 27 * i, 6, 24, 24);
         PNPage[std::size_t(i)]->setGeometry(603 + 27 * i, 6, 24, 24);
     }
-    ToLable->setFont(DesignFont(9, true));
     ToLable->setGeometry(114, 8, 14, 15);
-    tReportAcc->setFont(DesignFont(9, true));
+    tReportAcc->setFont(LedgerFont(9, true));
     tReportAcc->setGeometry(240, 4, 285, 23);
     tReportAcc->setToolTip(QStringLiteral("Select Account..."));
-    FolioChoiceTx->setFont(DesignFont(9, true));
     FolioChoiceTx->setGeometry(528, 4, 73, 23);
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(660, 9, 16, 19);

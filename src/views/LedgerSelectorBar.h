@@ -69,17 +69,20 @@ struct LedgerSelectorPolicy {
     }
 };
 
-class LedgerSelectorBar : public QObject {
-    Q_OBJECT
-public:
-    LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy);
-
+// The selector controls, named and indexed as designed.
+struct LedgerSelectorWidgets {
     QComboBox* tReportAcc = nullptr;
     QLineEdit* FolioChoiceTx = nullptr;
     std::array<CalanderForm*, 2> DateSearch{};
     QLabel* ToLable = nullptr;
     std::array<ImageControl*, 2> PNPage{};
     std::array<ImageControl*, 2> PNPag_Grey{};
+};
+
+class LedgerSelectorBar : public QObject, public LedgerSelectorWidgets {
+    Q_OBJECT
+public:
+    LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy);
 
     // Fills the account list from the book's account names, sorted.
     void fillAccountList();

@@ -11,6 +11,7 @@
 #include "core/DateValue.h"
 #include "ledger/TAccountLedger.h"
 #include "views/LedgerSelectorBar.h"
+#include "views/LedgerViewParts.h"
 
 #include <QMainWindow>
 
@@ -19,18 +20,14 @@
 #include <vector>
 
 class ButtonUd;
-class CalanderForm;
-class ImageControl;
 class KelVerticalScroll;
 class QAction;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class RowLabel;
 
-class Report : public QMainWindow, private LedgerSelectorHost {
+class Report : public QMainWindow, public LedgerSelectorControls, private LedgerSelectorHost {
     Q_OBJECT
 public:
     // The load: captions, menus, the account list, the row labels for the
@@ -46,13 +43,7 @@ public:
     bool Audit = false;
 
     // --- Controls, named and indexed as designed ------------------------------
-    LedgerSelectorBar* Selectors = nullptr;
-    QComboBox* tReportAcc = nullptr;
-    QLineEdit* FolioChoiceTx = nullptr;
-    std::array<CalanderForm*, 2> DateSearch{};
-    QLabel* ToLable = nullptr;
-    std::array<ImageControl*, 2> PNPage{};
-    std::array<ImageControl*, 2> PNPag_Grey{};
+    // (the selectors: the members of LedgerSelectorControls)
     ButtonUd* ButtonUd1 = nullptr;
     QFrame* Line1 = nullptr; // centre rule
     QFrame* Line2 = nullptr; // header rule

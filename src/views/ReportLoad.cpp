@@ -35,21 +35,6 @@ using namespace ReportDesign;
 
 namespace {
 
-QString AppFont()
-{
-    const QString name = TheBook().Settings.AppFontName.text();
-    return name.isEmpty() ? QStringLiteral("Arial") : name;
-}
-
-QFont DesignFont(double points, bool bold = false, bool italic = false)
-{
-    QFont font(AppFont());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QFrame* NewRule(QWidget* parent, bool vertical)
 {
     auto* rule = new QFrame(parent);
@@ -80,10 +65,7 @@ void Report::Form_Load()
 {
     setWindowTitle(LoadResString(130));
     setWindowIcon(TAccountWindowIcon());
-    m_client = new QWidget(this);
-    m_client->setMouseTracking(true);
-    m_client->installEventFilter(this);
-    setCentralWidget(m_client);
+    m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
     createMenus();
     SeenChangeCount = Shared().ChangeCount;
@@ -118,29 +100,18 @@ void Report::createMenus()
 
 void Report::createControls()
 {
-    Selectors = new LedgerSelectorBar(m_client, *this, LedgerSelectorPolicy::TAccount());
-    tReportAcc = Selectors->tReportAcc;
-    FolioChoiceTx = Selectors->FolioChoiceTx;
-    DateSearch = Selectors->DateSearch;
-    ToLable = Selectors->ToLable;
-    PNPage = Selectors->PNPage;
-    PNPag_Grey = Selectors->PNPag_Grey;
+    createSelectors(m_client, *this, LedgerSelectorPolicy::TAccount());
 
-    const std::int16_t charset = TheBook().Settings.AppFontCharset;
     for (int i = 0; i < 2; ++i) {
         CalanderForm* date = DateSearch[std::size_t(i)];
-        date->setFontName(AppFont());
-        date->setFontCharset(charset);
         date->setFontSize(9);
         date->move(i == 0 ? 8 : 132, 4);
         PNPag_Grey[std::size_t(i)]->setGeometry(594 + 27 * i, 3, 24, 24);
         PNPage[std::size_t(i)]->setGeometry(594 + 27 * i, 3, 24, 24);
     }
-    ToLable->setFont(DesignFont(9, true));
     ToLable->setGeometry(114, 8, 14, 15);
-    tReportAcc->setFont(DesignFont(9.75, true));
+    tReportAcc->setFont(LedgerFont(9.75, true));
     tReportAcc->setGeometry(240, 4, 277, 24);
-    FolioChoiceTx->setFont(DesignFont(9, true));
     FolioChoiceTx->setGeometry(520, 4, 73, 24);
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(651, 6, 16, 19);
@@ -155,7 +126,7 @@ void Report::createControls()
     connect(Vs, &KelVerticalScroll::Change, this, &Report::VS_Change);
 
     DetailBar = new QLabel(m_client);
-    DetailBar->setFont(DesignFont(9, true, true));
+    DetailBar->setFont(LedgerFont(9, true, true));
     DetailBar->setContentsMargins(10, 3, 0, 0);
     DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DetailBar->setTextFormat(Qt::PlainText);
@@ -165,7 +136,7 @@ void Report::createControls()
 void Report::createRowLabels(int screenRows)
 {
     TotalsRow = screenRows + 1;
-    const QFont rowFont = DesignFont(9);
+    const QFont rowFont = LedgerFont(9);
     const float fitRows = float(ClientHeight - 110) / float(RowHeight);
     auto make = [&](std::vector<RowLabel*>& labels, int left, int width, bool rightAligned, int count) {
         labels.reserve(std::size_t(count));

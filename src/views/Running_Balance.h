@@ -12,6 +12,7 @@
 #include "core/DateValue.h"
 #include "ledger/RunningBalanceLedger.h"
 #include "views/LedgerSelectorBar.h"
+#include "views/LedgerViewParts.h"
 #include "views/RunningPage.h"
 #include "views/Statement.h"
 
@@ -21,17 +22,14 @@
 #include <cstdint>
 
 class ButtonUd;
-class CalanderForm;
 class ImageControl;
 class KelVerticalScroll;
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
-class Running_Balance : public QMainWindow, private LedgerSelectorHost {
+class Running_Balance : public QMainWindow, public LedgerSelectorControls, private LedgerSelectorHost {
     Q_OBJECT
 public:
     explicit Running_Balance(QWidget* parent = nullptr);
@@ -45,13 +43,7 @@ public:
     bool Audit = false;
 
     // --- Controls, named and indexed as designed ------------------------------
-    LedgerSelectorBar* Selectors = nullptr;
-    QComboBox* tReportAcc = nullptr;
-    QLineEdit* FolioChoiceTx = nullptr;
-    std::array<CalanderForm*, 2> DateSearch{};
-    QLabel* ToLable = nullptr;
-    std::array<ImageControl*, 2> PNPage{};
-    std::array<ImageControl*, 2> PNPag_Grey{};
+    // (the selectors: the members of LedgerSelectorControls)
     QCheckBox* Command1 = nullptr;
     ButtonUd* ButtonUd1 = nullptr;
     std::array<ImageControl*, 2> mButton{};

@@ -29,29 +29,11 @@ namespace {
 
 constexpr int ClientWidth = 904, ClientHeight = 346;
 
-QString AppFont()
-{
-    const QString name = TheBook().Settings.AppFontName.text();
-    return name.isEmpty() ? QStringLiteral("Arial") : name;
-}
-
-QFont DesignFont(double points, bool bold = false, bool italic = false)
-{
-    QFont font(AppFont());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 } // namespace
 
 Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
 {
-    m_client = new QWidget(this);
-    m_client->setMouseTracking(true);
-    m_client->installEventFilter(this);
-    setCentralWidget(m_client);
+    m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
     createMenus();
     createControls();
@@ -96,30 +78,19 @@ void Running_Balance::createMenus()
 
 void Running_Balance::createControls()
 {
-    Selectors = new LedgerSelectorBar(m_client, *this, LedgerSelectorPolicy::TAccount());
-    tReportAcc = Selectors->tReportAcc;
-    FolioChoiceTx = Selectors->FolioChoiceTx;
-    DateSearch = Selectors->DateSearch;
-    ToLable = Selectors->ToLable;
-    PNPage = Selectors->PNPage;
-    PNPag_Grey = Selectors->PNPag_Grey;
+    createSelectors(m_client, *this, LedgerSelectorPolicy::TAccount());
 
-    const std::int16_t charset = TheBook().Settings.AppFontCharset;
     const int dateLeft[2] = {63, 186};
     for (int i = 0; i < 2; ++i) {
         CalanderForm* date = DateSearch[std::size_t(i)];
-        date->setFontName(AppFont());
-        date->setFontCharset(charset);
         date->setFontSize(9);
         date->move(dateLeft[i], 4);
         PNPag_Grey[std::size_t(i)]->setGeometry(729 + 27 * i, 3, 24, 24);
         PNPage[std::size_t(i)]->setGeometry(729 + 27 * i, 3, 24, 24);
     }
-    ToLable->setFont(DesignFont(9, true));
     ToLable->setGeometry(168, 8, 14, 15);
-    tReportAcc->setFont(DesignFont(9.75, true));
+    tReportAcc->setFont(LedgerFont(9.75, true));
     tReportAcc->setGeometry(291, 4, 320, 24);
-    FolioChoiceTx->setFont(DesignFont(9, true));
     FolioChoiceTx->setGeometry(612, 4, 73, 24);
 
     Command1 = new QCheckBox(m_client);
@@ -152,7 +123,7 @@ void Running_Balance::createControls()
     connect(VScroll1, &KelVerticalScroll::Change, this, &Running_Balance::VScroll1_Change);
 
     DetailBar = new QLabel(m_client);
-    DetailBar->setFont(DesignFont(9, true, true));
+    DetailBar->setFont(LedgerFont(9, true, true));
     DetailBar->setContentsMargins(10, 3, 0, 0);
     DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DetailBar->setTextFormat(Qt::PlainText);
