@@ -13,6 +13,8 @@
 #include "views/GeneralJournal.h"
 #include "views/GeneralJournalSheet.h"
 
+#include "LedgerViewTest.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -27,22 +29,6 @@
 #include <numeric>
 
 namespace {
-
-// The main window as the journal sees it: it records the lines it is asked to show.
-class ShownLines : public MainWindowLink {
-public:
-    QWidget* mainWidget() override { return &widget; }
-    void showJournalLine(std::int32_t line) override { shown.push_back(line); }
-    std::int32_t shownJournalLine() const override { return shown.empty() ? 0 : shown.back(); }
-    void refillAccountLists() override {}
-    void markBookChanged() override {}
-    void showJournalBalance() override {}
-    QImage toolbarPicture() const override { return {}; }
-    QRect groupButtonPlace() const override { return {}; }
-
-    QWidget widget;
-    std::vector<std::int32_t> shown;
-};
 
 // 0-1 Cash/Sales "Rent" no. 7 (1 Jan); 2-3 Petty cash/Sales "_" no. 8 (1 Jan);
 // 4-5 Tax/Sales unbalanced "Tax" no. AB12 (3 Jan); 6-7 Bank/Cash "Fee" no. 9 (5 Jan).
@@ -66,44 +52,22 @@ std::vector<std::int32_t> Range(std::int32_t first, std::int32_t last)
     return lines;
 }
 
-class GeneralJournalTest : public ::testing::Test {
+class GeneralJournalTest : public LedgerViewTest<GeneralJournal> {
 protected:
-    void SetUp() override
-    {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
-        TheBook() = JournalBook();
-        RegisterMainWindow(&main);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        SingleWindows().unloadBookWindows();
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-    }
+    Book testBook() const override { return JournalBook(); }
     GeneralJournal& open()
     {
-        window = std::make_unique<GeneralJournal>();
-        window->resize(719, 419 + 30);
-        window->show();
-        window->Form_Activate();
-        return *window;
+        GeneralJournal& j = make();
+        j.resize(719, 419 + 30);
+        j.Form_Activate();
+        return j;
     }
+    // Any text, listed or not, as if typed into the account box.
     void choose(const QString& account)
     {
         window->tReportAcc->setEditText(account);
         window->tReportAcc_Click();
     }
-
-    ScopedLocale locale{DayFirstLocale()};
-    Book saved;
-    ShownLines main;
-    std::unique_ptr<GeneralJournal> window;
 };
 
 TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)

@@ -24,7 +24,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "support/FakeMainWindow.h"
+#include "LedgerViewTest.h"
 
 #include <memory>
 
@@ -44,36 +44,14 @@ Book ReportBook()
     return book;
 }
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public LedgerViewTest<Report> {
 protected:
-    void SetUp() override
-    {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
-        TheBook() = ReportBook();
-        RegisterMainWindow(&main);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-    }
+    Book testBook() const override { return ReportBook(); }
     Report& open()
     {
-        window = std::make_unique<Report>();
-        window->resize(792, 436 + window->menuWidget()->sizeHint().height());
-        window->show();
-        return *window;
-    }
-    void choose(const QString& name)
-    {
-        window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(name));
-        emit window->tReportAcc->activated(window->tReportAcc->currentIndex());
+        Report& w = make();
+        w.resize(792, 436 + w.menuWidget()->sizeHint().height());
+        return w;
     }
     QString caption(const std::vector<RowLabel*>& labels, int r) const { return labels[std::size_t(r)]->text(); }
     std::int16_t folioKey(char key)
@@ -82,11 +60,6 @@ protected:
         window->Selectors->FolioChoiceTx_KeyPress(ascii);
         return ascii;
     }
-
-    ScopedLocale locale{DayFirstLocale()};
-    Book saved;
-    FakeMainWindow main;
-    std::unique_ptr<Report> window;
 };
 
 } // namespace

@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "support/FakeMainWindow.h"
+#include "LedgerViewTest.h"
 
 #include <memory>
 
@@ -48,38 +48,16 @@ Book RunningBook()
     return book;
 }
 
-class Running_BalanceTest : public ::testing::Test {
+class Running_BalanceTest : public LedgerViewTest<Running_Balance> {
 protected:
-    void SetUp() override
-    {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
-        TheBook() = RunningBook();
-        RegisterMainWindow(&main);
-    }
+    Book testBook() const override { return RunningBook(); }
     void TearDown() override
     {
-        window.reset();
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
+        LedgerViewTest::TearDown();
         ShellSeam::setRecording(false);
         ShellSeam::clear();
     }
-    Running_Balance& open()
-    {
-        window = std::make_unique<Running_Balance>();
-        window->show();
-        return *window;
-    }
-    void choose(const QString& name)
-    {
-        window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(name));
-        emit window->tReportAcc->activated(window->tReportAcc->currentIndex());
-    }
+    Running_Balance& open() { return make(); }
     // The texts drawn in slot s.
     QStringList slotTexts(int s) const
     {
@@ -90,10 +68,6 @@ protected:
         return texts;
     }
 
-    ScopedLocale locale{DayFirstLocale()};
-    Book saved;
-    FakeMainWindow main;
-    std::unique_ptr<Running_Balance> window;
 };
 
 } // namespace
