@@ -2,6 +2,7 @@
 #include "core/Tmain.h"
 #include "ledger/TAccountLedger.h"
 #include "platform/RecordingCanvas.h"
+#include "RecordedTexts.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/TAccountPrint.h"
@@ -42,18 +43,11 @@ protected:
     }
     void TearDown() override { TheBook() = saved; }
 
-    // The recorded text equal to `text` (the first one, or the nth).
     static const RecordedText& Find(const CanvasRecording& r, const QString& text, int nth = 0)
     {
-        for (const RecordedText& t : r.texts) {
-            if (t.text == text && nth-- == 0)
-                return t;
-        }
-        static RecordedText none;
-        ADD_FAILURE() << "not printed: " << text.toStdString();
-        return none;
+        return FindRecordedText(r, text, nth);
     }
-    static double Width(const RecordedText& t) { return RecordingCanvas::FixedTextWidth(t.text, t.font); }
+    static double Width(const RecordedText& t) { return RecordedWidth(t); }
 
     ScopedLocale locale{DayFirstLocale()};
     Book saved;
