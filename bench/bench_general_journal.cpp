@@ -6,19 +6,17 @@
 // that measures with the real fonts but draws nothing.
 
 #include "BookGenerator.h"
+#include "WindowBench.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/Tmain.h"
 #include "ledger/JournalSelection.h"
 #include "platform/Canvas.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "views/GeneralJournal.h"
 #include "views/GeneralJournalPrint.h"
 #include "views/GeneralJournalSheet.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTemporaryDir>
@@ -90,14 +88,7 @@ std::unique_ptr<GeneralJournal> OpenAll()
 void BM_JournalOpenAllFirstPage(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    for (auto _ : state) {
-        std::unique_ptr<GeneralJournal> window = OpenAll();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeWindowOpenings(state, OpenAll);
 }
 BENCHMARK(BM_JournalOpenAllFirstPage)->Unit(benchmark::kMillisecond);
 
@@ -229,15 +220,5 @@ BENCHMARK(BM_JournalLayOutAllPages)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 // the CSV export.
 
 #include "BookGenerator.h"
+#include "WindowBench.h"
 #include "ResidentMemory.h"
 
 #include "controls/CalanderForm.h"
@@ -15,15 +16,12 @@
 #include "core/Tmain.h"
 #include "ledger/RunningBalanceLedger.h"
 #include "platform/Canvas.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/SystemLocale.h"
 #include "views/RunningBalanceExport.h"
 #include "views/Running_Balance.h"
 #include "views/StatementPrint.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -151,14 +149,7 @@ std::unique_ptr<Running_Balance> OpenAndChoose(const QString& name)
 void BM_RunningOpenChooseBuildDraw(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    for (auto _ : state) {
-        std::unique_ptr<Running_Balance> window = OpenAndChoose(BusiestAccount());
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeWindowOpenings(state, [] { return OpenAndChoose(BusiestAccount()); });
 }
 BENCHMARK(BM_RunningOpenChooseBuildDraw)->Unit(benchmark::kMillisecond);
 
@@ -247,15 +238,5 @@ BENCHMARK(BM_RunningPrintToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -6,20 +6,19 @@
 // QT_QPA_PLATFORM=xcb) for the window's full set of row labels.
 
 #include "BookGenerator.h"
+#include "WindowBench.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/Lookups.h"
 #include "core/Tmain.h"
 #include "ledger/TAccountLedger.h"
 #include "platform/Canvas.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "views/Report.h"
 #include "views/TAccountPrint.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QScreen>
 #include <benchmark/benchmark.h>
 
@@ -80,14 +79,7 @@ std::unique_ptr<Report> OpenAndChoose()
 void BM_TAccountOpenChooseBuildPaint(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    for (auto _ : state) {
-        std::unique_ptr<Report> window = OpenAndChoose();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeWindowOpenings(state, OpenAndChoose);
 }
 BENCHMARK(BM_TAccountOpenChooseBuildPaint)->Unit(benchmark::kMillisecond);
 
@@ -146,15 +138,5 @@ BENCHMARK(BM_TAccountPrintToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

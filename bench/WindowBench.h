@@ -1,0 +1,25 @@
+#pragma once
+// What the benchmarks of windows share: their program's main (windows made
+// offscreen, message boxes answered by the test seam, one copy running) and
+// the timing of a window's opening, its destruction left out.
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+// Runs the benchmarks of the program under a QApplication; the main's result.
+int RunWindowBenchmarks(int argc, char** argv);
+
+// Times open(), which returns the window opened (an owning pointer); the
+// window's destruction and the events it leaves are not timed.
+template <class Open>
+void TimeWindowOpenings(benchmark::State& state, Open open)
+{
+    for (auto _ : state) {
+        auto window = open();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
