@@ -13,7 +13,7 @@ int ReportScreenRows(int screenHeight)
 }
 
 ReportLayout ComputeReportLayout(int clientWidth, int clientHeight, int totalsRow, int lastVisibleRow,
-                                 double dpiScale)
+                                 double dpiScale, int dateWidth)
 {
     ReportLayout l;
     l.W = std::max(clientWidth - ClientWidth, 0);
@@ -31,10 +31,13 @@ ReportLayout ComputeReportLayout(int clientWidth, int clientHeight, int totalsRo
     l.centreRuleBottom = clientHeight - 30;
     l.scrollLeft = l.Wl + 768;
     l.fit = int(std::nearbyint(double(clientHeight - 110) / RowHeight));
-    l.textWidth = int(std::nearbyint((l.Half + 185) * dpiScale));
+    l.dateWidth = std::max(dateWidth, DateWidth);
+    const int extra = l.dateWidth - DateWidth;
+    l.debitTextLeft = DebitTextLeft + extra;
+    l.textWidth = int(std::nearbyint((l.Half + 185) * dpiScale)) - extra;
     l.moneyLeft = int(std::nearbyint(l.Half + 267));
     l.creditDateLeft = int(std::nearbyint(l.Half + 387));
-    l.creditTextLeft = l.creditDateLeft + 65 + 8;
+    l.creditTextLeft = l.creditDateLeft + l.dateWidth + 8;
     l.creditMoneyLeft = l.Wl + 651;
     const int shown = std::min(l.fit, totalsRow);
     l.lastVisibleRow = shown > 0 ? shown - 1 : lastVisibleRow;

@@ -15,6 +15,8 @@ constexpr int ClientHeight = 436;
 constexpr int ScrollWidth = 21;
 constexpr int DetailHeight = 22;
 constexpr int TotalsWidth = 300;
+constexpr int DateWidth = 65;     // DateR(0).Width, the least a date column takes
+constexpr int DebitTextLeft = 76; // DebitR(0).Left with the designed date width
 } // namespace ReportDesign
 
 // N: the index of the last row label created at load, for a screen that
@@ -37,6 +39,8 @@ struct ReportLayout {
     int scrollHeight = 0;
     int detailTop = 0;
     int detailWidth = 0;
+    int dateWidth = 0;       // DateR and DateR2
+    int debitTextLeft = 0;   // DebitR
     int textWidth = 0;       // DebitR and CreditR
     int moneyLeft = 0;       // MoneyR
     int creditDateLeft = 0;  // DateR2
@@ -52,9 +56,11 @@ struct ReportLayout {
 };
 
 // The layout for a client area of that size, with row labels 0 ..
-// totalsRow - 1. `lastVisibleRow` is kept when no row fits.
+// totalsRow - 1. `lastVisibleRow` is kept when no row fits. A date column
+// wider than designed (`dateWidth`, for the widest date in the row font)
+// takes its extra width from the text column after it.
 ReportLayout ComputeReportLayout(int clientWidth, int clientHeight, int totalsRow, int lastVisibleRow,
-                                 double dpiScale = 1.0);
+                                 double dpiScale = 1.0, int dateWidth = ReportDesign::DateWidth);
 
 // The scroll bar for a ledger of `maxRows` rows: hidden (and at 0) when
 // they all fit, else the range and page step.

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,6 +46,16 @@ QFrame* NewRule(QWidget* parent, bool vertical)
     rule->setPalette(palette);
     rule->resize(vertical ? 1 : 10, vertical ? 10 : 1);
     return rule;
+}
+
+// The width of the widest date the book's date style writes, in the font.
+int WidestDateWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, metrics.horizontalAdvance(FormatEntryDate(QDateToDate(QDate(2888, month, 28)))));
+    return widest;
 }
 
 } // namespace
@@ -150,10 +161,10 @@ void Report::createRowLabels(int screenRows)
         }
     };
     const int rows = screenRows + 1;
-    make(DateR, 6, 65, true, rows);
-    make(DebitR, 76, 185, false, rows);
+    make(DateR, 6, DateWidth, true, rows);
+    make(DebitR, DebitTextLeft, 185, false, rows);
     make(MoneyR, 267, 110, true, rows + 2);
-    make(DateR2, 387, 65, true, rows);
+    make(DateR2, 387, DateWidth, true, rows);
     make(CreditR, 458, 185, false, rows);
     make(CMoneyR, 651, 110, true, rows + 2);
     for (std::vector<RowLabel*>* totals : {&MoneyR, &CMoneyR}) {
@@ -200,7 +211,7 @@ void Report::Form_Resize()
         return;
     m_resizing = true;
     const ReportLayout l = ComputeReportLayout(m_client->width(), m_client->height(), TotalsRow, LastVisibleRow,
-                                               Shared().DpiScale);
+                                               Shared().DpiScale, WidestDateWidth(DateR[0]->font()));
     DetailBar->setGeometry(0, l.detailTop, l.detailWidth, DetailHeight);
     tReportAcc->resize(l.accountWidth, tReportAcc->height());
     FolioChoiceTx->move(l.folioLeft, FolioChoiceTx->y());
@@ -215,9 +226,10 @@ void Report::Form_Resize()
         const bool shown = r < l.fit;
         if (shown) {
             const int top = RowHeight * r + FirstRowTop;
-            DebitR[std::size_t(r)]->resize(l.textWidth, RowHeight);
+            DateR[std::size_t(r)]->resize(l.dateWidth, RowHeight);
+            DebitR[std::size_t(r)]->setGeometry(l.debitTextLeft, top, l.textWidth, RowHeight);
             MoneyR[std::size_t(r)]->move(l.moneyLeft, top);
-            DateR2[std::size_t(r)]->move(l.creditDateLeft, top);
+            DateR2[std::size_t(r)]->setGeometry(l.creditDateLeft, top, l.dateWidth, RowHeight);
             CreditR[std::size_t(r)]->setGeometry(l.creditTextLeft, top, l.textWidth, RowHeight);
             CMoneyR[std::size_t(r)]->move(l.creditMoneyLeft, top);
         }

@@ -60,6 +60,30 @@ TEST(ReportLayout, WidthsPlaceTheHeaderColumnsAndTotals)
     }
 }
 
+TEST(ReportLayout, AWiderDateColumnTakesItsRoomFromTheTextAfterIt)
+{
+    const struct {
+        int width, measured;
+        int date, debitText, text, creditText;
+    } cases[] = {
+        {792, 0, 65, 76, 185, 460},  // the designed columns
+        {792, 60, 65, 76, 185, 460}, // a narrower date keeps the designed width
+        {792, 72, 72, 83, 178, 467},
+        {900, 72, 72, 83, 232, 521},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " " << c.measured);
+        const ReportLayout l = ComputeReportLayout(c.width, 436, 48, 19, 1.0, c.measured);
+        EXPECT_EQ(l.dateWidth, c.date);
+        EXPECT_EQ(l.debitTextLeft, c.debitText);
+        EXPECT_EQ(l.textWidth, c.text);
+        EXPECT_EQ(l.creditTextLeft, c.creditText);
+        // The money columns stay where they were designed.
+        EXPECT_EQ(l.moneyLeft, ComputeReportLayout(c.width, 436, 48, 19).moneyLeft);
+        EXPECT_LE(l.debitTextLeft + l.textWidth, l.moneyLeft);
+    }
+}
+
 TEST(ReportLayout, ScrollBarForTheRowCount)
 {
     const struct {

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <QComboBox>
@@ -146,6 +147,24 @@ TEST_F(ReportTest, ChoosingAnAccountShowsTheTWithTotalsAndBalance)
     EXPECT_EQ(caption(w.DebitR, 0), QStringLiteral("   "));
     EXPECT_EQ(caption(w.DateR, 0), QString());
     EXPECT_EQ(caption(w.MoneyR, 0), QString());
+}
+
+TEST_F(ReportTest, TheDateColumnsHoldTheWidestDateInTheRowFont)
+{
+    TheBook().Settings.AppFontName = QStringLiteral("DejaVu Sans"); // wider than Arial
+    Report& w = open();
+    choose(QStringLiteral("Cash"));
+    ASSERT_EQ(caption(w.DateR, 1), QStringLiteral("10/01/2024"));
+    for (const auto* dates : {&w.DateR, &w.DateR2}) {
+        const RowLabel* date = (*dates)[1];
+        const QFontMetrics metrics(date->font());
+        EXPECT_GE(date->contentsRect().width(), metrics.horizontalAdvance(QStringLiteral("28/12/2888")));
+    }
+    // The text columns follow the date columns without overlapping them.
+    EXPECT_GE(w.DebitR[1]->x(), w.DateR[1]->geometry().right() + 1);
+    EXPECT_GE(w.CreditR[1]->x(), w.DateR2[1]->geometry().right() + 1);
+    EXPECT_LE(w.DebitR[1]->geometry().right(), w.MoneyR[1]->x());
+    EXPECT_LE(w.CreditR[1]->geometry().right(), w.CMoneyR[1]->x());
 }
 
 TEST_F(ReportTest, FolioBoxChoosesByNumberAndFiltersKeys)
