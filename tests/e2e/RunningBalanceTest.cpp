@@ -56,8 +56,9 @@ protected:
         x.click(ledger, clickX, 40);
         x.type(text);
         x.key(QStringLiteral("Return"));
-        if (x.waitForActiveWindow(LedgerTitle).isEmpty()) {
-            ADD_FAILURE() << "the window lost the focus after Enter";
+        // The build shows the wait window, which takes no clicks.
+        if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(LedgerTitle).isEmpty()) {
+            ADD_FAILURE() << "the window did not get the focus back after Enter";
             return {};
         }
         return ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
