@@ -1,0 +1,268 @@
+#include "support/JournalBuilder.h"
+
+#include "ledger/PeriodClose.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+const DateValue Today = Day(2025, 6, 1);
+
+// Each line as "Dr 110 300" or "Cr 1 300 Balance Brought / Forward".
+QStringList describe(const NewJournal& journal)
+{
+    QStringList lines;
+    for (const EntryLine& line : journal.Lines) {
+        QString text = QStringLiteral("%1 %2 %3")
+                           .arg(line.LineKind == DebitLine ? "Dr" : "Cr", line.LineFolio.toPlainText(),
+                                line.LineAmount.toPlainText());
+        if (!line.LineNote.isEmpty())
+            text += QLatin1Char(' ') + line.LineNote;
+        lines << text;
+    }
+    return lines;
+}
+
+const QString BF = QStringLiteral(" Balance Brought / Forward");
+const QString PL = QStringLiteral(" Profit / Loss Distribution");
+
+QStringList pairs(std::initializer_list<std::pair<QString, QString>> given)
+{
+    QStringList lines;
+    for (const auto& [first, second] : given)
+        lines << first << second;
+    return lines;
+}
+
+BookBuilder chart()
+{
+    return std::move(BookBuilder()
+                         .account(1, "Balance b/f", AccountType::Other)
+                         .account(110, "Cash")
+                         .sub(1, "Petty cash")
+                         .account(200, "Creditors", AccountType::CurrentLiability)
+                         .account(300, "Capital A", AccountType::CapitalEquity)
+                         .account(310, "Capital B", AccountType::CapitalEquity)
+                         .account(400, "Revenue", AccountType::Revenue)
+                         .account(600, "Expense", AccountType::Expense));
+}
+
+TEST(BroughtForward, CarriesEveryBalanceAgainstFolioOne)
+{
+    struct Case {
+        const char* name;
+        Book book;
+        QStringList expected; // empty: nothing to carry
+    };
+    const Case cases[] = {
+        {"account 200 with debits 500 and credits 800",
+         chart()
+             .entry("1", Jan(5), {Dr(200, 500), Cr(110, 500)})
+             .entry("2", Jan(6), {Dr(110, 800), Cr(200, 800)}, "Paid in")
+             .build(),
+         pairs({{"Dr 110 300", "Cr 1 300" + BF}, {"Dr 1 300", "Cr 200 300" + BF}})},
+        {"every account nets to zero",
+         chart()
+             .entry("1", Jan(5), {Dr(110, 500), Cr(200, 500)})
+             .entry("2", Jan(6), {Dr(200, 500), Cr(110, 500)})
+             .build(),
+         {}},
+        {"folio 1 and a sub-account carried like any other, income accounts too",
+         chart()
+             .entry("1", Jan(5), {Dr(110.1, 70), Dr(1, 30), Cr(400, 100)})
+             .entry("2", Day(2030, 1, 1), {Dr(600, 10), Cr(110, 10)})
+             .build(),
+         pairs({{"Dr 1 30", "Cr 1 30" + BF},
+                {"Dr 1 10", "Cr 110 10" + BF},
+                {"Dr 110.1 70", "Cr 1 70" + BF},
+                {"Dr 1 100", "Cr 400 100" + BF},
+                {"Dr 600 10", "Cr 1 10" + BF}})},
+        {"a duplicate folio carried once",
+         chart().account(110, "Cash again").entry("1", Jan(5), {Dr(110, 40), Cr(200, 40)}).build(),
+         pairs({{"Dr 110 40", "Cr 1 40" + BF}, {"Dr 1 40", "Cr 200 40" + BF}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PeriodCloseResult result = BringBalancesForward(c.book, Today);
+        ASSERT_FALSE(result.refused());
+        if (c.expected.isEmpty()) {
+            EXPECT_FALSE(result.journal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(result.journal.has_value());
+        EXPECT_EQ(describe(*result.journal), c.expected);
+        ASSERT_EQ(result.journal->LineId.size(), result.journal->Lines.size());
+        for (std::size_t k = 0; k < result.journal->Lines.size(); ++k) {
+            const EntryLine& line = result.journal->Lines[k];
+            EXPECT_EQ(line.LineDate, Today);
+            EXPECT_EQ(line.LineReconciled, 0);
+            EXPECT_EQ(result.journal->LineId[k], EntryNumber(QStringLiteral("B/D")));
+            EXPECT_EQ(result.journal->LineId[k].text(), QStringLiteral("B/D           "));
+        }
+    }
+}
+
+// Cash 4,000 from capital A 3,000 and B 1,000; revenue and expense of the
+// amounts given, through cash.
+Book capitalBook(double revenue, double expense)
+{
+    return chart()
+        .entry("1", Jan(3), {Dr(110, 4000), Cr(300, 3000), Cr(310, 1000)})
+        .entry("2", Jan(10), {Dr(110, revenue), Cr(400, revenue)})
+        .entry("3", Jan(20), {Dr(600, expense), Cr(110, expense)})
+        .build();
+}
+
+TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
+{
+    struct Case {
+        const char* name;
+        Book book;
+        double net;
+        QStringList expected; // empty: nothing to write
+    };
+    const Case cases[] = {
+        {"a profit of 400 shared 300 and 100", capitalBook(1000, 600), 400,
+         pairs({{"Dr 110 4400", "Cr 1 4400" + BF},
+                {"Dr 1 3000", "Cr 300 3000" + BF},
+                {"Dr 1 1000", "Cr 310 1000" + BF},
+                {"Dr 1 300", "Cr 300 300" + PL},
+                {"Dr 1 100", "Cr 310 100" + PL}})},
+        {"a loss of 400 shared 300 and 100", capitalBook(600, 1000), -400,
+         pairs({{"Dr 110 3600", "Cr 1 3600" + BF},
+                {"Dr 1 3000", "Cr 300 3000" + BF},
+                {"Dr 1 1000", "Cr 310 1000" + BF},
+                {"Dr 300 300", "Cr 1 300" + PL},
+                {"Dr 310 100", "Cr 1 100" + PL}})},
+        {"three equal capitals: 33.33 each, 0.01 left on folio 1",
+         chart()
+             .account(320, "Capital C", AccountType::CapitalEquity)
+             .entry("1", Jan(3), {Dr(110, 300), Cr(300, 100), Cr(310, 100), Cr(320, 100)})
+             .entry("2", Jan(4), {Dr(110, 100), Cr(400, 100)})
+             .build(),
+         100,
+         pairs({{"Dr 110 400", "Cr 1 400" + BF},
+                {"Dr 1 100", "Cr 300 100" + BF},
+                {"Dr 1 100", "Cr 310 100" + BF},
+                {"Dr 1 100", "Cr 320 100" + BF},
+                {"Dr 1 33.33", "Cr 300 33.33" + PL},
+                {"Dr 1 33.33", "Cr 310 33.33" + PL},
+                {"Dr 1 33.33", "Cr 320 33.33" + PL}})},
+        {"no capital account: the net stays on folio 1",
+         chart().entry("1", Jan(4), {Dr(110, 100), Cr(400, 100)}).build(), 100,
+         pairs({{"Dr 110 100", "Cr 1 100" + BF}})},
+        {"a capital balance opposite the capital total, with a profit",
+         chart()
+             .entry("1", Jan(3), {Dr(110, 2000), Dr(310, 1000), Cr(300, 3000)})
+             .entry("2", Jan(4), {Dr(110, 400), Cr(400, 400)})
+             .build(),
+         400,
+         pairs({{"Dr 110 2400", "Cr 1 2400" + BF},
+                {"Dr 1 3000", "Cr 300 3000" + BF},
+                {"Dr 310 1000", "Cr 1 1000" + BF},
+                {"Dr 1 600", "Cr 300 600" + PL},
+                {"Dr 1 -200", "Cr 310 -200" + PL}})},
+        {"a capital balance opposite the capital total, with a loss",
+         chart()
+             .entry("1", Jan(3), {Dr(110, 2000), Dr(310, 1000), Cr(300, 3000)})
+             .entry("2", Jan(4), {Dr(600, 400), Cr(110, 400)})
+             .build(),
+         -400,
+         pairs({{"Dr 110 1600", "Cr 1 1600" + BF},
+                {"Dr 1 3000", "Cr 300 3000" + BF},
+                {"Dr 310 1000", "Cr 1 1000" + BF},
+                {"Dr 300 600", "Cr 1 600" + PL},
+                {"Dr 310 200", "Cr 1 200" + PL}})},
+        {"revenue on a sub-account of its own type counts in the net",
+         chart()
+             .account(500, "Other income", AccountType::Revenue)
+             .sub(1, "Interest", AccountType::Revenue)
+             .entry("1", Jan(3), {Dr(110, 100), Cr(300, 100)})
+             .entry("2", Jan(4), {Dr(110, 50), Cr(500.1, 50)})
+             .build(),
+         50,
+         pairs({{"Dr 110 150", "Cr 1 150" + BF}, {"Dr 1 100", "Cr 300 100" + BF}, {"Dr 1 50", "Cr 300 50" + PL}})},
+        {"every balance zero",
+         chart()
+             .entry("1", Jan(3), {Dr(400, 100), Cr(110, 100)})
+             .entry("2", Jan(4), {Dr(110, 100), Cr(400, 100)})
+             .build(),
+         0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PeriodCloseResult result = CarryAccountsOver(c.book);
+        ASSERT_FALSE(result.refused());
+        EXPECT_EQ(result.netDistributed.toDouble(), c.net);
+        if (c.expected.isEmpty()) {
+            EXPECT_FALSE(result.journal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(result.journal.has_value());
+        EXPECT_EQ(describe(*result.journal), c.expected);
+        const DateValue closing = c.book.Lines.at(std::size_t(c.book.LastLine)).LineDate;
+        for (std::size_t k = 0; k < result.journal->Lines.size(); ++k) {
+            EXPECT_EQ(result.journal->Lines[k].LineDate, closing);
+            EXPECT_EQ(result.journal->Lines[k].LineReconciled, 0);
+            EXPECT_EQ(result.journal->LineId[k], EntryNumber());
+        }
+    }
+}
+
+TEST(CarriedOver, DatesTheNewJournalWithTheLastLineNotTheLatestDate)
+{
+    Book book = capitalBook(1000, 600);
+    book.Lines[0].LineReconciled = 1;
+    book.Lines[0].LineNote = QStringLiteral("old note");
+    AppendEntry(book, "4", {Dr(110, 5), Cr(400, 5)}, "_", Jan(2));
+    const PeriodCloseResult result = CarryAccountsOver(book);
+    ASSERT_TRUE(result.journal.has_value());
+    for (const EntryLine& line : result.journal->Lines)
+        EXPECT_EQ(line.LineDate, Jan(2));
+    // The first pair carries nothing of the old journal's first lines.
+    EXPECT_EQ(result.journal->Lines[0].LineReconciled, 0);
+    EXPECT_EQ(result.journal->Lines[0].LineNote, QString());
+}
+
+TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
+{
+    const Book unknown = chart()
+                             .entry("1", Jan(3), {Dr(110, 100), Cr(999, 60), Cr(0, 40)})
+                             .entry("2", Jan(4), {Dr(999, 1), Dr(0, 0), Cr(110, 1)})
+                             .build();
+    const Book zeroCapital = chart().entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)}).build();
+    Book huge = chart().entry("1", Jan(3), {Dr(110, 1), Dr(110, 1), Cr(200, 1), Cr(200, 1)}).build();
+    huge.Lines[0].LineAmount = huge.Lines[1].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2 + 1);
+
+    struct Case {
+        const char* name;
+        PeriodCloseResult result;
+        PeriodCloseRefusal refusal;
+        std::vector<Currency> folios;
+    };
+    const std::vector<Currency> unknownFolios{Currency::fromInt(999), Currency()};
+    const Case cases[] = {
+        {"brought forward: lines outside the chart", BringBalancesForward(unknown, Today),
+         PeriodCloseRefusal::UnknownFolios, unknownFolios},
+        {"carried over: lines outside the chart", CarryAccountsOver(unknown), PeriodCloseRefusal::UnknownFolios,
+         unknownFolios},
+        {"carried over: a zero capital total", CarryAccountsOver(zeroCapital), PeriodCloseRefusal::ZeroCapitalTotal, {}},
+        {"brought forward: a balance beyond the range", BringBalancesForward(huge, Today), PeriodCloseRefusal::Overflow,
+         {}},
+        {"carried over: a balance beyond the range", CarryAccountsOver(huge), PeriodCloseRefusal::Overflow, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result.refusal, c.refusal);
+        EXPECT_EQ(c.result.unknownFolios, c.folios);
+        EXPECT_FALSE(c.result.journal.has_value());
+        EXPECT_TRUE(PeriodCloseRefusalMessage(c.result).startsWith(QStringLiteral("Accounts Not Balanced.")));
+    }
+    EXPECT_TRUE(PeriodCloseRefusalMessage(cases[0].result).endsWith(QStringLiteral("999, 0")));
+    // Brought forward needs no capital total.
+    EXPECT_FALSE(BringBalancesForward(zeroCapital, Today).refused());
+}
+
+} // namespace
