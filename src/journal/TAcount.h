@@ -12,6 +12,7 @@
 
 #include "core/MainWindowLink.h"
 #include "journal/EntryLayout.h"
+#include "ledger/PeriodClose.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -130,6 +131,10 @@ public:
     void RA1_Click(int Index);
     // Comparative Statement... (F6): the comparative statement, opened afresh (TAcountCashFlow.cpp).
     void CashFlowMenu_Click();
+
+    // --- Period close (TAcountPeriodClose.cpp) --------------------------------
+    void Brought_Forward_Click(); // Tools > Balance Brought / Forward > Are you sure ?
+    void BalBForword_Click();     // Tools > Carried Over Accounts... > Are you sure ?
 
     // --- Calculators (TAcountCalculators.cpp) ---------------------------------
     void Rolling_Calculator_Menu_Click();
@@ -332,6 +337,17 @@ private:
     void connectInsertEntries();
     void connectInvoiceCommands();
     void connectCalculators();
+    void connectPeriodClose();
+    // The steps before a period close rebuilds: windows closed, the book
+    // marked changed, help mode, the gate. False when the command stops.
+    bool periodCloseMayGoOn(HelpTopic topic);
+    enum class EmptyClose { NewStart, KeepJournal };
+    // Runs a period close: the steps before, the rebuild with the busy
+    // display, its refusal shown or its journal taken. True when taken.
+    bool closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild);
+    // Swaps the rebuilt journal in (or, with none, acts as whenEmpty says),
+    // forgets the account file and shows the first entry.
+    void takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty);
     void connectViewOpeners();
     void connectCashFlowOpener();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);

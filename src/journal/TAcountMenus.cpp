@@ -90,6 +90,7 @@ void TAcount::createMenus()
     connectInsertEntries();
     connectInvoiceCommands();
     connectCalculators();
+    connectPeriodClose();
     connectChartCommands();
     connectViewOpeners();
     connectCashFlowOpener();

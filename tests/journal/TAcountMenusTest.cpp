@@ -94,7 +94,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
                                   "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
                                   "ShowJournals", "RA1(0)", "SearchMenu(0)", "SearchMenu(1)", "SearchMenu2(1)",
-                                  "CashFlowMenu"};
+                                  "CashFlowMenu", "BalBForword", "Brought_Forward"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {

@@ -1,0 +1,126 @@
+// The period close from the main window's Tools menu: Balance Brought /
+// Forward and Carried Over Accounts, each behind "Are you sure ?" and the
+// administrator gate. The new journal is built whole by the ledger's pure
+// rebuilds; only a complete one is swapped into the book, and a refusal
+// leaves the journal, the file names and the net profit as they were.
+
+#include "journal/TAcount.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "core/BusyDisplay.h"
+#include "core/EntryRules.h"
+#include "core/Tmain.h"
+#include "files/LoadSave.h"
+#include "journal/HelpTopics.h"
+#include "ledger/PeriodClose.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <new>
+
+void TAcount::connectPeriodClose()
+{
+    QAction* carried = menuItem(QStringLiteral("BalBForword"));
+    carried->setEnabled(true);
+    connect(carried, &QAction::triggered, this, &TAcount::BalBForword_Click);
+    QAction* brought = menuItem(QStringLiteral("Brought_Forward"));
+    brought->setEnabled(true);
+    connect(brought, &QAction::triggered, this, &TAcount::Brought_Forward_Click);
+}
+
+void TAcount::Brought_Forward_Click()
+{
+    if (TheBook().LastLine < 2)
+        return;
+    // No balance anywhere: the journal starts again from one empty entry.
+    closePeriod(HelpTopic::BroughtForward, EmptyClose::NewStart,
+                [] { return BringBalancesForward(TheBook(), TodayDate()); });
+}
+
+void TAcount::BalBForword_Click()
+{
+    // Nothing to write: the journal stays as it was.
+    const bool closed = closePeriod(HelpTopic::CarriedOver, EmptyClose::KeepJournal, [] {
+        // Set while the net of every line is taken, and false again on every way out.
+        const QScopedValueRollback<bool> carrying(Shared().CarryForwardRun, true);
+        return CarryAccountsOver(TheBook());
+    });
+    if (closed)
+        Shared().NetProfit = Currency();
+}
+
+bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild)
+{
+    if (m_fileCommandRunning)
+        return false;
+    const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    if (!periodCloseMayGoOn(topic))
+        return false;
+    PeriodCloseResult result;
+    {
+        const BusyDisplay busy(this);
+        try {
+            result = rebuild();
+        } catch (const std::bad_alloc&) {
+            MsgBox(LoadResString(274));
+            return false;
+        }
+    }
+    if (result.refused()) {
+        MsgBox(PeriodCloseRefusalMessage(result));
+        return false;
+    }
+    takeClosedJournal(std::move(result.journal), whenEmpty);
+    return true;
+}
+
+bool TAcount::periodCloseMayGoOn(HelpTopic topic)
+{
+    // The chart editor closes through its own checks; while they fail it
+    // stays open and nothing changes.
+    if (!closeWindowsShowingBook())
+        return false;
+    markBookChanged();
+    if (helpModeTopic(topic))
+        return false;
+    const bool asks = !TheBook().Settings.AdminPassword.text().isEmpty();
+    if (!AdministratorGate())
+        return false;
+    if (asks)
+        Shared().EnteredPassword.clear();
+    return true;
+}
+
+void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty)
+{
+    SharedState& shared = Shared();
+    // The book now has no file: Save asks for a new name.
+    shared.AccountFilePath.clear();
+    shared.TargetFileName.clear();
+    if (LoadSave::IsLoaded())
+        LoadSave::Instance().txtSearchSpec->clear();
+
+    // Nothing is written through the rows while they still show the old journal.
+    m_shownEntry = {0, 1};
+    m_debitRowLine.fill(-1);
+    m_creditRowLine.fill(-1);
+    Book& book = TheBook();
+    if (journal) {
+        book.Lines = std::move(journal->Lines);
+        book.LineId = std::move(journal->LineId);
+        book.LastLine = std::int32_t(book.Lines.size()) - 1;
+    } else if (whenEmpty == EmptyClose::NewStart) {
+        NewStart();
+    }
+    const std::int32_t lastLine = book.LastLine;
+    shared.EntryFirst = lastLine;
+    shared.EntryLast = lastLine;
+    shared.CurrentLine = lastLine;
+    shared.FirstEditableLine = ComputeFirstEditableLine(book);
+    ScrollAcc->setValueMax(lastLine);
+    ScrollAcc->setValue(0);
+}

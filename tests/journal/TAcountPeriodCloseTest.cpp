@@ -1,0 +1,248 @@
+// The period close from the main window: Tools > Balance Brought / Forward
+// and Tools > Carried Over Accounts..., each through "Are you sure ?", the
+// administrator gate, help mode, the closing of the windows that show the
+// book, and the refusals that leave the book as it was.
+
+#include "FileCommandFixture.h"
+
+#include "chart/ConfigAccounts.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/OpenWindows.h"
+#include "journal/HelpTopics.h"
+#include "platform/Messages.h"
+#include "support/JournalBuilder.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Cash 4,000 from capital A 3,000 and B 1,000; revenue 1,000; expense 600.
+Book ClosingBook()
+{
+    return BookBuilder()
+        .account(1, "Balance b/f", AccountType::Other)
+        .account(110, "Cash")
+        .account(300, "Capital A", AccountType::CapitalEquity)
+        .account(310, "Capital B", AccountType::CapitalEquity)
+        .account(400, "Revenue", AccountType::Revenue)
+        .account(600, "Expense", AccountType::Expense)
+        .entry("1", Jan(3), {Dr(110, 4000), Cr(300, 3000), Cr(310, 1000)}, "Opening")
+        .entry("2", Jan(10), {Dr(110, 1000), Cr(400, 1000)})
+        .entry("3", Jan(20), {Dr(600, 600), Cr(110, 600)})
+        .build();
+}
+
+class TAcountPeriodClose : public TAcountFiles {
+protected:
+    TAcount& openOn(const Book& book)
+    {
+        TAcount& w = open();
+        showBook(book, book.LastLine);
+        w.BookChanged = false;
+        Shared().AccountFilePath = path(QStringLiteral("book.acc"));
+        Shared().TargetFileName = QStringLiteral("book.acc");
+        Shared().NetProfit = Currency::fromInt(123);
+        MessageSeam::clear();
+        return w;
+    }
+
+    void TearDown() override
+    {
+        SingleWindows().unload(QStringLiteral("ConfigAccounts"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TAcountFiles::TearDown();
+    }
+
+    // The journal, the file names and the net profit are as openOn left them.
+    void expectUntouched(const Book& book)
+    {
+        EXPECT_EQ(TheBook().Lines, book.Lines);
+        EXPECT_EQ(TheBook().LastLine, book.LastLine);
+        EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("book.acc")));
+        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("book.acc"));
+        EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123));
+        EXPECT_FALSE(Shared().CarryForwardRun);
+    }
+
+    // The journal became `lines` lines, the book has no file and the first entry shows.
+    void expectRebuilt(TAcount& w, std::int32_t lines)
+    {
+        EXPECT_EQ(TheBook().LastLine, lines - 1);
+        EXPECT_EQ(TheBook().Lines.size(), std::size_t(lines));
+        EXPECT_EQ(TheBook().LineId.size(), std::size_t(lines));
+        EXPECT_TRUE(w.BookChanged);
+        EXPECT_EQ(Shared().AccountFilePath, QString());
+        EXPECT_EQ(Shared().TargetFileName, QString());
+        EXPECT_EQ(w.ScrollAcc->Value(), 0);
+        EXPECT_EQ(w.shownEntry().first, 0);
+        EXPECT_EQ(Shared().EntryFirst, 0);
+        EXPECT_FALSE(Shared().CarryForwardRun);
+    }
+};
+
+TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
+{
+    TAcount& w = openOn(ClosingBook());
+    w.ShowJournals_Click();
+    ASSERT_NE(OpenWindowLists().JournalWindows.at(0), nullptr);
+
+    QAction* item = w.menuItem(QStringLiteral("Brought_Forward"));
+    ASSERT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), QStringLiteral("Are you sure ?"));
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    expectRebuilt(w, 10); // cash, A, B, revenue, expense
+    EXPECT_EQ(OpenWindowLists().JournalWindows.at(0), nullptr) << "the journal window showed the old journal";
+    EXPECT_EQ(TheBook().LineId[0].trimmed(), QStringLiteral("B/D"));
+    EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
+    EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
+    EXPECT_EQ(w.JournalID->text().trimmed(), QStringLiteral("B/D"));
+    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123)) << "brought forward leaves the net alone";
+    EXPECT_EQ(MessageSeam::shown().size(), 0);
+}
+
+TEST_F(TAcountPeriodClose, CarriedOverClosesThePeriodAndClearsTheNet)
+{
+    TAcount& w = openOn(ClosingBook());
+    QAction* item = w.menuItem(QStringLiteral("BalBForword"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+
+    expectRebuilt(w, 10); // cash, A, B, then the shares of A and B
+    EXPECT_EQ(Shared().NetProfit, Currency());
+    EXPECT_EQ(TheBook().Lines[6].LineAmount, Currency::fromInt(300));
+    EXPECT_EQ(TheBook().Lines[7].LineNote, QStringLiteral("Profit / Loss Distribution"));
+    EXPECT_EQ(TheBook().Lines[9].LineDate, Jan(20));
+    EXPECT_EQ(MessageSeam::shown().size(), 0);
+}
+
+TEST_F(TAcountPeriodClose, NothingToCarry)
+{
+    // Every balance zero: brought forward starts one empty entry, carried
+    // over keeps the journal, and both forget the file.
+    const Book zero = BookBuilder()
+                          .account(1, "Balance b/f", AccountType::Other)
+                          .account(110, "Cash")
+                          .entry("1", Jan(3), {Dr(110, 5), Cr(1, 5)})
+                          .entry("2", Jan(4), {Dr(1, 5), Cr(110, 5)})
+                          .build();
+    TAcount& w = openOn(zero);
+    w.Brought_Forward_Click();
+    expectRebuilt(w, 2);
+    EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("_"));
+
+    window.reset();
+    TAcount& again = openOn(zero);
+    again.BalBForword_Click();
+    EXPECT_EQ(TheBook().Lines, zero.Lines);
+    EXPECT_EQ(Shared().NetProfit, Currency());
+    EXPECT_EQ(Shared().AccountFilePath, QString());
+}
+
+TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
+{
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "carried over" : "brought forward");
+        Book book = ClosingBook();
+        book.Settings.AdminPassword = QStringLiteral("boss");
+        TAcount& w = openOn(book);
+        const auto run = [&] { carried ? w.BalBForword_Click() : w.Brought_Forward_Click(); };
+
+        Shared().EnteredPassword = QStringLiteral("boss"); // typed earlier: never opens the gate
+        AnswerPasswordPrompt(QStringLiteral("wrong"));
+        run();
+        expectUntouched(book);
+        EXPECT_TRUE(w.BookChanged) << "marked changed before the gate, as the command says";
+
+        AnswerPasswordPrompt(QStringLiteral("boss"));
+        run();
+        expectRebuilt(w, 10);
+        EXPECT_EQ(Shared().EnteredPassword, QString());
+        EXPECT_EQ(MessageSeam::modalsShown(), 2);
+        window.reset();
+    }
+}
+
+TEST_F(TAcountPeriodClose, HelpModeExplainsAfterClosingTheWindows)
+{
+    const Book book = ClosingBook();
+    TAcount& w = openOn(book);
+    SetHelpMode(true);
+    w.menuItem(QStringLiteral("Brought_Forward"))->trigger();
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
+    w.menuItem(QStringLiteral("BalBForword"))->trigger();
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::CarriedOver).title);
+    expectUntouched(book);
+    EXPECT_TRUE(w.BookChanged);
+    EXPECT_EQ(MessageSeam::modalsShown(), 0);
+}
+
+TEST_F(TAcountPeriodClose, ASmallJournalIsLeftAloneByBroughtForward)
+{
+    const Book book = BookBuilder().account(110, "Cash").entry("1", Jan(3), {Dr(110, 5), Cr(110, 5)}).build();
+    TAcount& w = openOn(book);
+    SetHelpMode(true);
+    w.Brought_Forward_Click();
+    EXPECT_FALSE(w.BookChanged);
+    EXPECT_NE(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
+    expectUntouched(book);
+}
+
+TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
+{
+    Book outside = ClosingBook();
+    AppendEntry(outside, "4", {Dr(999, 7), Cr(110, 7)}, "_", Jan(21));
+    const Book zeroCapital = BookBuilder()
+                                 .account(1, "Balance b/f", AccountType::Other)
+                                 .account(300, "Capital A", AccountType::CapitalEquity)
+                                 .account(310, "Capital B", AccountType::CapitalEquity)
+                                 .account(400, "Revenue", AccountType::Revenue)
+                                 .entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)})
+                                 .entry("2", Jan(4), {Dr(1, 50), Cr(400, 50)})
+                                 .build();
+    const struct {
+        const char* name;
+        Book book;
+        bool carried;
+        QString says;
+    } cases[] = {
+        {"brought forward, a line outside the chart", outside, false, QStringLiteral("999")},
+        {"carried over, a line outside the chart", outside, true, QStringLiteral("999")},
+        {"carried over, a zero capital total", zeroCapital, true, QStringLiteral("capital")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAcount& w = openOn(c.book);
+        c.carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+        expectUntouched(c.book);
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("Accounts Not Balanced.")));
+        EXPECT_TRUE(MessageSeam::shown()[0].prompt.contains(c.says));
+        window.reset();
+    }
+}
+
+TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
+{
+    const Book book = ClosingBook();
+    TAcount& w = openOn(book);
+    w.EditAccounts_Click();
+    ConfigAccounts* editor = ConfigAccounts::Find();
+    ASSERT_NE(editor, nullptr);
+    editor->RenameAccount[8]->setFocus();
+    QTest::keyClicks(editor->RenameAccount[8], QStringLiteral("No folio"));
+    w.BookChanged = false;
+    MessageSeam::clear();
+
+    w.BalBForword_Click();
+    w.Brought_Forward_Click();
+    expectUntouched(book);
+    EXPECT_FALSE(w.BookChanged);
+    EXPECT_EQ(ConfigAccounts::Find(), editor);
+    EXPECT_EQ(MessageSeam::modalsShown(), 0);
+}
+
+} // namespace
