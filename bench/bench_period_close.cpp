@@ -1,0 +1,93 @@
+// The period close on a book of a million journal lines and 500 accounts:
+// the two rebuilds alone, and each command of the main window from the
+// confirmation to the first entry shown. The window runs offscreen.
+
+#include "BookGenerator.h"
+
+#include "core/Tmain.h"
+#include "journal/TAcount.h"
+#include "ledger/PeriodClose.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t MillionLines = 1'000'000;
+
+std::unique_ptr<TAcount>& WindowSlot()
+{
+    static std::unique_ptr<TAcount> window;
+    return window;
+}
+
+void BM_BringBalancesForward(benchmark::State& state)
+{
+    const Book& book = CachedBook(MillionLines);
+    for (auto _ : state) {
+        const PeriodCloseResult result = BringBalancesForward(book, TodayDate());
+        if (result.refused())
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_BringBalancesForward)->Unit(benchmark::kMillisecond);
+
+void BM_CarryAccountsOver(benchmark::State& state)
+{
+    const Book& book = CachedBook(MillionLines);
+    for (auto _ : state) {
+        const PeriodCloseResult result = CarryAccountsOver(book);
+        if (result.refused())
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_CarryAccountsOver)->Unit(benchmark::kMillisecond);
+
+// The whole command: windows closed, the rebuild, the swap (the old journal
+// released) and the first entry shown. Each run starts from the full book.
+void BM_Command(benchmark::State& state)
+{
+    TAcount& main = *WindowSlot();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TheBook() = CachedBook(MillionLines);
+        main.BookChanged = false;
+        state.ResumeTiming();
+        if (state.range(0) == 0)
+            main.Brought_Forward_Click();
+        else
+            main.BalBForword_Click();
+        if (!main.BookChanged || TheBook().LastLine >= MillionLines - 1)
+            state.SkipWithError("the journal was not rebuilt");
+    }
+}
+BENCHMARK(BM_Command)->ArgName("carriedOver")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageSeam::setTestMode(true);
+    InstanceSeam::forceAnswer(false);
+    QTemporaryDir folder;
+    SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    WindowSlot() = std::make_unique<TAcount>();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WindowSlot().reset();
+    return 0;
+}
