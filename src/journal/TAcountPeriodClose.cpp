@@ -15,6 +15,7 @@
 #include "ledger/PeriodClose.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
+#include "statements/StatementGuard.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,7 +56,9 @@ void TAcount::BalBForword_Click()
 
 bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild)
 {
-    if (m_fileCommandRunning)
+    // Never inside a file command or a statement's computation, and neither
+    // can start inside this one.
+    if (m_fileCommandRunning || StatementComputation::Running())
         return false;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
     if (!periodCloseMayGoOn(topic))
@@ -63,6 +66,7 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     PeriodCloseResult result;
     {
         const BusyDisplay busy(this);
+        const StatementComputation computing(this);
         try {
             result = rebuild();
         } catch (const std::bad_alloc&) {

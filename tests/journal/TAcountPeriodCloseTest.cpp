@@ -10,11 +10,14 @@
 #include "core/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
+#include "statements/StatementGuard.h"
 #include "support/JournalBuilder.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -203,6 +206,14 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
                                  .entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)})
                                  .entry("2", Jan(4), {Dr(1, 50), Cr(400, 50)})
                                  .build();
+    // The last account's balance leaves the range after the pairs of the
+    // accounts before it were built.
+    Book huge = ClosingBook();
+    const Currency half = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2 + 1);
+    for (const double capital : {300.0, 310.0}) {
+        const std::int32_t first = AppendEntry(huge, "9", {Dr(600, 1), Cr(capital, 1)}, "_", Jan(22));
+        huge.Lines[std::size_t(first)].LineAmount = huge.Lines[std::size_t(first + 1)].LineAmount = half;
+    }
     const struct {
         const char* name;
         Book book;
@@ -212,6 +223,8 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
         {"brought forward, a line outside the chart", outside, false, QStringLiteral("999")},
         {"carried over, a line outside the chart", outside, true, QStringLiteral("999")},
         {"carried over, a zero capital total", zeroCapital, true, QStringLiteral("capital")},
+        {"brought forward, a balance beyond the range", huge, false, QStringLiteral("too large")},
+        {"carried over, a balance beyond the range", huge, true, QStringLiteral("too large")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +256,19 @@ TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
     EXPECT_FALSE(w.BookChanged);
     EXPECT_EQ(ConfigAccounts::Find(), editor);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
+}
+
+TEST_F(TAcountPeriodClose, NothingStartsWhileAStatementIsComputed)
+{
+    const Book book = ClosingBook();
+    TAcount& w = openOn(book);
+    QWidget statement;
+    const StatementComputation computing(&statement);
+    ASSERT_TRUE(computing.started());
+    w.BalBForword_Click();
+    w.Brought_Forward_Click();
+    expectUntouched(book);
+    EXPECT_FALSE(w.BookChanged);
 }
 
 } // namespace
