@@ -1,6 +1,7 @@
-// The period close as a user meets it: Tools > Carried Over Accounts... >
-// Are you sure ? closes the period, Save then asks for a new name, and the
-// new file holds the opening entries while the old one stays as it was.
+// The period close as a user meets it: Tools > Balance Brought / Forward or
+// Carried Over Accounts... > Are you sure ? rebuilds the journal, Save then
+// asks for a new name, and the new file holds the opening entries while the
+// old one stays as it was.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
@@ -27,37 +28,82 @@ void AddEntry(Book& book, const QString& number, QDate date, int debit, int cred
     book.Lines[std::size_t(first + 1)].LineNote = note;
 }
 
-} // namespace
-
-TEST_F(EndToEnd, CarriedOverAccountsClosesThePeriodAndSaveAsksForANewName)
+// Capital 1,000 into cash, a sale of 500 and rent of 200: a profit of 300.
+Book ClosingBook()
 {
-    // Capital 1,000 into cash, a sale of 500 and rent of 200: a profit of 300.
     Book book = StartingBook();
     AddEntry(book, QStringLiteral("2"), QDate(2026, 1, 5), Folio::Cash, Folio::Sales, 500, QStringLiteral("Sale"));
     AddEntry(book, QStringLiteral("3"), QDate(2026, 1, 10), Folio::Rent, Folio::Cash, 200, QStringLiteral("Rent"));
-    writeBook(BookName, book);
-    const QString main = startProgram(BookName);
-    ASSERT_FALSE(main.isEmpty());
-    const QByteArray before = bytesOf(BookName);
+    return book;
+}
 
-    // Tools is the fourth menu after File; Carried Over Accounts... is its
-    // seventh item, past three separators; its one item asks "Are you sure ?".
-    x.click(main, 20, 10);
-    x.key(QStringLiteral("Right Right Right Right Down Down Down Down Down Down Right Return"));
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+} // namespace
 
-    x.key(QStringLiteral("ctrl+s"));
-    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())
-        << "Save did not ask for a new name";
-    x.type(QStringLiteral("closed"));
-    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
-    EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
+class PeriodCloseEndToEnd : public EndToEnd {
+protected:
+    // Starts on the closing book, chooses the Tools menu's period-close
+    // item at `position` and its "Are you sure ?", saves under a new name
+    // and reads that file back; the old file must be as it was.
+    std::optional<Book> closeAndSave(int position)
+    {
+        writeBook(BookName, ClosingBook());
+        const QString main = startProgram(BookName);
+        if (main.isEmpty())
+            return std::nullopt;
+        const QByteArray before = bytesOf(BookName);
 
-    std::optional<Book> closed;
-    EXPECT_TRUE(WaitUntil([&] {
-        closed = ReadBookFile(pathOf(QStringLiteral("closed.acc")));
-        return closed.has_value();
-    })) << "closed.acc was not written";
+        // Tools is the fourth menu after File; past three separators its
+        // seventh item is Carried Over Accounts..., its eighth Balance
+        // Brought / Forward, each holding one item.
+        x.click(main, 20, 10);
+        QString keys = QStringLiteral("Right Right Right Right");
+        for (int i = 0; i < position; ++i)
+            keys += QStringLiteral(" Down");
+        x.key(keys + QStringLiteral(" Right Return"));
+        EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+
+        x.key(QStringLiteral("ctrl+s"));
+        EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())
+            << "Save did not ask for a new name";
+        x.type(QStringLiteral("closed"));
+        x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+        EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
+
+        std::optional<Book> closed;
+        EXPECT_TRUE(WaitUntil([&] {
+            closed = ReadBookFile(pathOf(QStringLiteral("closed.acc")));
+            return closed.has_value();
+        })) << "closed.acc was not written";
+        EXPECT_EQ(bytesOf(BookName), before) << "the old file was written over";
+        EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+        return closed;
+    }
+};
+
+TEST_F(PeriodCloseEndToEnd, BalanceBroughtForwardTurnsTheBookIntoOpeningEntriesDatedToday)
+{
+    const std::optional<Book> closed = closeAndSave(7);
+    ASSERT_TRUE(closed.has_value());
+    const QDate today = QDate::currentDate();
+    const QString bd = QStringLiteral("B/D"), note = QStringLiteral("Balance Brought / Forward");
+    EXPECT_EQ(EntryDifference(*closed, 0,
+                              {bd, today, {{DebitLine, Folio::Cash, 1300}, {CreditLine, Folio::BalanceBf, 1300}}, note}),
+              QString());
+    EXPECT_EQ(EntryDifference(*closed, 2,
+                              {bd, today, {{DebitLine, Folio::BalanceBf, 1000}, {CreditLine, Folio::Capital, 1000}}, note}),
+              QString());
+    EXPECT_EQ(EntryDifference(*closed, 4,
+                              {bd, today, {{DebitLine, Folio::BalanceBf, 500}, {CreditLine, Folio::Sales, 500}}, note}),
+              QString());
+    EXPECT_EQ(EntryDifference(*closed, 6,
+                              {bd, today, {{DebitLine, Folio::Rent, 200}, {CreditLine, Folio::BalanceBf, 200}}, note}),
+              QString());
+    EXPECT_EQ(closed->LastLine, 7);
+}
+
+TEST_F(PeriodCloseEndToEnd, CarriedOverAccountsClosesThePeriodAndSharesTheProfit)
+{
+    const std::optional<Book> closed = closeAndSave(6);
     ASSERT_TRUE(closed.has_value());
     const QDate closing(2026, 1, 10);
     EXPECT_EQ(EntryDifference(*closed, 0,
@@ -75,6 +121,4 @@ TEST_F(EndToEnd, CarriedOverAccountsClosesThePeriodAndSaveAsksForANewName)
                                QStringLiteral("Profit / Loss Distribution")}),
               QString());
     EXPECT_EQ(closed->LastLine, 5);
-    EXPECT_EQ(bytesOf(BookName), before) << "the old file was written over";
-    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
