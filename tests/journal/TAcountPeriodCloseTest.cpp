@@ -89,7 +89,10 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 {
     TAcount& w = openOn(ClosingBook());
     w.ShowJournals_Click();
-    ASSERT_NE(OpenWindowLists().JournalWindows.at(0), nullptr);
+    // The lists only grow: earlier tests may have taken the first places.
+    const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
+    ASSERT_LE(place, 20) << "the command closes places 0 to 20";
+    ASSERT_NE(OpenWindowLists().JournalWindows.at(place), nullptr);
 
     QAction* item = w.menuItem(QStringLiteral("Brought_Forward"));
     ASSERT_TRUE(item->isEnabled());
@@ -98,7 +101,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     expectRebuilt(w, 10); // cash, A, B, revenue, expense
-    EXPECT_EQ(OpenWindowLists().JournalWindows.at(0), nullptr) << "the journal window showed the old journal";
+    EXPECT_EQ(OpenWindowLists().JournalWindows.at(place), nullptr) << "the journal window showed the old journal";
     EXPECT_EQ(TheBook().LineId[0].trimmed(), QStringLiteral("B/D"));
     EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
     EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
