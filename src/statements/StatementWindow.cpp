@@ -115,6 +115,11 @@ double StatementWindow::OuterWidth() const
     return frameGeometry().width() * double(TwipsPerPixel);
 }
 
+double StatementWindow::scrollEndMargin() const
+{
+    return ToolBandTwips;
+}
+
 double StatementWindow::ToolBandHeight() const
 {
     return TScroll->y() * double(TwipsPerPixel);
@@ -160,6 +165,7 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
     const int row = RowUnder(RowTop, Y, ClickBand);
     if (row < 0)
         return;
+    beforeDrillDown(Button);
     DrillDownToLedger(Button, AccountNameByFolio(TheBook(), rowFolio(row)), drillDownEndDate());
 }
 
@@ -225,7 +231,7 @@ void StatementWindow::Form_Resize()
     // The drawing at scroll value v is v shorter than the whole statement:
     // the range is taken from the whole, so the end stays reachable.
     const double whole = double(ContentHeight) + TScroll->Value();
-    const double visible = ScaleHeight() - ToolBandTwips;
+    const double visible = ScaleHeight() - scrollEndMargin();
     if (whole > ScaleHeight()) {
         const auto max = std::int32_t(std::lround(whole - visible));
         TScroll->setValueMax(max);

@@ -81,6 +81,11 @@ protected:
     virtual void printStatement() = 0;
     virtual void emailStatement() = 0;
     virtual void copyStatement() = 0;
+    // What a window does before a drill-down opens the ledger; nothing by default.
+    virtual void beforeDrillDown(Qt::MouseButton) {}
+    // The twips under the visible statement that the scroll range keeps
+    // free at its end; the tool band's height by default.
+    virtual double scrollEndMargin() const;
 
     // Paints the tool band over the drawing: its black lower edge and the
     // main window's toolbar picture down to the scroll bar's top.

@@ -1,0 +1,275 @@
+// The balance sheet's copy, page and sheet contents.
+
+#include "statements/BalanceSheetDocuments.h"
+
+#include "core/MarkupEscapes.h"
+#include "files/JournalExcelExport.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+#include "statements/BalanceSheetDrawing.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Tab = QStringLiteral("\t");
+
+// The copy's labels; the RTF and the text differ in one (current
+// liabilities of the working-capital layout).
+int CopyLabel(BalancePart part, BalanceLayout layout, bool rtf)
+{
+    const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
+    switch (part) {
+    case BalancePart::CurrentAssets: return 264;
+    case BalancePart::CurrentLiabilities: return totalAssets || !rtf ? 260 : 265;
+    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
+    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
+    case BalancePart::Equity: return 270;
+    case BalancePart::TotalAssets: return 258;
+    case BalancePart::TotalLiabilities: return 262;
+    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
+    case BalancePart::WorkingCapital: return 266;
+    }
+    return 0;
+}
+
+// The labels of the page and the sheet.
+int PageLabel(BalancePart part, BalanceLayout layout)
+{
+    switch (part) {
+    case BalancePart::CurrentLiabilities: return 265;
+    case BalancePart::NonCurrentAssets: return 259;
+    case BalancePart::NonCurrentLiabilities: return 261;
+    case BalancePart::NetAssets: return layout == BalanceLayout::TotalAssetsLayout ? 263 : 269;
+    default: return CopyLabel(part, layout, true);
+    }
+}
+
+// The text cut or filled with spaces to n characters.
+QString Pad(const QString& text, int n)
+{
+    return text.left(n).leftJustified(n, QLatin1Char(' '));
+}
+
+// An amount right-aligned in 12 characters; a longer one stays whole.
+QString Right12(const QString& amount)
+{
+    return amount.rightJustified(12, QLatin1Char(' '), false);
+}
+
+QString Bold(const QString& text)
+{
+    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+}
+
+} // namespace
+
+BalanceCopyTexts BalanceSheetCopy(const BalanceDocumentInput& input)
+{
+    const BalanceLayout layout = input.layout;
+    const QString title = BalanceSheetTitle(input.sheet->AsAtDate);
+    BalanceCopyTexts copy;
+    QString& rtf = copy.rtf;
+    QString& text = copy.text;
+    rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3081{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                         "{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}") +
+        CrLf;
+    rtf += QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 ") +
+        RtfEscape(input.businessName) + QStringLiteral("\\par") + CrLf;
+    rtf += QStringLiteral("\\par") + CrLf;
+    rtf += RtfEscape(title) + QStringLiteral("\\par") + CrLf;
+    rtf += QStringLiteral("\\fs24\\par") + CrLf;
+    rtf += QStringLiteral("\\b\\f1 \\b0") + CrLf;
+    text = title + CrLf + CrLf;
+
+    const int grandWidth = layout == BalanceLayout::TotalAssetsLayout ? 58 : 44;
+    const QString gap = QStringLiteral("\\par") + CrLf;
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        const QString amount = BalanceAmountText(line.amount, input.places);
+        switch (line.kind) {
+        case BalanceLineKind::Heading: {
+            if (line.part != BalancePart::CurrentAssets)
+                rtf += gap;
+            rtf += QStringLiteral("\\b ") + RtfEscape(LoadResString(CopyLabel(line.part, layout, true))) +
+                QStringLiteral("\\b0\\par") + CrLf;
+            text += LoadResString(CopyLabel(line.part, layout, false)) + CrLf;
+            if (line.part != BalancePart::Equity)
+                text += CrLf;
+            break;
+        }
+        case BalanceLineKind::Row:
+        case BalanceLineKind::ProfitRow: {
+            const QString name = line.kind == BalanceLineKind::Row ? line.name : LoadResString(204);
+            rtf += RtfEscape(Pad(name, 30)) + RtfEscape(Right12(amount)) + QStringLiteral("\\par") + CrLf;
+            text += name + Tab + amount + CrLf;
+            break;
+        }
+        case BalanceLineKind::SectionTotal:
+            rtf += QStringLiteral("\\b ") + RtfEscape(Pad(LoadResString(155), 44)) + RtfEscape(Right12(amount)) +
+                QStringLiteral("\\b0\\par") + CrLf;
+            text += LoadResString(155) + Tab + Tab + amount + CrLf + CrLf;
+            break;
+        case BalanceLineKind::GrandTotal: {
+            const QString label = LoadResString(CopyLabel(line.part, layout, true));
+            rtf += gap + QStringLiteral("\\b ") + RtfEscape(Pad(label, grandWidth)) + RtfEscape(Right12(amount)) +
+                QStringLiteral("\\b0\\par") + CrLf;
+            text += LoadResString(CopyLabel(line.part, layout, false)) + Tab + Tab + Tab + amount + CrLf + CrLf;
+            break;
+        }
+        }
+    }
+    rtf += QLatin1Char('}');
+    return copy;
+}
+
+QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)
+{
+    QString row = QStringLiteral("<tr><td style=\"border:none\" align=\"left\">") + cellA + QStringLiteral("</td>");
+    for (const QString* cell : {&cellB, &cellC, &cellD})
+        row += QStringLiteral("<td width=\"10%\" style=\"border:none\" align=\"right\">") + *cell +
+            QStringLiteral("</td>");
+    return row + QStringLiteral("</tr>");
+}
+
+QString BalanceSheetPage(const BalanceDocumentInput& input)
+{
+    const BalanceLayout layout = input.layout;
+    QString page = QStringLiteral("<html><body><br><br><p align=\"center\" Style=\"font-family:Arial; font-size:12pt; "
+                                  "Width:800px;\"><b>") +
+        HtmlEscape(input.businessName) + QStringLiteral("<br><br>") +
+        HtmlEscape(BalanceSheetTitle(input.sheet->AsAtDate)) +
+        QStringLiteral("</b></p><table cellspacing=\"0\" cellpadding=\"0\" Style=\"font-size:12pt; border:none; "
+                       "Width:800px;\">");
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        const QString amount = HtmlEscape(BalanceAmountText(line.amount, input.places));
+        const QString label = HtmlEscape(LoadResString(PageLabel(line.part, layout)));
+        switch (line.kind) {
+        case BalanceLineKind::Heading:
+            page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? Bold(label)
+                                                                            : Bold(QStringLiteral("<br>") + label),
+                                    {}, {}, {});
+            break;
+        case BalanceLineKind::Row:
+            page += BalanceTableRow(HtmlEscape(line.name), amount, {}, {});
+            break;
+        case BalanceLineKind::ProfitRow:
+            page += BalanceTableRow(HtmlEscape(LoadResString(204)), amount, {}, {});
+            break;
+        case BalanceLineKind::SectionTotal:
+            page += BalanceTableRow(Bold(HtmlEscape(LoadResString(155))), {}, Bold(amount), {});
+            break;
+        case BalanceLineKind::GrandTotal:
+            page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? Bold(QStringLiteral("<br>") + label)
+                                                                               : Bold(label),
+                                    {}, {}, Bold(amount));
+            break;
+        }
+    }
+    return page + QStringLiteral("</table></body></html>");
+}
+
+namespace {
+
+constexpr int General = 0, LeftAligned = 1, RightAligned = 3;
+
+class SheetRows {
+public:
+    explicit SheetRows(std::vector<BalanceSheetCell>& cells) : m_cells(cells) {}
+
+    // A row of the four cells; those not given are empty text in the row's
+    // font, general alignment.
+    void row(int font, bool locked, std::initializer_list<BalanceSheetCell> given)
+    {
+        ++m_row;
+        for (int column = 1; column <= 4; ++column) {
+            BalanceSheetCell cell{m_row, column, QString(), font, General, locked};
+            for (const BalanceSheetCell& g : given) {
+                if (g.column == column)
+                    cell = {m_row, column, g.text, g.font, g.alignment, locked};
+            }
+            m_cells.push_back(cell);
+        }
+    }
+    void empty() { row(0, false, {}); }
+    // The equity heading row holds its one cell only.
+    void single(const QString& text)
+    {
+        ++m_row;
+        m_cells.push_back({m_row, 1, text, 1, LeftAligned, false});
+    }
+
+private:
+    std::vector<BalanceSheetCell>& m_cells;
+    std::int32_t m_row = 0;
+};
+
+BalanceSheetCell Cell(int column, const QString& text, int font, int alignment)
+{
+    return {0, column, text, font, alignment, false};
+}
+
+} // namespace
+
+std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& input)
+{
+    constexpr BalanceLayout layout = BalanceLayout::WorkingCapitalLayout;
+    std::vector<BalanceSheetCell> cells;
+    SheetRows rows(cells);
+    rows.row(1, true, {});
+    rows.row(1, true, {Cell(1, input.businessName, 1, General)});
+    rows.row(1, true, {});
+    rows.row(1, false, {Cell(1, BalanceSheetTitle(input.sheet->AsAtDate), 1, LeftAligned)});
+    rows.empty();
+
+    bool pastCurrentAssets = false;
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        if (!pastCurrentAssets && line.part != BalancePart::CurrentAssets) {
+            rows.empty(); // the one empty row after the place of the current assets
+            pastCurrentAssets = true;
+        }
+        const QString amount = BalanceAmountText(line.amount, input.places);
+        const QString label = LoadResString(PageLabel(line.part, layout));
+        switch (line.kind) {
+        case BalanceLineKind::Heading:
+            if (line.part == BalancePart::Equity) {
+                rows.empty();
+                rows.single(label);
+                break;
+            }
+            if (line.part != BalancePart::CurrentAssets && line.part != BalancePart::CurrentLiabilities)
+                rows.empty();
+            rows.row(1, false, {Cell(1, label, 1, LeftAligned)});
+            break;
+        case BalanceLineKind::Row:
+        case BalanceLineKind::ProfitRow:
+            rows.row(0, false,
+                     {Cell(1, line.kind == BalanceLineKind::Row ? line.name : LoadResString(204), 0, LeftAligned),
+                      Cell(2, amount, 0, RightAligned)});
+            break;
+        case BalanceLineKind::SectionTotal:
+            rows.row(1, false, {Cell(1, LoadResString(155), 1, LeftAligned), Cell(3, amount, 1, RightAligned)});
+            break;
+        case BalanceLineKind::GrandTotal:
+            rows.empty();
+            rows.row(1, false, {Cell(1, label, 1, LeftAligned), Cell(4, amount, 1, RightAligned)});
+            break;
+        }
+    }
+    if (!pastCurrentAssets)
+        rows.empty();
+    return cells;
+}
+
+std::vector<int> BalanceSheetColumnWidths()
+{
+    std::vector<int> widths;
+    for (const int pixels : {500, 100, 100, 100})
+        widths.push_back(JournalColumnWidth(pixels * TwipsPerPixel));
+    return widths;
+}
+
+BalanceExportTypes BalanceSheetExportTypes(BalanceLayout layout)
+{
+    if (layout == BalanceLayout::TotalAssetsLayout)
+        return {{QStringLiteral("*.rtf")}, QStringLiteral("*.rtf")};
+    return {{QStringLiteral("*.rtf"), QStringLiteral("*.xls"), QStringLiteral("*.htm")}, QStringLiteral("*.xls")};
+}

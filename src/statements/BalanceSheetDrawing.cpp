@@ -1,0 +1,177 @@
+// The balance sheet's drawing on a window or printer canvas.
+
+#include "statements/BalanceSheetDrawing.h"
+
+#include "core/AmountFormat.h"
+#include "core/Book.h"
+#include "core/LeadingNumber.h"
+#include "core/Lookups.h"
+#include "platform/Canvas.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor SideBand(0xEF, 0xEF, 0xEF);
+
+// The drawing's label of a heading or grand total.
+int DrawingLabel(BalancePart part, BalanceLayout layout)
+{
+    const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
+    switch (part) {
+    case BalancePart::CurrentAssets: return 264;
+    case BalancePart::CurrentLiabilities: return totalAssets ? 260 : 265;
+    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
+    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
+    case BalancePart::Equity: return 270;
+    case BalancePart::TotalAssets: return 258;
+    case BalancePart::TotalLiabilities: return 262;
+    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
+    case BalancePart::WorkingCapital: return 266;
+    }
+    return 0;
+}
+
+// Column places of one drawing, in twips on the target.
+struct Columns {
+    double left = 100;     // names start here
+    double rowEdge = 0;    // account rows and the profit row end here
+    double totalEdge = 0;  // "Balance" lines end here
+    double grandEdge = 0;  // grand totals end here
+};
+
+Columns Measure(Canvas& target, const Book& book, const std::vector<BalanceLine>& lines, int places, double scale)
+{
+    // Measured in the statement's own fonts, so that every drawing of the
+    // same sheet on the same target has the same columns.
+    target.Font.Name = book.Settings.AppFontName.text();
+    target.Font.Size = 10 * scale;
+    target.Font.Underline = false;
+    target.Font.Bold = false;
+    const double nameWidth = target.TextWidth(
+        LongestAccountName(book, [&target](const QString& name) { return target.TextWidth(name); }));
+    target.Font.Bold = true;
+    double amountWidth = 0;
+    for (const BalanceLine& line : lines) {
+        if (line.kind != BalanceLineKind::Heading)
+            amountWidth = std::max(amountWidth, target.TextWidth(BalanceAmountText(line.amount, places)));
+    }
+    amountWidth += 400;
+    const double nameColumn = std::max(nameWidth + amountWidth, 5000.0);
+    Columns c;
+    c.left = std::max(std::round((target.ScaleWidth() - (nameColumn + 3 * amountWidth)) / 2), 100.0);
+    c.rowEdge = c.left + nameColumn;
+    c.totalEdge = c.rowEdge + amountWidth;
+    c.grandEdge = c.totalEdge + amountWidth;
+    return c;
+}
+
+void PrintCentred(Canvas& target, const QString& text)
+{
+    target.CurrentX = (target.Width() - target.TextWidth(text)) / 2;
+    target.Print(text);
+}
+
+// The label at the left margin, then the amount ending at `edge`; ends the line.
+void PrintAmountLine(Canvas& target, double left, const QString& label, const QString& amount, double edge)
+{
+    target.CurrentX = left;
+    target.PrintInline(label);
+    target.CurrentX = edge - target.TextWidth(amount);
+    target.Print(amount);
+}
+
+} // namespace
+
+QString BalanceAmountText(Currency amount, int places)
+{
+    AmountStyle style;
+    style.places = places;
+    style.leadingZero = false;
+    style.parentheses = true;
+    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
+}
+
+QString ReturnOnEquityText(Currency profit, Currency equity)
+{
+    // As the system writes a percentage: the sign's parentheses close after the "%".
+    const double percent = profit.toDouble() / equity.toDouble() * 100;
+    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
+    const QString digits = FormatDecimal(ReadLeadingDecimal(QString::number(std::abs(percent), 'f', 6)), {}, chars);
+    const bool negative = percent < 0 && digits != FormatDecimal({}, {}, chars); // no sign on a zero shown
+    const QString text = digits + QLatin1Char('%');
+    return LoadResString(307) + QStringLiteral(" : ") + (negative ? QLatin1Char('(') + text + QLatin1Char(')') : text);
+}
+
+BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const BalanceSheetResult& sheet,
+                                   const BalanceDrawStyle& style)
+{
+    BalanceDrawing drawing;
+    const std::vector<BalanceLine> lines = BalanceSheetLines(sheet, style.layout);
+    const int places = book.Settings.BalanceDecimals;
+    const double scale = style.textScale;
+    const Columns columns = Measure(target, book, lines, places, scale);
+
+    target.Font.Name = book.Settings.AppFontName.text();
+    target.Font.Charset = book.Settings.AppFontCharset;
+    target.Font.Bold = true;
+    target.Font.Underline = false;
+    target.Font.Size = 12 * scale;
+    target.Print();
+    if (style.onWindow)
+        target.Print();
+    PrintCentred(target, book.Settings.BusinessName.text());
+    target.Print();
+    target.Font.Underline = true;
+    target.Font.Size = 10 * scale;
+    PrintCentred(target, BalanceSheetTitle(sheet.AsAtDate));
+    target.Font.Underline = false;
+
+    for (const BalanceLine& line : lines) {
+        const QString amount = BalanceAmountText(line.amount, places);
+        switch (line.kind) {
+        case BalanceLineKind::Heading:
+            target.Print();
+            target.Font.Bold = true;
+            target.CurrentX = columns.left;
+            target.Print(LoadResString(DrawingLabel(line.part, style.layout)));
+            break;
+        case BalanceLineKind::ProfitRow:
+            target.Font.Bold = false;
+            PrintAmountLine(target, columns.left, LoadResString(204), amount, columns.rowEdge);
+            break;
+        case BalanceLineKind::Row:
+            target.Font.Bold = false;
+            PrintAmountLine(target, columns.left, line.name, amount, columns.rowEdge);
+            if (style.onWindow) {
+                drawing.RowFolio.push_back(FolioByAccountName(book, line.name));
+                drawing.RowTop.push_back(std::int32_t(std::lround(target.CurrentY)));
+            }
+            break;
+        case BalanceLineKind::SectionTotal:
+            target.Font.Bold = true;
+            PrintAmountLine(target, columns.left, LoadResString(155), amount, columns.totalEdge);
+            break;
+        case BalanceLineKind::GrandTotal:
+            target.Print();
+            target.Font.Bold = true;
+            PrintAmountLine(target, columns.left, LoadResString(DrawingLabel(line.part, style.layout)), amount,
+                            columns.grandEdge);
+            break;
+        }
+    }
+
+    if (style.onWindow && columns.left > 900) {
+        const double endY = target.CurrentY;
+        const double width = target.ScaleWidth();
+        target.FilledBox(0, 0, columns.left - 800, target.Height(), SideBand, SideBand);
+        target.FilledBox(width + 800 - columns.left, 0, width, target.Height(), SideBand, SideBand);
+        target.CurrentY = endY;
+    }
+    if (sheet.EquityTotal > Currency())
+        drawing.ratio = ReturnOnEquityText(sheet.PeriodProfit, sheet.EquityTotal);
+    return drawing;
+}

@@ -1,0 +1,80 @@
+// The balance sheet's line sequence per layout.
+
+#include "statements/BalanceSheetLines.h"
+
+#include "core/DateValue.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+namespace {
+
+class LineList {
+public:
+    explicit LineList(std::vector<BalanceLine>& lines) : m_lines(lines) {}
+
+    // Heading, rows and the section's "Balance" line; nothing for no rows.
+    void section(BalancePart part, const std::vector<SectionItem>& items, Currency total)
+    {
+        if (items.empty())
+            return;
+        m_lines.push_back({BalanceLineKind::Heading, part, {}, {}});
+        rows(part, items);
+        m_lines.push_back({BalanceLineKind::SectionTotal, part, {}, total});
+    }
+    void grandTotal(BalancePart part, bool shown, Currency amount)
+    {
+        if (shown)
+            m_lines.push_back({BalanceLineKind::GrandTotal, part, {}, amount});
+    }
+    void equity(const BalanceSheetResult& sheet)
+    {
+        if (sheet.EquityItems.empty())
+            return;
+        m_lines.push_back({BalanceLineKind::Heading, BalancePart::Equity, {}, {}});
+        if (sheet.PeriodProfit != Currency())
+            m_lines.push_back({BalanceLineKind::ProfitRow, BalancePart::Equity, {}, sheet.PeriodProfit});
+        rows(BalancePart::Equity, sheet.EquityItems);
+        m_lines.push_back({BalanceLineKind::SectionTotal, BalancePart::Equity, {}, sheet.EquityBalance});
+    }
+
+private:
+    void rows(BalancePart part, const std::vector<SectionItem>& items)
+    {
+        for (const SectionItem& item : items)
+            m_lines.push_back({BalanceLineKind::Row, part, item.ItemName, item.ItemAmount});
+    }
+    std::vector<BalanceLine>& m_lines;
+};
+
+} // namespace
+
+std::vector<BalanceLine> BalanceSheetLines(const BalanceSheetResult& s, BalanceLayout layout)
+{
+    std::vector<BalanceLine> lines;
+    LineList list(lines);
+    const Currency zero;
+    if (layout == BalanceLayout::TotalAssetsLayout) {
+        list.section(BalancePart::CurrentAssets, s.CurrentAssetItems, s.CurrentAssetTotal);
+        list.section(BalancePart::NonCurrentAssets, s.NonCurrentAssetItems, s.NonCurrentAssetTotal);
+        list.grandTotal(BalancePart::TotalAssets, s.TotalAssets != zero, s.TotalAssets);
+        list.section(BalancePart::CurrentLiabilities, s.CurrentLiabilityItems, s.CurrentLiabilityTotal);
+        list.section(BalancePart::NonCurrentLiabilities, s.NonCurrentLiabilityItems, s.NonCurrentLiabilityTotal);
+        list.grandTotal(BalancePart::TotalLiabilities, s.TotalLiabilities != zero, s.TotalLiabilities);
+        list.grandTotal(BalancePart::NetAssets, s.NetAssets != zero, s.NetAssets);
+    } else {
+        list.section(BalancePart::CurrentAssets, s.CurrentAssetItems, s.CurrentAssetTotal);
+        list.section(BalancePart::CurrentLiabilities, s.CurrentLiabilityItems, s.CurrentLiabilityTotal);
+        list.grandTotal(BalancePart::WorkingCapital, s.WorkingCapital != zero, s.WorkingCapital);
+        list.section(BalancePart::NonCurrentAssets, s.NonCurrentAssetItems, s.NonCurrentAssetTotal);
+        list.section(BalancePart::NonCurrentLiabilities, s.NonCurrentLiabilityItems, s.NonCurrentLiabilityTotal);
+        list.grandTotal(BalancePart::NetAssets, s.NonCurrentNet != zero, s.NetAssets);
+    }
+    list.equity(s);
+    return lines;
+}
+
+QString BalanceSheetTitle(DateValue asAtDate)
+{
+    return LoadResString(257) + QLatin1Char(' ') +
+        SystemLocale::current().names.toString(DateToQDate(asAtDate), QStringLiteral("dd MMMM yyyy"));
+}

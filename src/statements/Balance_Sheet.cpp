@@ -1,0 +1,265 @@
+// The balance-sheet window: load, computation, view menus, drawing on the
+// window and the documents' commands.
+
+#include "statements/Balance_Sheet.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/Book.h"
+#include "core/DateStyle.h"
+#include "core/EmailDraft.h"
+#include "core/FileErrors.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "files/LoadSave.h"
+#include "files/LoadSaveRules.h"
+#include "files/PrintformerProtocol.h"
+#include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+#include "statements/BalanceSheetDrawing.h"
+#include "statements/BalanceSheetExport.h"
+#include "statements/StatementGuard.h"
+#include "views/Running_Balance.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+int Px(double twips)
+{
+    return TwipsToPixels(twips, Shared().DpiScale);
+}
+
+} // namespace
+
+Balance_Sheet::Balance_Sheet(QWidget* parent) : StatementWindow(parent)
+{
+    Form_Load();
+}
+
+Balance_Sheet::~Balance_Sheet() = default;
+
+void Balance_Sheet::Form_Load()
+{
+    const AccountFileSettings& settings = TheBook().Settings;
+    mButton[0]->setToolTip(LoadResString(157));
+    mButton[2]->setToolTip(LoadResString(158));
+    setWindowTitle(LoadResString(136));
+    createMenus();
+
+    VScroll1 = TScroll;
+    VScroll1->setValueLargeChange(100);
+    VScroll1->setValueSmallChange(100);
+
+    ISCalander = new CalanderForm(client());
+    ISCalander->setGeometry(Px(1320), Px(60), Px(1560), Px(360));
+    ISCalander->setFontName(settings.AppFontName.text());
+    ISCalander->setFontCharset(settings.AppFontCharset);
+    connect(ISCalander, &CalanderForm::Click, this, &Balance_Sheet::ISCalander_Click);
+    connect(ISCalander, &CalanderForm::KeyPress, this, &Balance_Sheet::ISCalander_KeyPress);
+
+    QFont tipFont(settings.AppFontName.text());
+    tipFont.setBold(true);
+    P->setFont(tipFont);
+    P->move(ISCalander->x() + ISCalander->width() + Px(80), Px(135));
+
+    ISCalander->setText(FormatEntryDate(DefaultAsAtDate(TheBook())));
+}
+
+void Balance_Sheet::createMenus()
+{
+    PrinterPrint = menuBar()->addMenu(LoadResString(110));
+    PrintToPrinter = PrinterPrint->addAction(LoadResString(157));
+    PrintToPrinter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(PrintToPrinter, &QAction::triggered, this, &Balance_Sheet::PrintToPrinter_Click);
+    CopyBalanceSheet = PrinterPrint->addAction(LoadResString(158));
+    CopyBalanceSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(CopyBalanceSheet, &QAction::triggered, this, &Balance_Sheet::CopyBalanceSheet_Click);
+    PrinterPrint->addSeparator();
+    SaveBal = PrinterPrint->addAction(LoadResString(159));
+    SaveBal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SaveBal, &QAction::triggered, this, &Balance_Sheet::SaveBal_Click);
+
+    BsheetType = menuBar()->addMenu(LoadResString(156));
+    USA = BsheetType->addAction(LoadResString(256));
+    USA->setCheckable(true);
+    connect(USA, &QAction::triggered, this, &Balance_Sheet::USA_Click);
+    SubAccounts = BsheetType->addAction(LoadResString(160));
+    SubAccounts->setCheckable(true);
+    connect(SubAccounts, &QAction::triggered, this, &Balance_Sheet::SubAccounts_Click);
+
+    Ratio = menuBar()->addMenu(QString());
+    Ratio->menuAction()->setVisible(false);
+}
+
+BalanceLayout Balance_Sheet::layout() const
+{
+    return USA->isChecked() ? BalanceLayout::TotalAssetsLayout : BalanceLayout::WorkingCapitalLayout;
+}
+
+void Balance_Sheet::BalanceMainLOAD()
+{
+    StatementComputation computation(this);
+    if (!computation.started())
+        return;
+    const BalanceSheetInput input{ParseEntryDate(ISCalander->Text()), SubAccounts->isChecked()};
+    try {
+        std::optional<ScopedWaitScreen> wait(std::in_place, this);
+        const auto step = [](std::int32_t, std::int32_t) { StepProgress(); };
+        BalanceSheetProgress progress;
+        progress.summation = {Shared().ProgressStep, step};
+        progress.balancing = [&wait, this] {
+            wait.reset();
+            wait.emplace(this, WaitActivity::Balancing);
+        };
+        progress.profit = {Shared().ProgressStep, step};
+        m_sheet = ComputeBalanceSheet(TheBook(), input, progress);
+    } catch (const CurrencyOverflow&) {
+        MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
+        return;
+    }
+    Shared().NetProfit = m_sheet.PeriodProfit;
+    Form_Resize();
+}
+
+void Balance_Sheet::drawStatement(Canvas& window)
+{
+    window.CurrentY = DrawTop;
+    const BalanceDrawing drawing =
+        ::Print_Balance_Sheet(window, TheBook(), m_sheet, {layout(), true, 1.0});
+    RowFolio = drawing.RowFolio;
+    RowTop = drawing.RowTop;
+    ContentHeight = std::int32_t(std::lround(window.CurrentY + 590));
+    showRatio(drawing.ratio);
+}
+
+void Balance_Sheet::Print_Balance_Sheet(Canvas& target)
+{
+    showRatio(::Print_Balance_Sheet(target, TheBook(), m_sheet, {layout(), false, Shared().PrintTextScale}).ratio);
+}
+
+void Balance_Sheet::showRatio(const QString& ratio)
+{
+    Ratio->setTitle(ratio);
+    Ratio->menuAction()->setVisible(!ratio.isEmpty());
+}
+
+Currency Balance_Sheet::rowFolio(int i) const
+{
+    return i >= 0 && std::size_t(i) < RowFolio.size() ? RowFolio[std::size_t(i)] : Currency();
+}
+
+std::optional<QString> Balance_Sheet::drillDownEndDate() const
+{
+    return ISCalander->Text();
+}
+
+void Balance_Sheet::beforeDrillDown(Qt::MouseButton button)
+{
+    // After an entry was deleted the running-balance window sets itself up afresh.
+    if (button == Qt::LeftButton && Shared().ChangeCount != 0)
+        Running_Balance::DefaultInstance()->Form_Load();
+}
+
+void Balance_Sheet::ISCalander_Click()
+{
+    if (Shared().CalendarPick != 1)
+        return;
+    BalanceMainLOAD();
+    VScroll1->setValue(0);
+    Shared().CalendarPick = 0;
+    activateWindow();
+    setFocus();
+}
+
+void Balance_Sheet::ISCalander_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == 13) {
+        BalanceMainLOAD();
+        return;
+    }
+    const bool passes = KeyAscii == 8 || KeyAscii == '-' || KeyAscii == '/' || (KeyAscii >= '0' && KeyAscii <= '9');
+    if (!passes)
+        KeyAscii = 0;
+}
+
+void Balance_Sheet::SubAccounts_Click()
+{
+    BalanceMainLOAD();
+}
+
+void Balance_Sheet::USA_Click()
+{
+    // Redrawn at the scroll offset, with the tool band and the range of the new layout.
+    Form_Resize();
+}
+
+BalanceDocumentInput Balance_Sheet::documentInput() const
+{
+    return {&m_sheet, layout(), TheBook().Settings.BusinessName.text(), TheBook().Settings.BalanceDecimals};
+}
+
+void Balance_Sheet::CopyBalanceSheet_Click()
+{
+    const BalanceCopyTexts copy = BalanceSheetCopy(documentInput());
+    StatementRtf = copy.rtf;
+    Clipboard::clear();
+    Clipboard::setTextAndRtf(copy.text, copy.rtf);
+}
+
+QString Balance_Sheet::WebTable() const
+{
+    return BalanceSheetPage(documentInput());
+}
+
+void Balance_Sheet::PrintToPrinter_Click()
+{
+    PrintWithSetup(this, windowTitle(), [this](Canvas& printer) {
+        printer.Print();
+        Print_Balance_Sheet(printer);
+    });
+}
+
+void Balance_Sheet::SaveBal_Click()
+{
+    const BalanceExportTypes types = BalanceSheetExportTypes(layout());
+    LoadSaveRequest request;
+    request.Caption = LoadResString(166);
+    request.ActionCaption = LoadResString(165);
+    request.FileTypes = types.patterns;
+    request.SaveType = SaveTypeOfPattern(types.chosen);
+    request.ShownPattern = types.chosen;
+    if (!LoadSave::Ask(this, request))
+        return;
+    exportTo(LoadSave::CompletedTargetPath(), Shared().SaveType.text());
+}
+
+bool Balance_Sheet::exportTo(const QString& path, const QString& type)
+{
+    QString rtf = StatementRtf;
+    const int error = WriteBalanceSheetFile(path, type, documentInput(), TheBook().Settings.AppFontName.text(), rtf);
+    StatementRtf = rtf;
+    if (error) {
+        ShowFileError(error);
+        return false;
+    }
+    return true;
+}
+
+QString Balance_Sheet::emailSubject() const
+{
+    return TheBook().Settings.BusinessName.text() + QLatin1Char(',') + BalanceSheetTitle(m_sheet.AsAtDate);
+}
+
+void Balance_Sheet::emailStatement()
+{
+    WriteEmailDraft(QStringLiteral("BalanceSheet"), WebTable(), emailSubject());
+}

@@ -1,0 +1,233 @@
+// The balance-sheet window: its default date, each sheet keeping its own
+// profit, the date field's keys, the view menus, the drill-down after a
+// deletion, the exports and a total beyond the currency range.
+
+#include "statements/Balance_Sheet.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Clipboard.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "support/FakeMainWindow.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/Running_Balance.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Balance_SheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shared() = SharedState();
+        MessageSeam::clear();
+        InstanceSeam::forceAnswer(false);
+        saved = TheBook();
+        // Capital paid in on 3 January; sales of 200 by 10 January, 300 more on 5 February.
+        TheBook() = BookBuilder()
+                        .account(110, QStringLiteral("Cash"))
+                        .sub(1, QStringLiteral("Petty cash"))
+                        .account(300, QStringLiteral("Capital"), AccountType::CapitalEquity)
+                        .account(400, QStringLiteral("Sales"), AccountType::Revenue)
+                        .entry(QStringLiteral("1"), Jan(3), {Dr(110, 1000), Cr(300, 1000)})
+                        .entry(QStringLiteral("2"), Jan(10), {Dr(110.1, 200), Cr(400, 200)})
+                        .entry(QStringLiteral("3"), Jan(36), {Dr(110, 300), Cr(400, 300)})
+                        .build();
+        TheBook().Settings.DateStyleIndex = 2;
+        TheBook().Settings.BusinessName = QStringLiteral("Acme");
+        RegisterMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        sheets.clear();
+        SingleWindows().unloadBookWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterMainWindow(nullptr);
+        TheBook() = saved;
+        Clipboard::clear();
+    }
+    // A new sheet, computed as at the date text (the latest line date when empty).
+    Balance_Sheet* open(const QString& date = QString())
+    {
+        sheets.push_back(std::make_unique<Balance_Sheet>());
+        Balance_Sheet* sheet = sheets.back().get();
+        sheet->resize(700, 300);
+        sheet->show();
+        if (!date.isEmpty())
+            sheet->ISCalander->setText(date);
+        sheet->BalanceMainLOAD();
+        return sheet;
+    }
+
+    ScopedLocale locale{DayFirstLocale()};
+    Book saved;
+    FakeMainWindow main;
+    std::vector<std::unique_ptr<Balance_Sheet>> sheets;
+};
+
+TEST_F(Balance_SheetTest, ANewSheetStandsAtTheLatestLineDateWithCaptionsAndMenus)
+{
+    Balance_Sheet* sheet = open();
+    EXPECT_EQ(sheet->ISCalander->Text(), QStringLiteral("05/02/2024"));
+    EXPECT_EQ(sheet->sheet().AsAtDate, Jan(36));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Balance Sheet..."));
+    EXPECT_EQ(sheet->USA->text(), QStringLiteral("Standard Accounting Display..."));
+    EXPECT_EQ(sheet->SubAccounts->text(), QStringLiteral("Include Sub Accounts"));
+    EXPECT_EQ(sheet->PrintToPrinter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(sheet->Ratio->title(), QStringLiteral("Return on Equity : 50.00%"));
+    EXPECT_TRUE(sheet->Ratio->menuAction()->isVisible());
+    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(500));
+}
+
+TEST_F(Balance_SheetTest, EachSheetKeepsItsOwnProfitForItsDrawingAndDocuments)
+{
+    Balance_Sheet* first = open(QStringLiteral("10/01/2024"));
+    Balance_Sheet* second = open(QStringLiteral("05/02/2024"));
+    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(500)); // the last computation's
+    first->resize(700, 200);
+    first->VScroll1->setValue(first->VScroll1->ValueMax());
+    first->CopyBalanceSheet_Click();
+    EXPECT_TRUE(Clipboard::text().contains(QStringLiteral("PROFIT / LOSS\t200\r\nCapital\t1,000\r\nBalance\t\t1,200")));
+    EXPECT_EQ(first->Ratio->title(), QStringLiteral("Return on Equity : 20.00%"));
+    EXPECT_TRUE(first->WebTable().contains(QStringLiteral(">1,200<")));
+    second->CopyBalanceSheet_Click();
+    EXPECT_TRUE(Clipboard::text().contains(QStringLiteral("PROFIT / LOSS\t500\r\nCapital\t1,000\r\nBalance\t\t1,500")));
+}
+
+TEST_F(Balance_SheetTest, DateFieldKeys)
+{
+    Balance_Sheet* sheet = open();
+    const struct {
+        std::int16_t key;
+        bool passes;
+    } cases[] = {{'0', true}, {'9', true}, {'/', true}, {'-', true}, {8, true}, {'a', false}, {'.', false}, {' ', false}};
+    for (const auto& c : cases) {
+        std::int16_t key = c.key;
+        sheet->ISCalander_KeyPress(key);
+        EXPECT_EQ(key != 0, c.passes) << c.key;
+    }
+    // Enter recomputes for the typed date and keeps the scroll offset.
+    sheet->resize(700, 200);
+    sheet->VScroll1->setValue(100);
+    sheet->ISCalander->setText(QStringLiteral("10/01/2024"));
+    std::int16_t enter = 13;
+    sheet->ISCalander_KeyPress(enter);
+    EXPECT_EQ(enter, 13);
+    EXPECT_EQ(sheet->sheet().PeriodProfit, Currency::fromInt(200));
+    EXPECT_EQ(sheet->VScroll1->Value(), 100);
+}
+
+TEST_F(Balance_SheetTest, ACalendarPickRecomputesFromTheTopAndAPlainClickDoesNothing)
+{
+    Balance_Sheet* sheet = open();
+    sheet->resize(700, 200);
+    sheet->VScroll1->setValue(200);
+    sheet->ISCalander->setText(QStringLiteral("10/01/2024"));
+    sheet->ISCalander_Click();
+    EXPECT_EQ(sheet->sheet().AsAtDate, Jan(36));
+    Shared().CalendarPick = 1;
+    sheet->ISCalander_Click();
+    EXPECT_EQ(sheet->sheet().AsAtDate, Jan(10));
+    EXPECT_EQ(sheet->VScroll1->Value(), 0);
+    EXPECT_EQ(Shared().CalendarPick, 0);
+}
+
+TEST_F(Balance_SheetTest, SubAccountsAndTheLayoutSwitch)
+{
+    Balance_Sheet* sheet = open();
+    ASSERT_EQ(sheet->sheet().CurrentAssetItems.size(), 1u);
+    EXPECT_EQ(sheet->sheet().CurrentAssetItems[0].ItemAmount, Currency::fromInt(1500));
+    sheet->SubAccounts->trigger();
+    ASSERT_EQ(sheet->sheet().CurrentAssetItems.size(), 2u);
+    EXPECT_EQ(sheet->RowFolio.front(), Currency::fromInt(110));
+    EXPECT_EQ(sheet->RowFolio[1], Currency::fromDouble(110.1));
+
+    // The layout switch redraws at the scroll offset without recomputing.
+    sheet->resize(700, 200);
+    sheet->VScroll1->setValue(100);
+    const std::vector<std::int32_t> before = sheet->RowTop;
+    sheet->USA->trigger();
+    EXPECT_EQ(sheet->layout(), BalanceLayout::TotalAssetsLayout);
+    EXPECT_EQ(sheet->VScroll1->Value(), 100);
+    EXPECT_EQ(sheet->DrawTop, -100);
+    EXPECT_EQ(sheet->RowTop.size(), before.size());
+    EXPECT_EQ(sheet->sheet().CurrentAssetItems.size(), 2u);
+}
+
+TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterADeletion)
+{
+    Balance_Sheet* sheet = open();
+    ASSERT_FALSE(sheet->RowTop.empty());
+    const double y = sheet->RowTop[0] - 100;
+    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    for (const int changes : {0, 1}) {
+        Shared().ChangeCount = changes;
+        ledger->DateSearch[0]->setText(QStringLiteral("20/01/2024"));
+        sheet->Form_MouseDown();
+        sheet->Form_MouseUp(Qt::LeftButton, y);
+        EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Cash"));
+        EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/02/2024"));
+        EXPECT_EQ(ledger->DateSearch[0]->Text(), changes ? QStringLiteral("03/01/2024") : QStringLiteral("20/01/2024"));
+    }
+}
+
+TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)
+{
+    QTemporaryDir dir;
+    Balance_Sheet* sheet = open();
+    Clipboard::setText(QStringLiteral("kept"));
+    const QString rtf = dir.filePath(QStringLiteral("sheet.rtf"));
+    ASSERT_TRUE(sheet->exportTo(rtf, QStringLiteral("rtf")));
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(rtfFile.readAll()), sheet->StatementRtf);
+    EXPECT_TRUE(sheet->StatementRtf.endsWith(QLatin1Char('}')));
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("kept"));
+
+    const QString htm = dir.filePath(QStringLiteral("sheet.htm"));
+    ASSERT_TRUE(sheet->exportTo(htm, QStringLiteral("htm")));
+    QFile htmFile(htm);
+    ASSERT_TRUE(htmFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(htmFile.readAll()).contains(QStringLiteral("CAPITAL / EQUITY")));
+
+    ASSERT_TRUE(sheet->exportTo(dir.filePath(QStringLiteral("sheet.xls")), QStringLiteral("xls")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sheet.xls"))));
+
+    EXPECT_FALSE(sheet->exportTo(dir.filePath(QStringLiteral("no/such/folder/sheet.rtf")), QStringLiteral("rtf")));
+    EXPECT_EQ(MessageSeam::shown().size(), 1);
+}
+
+TEST_F(Balance_SheetTest, ATotalBeyondTheCurrencyRangeStopsWithAMessage)
+{
+    TheBook() = BookBuilder()
+                    .account(110, QStringLiteral("Cash"))
+                    .account(120, QStringLiteral("Bank"))
+                    .account(300, QStringLiteral("Capital"), AccountType::CapitalEquity)
+                    .entry(QStringLiteral("1"), Jan(3), {Dr(110, 900000000000000), Cr(300, 900000000000000)})
+                    .entry(QStringLiteral("2"), Jan(3), {Dr(120, 900000000000000), Cr(300, 900000000000000)})
+                    .build();
+    open();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Stopping due to Processing error"));
+}
+
+TEST_F(Balance_SheetTest, EmailSubjectHasACommaWithoutASpace)
+{
+    Balance_Sheet* sheet = open();
+    EXPECT_EQ(sheet->emailSubject(), QStringLiteral("Acme,Financial Position Ending 05 February 2024"));
+}
+
+} // namespace
