@@ -141,6 +141,10 @@ public:
     void PayCalc_Click();
     void Depreciation_Menu_Click();
 
+    // --- Statements (TAcountBalanceSheet.cpp) -----------------------------------
+    // Balance Sheet... (F7, icon 8): a new sheet as at the latest line date.
+    void Show_Balance_Click();
+
     // --- Entry groups (TAcountGroups.cpp) ---------------------------------------
     // A press of any mouse button on GroupBu shows or hides the chooser.
     void GroupBu_MouseDown();
@@ -350,6 +354,7 @@ private:
     void takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty);
     void connectViewOpeners();
     void connectCashFlowOpener();
+    void connectBalanceSheet();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // A loaded book's font that is not installed gives way to the one shown.

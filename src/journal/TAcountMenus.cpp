@@ -94,6 +94,7 @@ void TAcount::createMenus()
     connectChartCommands();
     connectViewOpeners();
     connectCashFlowOpener();
+    connectBalanceSheet();
     connectEntryFields();
     connectEntryCommands();
     connectEntryGroups();

@@ -13,23 +13,13 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
 
-// The copy's labels; the RTF and the text differ in one (current
-// liabilities of the working-capital layout).
+// The copy's labels: the drawing's, but the text names the current
+// liabilities of the working-capital layout as the other layout does.
 int CopyLabel(BalancePart part, BalanceLayout layout, bool rtf)
 {
-    const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
-    switch (part) {
-    case BalancePart::CurrentAssets: return 264;
-    case BalancePart::CurrentLiabilities: return totalAssets || !rtf ? 260 : 265;
-    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
-    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
-    case BalancePart::Equity: return 270;
-    case BalancePart::TotalAssets: return 258;
-    case BalancePart::TotalLiabilities: return 262;
-    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
-    case BalancePart::WorkingCapital: return 266;
-    }
-    return 0;
+    if (!rtf && part == BalancePart::CurrentLiabilities)
+        return 260;
+    return BalanceLineLabel(part, layout);
 }
 
 // The labels of the page and the sheet.
@@ -40,7 +30,7 @@ int PageLabel(BalancePart part, BalanceLayout layout)
     case BalancePart::NonCurrentAssets: return 259;
     case BalancePart::NonCurrentLiabilities: return 261;
     case BalancePart::NetAssets: return layout == BalanceLayout::TotalAssetsLayout ? 263 : 269;
-    default: return CopyLabel(part, layout, true);
+    default: return BalanceLineLabel(part, layout);
     }
 }
 

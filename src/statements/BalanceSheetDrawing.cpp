@@ -17,24 +17,6 @@ namespace {
 
 const QColor SideBand(0xEF, 0xEF, 0xEF);
 
-// The drawing's label of a heading or grand total.
-int DrawingLabel(BalancePart part, BalanceLayout layout)
-{
-    const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
-    switch (part) {
-    case BalancePart::CurrentAssets: return 264;
-    case BalancePart::CurrentLiabilities: return totalAssets ? 260 : 265;
-    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
-    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
-    case BalancePart::Equity: return 270;
-    case BalancePart::TotalAssets: return 258;
-    case BalancePart::TotalLiabilities: return 262;
-    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
-    case BalancePart::WorkingCapital: return 266;
-    }
-    return 0;
-}
-
 // Column places of one drawing, in twips on the target.
 struct Columns {
     double left = 100;     // names start here
@@ -137,7 +119,7 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             target.Print();
             target.Font.Bold = true;
             target.CurrentX = columns.left;
-            target.Print(LoadResString(DrawingLabel(line.part, style.layout)));
+            target.Print(LoadResString(BalanceLineLabel(line.part, style.layout)));
             break;
         case BalanceLineKind::ProfitRow:
             target.Font.Bold = false;
@@ -158,7 +140,7 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
         case BalanceLineKind::GrandTotal:
             target.Print();
             target.Font.Bold = true;
-            PrintAmountLine(target, columns.left, LoadResString(DrawingLabel(line.part, style.layout)), amount,
+            PrintAmountLine(target, columns.left, LoadResString(BalanceLineLabel(line.part, style.layout)), amount,
                             columns.grandEdge);
             break;
         }

@@ -73,6 +73,23 @@ std::vector<BalanceLine> BalanceSheetLines(const BalanceSheetResult& s, BalanceL
     return lines;
 }
 
+int BalanceLineLabel(BalancePart part, BalanceLayout layout)
+{
+    const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
+    switch (part) {
+    case BalancePart::CurrentAssets: return 264;
+    case BalancePart::CurrentLiabilities: return totalAssets ? 260 : 265;
+    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
+    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
+    case BalancePart::Equity: return 270;
+    case BalancePart::TotalAssets: return 258;
+    case BalancePart::TotalLiabilities: return 262;
+    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
+    case BalancePart::WorkingCapital: return 266;
+    }
+    return 0;
+}
+
 QString BalanceSheetTitle(DateValue asAtDate)
 {
     return LoadResString(257) + QLatin1Char(' ') +

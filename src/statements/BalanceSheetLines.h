@@ -50,6 +50,11 @@ struct BalanceLine {
 // and its total is EQ + profit.
 std::vector<BalanceLine> BalanceSheetLines(const BalanceSheetResult& sheet, BalanceLayout layout);
 
+// The string id of a heading or grand total as the drawing and the RTF copy
+// name it; the twin ids (260 and 265, 259 and 267, 261 and 268, 263 and
+// 269) word some languages differently.
+int BalanceLineLabel(BalancePart part, BalanceLayout layout);
+
 // The title of every form of the sheet: "Financial Position Ending" and the
 // as-at date as "dd mmmm yyyy" in the system's month names.
 QString BalanceSheetTitle(DateValue asAtDate);

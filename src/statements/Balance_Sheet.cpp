@@ -54,6 +54,7 @@ void Balance_Sheet::Form_Load()
     mButton[2]->setToolTip(LoadResString(158));
     setWindowTitle(LoadResString(136));
     createMenus();
+    resize(Px(9600), Px(6600));
 
     VScroll1 = TScroll;
     VScroll1->setValueLargeChange(100);

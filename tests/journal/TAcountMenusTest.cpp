@@ -94,7 +94,8 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
                                   "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
                                   "ShowJournals", "RA1(0)", "SearchMenu(0)", "SearchMenu(1)", "SearchMenu2(1)",
-                                  "CashFlowMenu", "BalBForword", "Brought_Forward"};
+                                  "CashFlowMenu", "BalBForword", "Brought_Forward",
+                                  "Show_Balance"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
@@ -113,8 +114,8 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
     // Open, Save, Copy and Paste Entry, T-accounts, running balance, Account Settings, the rolling
-    // calculator, e-mail invoice
-    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 9, 10, 11};
+    // calculator, e-mail invoice, the balance sheet
+    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;

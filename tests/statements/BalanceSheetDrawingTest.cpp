@@ -170,6 +170,21 @@ TEST_F(BalanceSheetDrawingTest, SideBandsOnlyWhenTheMarginIsWiderThan900Twips)
     EXPECT_EQ(cash->x, 100); // the block keeps a 100-twip margin
 }
 
+TEST_F(BalanceSheetDrawingTest, APrintedSheetLongerThanAPageGoesOnOverPages)
+{
+    BalanceSheetResult sheet = MakeSheet({{}, {}, {}, {}, {{"Capital", 1}}});
+    for (int i = 0; i < 150; ++i)
+        sheet.CurrentAssetItems.push_back({QStringLiteral("Cash"), Currency::fromInt(1)});
+    sheet.CurrentAssetTotal = Currency::fromInt(150);
+    RecordingCanvas printer;
+    printer.AutoPageBreak = true;
+    Print_Balance_Sheet(printer, book, sheet, {WC, false, 1.0});
+    EXPECT_GE(printer.recording().pages, 3);
+    for (const RecordedText& t : printer.recording().texts)
+        EXPECT_LE(t.y + 240, RecordedA4Page.scaleHeight) << t.text.toStdString() << " on page " << t.page;
+    EXPECT_EQ(printer.recording().texts.back().text, QStringLiteral("1"));
+}
+
 TEST_F(BalanceSheetDrawingTest, AmountsHaveNoLeadingZeroAndGroupDigits)
 {
     const struct {
