@@ -3,9 +3,9 @@
 #include "statements/BalanceSheetDocuments.h"
 
 #include "core/MarkupEscapes.h"
-#include "files/JournalExcelExport.h"
+#include "files/StatementHtml.h"
+#include "files/StatementRtf.h"
 #include "platform/StringTable.h"
-#include "platform/Twips.h"
 #include "statements/BalanceSheetDrawing.h"
 
 namespace {
@@ -34,17 +34,7 @@ int PageLabel(BalancePart part, BalanceLayout layout)
     }
 }
 
-// The text cut or filled with spaces to n characters.
-QString Pad(const QString& text, int n)
-{
-    return text.left(n).leftJustified(n, QLatin1Char(' '));
-}
-
-// An amount right-aligned in 12 characters; a longer one stays whole.
-QString Right12(const QString& amount)
-{
-    return amount.rightJustified(12, QLatin1Char(' '), false);
-}
+constexpr int NameWidth = 30, TotalLabelWidth = 44, AmountWidth = 12;
 
 QString Bold(const QString& text)
 {
@@ -53,26 +43,20 @@ QString Bold(const QString& text)
 
 } // namespace
 
-BalanceCopyTexts BalanceSheetCopy(const BalanceDocumentInput& input)
+StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
 {
     const BalanceLayout layout = input.layout;
     const QString title = BalanceSheetTitle(input.sheet->AsAtDate);
-    BalanceCopyTexts copy;
+    StatementCopy copy;
     QString& rtf = copy.rtf;
     QString& text = copy.text;
-    rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3081{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-                         "{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}") +
-        CrLf;
-    rtf += QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 ") +
-        RtfEscape(input.businessName) + QStringLiteral("\\par") + CrLf;
-    rtf += QStringLiteral("\\par") + CrLf;
-    rtf += RtfEscape(title) + QStringLiteral("\\par") + CrLf;
-    rtf += QStringLiteral("\\fs24\\par") + CrLf;
+    rtf = RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
+                           input.businessName, title);
     rtf += QStringLiteral("\\b\\f1 \\b0") + CrLf;
     text = title + CrLf + CrLf;
 
-    const int grandWidth = layout == BalanceLayout::TotalAssetsLayout ? 58 : 44;
-    const QString gap = QStringLiteral("\\par") + CrLf;
+    const int grandWidth = layout == BalanceLayout::TotalAssetsLayout ? 58 : TotalLabelWidth;
+    const QString& gap = RtfLineEnd;
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
         const QString amount = BalanceAmountText(line.amount, input.places);
         switch (line.kind) {
@@ -80,7 +64,7 @@ BalanceCopyTexts BalanceSheetCopy(const BalanceDocumentInput& input)
             if (line.part != BalancePart::CurrentAssets)
                 rtf += gap;
             rtf += QStringLiteral("\\b ") + RtfEscape(LoadResString(CopyLabel(line.part, layout, true))) +
-                QStringLiteral("\\b0\\par") + CrLf;
+                QStringLiteral("\\b0") + RtfLineEnd;
             text += LoadResString(CopyLabel(line.part, layout, false)) + CrLf;
             if (line.part != BalancePart::Equity)
                 text += CrLf;
@@ -89,25 +73,25 @@ BalanceCopyTexts BalanceSheetCopy(const BalanceDocumentInput& input)
         case BalanceLineKind::Row:
         case BalanceLineKind::ProfitRow: {
             const QString name = line.kind == BalanceLineKind::Row ? line.name : LoadResString(204);
-            rtf += RtfEscape(Pad(name, 30)) + RtfEscape(Right12(amount)) + QStringLiteral("\\par") + CrLf;
+            rtf += RtfNameColumn(name, NameWidth) + RtfAmountColumn(amount, AmountWidth) + RtfLineEnd;
             text += name + Tab + amount + CrLf;
             break;
         }
         case BalanceLineKind::SectionTotal:
-            rtf += QStringLiteral("\\b ") + RtfEscape(Pad(LoadResString(155), 44)) + RtfEscape(Right12(amount)) +
-                QStringLiteral("\\b0\\par") + CrLf;
+            rtf += QStringLiteral("\\b ") + RtfNameColumn(LoadResString(155), TotalLabelWidth) +
+                RtfAmountColumn(amount, AmountWidth) + QStringLiteral("\\b0") + RtfLineEnd;
             text += LoadResString(155) + Tab + Tab + amount + CrLf + CrLf;
             break;
         case BalanceLineKind::GrandTotal: {
             const QString label = LoadResString(CopyLabel(line.part, layout, true));
-            rtf += gap + QStringLiteral("\\b ") + RtfEscape(Pad(label, grandWidth)) + RtfEscape(Right12(amount)) +
-                QStringLiteral("\\b0\\par") + CrLf;
+            rtf += gap + QStringLiteral("\\b ") + RtfNameColumn(label, grandWidth) + RtfAmountColumn(amount, AmountWidth) +
+                QStringLiteral("\\b0") + RtfLineEnd;
             text += LoadResString(CopyLabel(line.part, layout, false)) + Tab + Tab + Tab + amount + CrLf + CrLf;
             break;
         }
         }
     }
-    rtf += QLatin1Char('}');
+    rtf += RtfStatementEnd();
     return copy;
 }
 
@@ -123,15 +107,11 @@ QString BalanceTableRow(const QString& cellA, const QString& cellB, const QStrin
 QString BalanceSheetPage(const BalanceDocumentInput& input)
 {
     const BalanceLayout layout = input.layout;
-    QString page = QStringLiteral("<html><body><br><br><p align=\"center\" Style=\"font-family:Arial; font-size:12pt; "
-                                  "Width:800px;\"><b>") +
-        HtmlEscape(input.businessName) + QStringLiteral("<br><br>") +
-        HtmlEscape(BalanceSheetTitle(input.sheet->AsAtDate)) +
-        QStringLiteral("</b></p><table cellspacing=\"0\" cellpadding=\"0\" Style=\"font-size:12pt; border:none; "
-                       "Width:800px;\">");
+    QString page = HtmlStatementHead(QStringLiteral("center"), input.businessName,
+                                     BalanceSheetTitle(input.sheet->AsAtDate));
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
-        const QString amount = HtmlEscape(BalanceAmountText(line.amount, input.places));
-        const QString label = HtmlEscape(LoadResString(PageLabel(line.part, layout)));
+        const QString amount = HtmlAsciiEscape(BalanceAmountText(line.amount, input.places));
+        const QString label = HtmlAsciiEscape(LoadResString(PageLabel(line.part, layout)));
         switch (line.kind) {
         case BalanceLineKind::Heading:
             page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? Bold(label)
@@ -139,13 +119,13 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
                                     {}, {}, {});
             break;
         case BalanceLineKind::Row:
-            page += BalanceTableRow(HtmlEscape(line.name), amount, {}, {});
+            page += BalanceTableRow(HtmlAsciiEscape(line.name), amount, {}, {});
             break;
         case BalanceLineKind::ProfitRow:
-            page += BalanceTableRow(HtmlEscape(LoadResString(204)), amount, {}, {});
+            page += BalanceTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
             break;
         case BalanceLineKind::SectionTotal:
-            page += BalanceTableRow(Bold(HtmlEscape(LoadResString(155))), {}, Bold(amount), {});
+            page += BalanceTableRow(Bold(HtmlAsciiEscape(LoadResString(155))), {}, Bold(amount), {});
             break;
         case BalanceLineKind::GrandTotal:
             page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? Bold(QStringLiteral("<br>") + label)
@@ -154,7 +134,7 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
             break;
         }
     }
-    return page + QStringLiteral("</table></body></html>");
+    return page + HtmlStatementTail();
 }
 
 namespace {
@@ -247,14 +227,6 @@ std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& inpu
     if (!pastCurrentAssets)
         rows.empty();
     return cells;
-}
-
-std::vector<int> BalanceSheetColumnWidths()
-{
-    std::vector<int> widths;
-    for (const int pixels : {500, 100, 100, 100})
-        widths.push_back(JournalColumnWidth(pixels * TwipsPerPixel));
-    return widths;
 }
 
 BalanceExportTypes BalanceSheetExportTypes(BalanceLayout layout)

@@ -5,6 +5,7 @@
 // layout. Book text is escaped in the RTF and the HTML page, and an amount
 // wider than its RTF column stays whole.
 
+#include "files/StatementCopy.h"
 #include "statements/BalanceSheetLines.h"
 
 #include <QString>
@@ -20,15 +21,11 @@ struct BalanceDocumentInput {
     int places = 0; // BalanceDecimals
 };
 
-struct BalanceCopyTexts {
-    QString rtf;  // the RTF document (ASCII)
-    QString text; // the tab-separated text, starting with the title
-};
-
 // The copy: in the RTF, names in 30 characters, amounts right-aligned in
 // the next 12, section totals after a 44-character label, grand totals after
 // a 58-character label (total-assets layout) or a 44-character one.
-BalanceCopyTexts BalanceSheetCopy(const BalanceDocumentInput& input);
+// The text starts with the title.
+StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input);
 
 // One row of the page's table: cell A left, B to D right in 10% columns.
 QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD);
@@ -47,8 +44,8 @@ struct BalanceSheetCell {
 };
 // The cells of the working-capital sheet, row by row.
 std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& input);
-// The sheet's column widths in characters: 500, 100, 100 and 100 pixels.
-std::vector<int> BalanceSheetColumnWidths();
+// The sheet's column widths in screen pixels.
+inline const std::vector<int> BalanceSheetColumnPixels{500, 100, 100, 100};
 
 // The types the export offers, the chosen one first in `chosen`:
 // total-assets layout "*.rtf" only; working-capital "*.rtf", "*.xls", "*.htm" with "*.xls" chosen.

@@ -4,7 +4,6 @@
 
 #include "core/AmountFormat.h"
 #include "core/Book.h"
-#include "core/LeadingNumber.h"
 #include "core/Lookups.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
@@ -79,13 +78,8 @@ QString BalanceAmountText(Currency amount, int places)
 
 QString ReturnOnEquityText(Currency profit, Currency equity)
 {
-    // As the system writes a percentage: the sign's parentheses close after the "%".
-    const double percent = profit.toDouble() / equity.toDouble() * 100;
-    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
-    const QString digits = FormatDecimal(ReadLeadingDecimal(QString::number(std::abs(percent), 'f', 6)), {}, chars);
-    const bool negative = percent < 0 && digits != FormatDecimal({}, {}, chars); // no sign on a zero shown
-    const QString text = digits + QLatin1Char('%');
-    return LoadResString(307) + QStringLiteral(" : ") + (negative ? QLatin1Char('(') + text + QLatin1Char(')') : text);
+    return LoadResString(307) + QStringLiteral(" : ") +
+        FormatPercent(profit, equity, LocaleNumberChars(SystemLocale::current()));
 }
 
 BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const BalanceSheetResult& sheet,

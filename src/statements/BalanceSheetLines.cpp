@@ -2,9 +2,8 @@
 
 #include "statements/BalanceSheetLines.h"
 
-#include "core/DateValue.h"
+#include "core/LongDates.h"
 #include "platform/StringTable.h"
-#include "platform/SystemLocale.h"
 
 namespace {
 
@@ -92,6 +91,5 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout)
 
 QString BalanceSheetTitle(DateValue asAtDate)
 {
-    return LoadResString(257) + QLatin1Char(' ') +
-        SystemLocale::current().names.toString(DateToQDate(asAtDate), QStringLiteral("dd MMMM yyyy"));
+    return LoadResString(257) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
 }

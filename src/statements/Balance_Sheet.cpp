@@ -9,14 +9,11 @@
 #include "core/Book.h"
 #include "core/DateStyle.h"
 #include "core/EmailDraft.h"
-#include "core/FileErrors.h"
 #include "core/Tmain.h"
 #include "core/WaitScreen.h"
-#include "files/LoadSave.h"
-#include "files/LoadSaveRules.h"
 #include "files/PrintformerProtocol.h"
+#include "files/StatementExport.h"
 #include "platform/Canvas.h"
-#include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
@@ -210,10 +207,9 @@ BalanceDocumentInput Balance_Sheet::documentInput() const
 
 void Balance_Sheet::CopyBalanceSheet_Click()
 {
-    const BalanceCopyTexts copy = BalanceSheetCopy(documentInput());
+    const StatementCopy copy = BalanceSheetCopy(documentInput());
     StatementRtf = copy.rtf;
-    Clipboard::clear();
-    Clipboard::setTextAndRtf(copy.text, copy.rtf);
+    PutStatementOnClipboard(copy);
 }
 
 QString Balance_Sheet::WebTable() const
@@ -232,15 +228,10 @@ void Balance_Sheet::PrintToPrinter_Click()
 void Balance_Sheet::SaveBal_Click()
 {
     const BalanceExportTypes types = BalanceSheetExportTypes(layout());
-    LoadSaveRequest request;
-    request.Caption = LoadResString(166);
-    request.ActionCaption = LoadResString(165);
-    request.FileTypes = types.patterns;
-    request.SaveType = SaveTypeOfPattern(types.chosen);
-    request.ShownPattern = types.chosen;
-    if (!LoadSave::Ask(this, request))
-        return;
-    exportTo(LoadSave::CompletedTargetPath(), Shared().SaveType.text());
+    const std::optional<ExportTarget> target =
+        AskExportTarget(this, types.patterns, types.chosen, types.chosen.mid(2));
+    if (target)
+        exportTo(target->path, target->type);
 }
 
 bool Balance_Sheet::exportTo(const QString& path, const QString& type)
@@ -248,11 +239,7 @@ bool Balance_Sheet::exportTo(const QString& path, const QString& type)
     QString rtf = StatementRtf;
     const int error = WriteBalanceSheetFile(path, type, documentInput(), TheBook().Settings.AppFontName.text(), rtf);
     StatementRtf = rtf;
-    if (error) {
-        ShowFileError(error);
-        return false;
-    }
-    return true;
+    return ReportExportResult(error);
 }
 
 QString Balance_Sheet::emailSubject() const

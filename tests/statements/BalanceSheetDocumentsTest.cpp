@@ -56,7 +56,7 @@ protected:
 
 TEST_F(BalanceSheetDocumentsTest, WorkingCapitalCopyAndPage)
 {
-    const BalanceCopyTexts copy = BalanceSheetCopy(input(BalanceLayout::WorkingCapitalLayout));
+    const StatementCopy copy = BalanceSheetCopy(input(BalanceLayout::WorkingCapitalLayout));
     EXPECT_EQ(copy.rtf,
               Prologue + RtfHeading("CURRENT ASSETS") + RtfRow("Cash", "100") + RtfTotal("Balance", "100", 44) + Gap +
                   RtfHeading("CURRENT LIABILITIES") + RtfRow("Loan", "40") + RtfTotal("Balance", "40", 44) + Gap +
@@ -87,7 +87,7 @@ TEST_F(BalanceSheetDocumentsTest, WorkingCapitalCopyAndPage)
 
 TEST_F(BalanceSheetDocumentsTest, TotalAssetsCopyAndPage)
 {
-    const BalanceCopyTexts copy = BalanceSheetCopy(input(BalanceLayout::TotalAssetsLayout));
+    const StatementCopy copy = BalanceSheetCopy(input(BalanceLayout::TotalAssetsLayout));
     EXPECT_EQ(copy.rtf,
               Prologue + RtfHeading("CURRENT ASSETS") + RtfRow("Cash", "100") + RtfTotal("Balance", "100", 44) + Gap +
                   RtfHeading("NON CURRENT ASSETS") + RtfRow("Plant", "200") + RtfTotal("Balance", "200", 44) + Gap +
@@ -123,7 +123,7 @@ TEST_F(BalanceSheetDocumentsTest, NoRowsLeavesTheFramesOnly)
 {
     sheet = MakeSheet({{}, {}, {}, {}, {}, 75});
     for (const BalanceLayout layout : {BalanceLayout::WorkingCapitalLayout, BalanceLayout::TotalAssetsLayout}) {
-        const BalanceCopyTexts copy = BalanceSheetCopy(input(layout));
+        const StatementCopy copy = BalanceSheetCopy(input(layout));
         EXPECT_EQ(copy.rtf, Prologue + QStringLiteral("}"));
         EXPECT_EQ(copy.text, Title + CrLf + CrLf);
         EXPECT_EQ(BalanceSheetPage(input(layout)), PageHead + PageTail);
@@ -158,7 +158,6 @@ TEST_F(BalanceSheetDocumentsTest, SheetRowsOfTheWorkingCapitalLayout)
     EXPECT_EQ(perRow.size(), 25u);
     for (const auto& [row, count] : perRow)
         EXPECT_EQ(count, row == 22 ? 1 : 4) << row;
-    EXPECT_EQ(BalanceSheetColumnWidths(), (std::vector<int>{62, 12, 12, 12}));
 }
 
 TEST_F(BalanceSheetDocumentsTest, LongNamesAndAmountsAndMarkupCharacters)
@@ -167,7 +166,7 @@ TEST_F(BalanceSheetDocumentsTest, LongNamesAndAmountsAndMarkupCharacters)
     ASSERT_EQ(longName.size(), 31);
     sheet = MakeSheet({{{"Thirty-one characters long name", 123456789012.34}, {"A\\B {C} <&>", 1}}, {}, {}, {}, {}});
     const BalanceDocumentInput in = {&sheet, BalanceLayout::WorkingCapitalLayout, QStringLiteral("R&D {Ltd}"), 2};
-    const BalanceCopyTexts copy = BalanceSheetCopy(in);
+    const StatementCopy copy = BalanceSheetCopy(in);
     // Cut to 30 in the RTF, the 18-character amount whole after it.
     EXPECT_TRUE(copy.rtf.contains(longName.left(30) + QStringLiteral("123,456,789,012.34\\par\r\n")));
     EXPECT_TRUE(copy.rtf.contains(QStringLiteral("A\\\\B \\{C\\} <&>") + QString(19, ' ') +

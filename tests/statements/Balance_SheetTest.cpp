@@ -9,6 +9,7 @@
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
+#include "files/XlrdReadBack.h"
 #include "platform/Clipboard.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -204,7 +205,10 @@ TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)
     EXPECT_TRUE(QString::fromUtf8(htmFile.readAll()).contains(QStringLiteral("CAPITAL / EQUITY")));
 
     ASSERT_TRUE(sheet->exportTo(dir.filePath(QStringLiteral("sheet.xls")), QStringLiteral("xls")));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sheet.xls"))));
+    const XlrdSheet xls = ReadSheetWithXlrd(dir.filePath(QStringLiteral("sheet.xls")));
+    ASSERT_TRUE(xls.failure.isEmpty()) << xls.failure.toStdString();
+    EXPECT_TRUE(xls.widths.contains(XlrdWidth(1, 62 * 256))) << xls.widths.join(' ').toStdString();
+    EXPECT_TRUE(xls.cells.filter(QStringLiteral("CAPITAL / EQUITY")).size() == 1) << xls.cells.join('\n').toStdString();
 
     EXPECT_FALSE(sheet->exportTo(dir.filePath(QStringLiteral("no/such/folder/sheet.rtf")), QStringLiteral("rtf")));
     EXPECT_EQ(MessageSeam::shown().size(), 1);
