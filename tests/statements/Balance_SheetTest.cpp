@@ -168,6 +168,20 @@ TEST_F(Balance_SheetTest, SubAccountsAndTheLayoutSwitch)
     EXPECT_EQ(sheet->sheet().CurrentAssetItems.size(), 2u);
 }
 
+TEST_F(Balance_SheetTest, TheScrollRangeKeepsA1000TwipMarginAndEnlargingShowsTheWholeSheet)
+{
+    Balance_Sheet* sheet = open();
+    sheet->resize(700, 180);
+    ASSERT_TRUE(sheet->VScroll1->isVisible());
+    sheet->VScroll1->setValue(300);
+    const double whole = sheet->ContentHeight + sheet->VScroll1->Value();
+    EXPECT_EQ(sheet->VScroll1->ValueMax(), std::int32_t(whole - (sheet->ScaleHeight() - 1000)));
+    sheet->resize(700, 900);
+    EXPECT_FALSE(sheet->VScroll1->isVisible());
+    EXPECT_EQ(sheet->VScroll1->Value(), 0);
+    EXPECT_EQ(sheet->DrawTop, 0);
+}
+
 TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterADeletion)
 {
     Balance_Sheet* sheet = open();
