@@ -32,9 +32,9 @@ TEST_F(EndToEnd, F7OpensABalanceSheetEachTimeAndExportsItAsRtf)
     const QString sheet = x.waitForActiveWindow(SheetTitle);
     ASSERT_FALSE(sheet.isEmpty());
 
-    // Accounts > Standard Accounting Display... (the menu right of File), then File > Export...
-    x.click(sheet, 20, 10);
-    x.key(QStringLiteral("Right Down Return"));
+    // Accounts (right of File) > Standard Accounting Display..., then File > Export...
+    x.click(sheet, 75, 10);
+    x.key(QStringLiteral("Down Return"));
     ASSERT_FALSE(x.waitForActiveWindow(SheetTitle).isEmpty());
     x.click(sheet, 20, 10);
     x.key(QStringLiteral("Down Down Down Return"));
