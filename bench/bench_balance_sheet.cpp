@@ -49,6 +49,18 @@ void BM_BalanceSheetOpen(benchmark::State& state)
 }
 BENCHMARK(BM_BalanceSheetOpen)->Unit(benchmark::kMillisecond);
 
+// A recompute of an open sheet (the date field's Enter).
+void BM_BalanceSheetRecompute(benchmark::State& state)
+{
+    TheBook() = CachedBook(Lines);
+    std::unique_ptr<Balance_Sheet> window = OpenSheet();
+    for (auto _ : state) {
+        window->BalanceMainLOAD();
+        window->repaint();
+    }
+}
+BENCHMARK(BM_BalanceSheetRecompute)->Unit(benchmark::kMillisecond);
+
 // 0: a scroll step; 1: a layout switch.
 void BM_BalanceSheetRedraw(benchmark::State& state)
 {
