@@ -25,4 +25,5 @@ void StatementSurface::resizeEvent(QResizeEvent* event)
     CanvasPage page = m_picture.canvas().page();
     page.width = window()->frameGeometry().width() * double(TwipsPerPixel);
     m_picture.canvas().SetPage(page);
+    emit resized();
 }

@@ -17,6 +17,11 @@ public:
     Canvas& canvas() { return m_picture.canvas(); }
     const QImage& image() const { return m_picture.image(); }
 
+signals:
+    // The picture took the surface's new size (and was cleared): the
+    // window draws again.
+    void resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

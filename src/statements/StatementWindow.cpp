@@ -55,6 +55,8 @@ StatementWindow::StatementWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_surface = new StatementSurface(this);
     m_surface->installEventFilter(this);
+    // The surface gets its size after the window: the drawing follows it.
+    connect(m_surface, &StatementSurface::resized, this, &StatementWindow::Form_Resize);
     setCentralWidget(m_surface);
     setWindowIcon(TAccountWindowIcon());
     if (AnotherInstanceRunning()) {
@@ -211,12 +213,6 @@ void StatementWindow::paintToolBand()
     if (MainWindowLink* main = MainWindow())
         window.PaintPicture(main->toolbarPicture(), 0, 0, ToolBandHeight());
     m_surface->update();
-}
-
-void StatementWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    Form_Resize();
 }
 
 void StatementWindow::Form_Resize()

@@ -92,7 +92,6 @@ protected:
     void paintToolBand();
     QWidget* client() const { return m_surface; }
 
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -93,6 +93,23 @@ TEST_F(Balance_SheetTest, ANewSheetStandsAtTheLatestLineDateWithCaptionsAndMenus
     EXPECT_EQ(Shared().NetProfit, Currency::fromInt(500));
 }
 
+TEST_F(Balance_SheetTest, ASheetComputedBeforeItShowsIsDrawnAtItsShownSize)
+{
+    // As the main window opens it: computed first, shown afterwards.
+    sheets.push_back(std::make_unique<Balance_Sheet>());
+    Balance_Sheet* sheet = sheets.back().get();
+    sheet->BalanceMainLOAD();
+    sheet->show();
+    QCoreApplication::processEvents();
+    const QImage& picture = sheet->picture();
+    int dark = 0;
+    for (int y = 40; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(dark, 100) << "the statement is not on the window's picture";
+}
+
 TEST_F(Balance_SheetTest, EachSheetKeepsItsOwnProfitForItsDrawingAndDocuments)
 {
     Balance_Sheet* first = open(QStringLiteral("10/01/2024"));
