@@ -11,6 +11,7 @@
 #include "statements/Balance_Sheet.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 void TAcount::connectBalanceSheet()
 {
@@ -26,5 +27,11 @@ void TAcount::Show_Balance_Click()
     if (TheBook().LastLine <= 0)
         return;
     OpenInList<Balance_Sheet>(this, OpenWindowLists().BalanceWindows, Busy::Yes,
-                              [](Balance_Sheet& sheet) { sheet.BalanceMainLOAD(); });
+                              [](Balance_Sheet& sheet) {
+                                  sheet.BalanceMainLOAD();
+                                  // The wait window, unloaded and still the sheet's child, goes
+                                  // now: showing the sheet draws it, and a drawing that lets
+                                  // events run must not delete a child while the show walks them.
+                                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                              });
 }

@@ -9,10 +9,13 @@
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
+#include "files/Printformer.h"
 #include "files/XlrdReadBack.h"
 #include "platform/Clipboard.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -20,6 +23,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -259,10 +264,47 @@ TEST_F(Balance_SheetTest, ATotalBeyondTheCurrencyRangeStopsWithAMessage)
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Stopping due to Processing error"));
 }
 
-TEST_F(Balance_SheetTest, EmailSubjectHasACommaWithoutASpace)
+TEST_F(Balance_SheetTest, TheEmailButtonWritesADraftOfThePageWithACommaWithoutASpace)
+{
+    QTemporaryDir temp;
+    qputenv("TMP", temp.path().toLocal8Bit());
+    ShellSeam::setRecording(true);
+    Balance_Sheet* sheet = open();
+    sheet->mButton_MouseUp(1);
+    ASSERT_EQ(ShellSeam::opened().size(), 1);
+    const QString draft = ShellSeam::opened()[0];
+    EXPECT_TRUE(QFileInfo(draft).fileName().startsWith(QStringLiteral("BalanceSheet")));
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("Subject: Acme,Financial Position Ending 05 February 2024\r\n"));
+    EXPECT_TRUE(content.contains("<b><br>CAPITAL / EQUITY</b>"));
+    ShellSeam::setRecording(false);
+    qunsetenv("TMP");
+}
+
+TEST_F(Balance_SheetTest, PrintingDrawsEachCopyAfterAnEmptyLineAndLeavesTheWindowsRows)
 {
     Balance_Sheet* sheet = open();
-    EXPECT_EQ(sheet->emailSubject(), QStringLiteral("Acme,Financial Position Ending 05 February 2024"));
+    const std::vector<std::int32_t> rows = sheet->RowTop;
+    PrinterSeam::clearJobs();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    MessageSeam::answerNextModal([](QWidget* dialog) {
+        auto* d = static_cast<Printformer*>(dialog);
+        d->Copying->setText(QStringLiteral("2"));
+        d->PxSize->setEditText(QStringLiteral("50%"));
+        d->Command1_Click();
+        return 0;
+    });
+    sheet->PrintToPrinter_Click();
+    ASSERT_EQ(PrinterSeam::jobs().size(), 2);
+    const CanvasRecording& r = PrinterSeam::jobs()[0].recording;
+    ASSERT_FALSE(r.texts.isEmpty());
+    EXPECT_EQ(r.texts[0].text, QStringLiteral("Acme"));
+    EXPECT_DOUBLE_EQ(r.texts[0].font.Size, 6);
+    EXPECT_TRUE(r.textsInOrder().contains(QStringLiteral("PROFIT / LOSS")));
+    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(sheet->RowTop, rows);
 }
 
 } // namespace
