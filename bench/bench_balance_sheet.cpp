@@ -4,18 +4,16 @@
 // printing to the PDF printer).
 
 #include "BookGenerator.h"
+#include "WindowBench.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/Tmain.h"
 #include "platform/Canvas.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "statements/BalanceSheetExport.h"
 #include "statements/Balance_Sheet.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -38,14 +36,7 @@ std::unique_ptr<Balance_Sheet> OpenSheet()
 void BM_BalanceSheetOpen(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    for (auto _ : state) {
-        std::unique_ptr<Balance_Sheet> window = OpenSheet();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeWindowOpenings(state, OpenSheet);
 }
 BENCHMARK(BM_BalanceSheetOpen)->Unit(benchmark::kMillisecond);
 
@@ -110,15 +101,5 @@ BENCHMARK(BM_BalanceSheetDocuments)->DenseRange(0, 5)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
