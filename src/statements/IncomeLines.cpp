@@ -1,0 +1,157 @@
+#include "statements/IncomeLines.h"
+
+#include "core/AmountFormat.h"
+#include "core/DateValue.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+namespace {
+
+constexpr int RevenueHeading = 201, CogsHeading = 202, ExpenseHeading = 200;
+constexpr int BalanceLabel = 155, GrossProfitLabel = 206, NetProfitLabel = 203, ProfitLossLabel = 204;
+constexpr int GrossLossLabel = 305, NetLossLabel = 306;
+
+// Adds one section's heading and rows; its total is summed into `total`
+// with the sign given. Throws CurrencyOverflow when a sum leaves the range.
+void AddSection(IncomeLines& out, IncomeSection section, int heading, const IncomeSectionRows& rows,
+                std::int32_t& firstRow, Currency& total, bool subtract)
+{
+    out.lines.push_back({IncomeLineKind::Heading, section, LoadResString(heading), Currency(), 0});
+    const std::size_t count = std::min(rows.names.size(), rows.amounts.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        total = subtract ? total - rows.amounts[k] : total + rows.amounts[k];
+        out.lines.push_back({IncomeLineKind::Row, section, rows.names[k], rows.amounts[k], ++firstRow});
+    }
+}
+
+std::int32_t CountOf(const IncomeSectionRows& rows)
+{
+    return std::int32_t(std::min(rows.names.size(), rows.amounts.size()));
+}
+
+} // namespace
+
+IncomeLines BuildIncomeLines(const IncomeSections& s)
+{
+    IncomeLines out;
+    out.revenueCount = CountOf(s.revenue);
+    out.cogsCount = CountOf(s.cogs);
+    out.expenseCount = CountOf(s.expenses);
+    out.lines.reserve(std::size_t(out.revenueCount + out.cogsCount + out.expenseCount) + 10);
+    std::int32_t row = 0;
+    try {
+        Currency revenue;
+        if (out.revenueCount > 0) {
+            AddSection(out, IncomeSection::Revenue, RevenueHeading, s.revenue, row, revenue, false);
+            out.lines.push_back({IncomeLineKind::Total, IncomeSection::Revenue, LoadResString(BalanceLabel), revenue, 0});
+        }
+        Currency gross = revenue;
+        if (out.cogsCount > 0) {
+            AddSection(out, IncomeSection::Cogs, CogsHeading, s.cogs, row, gross, true);
+            out.lines.push_back({IncomeLineKind::Total, IncomeSection::Cogs, LoadResString(GrossProfitLabel), gross, 0});
+        }
+        Currency expenses;
+        if (out.expenseCount > 0) {
+            AddSection(out, IncomeSection::Expenses, ExpenseHeading, s.expenses, row, expenses, false);
+            out.lines.push_back(
+                {IncomeLineKind::Total, IncomeSection::Expenses, LoadResString(BalanceLabel), expenses, 0});
+        }
+        const Currency net = gross - expenses;
+        if (!net.isZero())
+            out.lines.push_back({IncomeLineKind::Net, IncomeSection::Net,
+                                 LoadResString(out.cogsCount >= 1 ? NetProfitLabel : ProfitLossLabel), net, 0});
+        out.revenueTotal = revenue;
+        out.gross = gross;
+        out.expenseTotal = expenses;
+        out.net = net;
+    } catch (const CurrencyOverflow&) {
+        // The line whose total overflowed was never added; the rows before
+        // it stand, no total is shown wrong.
+        while (!out.lines.empty() && out.lines.back().kind != IncomeLineKind::Total &&
+               out.lines.back().kind != IncomeLineKind::Heading)
+            out.lines.pop_back();
+        if (!out.lines.empty() && out.lines.back().kind == IncomeLineKind::Heading)
+            out.lines.pop_back();
+        out.overflow = true;
+    }
+    return out;
+}
+
+QString IncomeAmountText(Currency amount, int places)
+{
+    AmountStyle style;
+    style.places = places;
+    style.leadingZero = false;
+    style.parentheses = true;
+    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
+}
+
+std::optional<QString> MarginPercentText(Currency part, Currency revenue)
+{
+    if (revenue.isZero())
+        return std::nullopt;
+    // Hundredths of a percent, halves away from zero, computed exactly.
+    const __int128 numerator = __int128(part.raw()) * 10000;
+    const __int128 denominator = revenue.raw();
+    __int128 hundredths = numerator / denominator;
+    const __int128 rest = numerator % denominator;
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const __int128 twiceRest = rest < 0 ? -2 * rest : 2 * rest;
+    const __int128 absDenominator = denominator < 0 ? -denominator : denominator;
+    if (twiceRest >= absDenominator)
+        hundredths += negative ? -1 : 1;
+    constexpr __int128 limit = __int128(INT64_MAX) / 100;
+    if (hundredths > limit || hundredths < -limit)
+        return std::nullopt;
+    AmountStyle style;
+    style.places = 2;
+    style.leadingZero = true;
+    style.parentheses = false;
+    QString text = FormatAmount(Currency::fromRaw(std::int64_t(hundredths) * 100),
+                                style, LocaleNumberChars(SystemLocale::current()));
+    if (text.startsWith(QLatin1Char('-')))
+        return QLatin1Char('(') + text.mid(1) + QStringLiteral("%)");
+    return text + QLatin1Char('%');
+}
+
+IncomeMargins IncomeMarginCaptions(const IncomeLines& lines)
+{
+    IncomeMargins margins;
+    if (lines.overflow)
+        return margins;
+    const QString separator = QStringLiteral(" : ");
+    if (lines.gross != lines.revenueTotal) {
+        if (const auto percent = MarginPercentText(lines.gross, lines.revenueTotal))
+            margins.gross = LoadResString(lines.gross.raw() > 0 ? GrossProfitLabel : GrossLossLabel) + separator +
+                *percent;
+    }
+    if (lines.revenueTotal.raw() > 0) {
+        if (const auto percent = MarginPercentText(lines.net, lines.revenueTotal))
+            margins.net = LoadResString(lines.net.raw() > 0 ? NetProfitLabel : NetLossLabel) + separator + *percent;
+    }
+    return margins;
+}
+
+QString IncomeTitle()
+{
+    return LoadResString(134).remove(QLatin1Char('.'));
+}
+
+namespace {
+
+QString LongDate(double date, const QString& pattern)
+{
+    return SystemLocale::current().names.toString(DateToQDate(date), pattern);
+}
+
+} // namespace
+
+QString IncomeStartText(double startDate)
+{
+    return LongDate(startDate, QStringLiteral("d MMMM yyyy"));
+}
+
+QString IncomeEndText(double endDate)
+{
+    return LongDate(endDate, QStringLiteral("dd MMMM yyyy"));
+}
