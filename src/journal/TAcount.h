@@ -131,6 +131,7 @@ public:
     void RA1_Click(int Index);
     // Comparative Statement... (F6): the comparative statement, opened afresh (TAcountCashFlow.cpp).
     void CashFlowMenu_Click();
+    void IncomeStatement_Click(); // F5
 
     // --- Period close (TAcountPeriodClose.cpp) --------------------------------
     void Brought_Forward_Click(); // Tools > Balance Brought / Forward > Are you sure ?
@@ -355,6 +356,7 @@ private:
     void connectViewOpeners();
     void connectCashFlowOpener();
     void connectBalanceSheet();
+    void connectIncomeStatement();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // A loaded book's font that is not installed gives way to the one shown.

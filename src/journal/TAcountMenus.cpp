@@ -95,6 +95,7 @@ void TAcount::createMenus()
     connectViewOpeners();
     connectCashFlowOpener();
     connectBalanceSheet();
+    connectIncomeStatement();
     connectEntryFields();
     connectEntryCommands();
     connectEntryGroups();

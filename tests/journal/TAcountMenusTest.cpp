@@ -95,7 +95,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
                                   "ShowJournals", "RA1(0)", "SearchMenu(0)", "SearchMenu(1)", "SearchMenu2(1)",
                                   "CashFlowMenu", "BalBForword", "Brought_Forward",
-                                  "Show_Balance"};
+                                  "Show_Balance", "IncomeStatement"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
@@ -114,8 +114,8 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
     // Open, Save, Copy and Paste Entry, T-accounts, running balance, Account Settings, the rolling
-    // calculator, e-mail invoice, the balance sheet
-    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11};
+    // calculator, e-mail invoice, the income statement, the balance sheet
+    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;

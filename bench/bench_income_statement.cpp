@@ -1,0 +1,123 @@
+// The income statement window on the generated book of a million journal
+// lines and 500 accounts: opening it (computation and first paint), a
+// scroll step with its redraw, and each document: the copy (RTF and text),
+// the page, the ".htm", ".rtf" and ".xls" exports and the print to the PDF
+// printer.
+
+#include "BookGenerator.h"
+
+#include "controls/KelVerticalScroll.h"
+#include "core/Tmain.h"
+#include "platform/Canvas.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "statements/IncomeDocuments.h"
+#include "statements/IncomeExport.h"
+#include "statements/Income_Statement.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t Lines = 1'000'000;
+
+std::unique_ptr<Income_Statement> OpenStatement()
+{
+    auto window = std::make_unique<Income_Statement>();
+    window->resize(900, 500);
+    window->Form_Activate2();
+    window->show();
+    window->repaint();
+    return window;
+}
+
+void BM_IncomeStatementOpen(benchmark::State& state)
+{
+    TheBook() = CachedBook(Lines);
+    for (auto _ : state) {
+        std::unique_ptr<Income_Statement> window = OpenStatement();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IncomeStatementOpen)->Unit(benchmark::kMillisecond);
+
+void BM_IncomeStatementScroll(benchmark::State& state)
+{
+    TheBook() = CachedBook(Lines);
+    std::unique_ptr<Income_Statement> window = OpenStatement();
+    const std::int32_t range = std::max(window->TScroll->ValueMax(), 1);
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        value = (value + 200) % range;
+        window->TScroll->setValue(value);
+        window->repaint();
+    }
+    state.counters["rows"] = double(window->RowFolio.size() - 1);
+    state.counters["range"] = range;
+}
+BENCHMARK(BM_IncomeStatementScroll)->Unit(benchmark::kMillisecond);
+
+// 0 the copy, 1 the page, 2 ".htm", 3 ".rtf", 4 ".xls", 5 the print to PDF.
+void BM_IncomeStatementDocuments(benchmark::State& state)
+{
+    TheBook() = CachedBook(Lines);
+    std::unique_ptr<Income_Statement> window = OpenStatement();
+    const Book& book = TheBook();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        int error = 0;
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(IncomeStatementRtf(book, window->lines, window->PeriodEndDate));
+            benchmark::DoNotOptimize(IncomeStatementText(window->lines, book.Settings.IncomeDecimals));
+            break;
+        case 1: benchmark::DoNotOptimize(window->WebTable()); break;
+        case 2: error = WriteIncomeTextFile(dir.filePath("i.htm"), window->WebTable() + "\r\n"); break;
+        case 3:
+            error = WriteIncomeTextFile(dir.filePath("i.rtf"),
+                                        IncomeStatementRtf(book, window->lines, window->PeriodEndDate));
+            break;
+        case 4:
+            error = WriteIncomeSheet(dir.filePath("i.xls"), book, window->lines, window->PeriodStartDate,
+                                     window->PeriodEndDate);
+            break;
+        default: {
+            std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Income Statement"));
+            window->Print_Income_Sheet(*job, false);
+            if (!job->EndDoc())
+                error = 1;
+            break;
+        }
+        }
+        if (error)
+            state.SkipWithError("the document was not written");
+    }
+    state.counters["rows"] = double(window->RowFolio.size() - 1);
+}
+BENCHMARK(BM_IncomeStatementDocuments)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageSeam::setTestMode(true);
+    InstanceSeam::forceAnswer(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

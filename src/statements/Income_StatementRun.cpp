@@ -1,0 +1,159 @@
+// The income statement window's computation and drawing: the figures of
+// the period in the two date fields, the lines they give, the rows'
+// accounts, the net published as NetProfit, the margins in the menu bar;
+// and the handlers that recompute (the date fields, Refresh, Include Sub
+// Accounts).
+
+#include "statements/Income_Statement.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/Book.h"
+#include "core/DateStyle.h"
+#include "core/Tmain.h"
+#include "core/WaitScreen.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "statements/StatementGuard.h"
+
+#include <QAction>
+#include <QHash>
+#include <QPushButton>
+
+namespace {
+
+IncomeSectionRows RowsOf(const std::vector<QString>& names, const std::vector<Currency>& amounts, std::int32_t count)
+{
+    const std::size_t n = std::min({std::size_t(std::max(count, 0)), names.size(), amounts.size()});
+    return {std::span<const QString>(names.data(), n), std::span<const Currency>(amounts.data(), n)};
+}
+
+// The folio of the first chart slot with each name, looked up once.
+std::vector<Currency> FoliosOfRows(const Book& book, const IncomeLines& lines)
+{
+    QHash<QString, Currency> firstFolio;
+    firstFolio.reserve(qsizetype(book.AccName.size()));
+    for (std::size_t slot = book.AccName.size(); slot-- > 0;) {
+        if (!book.AccName[slot].isEmpty() && slot < book.AccFolio.size())
+            firstFolio.insert(book.AccName[slot], book.AccFolio[slot]);
+    }
+    std::vector<Currency> folios(std::size_t(lines.revenueCount + lines.cogsCount + lines.expenseCount) + 1);
+    for (const IncomeLine& l : lines.lines) {
+        if (l.kind == IncomeLineKind::Row && std::size_t(l.row) < folios.size())
+            folios[std::size_t(l.row)] = firstFolio.value(l.label);
+    }
+    return folios;
+}
+
+} // namespace
+
+void Income_Statement::Form_Activate2()
+{
+    StatementComputation computation(this);
+    if (!computation.started())
+        return;
+    PeriodStartDate = ParseEntryDate(DateSearch[0]->Text());
+    PeriodEndDate = ParseEntryDate(DateSearch[1]->Text());
+    bool failed = false;
+    {
+        ScopedWaitScreen wait(this);
+        const IncomeStatementInput input{PeriodStartDate, PeriodEndDate, Shared().CarryForwardRun,
+                                         SubAccounts->isChecked()};
+        try {
+            const BalanceProgress progress{Shared().ProgressStep, [](std::int32_t, std::int32_t) { StepProgress(); }};
+            figures = ComputeIncomeStatement(TheBook(), input, progress);
+        } catch (const CurrencyOverflow&) {
+            figures = IncomeStatementResult{};
+            failed = true;
+        }
+        lines = BuildIncomeLines({RowsOf(figures.RevenueNames, figures.RevenueAmounts, figures.RevenueCount),
+                                  RowsOf(figures.CogsNames, figures.CogsAmounts, figures.CogsCount),
+                                  RowsOf(figures.ExpenseNames, figures.ExpenseAmounts, figures.ExpenseCount)});
+        failed = failed || lines.overflow;
+        RowFolio = FoliosOfRows(TheBook(), lines);
+        Shared().NetProfit = lines.net;
+        Form_Resize(); // draws at the current scroll value and sets the range
+        showMargins();
+    }
+    if (failed)
+        MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
+}
+
+void Income_Statement::Print_Income_Sheet(Canvas& Pt, bool window)
+{
+    Shared().NetProfit = lines.net;
+    if (window) {
+        PrintIncomeSheet(Pt, TheBook(), lines, periodText(), {true, 1.0}, m_drawn);
+        RowTop = m_drawn.rowTop;
+        ContentHeight = m_drawn.contentHeight;
+        return;
+    }
+    IncomeDrawn printed;
+    PrintIncomeSheet(Pt, TheBook(), lines, periodText(), {false, Shared().PrintTextScale}, printed);
+}
+
+void Income_Statement::drawStatement(Canvas& window)
+{
+    window.CurrentX = 0;
+    window.CurrentY = DrawTop;
+    Print_Income_Sheet(window, true);
+}
+
+void Income_Statement::showMargins()
+{
+    const IncomeMargins margins = IncomeMarginCaptions(lines);
+    Ratio[0]->setVisible(margins.gross.has_value());
+    if (margins.gross)
+        Ratio[0]->setText(*margins.gross);
+    if (margins.net)
+        Ratio[1]->setText(*margins.net);
+}
+
+QString Income_Statement::periodText() const
+{
+    return IncomeStartText(PeriodStartDate) + QStringLiteral(" to ") + IncomeEndText(PeriodEndDate);
+}
+
+Currency Income_Statement::rowFolio(int i) const
+{
+    return i >= 0 && std::size_t(i) < RowFolio.size() ? RowFolio[std::size_t(i)] : Currency();
+}
+
+std::optional<QString> Income_Statement::drillDownEndDate() const
+{
+    return DateSearch[1]->Text();
+}
+
+void Income_Statement::DateSearch_Click(int)
+{
+    if (Shared().CalendarPick != 1)
+        return;
+    Form_Activate2();
+    Shared().CalendarPick = 0;
+    activateWindow();
+}
+
+void Income_Statement::DateSearch_KeyPress(int, std::int16_t& KeyAscii)
+{
+    if (KeyAscii == 13) {
+        Form_Activate2();
+        return;
+    }
+    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+    if (!digit && KeyAscii != 8 && KeyAscii != '-' && KeyAscii != '/')
+        KeyAscii = 0;
+}
+
+void Income_Statement::Command1_Click()
+{
+    Command1->setEnabled(false);
+    Form_Activate2();
+    TScroll->setValue(0);
+    Command1->setEnabled(true);
+}
+
+void Income_Statement::SubAccounts_Click()
+{
+    // The menu item has ticked itself already.
+    Form_Activate2();
+}
