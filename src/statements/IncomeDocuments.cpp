@@ -2,24 +2,15 @@
 
 #include "core/Book.h"
 #include "core/MarkupEscapes.h"
+#include "files/StatementHtml.h"
+#include "files/StatementRtf.h"
 #include "platform/StringTable.h"
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
-const QString ParEnd = QStringLiteral("\\par\r\n");
-
-QString Padded(const QString& text, int width)
-{
-    return text.left(width).leftJustified(width, QLatin1Char(' '));
-}
-
-// An amount right-aligned in 12 characters; a longer one stays whole.
-QString Right12(const QString& amount)
-{
-    return amount.rightJustified(12, QLatin1Char(' '));
-}
+const QString& ParEnd = RtfLineEnd;
 
 QString Bold(const QString& text)
 {
@@ -31,17 +22,12 @@ QString Bold(const QString& text)
 QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue endDate)
 {
     const int places = book.Settings.IncomeDecimals;
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3081{\\fonttbl{\\f0\\fswiss\\fcharset0 "
-                                 "Arial;}{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}") +
-        CrLf;
-    rtf += QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 ") +
-        RtfEscape(book.Settings.BusinessName.text()) + ParEnd;
-    rtf += ParEnd;
-    rtf += RtfEscape(LoadResString(205) + QLatin1Char(' ') + IncomeEndText(endDate)) + ParEnd;
-    rtf += QStringLiteral("\\fs24") + ParEnd;
+    QString rtf = RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
+                                   book.Settings.BusinessName.text(),
+                                   LoadResString(205) + QLatin1Char(' ') + IncomeEndText(endDate));
     rtf += QStringLiteral("\\b\\f1 \\b0") + ParEnd;
     for (const IncomeLine& l : lines.lines) {
-        const QString amount = RtfEscape(Right12(IncomeAmountText(l.amount, places)));
+        const QString amount = RtfAmountColumn(IncomeAmountText(l.amount, places), 12);
         switch (l.kind) {
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)
@@ -49,16 +35,16 @@ QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue
             rtf += QStringLiteral("\\b ") + RtfEscape(l.label) + QStringLiteral("\\b0") + ParEnd + ParEnd;
             break;
         case IncomeLineKind::Row:
-            rtf += RtfEscape(Padded(l.label, 32)) + amount + ParEnd;
+            rtf += RtfNameColumn(l.label, 32) + amount + ParEnd;
             break;
         case IncomeLineKind::Total:
         case IncomeLineKind::Net:
-            rtf += ParEnd + QStringLiteral("\\b ") + RtfEscape(Padded(l.label, 44)) + amount + QStringLiteral("\\b0") +
+            rtf += ParEnd + QStringLiteral("\\b ") + RtfNameColumn(l.label, 44) + amount + QStringLiteral("\\b0") +
                 ParEnd;
             break;
         }
     }
-    return rtf + QLatin1Char('}');
+    return rtf + RtfStatementEnd();
 }
 
 QString IncomeStatementText(const IncomeLines& lines, int places)
@@ -96,18 +82,17 @@ QString IncomeTableAddRow(const QString& CellA, const QString& CellB, const QStr
 QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue startDate, DateValue endDate)
 {
     const int places = book.Settings.IncomeDecimals;
-    QString page = QStringLiteral("<html><body><br><br><p align=\"center\" Style=\"font-family:Arial; "
-                                  "font-size:12pt; Width:800px;\"><b>") +
-        HtmlEscape(book.Settings.BusinessName.text()) + QStringLiteral("<br><br>") + HtmlEscape(IncomeTitle()) +
-        QStringLiteral("<br><br>") + HtmlEscape(IncomeStartText(startDate)) + QStringLiteral(" To ") +
-        HtmlEscape(IncomeEndText(endDate)) + QStringLiteral("</b></p>") +
-        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" Style=\"font-size:12pt; border:none; "
-                       "Width:800px;\">");
+    // The frame's head holds the business name and the title; the period
+    // stands on a line of its own under the title, in the same bold paragraph.
+    QString page = HtmlStatementHead(QStringLiteral("center"), book.Settings.BusinessName.text(), IncomeTitle());
+    const QString headEnd = QStringLiteral("</b></p>");
+    page.insert(page.indexOf(headEnd), QStringLiteral("<br><br>") + HtmlAsciiEscape(IncomeStartText(startDate)) +
+                                           QStringLiteral(" To ") + HtmlAsciiEscape(IncomeEndText(endDate)));
     const QString none;
     const QString emptyRow = IncomeTableAddRow(none, none, none, none);
     for (const IncomeLine& l : lines.lines) {
-        const QString label = HtmlEscape(l.label);
-        const QString amount = HtmlEscape(IncomeAmountText(l.amount, places));
+        const QString label = HtmlAsciiEscape(l.label);
+        const QString amount = HtmlAsciiEscape(IncomeAmountText(l.amount, places));
         switch (l.kind) {
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)
@@ -125,7 +110,7 @@ QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue sta
             break;
         }
     }
-    return page + QStringLiteral("</table></body></html>");
+    return page + HtmlStatementTail();
 }
 
 namespace {

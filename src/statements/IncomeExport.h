@@ -1,7 +1,9 @@
 #pragma once
-// The income statement written to files: the RTF copy, the ".htm" page and
-// the Excel 2.1 sheet. Each writer replaces the target only with a complete
-// file and returns the classic error number of a failure (0 when written).
+// The income statement written to files over the shared export frames: the
+// sheet of IncomeSheetCells, and the file of a chosen type ("rtf", "htm",
+// any other the sheet). Each writer replaces the target only with a
+// complete file and returns the classic error number of a failure (0 when
+// written).
 
 #include "core/DateValue.h"
 #include "statements/IncomeLines.h"
@@ -10,10 +12,18 @@
 
 struct Book;
 
-// Text written whole in the Windows code page (a character it lacks as "?").
-int WriteIncomeTextFile(const QString& path, const QString& text);
-// The sheet of IncomeSheetCells, with its frame: no grid lines, half-inch
-// margins, the program's font in four forms, the column widths and the
-// business name as header and footer.
-int WriteIncomeSheet(const QString& path, const Book& book, const IncomeLines& lines, DateValue startDate,
-                     DateValue endDate);
+[[nodiscard]] int WriteIncomeSheet(const QString& path, const Book& book, const IncomeLines& lines, DateValue startDate,
+                                   DateValue endDate);
+
+// What an export writes: the statement's lines, its period and the book.
+struct IncomeExportDocument {
+    const Book& book;
+    const IncomeLines& lines;
+    DateValue startDate = 0;
+    DateValue endDate = 0;
+};
+
+// Writes the file of the type. The RTF is built as Copy builds it, into
+// `lastRtf` (the window's StatementRtf), without touching the clipboard.
+[[nodiscard]] int WriteIncomeFile(const QString& path, const QString& type, const IncomeExportDocument& document,
+                                  QString& lastRtf);

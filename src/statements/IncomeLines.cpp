@@ -1,7 +1,7 @@
 #include "statements/IncomeLines.h"
 
 #include "core/AmountFormat.h"
-#include "core/DateValue.h"
+#include "core/LongDates.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -86,48 +86,23 @@ QString IncomeAmountText(Currency amount, int places)
     return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
 }
 
-std::optional<QString> MarginPercentText(Currency part, Currency revenue)
-{
-    if (revenue.isZero())
-        return std::nullopt;
-    // Hundredths of a percent, halves away from zero, computed exactly.
-    const __int128 numerator = __int128(part.raw()) * 10000;
-    const __int128 denominator = revenue.raw();
-    __int128 hundredths = numerator / denominator;
-    const __int128 rest = numerator % denominator;
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const __int128 twiceRest = rest < 0 ? -2 * rest : 2 * rest;
-    const __int128 absDenominator = denominator < 0 ? -denominator : denominator;
-    if (twiceRest >= absDenominator)
-        hundredths += negative ? -1 : 1;
-    constexpr __int128 limit = __int128(INT64_MAX) / 100;
-    if (hundredths > limit || hundredths < -limit)
-        return std::nullopt;
-    AmountStyle style;
-    style.places = 2;
-    style.leadingZero = true;
-    style.parentheses = false;
-    QString text = FormatAmount(Currency::fromRaw(std::int64_t(hundredths) * 100),
-                                style, LocaleNumberChars(SystemLocale::current()));
-    if (text.startsWith(QLatin1Char('-')))
-        return QLatin1Char('(') + text.mid(1) + QStringLiteral("%)");
-    return text + QLatin1Char('%');
-}
-
 IncomeMargins IncomeMarginCaptions(const IncomeLines& lines)
 {
     IncomeMargins margins;
     if (lines.overflow)
         return margins;
     const QString separator = QStringLiteral(" : ");
+    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
     if (lines.gross != lines.revenueTotal) {
-        if (const auto percent = MarginPercentText(lines.gross, lines.revenueTotal))
+        const QString percent = FormatPercent(lines.gross, lines.revenueTotal, chars);
+        if (!percent.isEmpty())
             margins.gross = LoadResString(lines.gross.raw() > 0 ? GrossProfitLabel : GrossLossLabel) + separator +
-                *percent;
+                percent;
     }
     if (lines.revenueTotal.raw() > 0) {
-        if (const auto percent = MarginPercentText(lines.net, lines.revenueTotal))
-            margins.net = LoadResString(lines.net.raw() > 0 ? NetProfitLabel : NetLossLabel) + separator + *percent;
+        const QString percent = FormatPercent(lines.net, lines.revenueTotal, chars);
+        if (!percent.isEmpty())
+            margins.net = LoadResString(lines.net.raw() > 0 ? NetProfitLabel : NetLossLabel) + separator + percent;
     }
     return margins;
 }
@@ -137,21 +112,12 @@ QString IncomeTitle()
     return LoadResString(134).remove(QLatin1Char('.'));
 }
 
-namespace {
-
-QString LongDate(double date, const QString& pattern)
-{
-    return SystemLocale::current().names.toString(DateToQDate(date), pattern);
-}
-
-} // namespace
-
 QString IncomeStartText(double startDate)
 {
-    return LongDate(startDate, QStringLiteral("d MMMM yyyy"));
+    return FormatLongDate(startDate, LongDateForm::ShortDayMonthYear);
 }
 
 QString IncomeEndText(double endDate)
 {
-    return LongDate(endDate, QStringLiteral("dd MMMM yyyy"));
+    return FormatLongDate(endDate, LongDateForm::DayMonthYear);
 }

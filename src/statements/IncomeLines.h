@@ -58,12 +58,8 @@ IncomeLines BuildIncomeLines(const IncomeSections& sections);
 // zero, negatives in parentheses, the system's grouping and separators.
 QString IncomeAmountText(Currency amount, int places);
 
-// A margin as a percentage of the revenue with two decimals, a leading
-// zero and negatives in parentheses ("60.00%", "(10.00%)"); nothing when
-// the revenue is 0.
-std::optional<QString> MarginPercentText(Currency part, Currency revenue);
-
-// The captions of the two menu-bar margin items. The gross margin shows
+// The captions of the two menu-bar margin items, each a label, " : " and
+// the margin as a percentage of the revenue. The gross margin shows
 // only when the cost of goods sold changes the gross profit and there is
 // revenue to divide by; the net margin is set only when the revenue is
 // above 0 (otherwise the item keeps its caption).

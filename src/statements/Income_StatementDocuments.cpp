@@ -8,10 +8,9 @@
 #include "core/EmailDraft.h"
 #include "core/FileErrors.h"
 #include "core/Tmain.h"
-#include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
-#include "platform/Clipboard.h"
-#include "platform/StringTable.h"
+#include "files/StatementCopy.h"
+#include "files/StatementExport.h"
 #include "statements/IncomeDocuments.h"
 #include "statements/IncomeExport.h"
 
@@ -24,7 +23,7 @@ void Income_Statement::CopyIncomeStatement_Click()
 {
     Shared().NetProfit = lines.net;
     StatementRtf = IncomeStatementRtf(TheBook(), lines, PeriodEndDate);
-    Clipboard::setTextAndRtf(IncomeStatementText(lines, TheBook().Settings.IncomeDecimals), StatementRtf);
+    PutStatementOnClipboard({StatementRtf, IncomeStatementText(lines, TheBook().Settings.IncomeDecimals)});
 }
 
 QString Income_Statement::WebTable() const
@@ -35,28 +34,15 @@ QString Income_Statement::WebTable() const
 
 void Income_Statement::SaveInc_Click()
 {
-    LoadSaveRequest request;
-    request.Caption = LoadResString(166);
-    request.ActionCaption = LoadResString(165);
-    request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")};
-    request.SaveType = QStringLiteral("xls");
-    request.ShownPattern = QStringLiteral("*.xls");
-    if (!LoadSave::Ask(this, request))
+    const std::optional<ExportTarget> target = AskExportTarget(
+        this, {QStringLiteral("*.xls"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")}, QStringLiteral("*.xls"),
+        QStringLiteral("xls"));
+    if (!target)
         return;
-    const QString path = LoadSave::CompletedTargetPath();
-    const QString type = Shared().SaveType.text();
-    int error = 0;
-    if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
-        CopyIncomeStatement_Click();
-        error = WriteIncomeTextFile(path, StatementRtf);
-    } else if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0) {
-        error = WriteIncomeTextFile(path, WebTable() + QStringLiteral("\r\n"));
-    } else {
-        Shared().NetProfit = lines.net;
-        error = WriteIncomeSheet(path, TheBook(), lines, PeriodStartDate, PeriodEndDate);
-    }
-    if (error)
-        ShowFileError(error);
+    // The copy, the page and the sheet each publish the net, as the drawing does.
+    Shared().NetProfit = lines.net;
+    ReportExportResult(
+        WriteIncomeFile(target->path, target->type, {TheBook(), lines, PeriodStartDate, PeriodEndDate}, StatementRtf));
 }
 
 void Income_Statement::SendStatement()

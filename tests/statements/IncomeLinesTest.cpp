@@ -1,5 +1,6 @@
 #include "IncomeFixtures.h"
 
+#include "core/AmountFormat.h"
 #include "core/DateValue.h"
 #include "statements/IncomeLines.h"
 #include "support/TestSupport.h"
@@ -108,11 +109,9 @@ TEST_P(MarginPercent, HasTwoDecimalsAndParenthesesForALoss)
 {
     ScopedLocale english(MonthFirstLocale());
     const PercentCase& c = GetParam();
-    const auto text = MarginPercentText(Currency::fromDouble(c.part), Currency::fromDouble(c.revenue));
-    if (!c.text)
-        EXPECT_FALSE(text);
-    else
-        EXPECT_EQ(text.value_or(QStringLiteral("<none>")), QString::fromUtf8(c.text));
+    const QString text = FormatPercent(Currency::fromDouble(c.part), Currency::fromDouble(c.revenue),
+                                       LocaleNumberChars(SystemLocale::current()));
+    EXPECT_EQ(text, QString::fromUtf8(c.text ? c.text : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Percentages, MarginPercent,

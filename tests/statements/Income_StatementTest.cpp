@@ -202,6 +202,7 @@ TEST_F(Income_StatementTest, ExportWritesTheChosenTypeUnderItsOwnExtension)
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     Income_Statement& w = open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("left alone"));
     const struct {
         const char* pattern;
         const char* written;
@@ -233,6 +234,9 @@ TEST_F(Income_StatementTest, ExportWritesTheChosenTypeUnderItsOwnExtension)
         const QByteArray content = file.readAll();
         EXPECT_TRUE(content.startsWith(c.start));
     }
+    // The RTF export keeps its RTF as Copy does, but leaves the clipboard alone.
+    EXPECT_TRUE(w.StatementRtf.startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("left alone"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("income.txt"))));
     const XlrdSheet sheet = ReadSheetWithXlrd(dir.filePath(QStringLiteral("income.xls")));
     ASSERT_TRUE(sheet.failure.isEmpty()) << sheet.failure.toStdString();
