@@ -73,6 +73,8 @@ void BM_IncomeStatementDocuments(benchmark::State& state)
     std::unique_ptr<Income_Statement> window = OpenStatement();
     const Book& book = TheBook();
     QTemporaryDir dir;
+    const IncomeExportDocument document{book, window->lines, window->PeriodStartDate, window->PeriodEndDate};
+    QString rtf;
     for (auto _ : state) {
         int error = 0;
         switch (state.range(0)) {
@@ -81,15 +83,9 @@ void BM_IncomeStatementDocuments(benchmark::State& state)
             benchmark::DoNotOptimize(IncomeStatementText(window->lines, book.Settings.IncomeDecimals));
             break;
         case 1: benchmark::DoNotOptimize(window->WebTable()); break;
-        case 2: error = WriteIncomeTextFile(dir.filePath("i.htm"), window->WebTable() + "\r\n"); break;
-        case 3:
-            error = WriteIncomeTextFile(dir.filePath("i.rtf"),
-                                        IncomeStatementRtf(book, window->lines, window->PeriodEndDate));
-            break;
-        case 4:
-            error = WriteIncomeSheet(dir.filePath("i.xls"), book, window->lines, window->PeriodStartDate,
-                                     window->PeriodEndDate);
-            break;
+        case 2: error = WriteIncomeFile(dir.filePath("i.htm"), "htm", document, rtf); break;
+        case 3: error = WriteIncomeFile(dir.filePath("i.rtf"), "rtf", document, rtf); break;
+        case 4: error = WriteIncomeFile(dir.filePath("i.xls"), "xls", document, rtf); break;
         default: {
             std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Income Statement"));
             window->Print_Income_Sheet(*job, false);
