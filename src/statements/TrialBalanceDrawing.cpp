@@ -1,0 +1,203 @@
+// The trial balance drawing: titles, header boxes, banded rows with the
+// red "Balance b/f" row, and the totals.
+
+#include "statements/TrialBalanceDrawing.h"
+
+#include "core/Book.h"
+#include "ledger/FolioIndex.h"
+#include "ledger/LedgerFolios.h"
+#include "platform/Canvas.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor HeaderFill = QColor(0xE0, 0xE0, 0xE0);
+const QColor BandFill = QColor(0xF0, 0xF0, 0xF0);
+
+// The columns, from the target's width W.
+struct Columns {
+    double x0, nameRight, column, nameLeft, debitRight, creditRight;
+
+    explicit Columns(double w)
+        : x0(0.02 * w), nameRight(0.58 * w), column(0.18 * w), nameLeft(0.2 * 0.58 * w),
+          debitRight(0.58 * w + 0.18 * w), creditRight(0.58 * w + 2 * 0.18 * w)
+    {
+    }
+};
+
+class Drawing {
+public:
+    Drawing(Canvas& target, const Book& book, const TrialBalance& statement, const TrialBalanceLayout& layout,
+            NumberChars chars)
+        : t(target), book(book), st(statement), layout(layout), chars(chars), col(target.Width()),
+          pixel(15 * layout.dpiScale), index(book)
+    {
+    }
+
+    TrialBalanceDrawn draw()
+    {
+        TrialBalanceDrawn drawn;
+        t.Font.Name = book.Settings.AppFontName.text().isEmpty() ? QStringLiteral("Arial")
+                                                                 : book.Settings.AppFontName.text();
+        t.Font.Charset = book.Settings.AppFontCharset;
+        t.CurrentY = layout.drawTop;
+        t.Font.Bold = true;
+        t.Print();
+        t.Font.Size = 12 * layout.textScale;
+        if (layout.onWindow) {
+            t.Print();
+            t.Print();
+        }
+        printCentred(book.Settings.BusinessName.text());
+        t.Font.Size = 10 * layout.textScale;
+        t.Print();
+        const QString date = SystemLocale::current().names.toString(DateToQDate(st.AsAtDate), QStringLiteral("dd MMMM yyyy"));
+        t.Font.Underline = true;
+        printCentred(LoadResString(167) + QLatin1Char(' ') + date);
+        t.Font.Underline = false;
+        t.Print();
+        drawn.DrawTop = std::int32_t(std::lround(t.CurrentY));
+        drawHeading();
+
+        if (layout.onWindow)
+            drawn.RowTop.assign(std::size_t(st.ListedCount) + 1, 0);
+        Currency debitSum, creditSum;
+        int drawnRows = 0;
+        for (std::int32_t i = 0; i <= st.ListedCount; ++i) {
+            const Currency balance = st.ListedBalance[std::size_t(i)];
+            if (i == st.ListedCount) {
+                makeRoom(2);
+                t.Print();
+                t.CurrentX = 20 * pixel;
+                t.Font.Bold = true;
+                t.PrintInline(LoadResString(164));
+                printRight(TrialAmountText(debitSum, places(), chars), col.debitRight, false);
+                printRight(TrialAmountText(creditSum, places(), chars), col.creditRight, true);
+                break;
+            }
+            if (balance.isZero())
+                continue;
+            makeRoom(1);
+            if (drawnRows++ % 2 == 0) {
+                const double top = t.CurrentY;
+                t.Box(col.x0, top, col.creditRight, top + t.TextHeight(QStringLiteral("W")) * layout.textScale, BandFill,
+                      true);
+                t.CurrentY = top;
+            }
+            const Currency folio = st.ListedFolio[std::size_t(i)];
+            if (folio == Currency::fromInt(1))
+                t.ForeColor = QColor(255, 0, 0);
+            t.CurrentX = col.x0;
+            if (book.Settings.FolioDash != 0)
+                t.PrintInline(LedgerFolioText(folio, chars.decimal, true));
+            else
+                t.PrintNumber(folio.toPlainText(chars.decimal));
+            t.CurrentX = col.nameLeft;
+            t.PrintInline(accountName(folio));
+            const QString amount = TrialAmountText(balance, places(), chars);
+            if (balance.raw() > 0) {
+                printRight(amount, col.debitRight, true);
+                debitSum += balance;
+            } else {
+                printRight(amount, col.creditRight, true);
+                creditSum -= balance;
+            }
+            if (layout.onWindow)
+                drawn.RowTop[std::size_t(i)] = std::int32_t(t.CurrentY);
+            t.ForeColor = Qt::black;
+        }
+        drawn.ContentHeight = std::int32_t(std::lround(t.CurrentY + 400));
+        return drawn;
+    }
+
+private:
+    int places() const { return book.Settings.TrialDecimals; }
+
+    void printCentred(const QString& text)
+    {
+        t.CurrentX = (t.ScaleWidth() - t.TextWidth(text)) / 2;
+        t.Print(text);
+    }
+
+    void printRight(const QString& text, double right, bool endLine)
+    {
+        t.CurrentX = right - t.TextWidth(text);
+        if (endLine)
+            t.Print(text);
+        else
+            t.PrintInline(text);
+    }
+
+    // The header boxes and their texts on the current line, then an empty line.
+    void drawHeading()
+    {
+        const double top = t.CurrentY;
+        const double y1 = top - 4 * pixel, y2 = top + 300 * layout.textScale;
+        t.FilledBox(col.x0, y1, col.nameRight, y2, Qt::black, HeaderFill);
+        t.FilledBox(col.x0 + col.nameRight, y1, col.debitRight, y2, Qt::black, HeaderFill);
+        t.FilledBox(col.x0 + col.debitRight, y1, col.creditRight, y2, Qt::black, HeaderFill);
+        t.Font.Bold = true;
+        t.CurrentY = top;
+        const QString accounts = LoadResString(156), debit = LoadResString(162), credit = LoadResString(163);
+        t.CurrentX = col.x0 + (col.nameRight - t.TextWidth(accounts)) / 2;
+        t.PrintInline(accounts);
+        t.CurrentX = col.nameRight + col.x0 / 2 + (col.column - t.TextWidth(debit)) / 2;
+        t.PrintInline(debit);
+        t.CurrentX = col.debitRight + col.x0 / 2 + (col.column - t.TextWidth(credit)) / 2;
+        t.Print(credit);
+        t.Print();
+        t.Font.Bold = false;
+    }
+
+    // On paper: starts a new page with the heading row when `lines` more
+    // lines would not fit on this one.
+    void makeRoom(int lines)
+    {
+        if (layout.onWindow || t.CurrentY + lines * t.TextHeight() <= t.ScaleHeight())
+            return;
+        const bool bold = t.Font.Bold;
+        const QColor colour = t.ForeColor;
+        t.NewPage();
+        t.CurrentY = 4 * pixel;
+        t.ForeColor = Qt::black;
+        drawHeading();
+        t.Font.Bold = bold;
+        t.ForeColor = colour;
+    }
+
+    QString accountName(Currency folio) const
+    {
+        const int slot = index.accountSlot(folio);
+        return slot >= 0 ? book.AccName[std::size_t(slot)] : QString();
+    }
+
+    Canvas& t;
+    const Book& book;
+    const TrialBalance& st;
+    const TrialBalanceLayout& layout;
+    NumberChars chars;
+    Columns col;
+    double pixel;
+    FolioIndex index;
+};
+
+} // namespace
+
+QString TrialAmountText(Currency value, int places, NumberChars chars)
+{
+    AmountStyle style;
+    style.places = places;
+    style.leadingZero = true;
+    style.parentheses = true;
+    style.grouping = true;
+    return FormatAmount(value.raw() < 0 ? -value : value, style, chars);
+}
+
+TrialBalanceDrawn PrintTrialBalance(Canvas& target, const Book& book, const TrialBalance& statement,
+                                    const TrialBalanceLayout& layout, NumberChars chars)
+{
+    return Drawing(target, book, statement, layout, chars).draw();
+}

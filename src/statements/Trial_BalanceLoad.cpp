@@ -1,0 +1,139 @@
+// The trial balance window's load: its date control, menus and captions,
+// the hover tip's place, and the date control's keys.
+
+#include "statements/Trial_Balance.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/StringTable.h"
+#include "statements/StatementGuard.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QString AppFont()
+{
+    const QString name = TheBook().Settings.AppFontName.text();
+    return name.isEmpty() ? QStringLiteral("Arial") : name;
+}
+
+} // namespace
+
+Trial_Balance::Trial_Balance(QWidget* parent) : StatementWindow(parent)
+{
+    createMenus();
+    createControls();
+    Form_Load();
+    resize(640, 480);
+}
+
+Trial_Balance::~Trial_Balance() = default;
+
+Trial_Balance* Trial_Balance::DefaultInstance()
+{
+    return SingleWindows().instance<Trial_Balance>(WindowRegistry::Scope::Book);
+}
+
+void Trial_Balance::createMenus()
+{
+    PrintAuccount = menuBar()->addMenu(QStringLiteral("File"));
+    PrintAccount = PrintAuccount->addAction(QStringLiteral("Print..."));
+    PrintAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(PrintAccount, &QAction::triggered, this, &Trial_Balance::PrintAccount_Click);
+    CopyTrialBalance = PrintAuccount->addAction(QStringLiteral("Copy..."));
+    CopyTrialBalance->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(CopyTrialBalance, &QAction::triggered, this, &Trial_Balance::CopyTrialBalance_Click);
+    Sp1 = PrintAuccount->addSeparator();
+    SaveTrialBal = PrintAuccount->addAction(QStringLiteral("Export..."));
+    SaveTrialBal->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(SaveTrialBal, &QAction::triggered, this, &Trial_Balance::SaveTrialBal_Click);
+    SelectAccount = menuBar()->addMenu(QStringLiteral("Accounts"));
+    DisplaySubAcc = SelectAccount->addAction(QStringLiteral("Include Sub Accounts"));
+    DisplaySubAcc->setCheckable(true);
+    connect(DisplaySubAcc, &QAction::triggered, this, &Trial_Balance::DisplaySubAcc_Click);
+    GiveMenuShortcutsPriority(this);
+}
+
+void Trial_Balance::createControls()
+{
+    const double dpi = Shared().DpiScale;
+    ISCalander = new CalanderForm(client());
+    ISCalander->setFontName(QStringLiteral("Arial"));
+    ISCalander->setFontSize(9);
+    ISCalander->setGeometry(TwipsToPixels(1350.0, dpi), TwipsToPixels(60.0, dpi), TwipsToPixels(1575.0),
+                            TwipsToPixels(375.0, dpi));
+    connect(ISCalander, &CalanderForm::Click, this, &Trial_Balance::ISCalander_Click);
+    connect(ISCalander, &CalanderForm::KeyDown, this,
+            [this](std::int16_t& KeyCode, std::int16_t&) { ISCalander_KeyDown(KeyCode); });
+    connect(ISCalander, &CalanderForm::KeyPress, this, &Trial_Balance::ISCalander_KeyPress);
+}
+
+void Trial_Balance::Form_Load()
+{
+    const QString font = AppFont();
+    QFont windowFont = this->font();
+    windowFont.setFamily(font);
+    setFont(windowFont);
+    mButton[0]->setToolTip(LoadResString(157));
+    mButton[2]->setToolTip(LoadResString(158));
+    setWindowTitle(LoadResString(154));
+    PrintAuccount->setTitle(LoadResString(110));
+    SelectAccount->setTitle(LoadResString(156));
+    PrintAccount->setText(LoadResString(157));
+    CopyTrialBalance->setText(LoadResString(158));
+    SaveTrialBal->setText(LoadResString(159));
+    DisplaySubAcc->setText(LoadResString(160));
+    QFont tipFont = P->font();
+    tipFont.setFamily(font);
+    P->setFont(tipFont);
+    P->move(ISCalander->width() + ISCalander->x() + TwipsToPixels(50), TwipsToPixels(90.0, Shared().DpiScale));
+}
+
+void Trial_Balance::ISCalander_Click()
+{
+    if (StatementHandlersBlocked() || Shared().CalendarPick != 1)
+        return;
+    mainLOAD();
+    Shared().CalendarPick = 0;
+}
+
+void Trial_Balance::ISCalander_KeyDown(std::int16_t& KeyCode)
+{
+    if (KeyCode != 38 && KeyCode != 40)
+        return;
+    if (!StatementHandlersBlocked())
+        scrollBy(KeyCode == 38 ? -10 : 10);
+    KeyCode = 0;
+}
+
+void Trial_Balance::ISCalander_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == 13) {
+        if (!StatementHandlersBlocked())
+            mainLOAD();
+        return;
+    }
+    const bool passes = KeyAscii == 8 || KeyAscii == 45 || KeyAscii == 47 || (KeyAscii >= 48 && KeyAscii <= 57);
+    if (!passes)
+        KeyAscii = 0;
+}
+
+void Trial_Balance::DisplaySubAcc_Click()
+{
+    if (StatementHandlersBlocked()) {
+        DisplaySubAcc->setChecked(ShowSubAccounts);
+        return;
+    }
+    // The action checked itself already on its trigger.
+    ShowSubAccounts = DisplaySubAcc->isChecked();
+    mainLOAD();
+}

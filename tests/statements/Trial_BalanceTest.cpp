@@ -1,0 +1,175 @@
+// The trial balance window: load, computation for the date control's text,
+// Include Sub Accounts, the date control's keys, the overflow message, and
+// a drill-down from a drawn row.
+
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "controls/KelVerticalScroll.h"
+#include "core/OpenWindows.h"
+#include "core/Tmain.h"
+#include "platform/Instance.h"
+#include "platform/Messages.h"
+#include "statements/Trial_Balance.h"
+#include "support/FakeMainWindow.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/Running_Balance.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Trial_BalanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shared() = SharedState();
+        MessageSeam::clear();
+        MessageSeam::setTestMode(true);
+        InstanceSeam::forceAnswer(false);
+        saved = TheBook();
+        TheBook() = BookBuilder()
+                        .account(110, "Cash")
+                        .sub(1, "Petty cash")
+                        .account(400, "Sales", AccountType::Revenue)
+                        .entry("1", Day(2024, 1, 5), {Dr(110, 30), Dr(110.1, 10), Cr(400, 40)})
+                        .entry("2", Day(2024, 1, 6), {Dr(110, 5), Cr(400, 5)})
+                        .build();
+        TheBook().Settings.DateStyleIndex = 2; // dd/mm/yyyy
+        TheBook().Settings.TrialDecimals = 2;
+        RegisterMainWindow(&main);
+        window = std::make_unique<Trial_Balance>();
+        window->show();
+        window->ISCalander->setText(QStringLiteral("05/01/2024"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SingleWindows().unloadBookWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterMainWindow(nullptr);
+        TheBook() = saved;
+        MessageSeam::clear();
+        MessageSeam::setTestMode(false);
+    }
+    QString rows() const
+    {
+        QStringList texts;
+        const TrialBalance& s = window->statement();
+        for (std::int32_t i = 0; i < s.ListedCount; ++i)
+            texts << s.ListedFolio[std::size_t(i)].toPlainText() + QLatin1Char(':') +
+                         s.ListedBalance[std::size_t(i)].toPlainText();
+        return texts.join(QLatin1Char(' '));
+    }
+
+    ScopedLocale locale{DayFirstLocale()};
+    Book saved;
+    FakeMainWindow main;
+    std::unique_ptr<Trial_Balance> window;
+};
+
+TEST_F(Trial_BalanceTest, LoadSetsCaptionsMenusAndToolTips)
+{
+    Trial_Balance& w = *window;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Trial Balance -"));
+    EXPECT_EQ(w.PrintAuccount->title(), QStringLiteral("File"));
+    EXPECT_EQ(w.SelectAccount->title(), QStringLiteral("Accounts"));
+    const struct {
+        QAction* item;
+        const char* text;
+        const char* shortcut;
+    } items[] = {{w.PrintAccount, "Print...", "Ctrl+P"},
+                 {w.CopyTrialBalance, "Copy...", "Ctrl+C"},
+                 {w.SaveTrialBal, "Export...", "Ctrl+S"},
+                 {w.DisplaySubAcc, "Include Sub Accounts", ""}};
+    for (const auto& i : items) {
+        EXPECT_EQ(i.item->text(), QString::fromLatin1(i.text));
+        EXPECT_EQ(i.item->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut)));
+    }
+    EXPECT_TRUE(w.Sp1->isSeparator());
+    EXPECT_FALSE(w.DisplaySubAcc->isChecked());
+    EXPECT_EQ(w.mButton[0]->toolTip(), QStringLiteral("Print..."));
+    EXPECT_EQ(w.mButton[1]->toolTip(), QString());
+    EXPECT_EQ(w.mButton[2]->toolTip(), QStringLiteral("Copy..."));
+}
+
+TEST_F(Trial_BalanceTest, ComputesForTheDateAndRecomputesWithSubAccounts)
+{
+    window->mainLOAD();
+    EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 5));
+    EXPECT_EQ(rows(), QStringLiteral("110:40 400:-40"));
+    EXPECT_GT(window->RowTop[0], 0);
+    EXPECT_TRUE(window->isEnabled());
+
+    window->DisplaySubAcc->trigger();
+    EXPECT_TRUE(window->ShowSubAccounts);
+    EXPECT_EQ(rows(), QStringLiteral("110:30 110.1:10 400:-40"));
+
+    window->ISCalander->setText(QStringLiteral("06/01/2024"));
+    std::int16_t enter = 13;
+    window->ISCalander_KeyPress(enter);
+    EXPECT_EQ(rows(), QStringLiteral("110:35 110.1:10 400:-45"));
+}
+
+TEST_F(Trial_BalanceTest, DateKeysPassDigitsAndSeparatorsOnly)
+{
+    const struct {
+        std::int16_t key;
+        bool passes;
+    } keys[] = {{'0', true}, {'9', true}, {'/', true}, {'-', true}, {8, true}, {'a', false}, {'.', false}, {' ', false}};
+    for (const auto& k : keys) {
+        std::int16_t key = k.key;
+        window->ISCalander_KeyPress(key);
+        EXPECT_EQ(key != 0, k.passes) << k.key;
+    }
+    std::int16_t other = 37;
+    window->ISCalander_KeyDown(other);
+    EXPECT_EQ(other, 37);
+    std::int16_t down = 40;
+    window->ISCalander_KeyDown(down);
+    EXPECT_EQ(down, 0);
+}
+
+TEST_F(Trial_BalanceTest, ATotalBeyondTheCurrencyRangeKeepsThePreviousStatement)
+{
+    window->mainLOAD();
+    const QString before = rows();
+    TheBook().Lines[0].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    TheBook().Lines[3].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    window->ISCalander->setText(QStringLiteral("06/01/2024"));
+    window->mainLOAD();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Stopping due to Processing error"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 5));
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(Trial_BalanceTest, ALeftClickOnADrawnRowOpensItsRunningBalanceUpToTheDate)
+{
+    window->mainLOAD();
+    const QPoint at(100, (window->RowTop[1] - 100) / 15);
+    QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
+    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Sales"));
+    EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+}
+
+TEST_F(Trial_BalanceTest, LoadingABookUnloadsTheDefaultWindow)
+{
+    Trial_Balance* shared = Trial_Balance::DefaultInstance();
+    ASSERT_TRUE(SingleWindows().isLoaded<Trial_Balance>());
+    EXPECT_EQ(Trial_Balance::DefaultInstance(), shared);
+    CloseBookWindows();
+    EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
+}
+
+} // namespace
