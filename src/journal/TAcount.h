@@ -131,6 +131,8 @@ public:
     void RA1_Click(int Index);
     // Comparative Statement... (F6): the comparative statement, opened afresh (TAcountCashFlow.cpp).
     void CashFlowMenu_Click();
+    // The statements (TAcountStatements.cpp): the trial balance for today.
+    void TrialBalance_Click();
     void IncomeStatement_Click(); // F5
 
     // --- Period close (TAcountPeriodClose.cpp) --------------------------------
@@ -357,6 +359,7 @@ private:
     void connectCashFlowOpener();
     void connectBalanceSheet();
     void connectIncomeStatement();
+    void connectStatementOpeners();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // A loaded book's font that is not installed gives way to the one shown.

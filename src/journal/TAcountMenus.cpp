@@ -96,6 +96,7 @@ void TAcount::createMenus()
     connectCashFlowOpener();
     connectBalanceSheet();
     connectIncomeStatement();
+    connectStatementOpeners();
     connectEntryFields();
     connectEntryCommands();
     connectEntryGroups();

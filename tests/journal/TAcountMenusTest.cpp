@@ -95,7 +95,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
                                   "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
                                   "ShowJournals", "RA1(0)", "SearchMenu(0)", "SearchMenu(1)", "SearchMenu2(1)",
                                   "CashFlowMenu", "BalBForword", "Brought_Forward",
-                                  "Show_Balance", "IncomeStatement"};
+                                  "Show_Balance", "IncomeStatement", "TrialBalance"};
     int commands = 0;
     for (QAction* menu : w.menuBar()->actions()) {
         for (QAction* item : menu->menu()->actions()) {
@@ -113,17 +113,17 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 {
     TAcount& w = open();
-    // Open, Save, Copy and Paste Entry, T-accounts, running balance, Account Settings, the rolling
-    // calculator, e-mail invoice, the income statement, the balance sheet
-    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
+    // Every toolbar icon: Open, Save, Copy and Paste Entry, T-accounts, running balance, trial balance,
+    // the income statement, the balance sheet, Account Settings, the rolling calculator, e-mail invoice
+    const QList<std::size_t> provided = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     for (std::size_t k = 0; k < 12; ++k) {
         EXPECT_EQ(w.CalcButton[k]->isVisibleTo(w.ButtonBar), provided.contains(k)) << k;
         EXPECT_TRUE(w.GreyButton[k]->isVisibleTo(w.ButtonBar)) << k;
         EXPECT_FALSE(w.GreyButton[k]->isEnabled());
         EXPECT_EQ(w.GreyButton[k]->pos(), w.CalcButton[k]->pos());
     }
-    w.menuItem(QStringLiteral("TrialBalance"))->setEnabled(true);
-    EXPECT_TRUE(w.CalcButton[6]->isVisibleTo(w.ButtonBar));
+    w.menuItem(QStringLiteral("IncomeStatement"))->setEnabled(true);
+    EXPECT_TRUE(w.CalcButton[7]->isVisibleTo(w.ButtonBar));
     EXPECT_EQ(w.CalcButton[0]->toolTip(), "Open Project...");
     EXPECT_EQ(w.CalcButton[10]->toolTip(), "Running Calculator...");
     EXPECT_EQ(w.CalcButton[11]->toolTip(), "");
@@ -133,11 +133,11 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
 {
     TAcount& w = open();
-    QAction* trialBalance = w.menuItem(QStringLiteral("TrialBalance"));
-    trialBalance->setEnabled(true);
+    QAction* incomeStatement = w.menuItem(QStringLiteral("IncomeStatement"));
+    incomeStatement->setEnabled(true);
     int runs = 0;
-    QObject::connect(trialBalance, &QAction::triggered, [&runs] { ++runs; });
-    ImageControl* icon = w.CalcButton[6];
+    QObject::connect(incomeStatement, &QAction::triggered, [&runs] { ++runs; });
+    ImageControl* icon = w.CalcButton[7];
 
     struct Case {
         QPoint release;
