@@ -19,6 +19,7 @@ void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<
     ledger->tReportAcc_Click();
     ledger->show();
     ledger->raise();
+    ledger->activateWindow();
 }
 
 } // namespace
