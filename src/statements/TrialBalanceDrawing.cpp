@@ -81,13 +81,24 @@ public:
             if (balance.isZero())
                 continue;
             makeRoom(1);
-            if (drawnRows++ % 2 == 0) {
+            const bool banded = drawnRows++ % 2 == 0;
+            const Currency folio = st.ListedFolio[std::size_t(i)];
+            if (outsideWindow()) {
+                // Out of the window's sight: the row takes its line, unseen.
+                t.CurrentY += t.TextHeight();
+                if (balance.raw() > 0)
+                    debitSum += balance;
+                else
+                    creditSum -= balance;
+                drawn.RowTop[std::size_t(i)] = std::int32_t(t.CurrentY);
+                continue;
+            }
+            if (banded) {
                 const double top = t.CurrentY;
                 t.Box(col.x0, top, col.creditRight, top + t.TextHeight(QStringLiteral("W")) * layout.textScale, BandFill,
                       true);
                 t.CurrentY = top;
             }
-            const Currency folio = st.ListedFolio[std::size_t(i)];
             if (folio == Currency::fromInt(1))
                 t.ForeColor = QColor(255, 0, 0);
             t.CurrentX = col.x0;
@@ -150,6 +161,16 @@ private:
         t.Print(credit);
         t.Print();
         t.Font.Bold = false;
+    }
+
+    // On the window, a row wholly above or below the picture: drawing it
+    // would change nothing that shows.
+    bool outsideWindow() const
+    {
+        if (!layout.onWindow)
+            return false;
+        const double height = t.TextHeight();
+        return t.CurrentY + height < 0 || t.CurrentY > t.ScaleHeight();
     }
 
     // On paper: starts a new page with the heading row when `lines` more

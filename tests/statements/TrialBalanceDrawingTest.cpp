@@ -148,7 +148,8 @@ TEST(TrialBalanceDrawing, ScrolledBy500DrawsEverything500Higher)
     EXPECT_EQ(scrolled.result.ContentHeight, top.result.ContentHeight - 500);
 }
 
-TEST(TrialBalanceDrawing, APrintoutTallerThanThePaperGoesOnWithTheHeadingRepeated)
+// Sixty accounts with a debit of 1 each and Sales with the credit.
+Book SixtyAccounts()
 {
     BookBuilder builder;
     std::vector<LineSpec> lines;
@@ -158,7 +159,29 @@ TEST(TrialBalanceDrawing, APrintoutTallerThanThePaperGoesOnWithTheHeadingRepeate
     }
     builder.account(9000, "Sales");
     lines.push_back(Cr(9000, 60));
-    Book book = builder.entry("1", Jan5, lines).build();
+    return builder.entry("1", Jan5, lines).build();
+}
+
+TEST(TrialBalanceDrawing, OnAShortWindowRowsOutOfSightAreCountedButNotDrawn)
+{
+    const Book book = SixtyAccounts();
+    const Drawn tall = Draw(book, false, {-2000, 1.0, true, 1.0}, {9000, 40000, 9000, 40000});
+    const Drawn shortWindow = Draw(book, false, {-2000, 1.0, true, 1.0}, {9000, 3000, 9000, 3000});
+    EXPECT_EQ(shortWindow.result.RowTop, tall.result.RowTop);
+    EXPECT_EQ(shortWindow.result.ContentHeight, tall.result.ContentHeight);
+    EXPECT_LT(shortWindow.recording.texts.size(), tall.recording.texts.size() / 3);
+    for (const RecordedText& t : shortWindow.recording.texts) {
+        if (!t.text.startsWith(QStringLiteral("Account ")))
+            continue;
+        EXPECT_TRUE(t.y + 240 >= 0 && t.y <= 3000) << t.text.toStdString() << " at " << t.y;
+    }
+    EXPECT_EQ(shortWindow.recording.textsInOrder().mid(shortWindow.recording.texts.size() - 3),
+              tall.recording.textsInOrder().mid(tall.recording.texts.size() - 3)); // the totals
+}
+
+TEST(TrialBalanceDrawing, APrintoutTallerThanThePaperGoesOnWithTheHeadingRepeated)
+{
+    const Book book = SixtyAccounts();
     const CanvasPage page{6000, 6000, 5700, 5700}; // about 20 lines a page
     const Drawn d = Draw(book, false, {0, 1.0, false, 1.0}, page);
     const CanvasRecording& r = d.recording;
