@@ -8,7 +8,7 @@
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
-#include "platform/SystemLocale.h"
+#include "statements/TrialBalanceDocument.h"
 
 #include <cmath>
 
@@ -54,9 +54,8 @@ public:
         printCentred(book.Settings.BusinessName.text());
         t.Font.Size = 10 * layout.textScale;
         t.Print();
-        const QString date = SystemLocale::current().names.toString(DateToQDate(st.AsAtDate), QStringLiteral("dd MMMM yyyy"));
         t.Font.Underline = true;
-        printCentred(LoadResString(167) + QLatin1Char(' ') + date);
+        printCentred(TrialBalanceTitle(st.AsAtDate));
         t.Font.Underline = false;
         t.Print();
         drawn.DrawTop = std::int32_t(std::lround(t.CurrentY));
@@ -74,8 +73,8 @@ public:
                 t.CurrentX = 20 * pixel;
                 t.Font.Bold = true;
                 t.PrintInline(LoadResString(164));
-                printRight(TrialAmountText(debitSum, places(), chars), col.debitRight, false);
-                printRight(TrialAmountText(creditSum, places(), chars), col.creditRight, true);
+                printRight(TrialBalanceAmountText(debitSum, places()), col.debitRight, false);
+                printRight(TrialBalanceAmountText(creditSum, places()), col.creditRight, true);
                 break;
             }
             if (balance.isZero())
@@ -108,7 +107,7 @@ public:
                 t.PrintNumber(folio.toPlainText(chars.decimal));
             t.CurrentX = col.nameLeft;
             t.PrintInline(accountName(folio));
-            const QString amount = TrialAmountText(balance, places(), chars);
+            const QString amount = TrialBalanceAmountText(balance, places());
             if (balance.raw() > 0) {
                 printRight(amount, col.debitRight, true);
                 debitSum += balance;
@@ -206,16 +205,6 @@ private:
 };
 
 } // namespace
-
-QString TrialAmountText(Currency value, int places, NumberChars chars)
-{
-    AmountStyle style;
-    style.places = places;
-    style.leadingZero = true;
-    style.parentheses = true;
-    style.grouping = true;
-    return FormatAmount(value.raw() < 0 ? -value : value, style, chars);
-}
 
 TrialBalanceDrawn PrintTrialBalance(Canvas& target, const Book& book, const TrialBalance& statement,
                                     const TrialBalanceLayout& layout, NumberChars chars)

@@ -32,6 +32,3 @@ struct TrialBalanceDrawn {
 TrialBalanceDrawn PrintTrialBalance(Canvas& target, const Book& book, const TrialBalance& statement,
                                     const TrialBalanceLayout& layout, NumberChars chars);
 
-// The amount text of a trial balance row: the absolute value with the
-// book's trial-balance decimals, a leading zero and the system's grouping.
-QString TrialAmountText(Currency value, int places, NumberChars chars);

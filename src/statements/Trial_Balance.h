@@ -8,6 +8,7 @@
 
 #include "ledger/TrialBalance.h"
 #include "statements/StatementWindow.h"
+#include "statements/TrialBalanceDocument.h"
 #include "statements/TrialBalanceDrawing.h"
 
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     bool ShowSubAccounts = false;
     QString StatementRtf;
     QString StatementText;
+    // The path of the last e-mail draft written ("" when none).
+    QString lastDraft;
 
     // --- Public members --------------------------------------------------------
     // Computes the statement for the date control's text and redraws; a
@@ -56,6 +59,8 @@ public:
     void ISCalander_Click();
     void ISCalander_KeyDown(std::int16_t& KeyCode);
     void ISCalander_KeyPress(std::int16_t& KeyAscii);
+    // The last computation as the documents read it.
+    TrialBalanceDocument document() const;
 
 protected:
     void drawStatement(Canvas& window) override;

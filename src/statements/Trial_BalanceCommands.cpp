@@ -9,10 +9,11 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "core/WaitScreen.h"
-#include "files/PrintformerProtocol.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 #include "statements/StatementGuard.h"
+#include "statements/TrialBalanceExport.h"
+#include "statements/TrialBalanceRows.h"
 
 void Trial_Balance::mainLOAD()
 {
@@ -66,25 +67,41 @@ std::optional<QString> Trial_Balance::drillDownEndDate() const
     return ISCalander->Text();
 }
 
+TrialBalanceDocument Trial_Balance::document() const
+{
+    return MakeTrialBalanceDocument(TheBook(), m_statement);
+}
+
 void Trial_Balance::PrintAccount_Click()
 {
     if (StatementHandlersBlocked())
         return;
-    PrintWithSetup(this, windowTitle(), [this](Canvas& printer) { PrintTrialBalance(printer, false); });
+    PrintTrialBalanceCopies(this, windowTitle(), [this](Canvas& printer) { PrintTrialBalance(printer, false); });
     paintToolBand();
 }
 
-// The clipboard copy, the export and the e-mail draft are the statement
-// documents' (RTF, text, HTML page, Excel sheet); until they are built
-// these commands leave the clipboard, the files and the drafts alone.
 void Trial_Balance::CopyTrialBalance_Click()
 {
+    if (StatementHandlersBlocked())
+        return;
+    const StatementCopy copy = ::CopyTrialBalance(document());
+    StatementRtf = copy.rtf;
+    StatementText = copy.text;
 }
 
 void Trial_Balance::SaveTrialBal_Click()
 {
+    if (StatementHandlersBlocked())
+        return;
+    StatementCopy copy{StatementRtf, StatementText};
+    SaveTrialBalance(this, document(), copy);
+    StatementRtf = copy.rtf;
+    StatementText = copy.text;
 }
 
 void Trial_Balance::EmailTrialBalance()
 {
+    if (StatementHandlersBlocked())
+        return;
+    lastDraft = ::EmailTrialBalance(document());
 }

@@ -9,6 +9,9 @@
 #include "core/Tmain.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "platform/Clipboard.h"
+#include "platform/Shell.h"
+#include "statements/TrialBalanceCopy.h"
 #include "statements/Trial_Balance.h"
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"
@@ -16,6 +19,7 @@
 #include "views/Running_Balance.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -161,6 +165,36 @@ TEST_F(Trial_BalanceTest, ALeftClickOnADrawnRowOpensItsRunningBalanceUpToTheDate
     Running_Balance* ledger = Running_Balance::DefaultInstance();
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Sales"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+}
+
+TEST_F(Trial_BalanceTest, CopyAndEmailReadTheLastComputation)
+{
+    window->DisplaySubAcc->trigger();
+    const TrialBalanceDocument d = window->document();
+    ASSERT_EQ(d.rows.size(), 3u);
+    EXPECT_EQ(d.rows[1].name, QStringLiteral("Petty cash"));
+    EXPECT_EQ(d.rows[1].balance, Currency::fromInt(10));
+    EXPECT_EQ(d.debitTotal, Currency::fromInt(40));
+    EXPECT_EQ(d.creditTotal, Currency::fromInt(40));
+    EXPECT_EQ(d.asAtDate, Day(2024, 1, 5));
+    EXPECT_EQ(d.decimals, 2);
+
+    window->mButton_MouseUp(2);
+    EXPECT_EQ(window->StatementText, TrialBalanceText(d));
+    EXPECT_EQ(window->StatementRtf, TrialBalanceRtf(d));
+    EXPECT_EQ(Clipboard::text(), window->StatementText);
+
+    QTemporaryDir dir;
+    const QByteArray savedTmp = qgetenv("TMP");
+    qputenv("TMP", dir.path().toUtf8());
+    ShellSeam::setRecording(true);
+    window->mButton_MouseUp(1);
+    EXPECT_TRUE(QFileInfo(window->lastDraft).fileName().startsWith(QStringLiteral("TrialBalance")))
+        << window->lastDraft.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(window->lastDraft));
+    ShellSeam::setRecording(false);
+    ShellSeam::clear();
+    qputenv("TMP", savedTmp);
 }
 
 TEST_F(Trial_BalanceTest, LoadingABookUnloadsTheDefaultWindow)
