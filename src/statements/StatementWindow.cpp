@@ -210,8 +210,12 @@ void StatementWindow::paintToolBand()
 {
     Canvas& window = m_surface->canvas();
     window.Box(-10, -10, ScaleWidth() + 100, ToolBandTwips * Shared().DpiScale, Qt::black, false);
-    if (MainWindowLink* main = MainWindow())
-        window.PaintPicture(main->toolbarPicture(), 0, 0, ToolBandHeight());
+    // The toolbar picture keeps its own width and takes the band's height.
+    if (MainWindowLink* main = MainWindow()) {
+        const QImage toolbar = main->toolbarPicture();
+        if (!toolbar.isNull() && TScroll->y() > 0)
+            window.PaintPicture(toolbar.scaled(toolbar.width(), TScroll->y()), 0, 0, ToolBandHeight());
+    }
     m_surface->update();
 }
 

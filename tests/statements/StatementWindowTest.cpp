@@ -247,6 +247,26 @@ TEST_F(StatementWindowTest, ScrollRangeComesFromTheWholeStatementAlsoWhenResized
     EXPECT_EQ(window->RowTop[0], 1800);
 }
 
+TEST_F(StatementWindowTest, TheToolBandShowsTheWholeWidthOfTheToolbarPicture)
+{
+    struct BandedMain : FakeMainWindow {
+        QImage toolbarPicture() const override
+        {
+            QImage band(1300, 60, QImage::Format_RGB32);
+            band.fill(Qt::red);
+            return band;
+        }
+    } banded;
+    RegisterMainWindow(&banded);
+    window->resize(1200, 400);
+    window->TScroll_Change();
+    const QImage& picture = window->picture();
+    const int band = window->TScroll->y();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 30, band / 2), QColor(Qt::red));
+    EXPECT_NE(picture.pixelColor(picture.width() - 30, band + 3), QColor(Qt::red));
+    RegisterMainWindow(&main);
+}
+
 TEST_F(StatementWindowTest, MinimumSizeToolTipsIconAndSecondCopyTint)
 {
     EXPECT_EQ(window->minimumSize(), QSize(333, 133));
