@@ -29,6 +29,9 @@ struct TrialBalanceDrawn {
     std::int32_t DrawTop = 0;         // the header line's top
 };
 
+// Draws the statement from layout.drawTop down; `chars` gives the decimal
+// character of the folios (the amounts follow the system's number format).
+// On the window, rows wholly out of the picture take their lines undrawn.
 TrialBalanceDrawn PrintTrialBalance(Canvas& target, const Book& book, const TrialBalance& statement,
                                     const TrialBalanceLayout& layout, NumberChars chars);
 
