@@ -121,6 +121,18 @@ TEST_F(Trial_BalanceTest, ComputesForTheDateAndRecomputesWithSubAccounts)
     EXPECT_EQ(rows(), QStringLiteral("110:35 110.1:10 400:-45"));
 }
 
+TEST_F(Trial_BalanceTest, ADayPickedInTheCalendarRecomputesOtherClicksDoNot)
+{
+    window->mainLOAD();
+    window->ISCalander->setText(QStringLiteral("06/01/2024"));
+    emit window->ISCalander->Click(); // a click in the box, no pick
+    EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 5));
+    Shared().CalendarPick = 1;
+    emit window->ISCalander->Click();
+    EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 6));
+    EXPECT_EQ(Shared().CalendarPick, 0);
+}
+
 TEST_F(Trial_BalanceTest, DateKeysPassDigitsAndSeparatorsOnly)
 {
     const struct {
