@@ -242,7 +242,11 @@ void StatementWindow::Form_Resize()
     } else {
         TScroll->hide();
         TScroll->setValueMax(0);
-        TScroll->setValue(0);
+        // A value write lets pending events run; a resize while the window
+        // is being shown must not (its children could go meanwhile), and a
+        // drawing from the top needs no second one.
+        if (TScroll->Value() != 0)
+            TScroll->setValue(0);
     }
     m_resizing = false;
 }

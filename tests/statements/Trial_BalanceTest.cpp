@@ -35,7 +35,6 @@ protected:
     {
         Shared() = SharedState();
         MessageSeam::clear();
-        MessageSeam::setTestMode(true);
         InstanceSeam::forceAnswer(false);
         saved = TheBook();
         TheBook() = BookBuilder()
@@ -60,7 +59,6 @@ protected:
         RegisterMainWindow(nullptr);
         TheBook() = saved;
         MessageSeam::clear();
-        MessageSeam::setTestMode(false);
     }
     QString rows() const
     {
