@@ -28,6 +28,9 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     x.key(QStringLiteral("BackSpace BackSpace BackSpace")); // the box keeps the focus and its text
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
+    // The build shows the wait window, which takes the keys typed meanwhile.
+    ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
     x.key(QStringLiteral("ctrl+p"));
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$")).isEmpty())
         << "Ctrl+P did not ask for the print settings (or a message box came first)";
