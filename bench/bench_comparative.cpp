@@ -3,6 +3,7 @@
 // and drawn on a new window, one account's flows, a scroll step, and the
 // CSV text and the page of the whole grid.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 
 #include "controls/KelVerticalScroll.h"
@@ -126,15 +127,5 @@ BENCHMARK(BM_ComparativeDocuments)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the page, the ".htm", ".rtf" and ".xls" exports and the print to the PDF
 // printer.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 
 #include "controls/KelVerticalScroll.h"
@@ -105,15 +106,5 @@ BENCHMARK(BM_IncomeStatementDocuments)->DenseRange(0, 5)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // and text, onto the clipboard), the page, each exported file and a printed
 // copy of its rows on the PDF printer.
 
+#include "WindowBench.h"
 #include "core/Currency.h"
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
@@ -86,15 +87,5 @@ BENCHMARK(BM_TrialBalancePrintToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

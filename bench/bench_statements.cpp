@@ -2,6 +2,7 @@
 // trial balance computation, opening its window (computation and first
 // paint) and one scroll step with its redraw.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 
 #include "controls/CalanderForm.h"
@@ -92,15 +93,5 @@ BENCHMARK(BM_TrialBalanceScrollStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
