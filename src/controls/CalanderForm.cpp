@@ -113,7 +113,12 @@ CalanderForm::CalanderForm(QWidget* parent)
     calcShownMonth(m_selectedDay, false);
 }
 
-CalanderForm::~CalanderForm() = default;
+CalanderForm::~CalanderForm()
+{
+    // The base destructor moves the focus off a child that has it, and the
+    // application reports that move: this control must no longer hear it.
+    disconnect(qApp, &QApplication::focusChanged, this, &CalanderForm::focusMoved);
+}
 
 // --- Public members ----------------------------------------------------------
 

@@ -669,3 +669,17 @@ TEST(CalanderFormScale, DayCellsScaleWhileTheControlKeepsItsSize)
 }
 
 } // namespace
+
+TEST_F(CalanderFormTest, DestroyedWithTheFocusInItsBoxItHearsNoFocusMoveOfItsOwnEnd)
+{
+    QApplication::setActiveWindow(host.get());
+    field->DateX->setFocus();
+    ASSERT_TRUE(field->DateX->hasFocus());
+    counts = {};
+    // The base destructor moves the focus off the box; a control half gone
+    // must not act on that (the sanitizer run sees a call into a destroyed
+    // control as an error).
+    delete field;
+    field = nullptr;
+    EXPECT_EQ(counts.lostFocus, 0);
+}
