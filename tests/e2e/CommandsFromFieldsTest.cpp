@@ -62,7 +62,7 @@ TEST_F(EndToEnd, CtrlEInTheNoteFieldPastesTheCopiedEntry)
     ASSERT_EQ(saved->LastLine, 5) << "nothing was pasted";
     EXPECT_EQ(EntryDifference(*saved, 4,
                               {QStringLiteral("3"),
-                               QDate::currentDate(),
+                               scenarioToday(*saved, 4),
                                {{DebitLine, Folio::Cash, 1000}, {CreditLine, Folio::Capital, 1000}},
                                QStringLiteral("Opening")}),
               QString());

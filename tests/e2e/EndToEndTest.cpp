@@ -1,5 +1,7 @@
 #include "EndToEndTest.h"
 
+#include "core/DateValue.h"
+
 #include "Waits.h"
 #include "XSession.h"
 
@@ -163,4 +165,12 @@ QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
         return found.x() >= 0;
     });
     return found;
+}
+
+QDate EndToEnd::scenarioToday(const Book& book, std::int32_t line) const
+{
+    const QDate dated = line >= 0 && std::size_t(line) < book.Lines.size()
+                            ? DateToQDate(book.Lines[std::size_t(line)].LineDate)
+                            : QDate();
+    return dated == began ? began : QDate::currentDate();
 }

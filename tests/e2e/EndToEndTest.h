@@ -53,8 +53,14 @@ protected:
     // coordinates of its middle, or (-1, -1) when it did not show in time.
     // Where more than one place shows it, the topmost wins.
     QPoint waitForPicture(const QString& window, const QImage& picture);
+    // "Today" as the program dated a line of the scenario: the day the
+    // scenario began, or today when midnight passed in between. A line
+    // dated any other day is compared with today, and so fails.
+    QDate scenarioToday(const Book& book, std::int32_t line) const;
 
     Xdo x;
+    // The day the scenario began.
+    QDate began = QDate::currentDate();
     QProcess program;
     QTemporaryDir folder;
 };

@@ -86,7 +86,7 @@ TEST_F(EndToEnd, AGroupEditedInTheEditorIsIncludedInTheJournalAndSaved)
     EXPECT_EQ(saved->GroupNames[0].trimmed(), QStringLiteral("Rent"));
     ASSERT_EQ(saved->GroupNLines[0].size(), 6u);
     ASSERT_EQ(saved->LastLine, 7);
-    const QDate today = QDate::currentDate();
+    const QDate today = scenarioToday(*saved, 2);
     const std::vector<ExpectedLine> rent = {{DebitLine, Folio::Rent, 250}, {CreditLine, Folio::Cash, 250}};
     EXPECT_EQ(EntryDifference(*saved, 2, {QStringLiteral("2"), today, rent, QStringLiteral("_")}), QString());
     EXPECT_EQ(EntryDifference(*saved, 4, {QStringLiteral("3"), today, rent, QStringLiteral("_")}), QString());

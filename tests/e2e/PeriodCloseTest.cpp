@@ -84,7 +84,7 @@ TEST_F(PeriodCloseEndToEnd, BalanceBroughtForwardTurnsTheBookIntoOpeningEntriesD
 {
     const std::optional<Book> closed = closeAndSave(7);
     ASSERT_TRUE(closed.has_value());
-    const QDate today = QDate::currentDate();
+    const QDate today = scenarioToday(*closed, 0);
     const QString bd = QStringLiteral("B/D"), note = QStringLiteral("Balance Brought / Forward");
     EXPECT_EQ(EntryDifference(*closed, 0,
                               {bd, today, {{DebitLine, Folio::Cash, 1300}, {CreditLine, Folio::BalanceBf, 1300}}, note}),
