@@ -73,7 +73,7 @@ TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
 {
     struct Case {
         const char* name;
-        std::vector<LineSpec> lines;
+        std::vector<LineShape> lines;
         QString note;
         QChar decimal;
         std::vector<LineView> expected;

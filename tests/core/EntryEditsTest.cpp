@@ -24,7 +24,7 @@ QString Shape(const Book& book, std::int32_t first, std::int32_t last)
 TEST(CompoundLines, SortingPutsDebitsFirstAndKeepsEachKindsOrder)
 {
     struct Case {
-        std::vector<LineSpec> lines;
+        std::vector<LineShape> lines;
         const char* sorted;
     };
     const Case cases[] = {

@@ -45,7 +45,7 @@ TEST(EntryBounds, WalksGoToTheJournalEndsHoweverFarTheNotesAre)
     // 150 debit lines and 150 credit lines without a note in between.
     Book book = ChartOnlyBook();
     AppendSimpleEntry(book, QStringLiteral("1"));
-    std::vector<LineSpec> long_entry(150, {DebitLine, 101, 1});
+    std::vector<LineShape> long_entry(150, {DebitLine, 101, 1});
     long_entry.insert(long_entry.end(), 150, {CreditLine, 102, 1});
     const std::int32_t first = AppendEntry(book, QStringLiteral("2"), long_entry, QStringLiteral("long"));
     AppendSimpleEntry(book, QStringLiteral("3"));

@@ -26,7 +26,7 @@ inline void SetSlot(Book& book, int slot, const QString& name, double folio, int
 // One journal entry debiting the first folio and crediting each other one.
 inline void BookLinesOn(Book& book, std::initializer_list<double> folios)
 {
-    std::vector<LineSpec> lines;
+    std::vector<LineShape> lines;
     bool first = true;
     for (const double folio : folios) {
         lines.push_back({first ? DebitLine : CreditLine, folio, 10});

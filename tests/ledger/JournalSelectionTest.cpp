@@ -142,7 +142,7 @@ TEST(JournalSelection, UnbalancedTestEdges)
 TEST(JournalSelection, LongRunsWithoutNotesEndAndListNoLineTwice)
 {
     Book book = LedgerChartBook();
-    std::vector<LineSpec> lines(250, LineSpec{DebitLine, 110, 1});
+    std::vector<LineShape> lines(250, LineShape{DebitLine, 110, 1});
     AppendEntry(book, "1", lines, "", Jan(1));
     AppendSimpleEntry(book, "2");
     for (const JournalQuery& query : {Query(All), Query(All, Find(JournalSearchMode::Notes))}) {

@@ -84,7 +84,7 @@ TEST(LedgerEntries, BoundsStopAtLineZeroAtLastLineAndAtTheReach)
     Book book;
     AppendEntry(book, "1", {{DebitLine, 110, 5}, {CreditLine, 400, 5}});
     // 150 lines without a note, then a note: no note within 100 lines either way.
-    std::vector<LineSpec> tall(150, LineSpec{DebitLine, 110, 1});
+    std::vector<LineShape> tall(150, LineShape{DebitLine, 110, 1});
     tall.push_back({CreditLine, 400, 150});
     AppendEntry(book, "2", tall);
     const struct {
@@ -113,7 +113,7 @@ TEST(LedgerEntries, ContraSharesAddUpToTheLinesOwnAmount)
 {
     const struct {
         const char* name;
-        std::vector<LineSpec> entry;
+        std::vector<LineShape> entry;
         std::int32_t line;
         std::vector<std::pair<std::int32_t, double>> rows;
     } cases[] = {

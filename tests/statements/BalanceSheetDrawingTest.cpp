@@ -46,7 +46,7 @@ TEST_F(BalanceSheetDrawingTest, EachLayoutDrawsItsLinesWhenTheirConditionsHold)
     const struct {
         const char* what;
         BalanceLayout layout;
-        SheetSpec spec;
+        SheetFigures figures;
         QStringList drawn;
     } cases[] = {
         {"total assets from non-current assets only", TA, {{}, {}, {{"Plant", 500}}, {}, {{"Capital", 500}}},
@@ -77,13 +77,13 @@ TEST_F(BalanceSheetDrawingTest, EachLayoutDrawsItsLinesWhenTheirConditionsHold)
         {"nothing at all", WC, {}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(body(MakeSheet(c.spec), c.layout), c.drawn) << c.what;
+        EXPECT_EQ(body(MakeSheet(c.figures), c.layout), c.drawn) << c.what;
 }
 
 TEST_F(BalanceSheetDrawingTest, ReturnOnEquityShowsOnlyForEquityAboveZero)
 {
     const struct {
-        SheetSpec spec;
+        SheetFigures figures;
         QString ratio;
     } cases[] = {
         {{{}, {}, {}, {}, {{"Capital", 10000}}, 1250}, QStringLiteral("Return on Equity : 12.50%")},
@@ -94,7 +94,7 @@ TEST_F(BalanceSheetDrawingTest, ReturnOnEquityShowsOnlyForEquityAboveZero)
         {{{{"Cash", 100}}, {}, {}, {}, {}, 50}, QString()},
     };
     for (const auto& c : cases) {
-        body(MakeSheet(c.spec), WC);
+        body(MakeSheet(c.figures), WC);
         EXPECT_EQ(last.ratio, c.ratio);
     }
 }

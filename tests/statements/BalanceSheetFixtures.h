@@ -11,12 +11,12 @@
 
 using SheetItems = std::initializer_list<std::pair<const char*, double>>;
 
-struct SheetSpec {
+struct SheetFigures {
     SheetItems ca, cl, nca, ncl, eq;
     double profit = 0;
 };
 
-inline BalanceSheetResult MakeSheet(const SheetSpec& spec, DateValue asAt = Jan(31))
+inline BalanceSheetResult MakeSheet(const SheetFigures& figures, DateValue asAt = Jan(31))
 {
     BalanceSheetResult s;
     s.AsAtDate = asAt;
@@ -27,12 +27,12 @@ inline BalanceSheetResult MakeSheet(const SheetSpec& spec, DateValue asAt = Jan(
         }
         count = std::int32_t(items.size());
     };
-    fill(s.CurrentAssetItems, spec.ca, s.CurrentAssetTotal, s.CurrentAssetCount);
-    fill(s.CurrentLiabilityItems, spec.cl, s.CurrentLiabilityTotal, s.CurrentLiabilityCount);
-    fill(s.NonCurrentAssetItems, spec.nca, s.NonCurrentAssetTotal, s.NonCurrentAssetCount);
-    fill(s.NonCurrentLiabilityItems, spec.ncl, s.NonCurrentLiabilityTotal, s.NonCurrentLiabilityCount);
-    fill(s.EquityItems, spec.eq, s.EquityTotal, s.EquityCount);
-    s.PeriodProfit = Currency::fromDouble(spec.profit);
+    fill(s.CurrentAssetItems, figures.ca, s.CurrentAssetTotal, s.CurrentAssetCount);
+    fill(s.CurrentLiabilityItems, figures.cl, s.CurrentLiabilityTotal, s.CurrentLiabilityCount);
+    fill(s.NonCurrentAssetItems, figures.nca, s.NonCurrentAssetTotal, s.NonCurrentAssetCount);
+    fill(s.NonCurrentLiabilityItems, figures.ncl, s.NonCurrentLiabilityTotal, s.NonCurrentLiabilityCount);
+    fill(s.EquityItems, figures.eq, s.EquityTotal, s.EquityCount);
+    s.PeriodProfit = Currency::fromDouble(figures.profit);
     s.TotalAssets = s.CurrentAssetTotal + s.NonCurrentAssetTotal;
     s.TotalLiabilities = s.CurrentLiabilityTotal + s.NonCurrentLiabilityTotal;
     s.NetAssets = s.TotalAssets - s.TotalLiabilities;

@@ -152,7 +152,7 @@ TEST(TrialBalanceDrawing, ScrolledBy500DrawsEverything500Higher)
 Book SixtyAccounts()
 {
     BookBuilder builder;
-    std::vector<LineSpec> lines;
+    std::vector<LineShape> lines;
     for (int a = 0; a < 60; ++a) {
         builder.account(1000 + a, QStringLiteral("Account %1").arg(a));
         lines.push_back(Dr(1000 + a, 1));

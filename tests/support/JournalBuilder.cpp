@@ -86,14 +86,14 @@ BookBuilder& BookBuilder::emptySlot()
     return addSlot(Currency(), QString(), 0);
 }
 
-BookBuilder& BookBuilder::entry(const QString& number, DateValue date, const std::vector<LineSpec>& lines,
+BookBuilder& BookBuilder::entry(const QString& number, DateValue date, const std::vector<LineShape>& lines,
                                 const QString& note)
 {
     AppendEntry(m_book, number, lines, note, date);
     return *this;
 }
 
-std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineSpec>& lines, const QString& note,
+std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineShape>& lines, const QString& note,
                          DateValue date)
 {
     const std::int32_t first = book.LastLine + 1;
@@ -117,7 +117,7 @@ std::int32_t AppendSimpleEntry(Book& book, const QString& number, double amount)
 
 std::int32_t AppendTallEntry(Book& book, const QString& number, int debitLines)
 {
-    std::vector<LineSpec> lines(std::size_t(debitLines), Dr(101, 1));
+    std::vector<LineShape> lines(std::size_t(debitLines), Dr(101, 1));
     lines.push_back(Cr(102, double(debitLines)));
     return AppendEntry(book, number, lines);
 }

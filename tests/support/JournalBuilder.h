@@ -16,15 +16,15 @@
 #include <QString>
 #include <vector>
 
-struct LineSpec {
+struct LineShape {
     std::uint8_t kind = DebitLine;
     double folio = 0;
     double amount = 0;
 };
 
 // A debit or credit line of an entry.
-inline LineSpec Dr(double folio, double amount) { return {DebitLine, folio, amount}; }
-inline LineSpec Cr(double folio, double amount) { return {CreditLine, folio, amount}; }
+inline LineShape Dr(double folio, double amount) { return {DebitLine, folio, amount}; }
+inline LineShape Cr(double folio, double amount) { return {CreditLine, folio, amount}; }
 
 // The day number of a calendar date.
 DateValue Day(int year, int month, int day);
@@ -53,7 +53,7 @@ public:
     BookBuilder& emptySlot();
 
     // An entry numbered `number` of the lines in the order given, dated `date`.
-    BookBuilder& entry(const QString& number, DateValue date, const std::vector<LineSpec>& lines,
+    BookBuilder& entry(const QString& number, DateValue date, const std::vector<LineShape>& lines,
                        const QString& note = QStringLiteral("_"));
 
     Book build() const { return m_book; }
@@ -68,7 +68,7 @@ private:
 
 // Appends one entry under `number`: its lines in the order given, the last
 // one noted `note`. Returns the entry's first line.
-std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineSpec>& lines,
+std::int32_t AppendEntry(Book& book, const QString& number, const std::vector<LineShape>& lines,
                          const QString& note = QStringLiteral("_"), DateValue date = 45000);
 
 // A simple entry: one debit and one credit line of the same amount.
