@@ -17,6 +17,7 @@
 #include "statements/CashFlow.h"
 #include "statements/CashFlowDocuments.h"
 #include "statements/StatementGuard.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestSupport.h"
 #include "views/Running_Balance.h"
@@ -276,22 +277,6 @@ TEST_F(CashFlowTest, PrintWritesTheTitleLineAndTheGridOnEachCopy)
     EXPECT_EQ(Shared().PrintTextScale, 1.0f);
 }
 
-// Answers the export dialog with a pattern and a name.
-void AnswerExport(const QString& pattern, const QString& name)
-{
-    MessageSeam::answerNextModal([pattern, name](QWidget* window) {
-        auto* dialog = qobject_cast<LoadSave*>(window);
-        if (!dialog)
-            return 0;
-        const int type = dialog->Combo1->findText(pattern);
-        dialog->Combo1->setCurrentIndex(type);
-        emit dialog->Combo1->activated(type);
-        dialog->txtSearchSpec->setText(name);
-        dialog->Command1[1]->click();
-        return dialog->result();
-    });
-}
-
 TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
 {
     QTemporaryDir dir;
@@ -309,7 +294,7 @@ TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        AnswerExport(QString::fromLatin1(c.pattern), QStringLiteral("flows.txt"));
+        AnswerExportDialog(QString::fromLatin1(c.pattern), QStringLiteral("flows.txt"));
         w.SaveA_Click();
         QFile file(dir.filePath(QString::fromLatin1(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -319,7 +304,7 @@ TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
 
     AppendEntry(TheBook(), "9", {Dr(110, 1), Cr(400, 1)}, "far", Day(2040, 1, 1));
     w.DateTerm_Click();
-    AnswerExport(QStringLiteral("*.xls"), QStringLiteral("wide.xls"));
+    AnswerExportDialog(QStringLiteral("*.xls"), QStringLiteral("wide.xls"));
     MessageSeam::answerNext(vbOK);
     w.SaveA_Click();
     EXPECT_FALSE(QFile::exists(dir.filePath("wide.xls")));

@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "statements/Income_Statement.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -214,19 +215,9 @@ TEST_F(Income_StatementTest, ExportWritesTheChosenTypeUnderItsOwnExtension)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        MessageSeam::answerNextModal([&c](QWidget* window) {
-            auto* dialog = qobject_cast<LoadSave*>(window);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog)
-                return 0;
-            EXPECT_EQ(dialog->Combo1->count(), 3);
-            EXPECT_EQ(dialog->Combo1->currentText(), QStringLiteral("*.xls"));
-            const int type = dialog->Combo1->findText(QString::fromLatin1(c.pattern));
-            dialog->Combo1->setCurrentIndex(type);
-            emit dialog->Combo1->activated(type);
-            dialog->txtSearchSpec->setText(QStringLiteral("income.txt"));
-            dialog->Command1[1]->click();
-            return dialog->result();
+        AnswerExportDialog(QString::fromLatin1(c.pattern), QStringLiteral("income.txt"), [](LoadSave& dialog) {
+            EXPECT_EQ(dialog.Combo1->count(), 3);
+            EXPECT_EQ(dialog.Combo1->currentText(), QStringLiteral("*.xls"));
         });
         w.SaveInc_Click();
         QFile file(dir.filePath(QString::fromLatin1(c.written)));

@@ -16,6 +16,7 @@
 #include "statements/TrialBalanceExport.h"
 #include "statements/TrialBalancePage.h"
 #include "statements/TrialBalanceSheet.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -284,22 +285,12 @@ TEST_F(TrialBalanceDocumentsTest, ExportThroughTheDialog)
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const auto choose = [](const QString& pattern, const QString& name) {
-        MessageSeam::answerNextModal([pattern, name](QWidget* window) {
-            auto* dialog = qobject_cast<LoadSave*>(window);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog)
-                return 0;
+        AnswerExportDialog(pattern, name, [](LoadSave& dialog) {
             QStringList offered;
-            for (int i = 0; i < dialog->Combo1->count(); ++i)
-                offered << dialog->Combo1->itemText(i);
+            for (int i = 0; i < dialog.Combo1->count(); ++i)
+                offered << dialog.Combo1->itemText(i);
             EXPECT_EQ(offered, QStringList({"*.xls", "*.csv", "*.rtf", "*.htm"}));
-            EXPECT_EQ(dialog->Combo1->currentText(), QStringLiteral("*.xls"));
-            const int type = dialog->Combo1->findText(pattern);
-            dialog->Combo1->setCurrentIndex(type);
-            emit dialog->Combo1->activated(type);
-            dialog->txtSearchSpec->setText(name);
-            dialog->Command1[1]->click();
-            return dialog->result();
+            EXPECT_EQ(dialog.Combo1->currentText(), QStringLiteral("*.xls"));
         });
     };
     const TrialBalanceDocument d = TinyBook();

@@ -7,6 +7,7 @@
 #include "files/XlrdReadBack.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/Find_Entry.h"
@@ -237,15 +238,8 @@ TEST_F(GeneralJournalTest, ExportWritesTheSheetUnderTheXlsName)
     Shared().ThousandSep = QStringLiteral(".");
     TheBook().Settings.FolioDash = -1; // the window's dashes stay out of the sheet
     GeneralJournal& j = open();
-    MessageSeam::answerNextModal([](QWidget* window) {
-        auto* dialog = qobject_cast<LoadSave*>(window);
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog)
-            return 0;
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As..."));
-        dialog->txtSearchSpec->setText(QStringLiteral("report.txt"));
-        dialog->Command1[1]->click();
-        return dialog->result();
+    AnswerExportDialog(QString(), QStringLiteral("report.txt"), [](LoadSave& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save As..."));
     });
     j.SaveJournal_Click();
     LoadSave::Unload();

@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/WindowsColour.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/Running_Balance.h"
@@ -277,18 +278,8 @@ TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        MessageSeam::answerNextModal([&c](QWidget* window) {
-            auto* dialog = qobject_cast<LoadSave*>(window);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog)
-                return 0;
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As..."));
-            const int type = dialog->Combo1->findText(QString::fromLatin1(c.pattern));
-            dialog->Combo1->setCurrentIndex(type);
-            emit dialog->Combo1->activated(type);
-            dialog->txtSearchSpec->setText(QStringLiteral("report.txt"));
-            dialog->Command1[1]->click();
-            return dialog->result();
+        AnswerExportDialog(QString::fromLatin1(c.pattern), QStringLiteral("report.txt"), [](LoadSave& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save As..."));
         });
         w.ExportAccount_Click();
         QFile file(dir.filePath(QString::fromLatin1(c.written)));

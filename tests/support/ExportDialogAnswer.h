@@ -1,0 +1,36 @@
+#pragma once
+// Answers the next file dialog as a user exporting does: a type chosen in
+// the type list (none keeps the one proposed), a name typed, Save pressed.
+// Header-only: the test binaries that use it link the files layer.
+
+#include "files/LoadSave.h"
+#include "platform/Messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// `look` sees the dialog as it came up, before anything is chosen.
+inline void AnswerExportDialog(const QString& pattern, const QString& name,
+                               std::function<void(LoadSave&)> look = {})
+{
+    MessageSeam::answerNextModal([pattern, name, look](QWidget* window) {
+        auto* dialog = qobject_cast<LoadSave*>(window);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return 0;
+        if (look)
+            look(*dialog);
+        if (!pattern.isEmpty()) {
+            const int type = dialog->Combo1->findText(pattern);
+            dialog->Combo1->setCurrentIndex(type);
+            emit dialog->Combo1->activated(type);
+        }
+        dialog->txtSearchSpec->setText(name);
+        dialog->Command1[1]->click();
+        return dialog->result();
+    });
+}
