@@ -51,7 +51,7 @@ SheetLine sheetLine(const Book& book, std::size_t i)
     out.amountColumn = line.LineKind + 2;
     out.amount = line.LineAmount.toDouble();
     out.entryNumber = book.LineId[i].text();
-    out.note = line.LineNote == QLatin1String("_") ? QString() : line.LineNote;
+    out.note = line.LineNote == QLatin1String("_") ? QString() : line.LineNote.toString();
     return out;
 }
 

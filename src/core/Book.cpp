@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+// A million-line journal is mostly these two arrays; keep them lean.
+static_assert(sizeof(EntryLine) == 40);
+static_assert(sizeof(EntryNumber) == LineIdLength);
+
 int AccountTypeStringId(int code)
 {
     static constexpr int ids[] = {240, 242, 241, 243, 239, 237, 238, 244, 245};

@@ -5,22 +5,35 @@
 
 #include "core/Currency.h"
 #include "core/DateValue.h"
+#include "core/EntryNumber.h"
 #include "core/FixedText.h"
+#include "core/NoteText.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-// One journal line, also one line of an entry group.
+// One journal line, also one line of an entry group. The members are laid
+// out widest first so that a line takes 40 bytes; the constructor takes them
+// in their reading order.
 struct EntryLine {
     DateValue LineDate = 0;
-    std::uint8_t LineKind = 0; // 1 debit, 2 credit
-    Currency LineFolio;        // 0 = no account chosen yet
+    Currency LineFolio;  // 0 = no account chosen yet
     Currency LineAmount;
-    QString LineNote;               // on the entry's last line only; "_" = no note
+    NoteText LineNote;   // on the entry's last line only; "_" = no note
+    std::uint8_t LineKind = 0;       // 1 debit, 2 credit
     std::uint8_t LineReconciled = 0; // 1 reconciled; any other value counts as not
+
+    EntryLine() = default;
+    EntryLine(DateValue date, std::uint8_t kind, Currency folio, Currency amount, NoteText note,
+              std::uint8_t reconciled)
+        : LineDate(date), LineFolio(folio), LineAmount(amount), LineNote(std::move(note)), LineKind(kind),
+          LineReconciled(reconciled)
+    {
+    }
 
     bool isReconciled() const { return LineReconciled == 1; }
     friend bool operator==(const EntryLine&, const EntryLine&) = default;
@@ -90,13 +103,10 @@ struct AccountFileSettings {
     friend bool operator==(const AccountFileSettings&, const AccountFileSettings&) = default;
 };
 
-constexpr int LineIdLength = 14;
 constexpr int GroupNameLength = 120;
 constexpr int GroupCount = 10;
 constexpr int MinChartTop = 13; // a chart always has at least 14 slots
 constexpr int MaxChartAccounts = 32768; // AccountTop is a 16-bit number
-
-using EntryNumber = FixedText<LineIdLength>;
 
 struct Book {
     // Journal: Lines and LineId share the bounds 0..LastLine.

@@ -18,8 +18,8 @@ bool InJournal(const Book& book, std::int32_t line)
     return line >= 0 && line <= book.LastLine;
 }
 
-template <typename T>
-bool Assign(T& field, const T& value)
+template <typename T, typename V>
+bool Assign(T& field, const V& value)
 {
     if (field == value)
         return false;
@@ -101,7 +101,7 @@ EntryBounds AddCompoundLine(Book& book, EntryBounds bounds, std::uint8_t kind)
 {
     if (!ValidBounds(book, bounds) || bounds.last != book.LastLine)
         return bounds;
-    const QString note = book.Lines[std::size_t(bounds.last)].LineNote;
+    const NoteText note = book.Lines[std::size_t(bounds.last)].LineNote;
     book.Lines[std::size_t(bounds.last)].LineNote.clear();
     book.resizeJournal(book.LastLine + 1);
     const auto added = std::size_t(book.LastLine);

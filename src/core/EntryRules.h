@@ -25,7 +25,7 @@ struct EntryBounds {
 // A line ends its entry when its note holds more than blanks.
 inline bool EndsEntry(const EntryLine& line)
 {
-    return std::any_of(line.LineNote.cbegin(), line.LineNote.cend(), [](QChar c) { return !c.isSpace(); });
+    return !line.LineNote.isBlank();
 }
 
 // The entry that holds `line` (taken into 0..LastLine). Its first line

@@ -22,7 +22,7 @@ std::optional<std::int32_t> FindEntryNumber(const Book& book, const QString& typ
         return std::nullopt;
     const std::size_t length = JournalLength(book);
     for (std::size_t k = 0; k < length; ++k) {
-        if (book.LineId[k].trimmedView().compare(target, Qt::CaseInsensitive) == 0)
+        if (book.LineId[k].equalsIgnoringCase(target))
             return std::int32_t(k);
     }
     return std::nullopt;

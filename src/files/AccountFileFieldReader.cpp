@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <optional>
-#include <cstring>
 
 namespace {
 
@@ -40,7 +39,7 @@ std::optional<QString> numberText(const TaggedValue& value)
 
 } // namespace
 
-AccountFileFieldReader::AccountFileFieldReader(const QByteArray& bytes) : m_bytes(bytes), m_in(bytes) {}
+AccountFileFieldReader::AccountFileFieldReader(const QByteArray& bytes) : m_in(bytes) {}
 
 void AccountFileFieldReader::refuse(const QString& reason)
 {
@@ -106,15 +105,8 @@ void AccountFileFieldReader::skip(int byteCount)
 
 EntryNumber AccountFileFieldReader::readEntryNumber()
 {
-    const qsizetype at = m_in.position();
-    if (ok() && m_entryNumberAt >= 0 && m_in.remaining() >= LineIdLength
-        && std::memcmp(m_bytes.constData() + at, m_bytes.constData() + m_entryNumberAt, LineIdLength) == 0) {
-        skip(LineIdLength);
-    } else {
-        m_entryNumber = EntryNumber(m_in.readFixedText(LineIdLength));
-    }
-    m_entryNumberAt = at;
-    return m_entryNumber;
+    const QByteArrayView bytes = m_in.readBytes(LineIdLength);
+    return bytes.isEmpty() ? EntryNumber(QString()) : EntryNumber::fromCodePage(bytes.data());
 }
 
 FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
@@ -129,9 +121,8 @@ EntryLine AccountFileFieldReader::readEntryLine()
     line.LineKind = m_in.readByte();
     line.LineFolio = readCurrency();
     line.LineAmount = readCurrency();
-    line.LineNote = m_in.readCountedText();
-    if (line.LineNote == m_noNote)
-        line.LineNote = m_noNote;
+    const QByteArrayView note = m_in.readCountedBytes();
+    line.LineNote = note == QByteArrayView("_") ? m_noNote : NoteText::fromCodePage(note);
     line.LineReconciled = m_in.readByte();
     return line;
 }

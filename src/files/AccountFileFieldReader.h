@@ -37,8 +37,7 @@ public:
     TaggedText readTextSetting(const char* what);
     // A date; a value that is not a day of the years 100 to 9999 refuses the file.
     DateValue readDate(const char* what);
-    // An entry number. Lines of one entry share it, so when its bytes repeat
-    // those of the number read before, that number is given again undecoded.
+    // An entry number, kept as the file's bytes.
     EntryNumber readEntryNumber();
     FixedText<GroupNameLength> readGroupName();
     EntryLine readEntryLine();
@@ -47,10 +46,7 @@ public:
 private:
     void skip(int byteCount);
 
-    const QByteArray m_bytes;
     BinaryReader m_in;
-    qsizetype m_entryNumberAt = -1; // where the last entry number read starts
-    EntryNumber m_entryNumber;
     QString m_refusal;
-    const QString m_noNote = QStringLiteral("_"); // shared by every line noted "_"
+    const NoteText m_noNote = QStringLiteral("_"); // shared by every line noted "_"
 };

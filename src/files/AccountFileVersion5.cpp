@@ -79,10 +79,11 @@ void OldJournalConverter::keepNoteWithoutLine(const EntryNumber& entryNumber, co
         return appendNote(m_openNotes, note);
     if (besideItsEntry) {
         // The entry of this number has just ended: its last line takes the note.
-        QString& last = m_lines.back().LineNote;
-        if (last == QLatin1String("_"))
-            last.clear();
-        return appendNote(last, note);
+        NoteText& last = m_lines.back().LineNote;
+        QString joined = last == QLatin1String("_") ? QString() : last.toString();
+        appendNote(joined, note);
+        last = joined;
+        return;
     }
     if (!(m_waitingId == entryNumber))
         m_waitingNotes.clear();

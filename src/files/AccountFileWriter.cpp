@@ -104,21 +104,11 @@ void writeGroupsAndSettings(BinaryWriter& out, const Book& book)
     out.writeI32(s.HeaderSpare);
 }
 
-// The bytes of a fixed text: the encoded text cut or padded with spaces to `width`.
-QByteArray fixedBytes(const QString& text, int width)
-{
-    QByteArray bytes = CodePage::encode(text);
-    bytes.truncate(width);
-    bytes.append(width - bytes.size(), ' ');
-    return bytes;
-}
-
 // Field 32. The journal is the bulk of every file, so its lines are laid
-// out straight into one buffer sized beforehand, and an entry number is
-// encoded once for all the lines of its entry.
+// out straight into one buffer sized beforehand; entry numbers and notes
+// are kept as the file's bytes already.
 QString appendJournal(QByteArray& file, const Book& book, const FileProgress& progress)
 {
-    static const QString noNote = QStringLiteral("_");
     const std::size_t count = std::size_t(std::max(book.LastLine, -1) + 1);
     qsizetype mostBytes = 0; // notes never take more bytes than characters
     for (std::size_t i = 0; i < count; ++i)
@@ -128,31 +118,27 @@ QString appendJournal(QByteArray& file, const Book& book, const FileProgress& pr
     AdviseHugePages(file.constData() + start, std::size_t(mostBytes));
     char* out = file.data() + start;
 
-    QByteArray entryNumber;
-    QByteArray note;
+    QByteArray encoded; // a note with a character the code page lacks
     JournalSteps steps(progress, book.LastLine);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i == 0 || !(book.LineId[i] == book.LineId[i - 1]))
-            entryNumber = fixedBytes(book.LineId[i].text(), LineIdLength);
         const EntryLine& line = book.Lines[i];
-        if (line.LineNote.isEmpty())
-            note.clear();
-        else if (line.LineNote == noNote)
-            note = "_";
-        else
-            note = CodePage::encode(line.LineNote);
+        QByteArrayView note = line.LineNote.codePageBytes();
+        if (!line.LineNote.isCodePage()) {
+            encoded = CodePage::encode(line.LineNote);
+            note = encoded;
+        }
         if (note.size() > BinaryWriter::MaxCountedBytes)
             return QStringLiteral("The note of journal line %1 is longer than the %2 bytes a note can hold.")
                 .arg(i)
                 .arg(BinaryWriter::MaxCountedBytes);
 
-        std::memcpy(out, entryNumber.constData(), LineIdLength);
+        std::memcpy(out, book.LineId[i].bytes(), LineIdLength);
         qToLittleEndian(std::bit_cast<std::uint64_t>(line.LineDate), out + 14);
         out[22] = char(line.LineKind);
         qToLittleEndian(line.LineFolio.raw(), out + 23);
         qToLittleEndian(line.LineAmount.raw(), out + 31);
         qToLittleEndian(std::uint16_t(note.size()), out + 39);
-        std::memcpy(out + 41, note.constData(), std::size_t(note.size()));
+        std::memcpy(out + 41, note.data(), std::size_t(note.size()));
         out[41 + note.size()] = char(line.LineReconciled);
         out += JournalLineMinBytes + note.size();
         steps.line();

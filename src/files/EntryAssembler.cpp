@@ -59,7 +59,7 @@ LineRefusal EntryAssembler::add(const JournalLineFields& fields)
     }
 
     if (!fields.note.isEmpty())
-        line.LineNote = CodePage::decode(fields.note);
+        line.LineNote = NoteText::fromCodePage(fields.note);
     // A line without a note joins the entry's lines still open; one more
     // than the entry window holds stops the file.
     if (line.LineNote.isEmpty() && m_lines.size() - m_entryFirst >= std::size_t(MaxLinesBeforeNote))

@@ -29,7 +29,7 @@ constexpr int DateColumn = 1, AccountColumn = 2, EntryNumberColumn = 5, NoteColu
 // A line's note ends its entry when it holds more than blanks.
 bool endsEntry(const EntryLine& line)
 {
-    return std::any_of(line.LineNote.cbegin(), line.LineNote.cend(), [](QChar c) { return !c.isSpace(); });
+    return !line.LineNote.isBlank();
 }
 
 // The set-up and the cells go on past a call refused for its arguments,
@@ -117,7 +117,7 @@ void writeLine(ExcelFile& sheet, const Book& book, std::int32_t i, RowTexts& tex
     }
     (void)sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, EntryNumberColumn,
                            CellText(book.LineId[std::size_t(i)].text()));
-    const QString note = line.LineNote == noNote ? QString() : line.LineNote;
+    const QString note = line.LineNote == noNote ? QString() : line.LineNote.toString();
     (void)sheet.WriteValue(ExcelText, BoldItalicFont, LeftAligned + top, Unlocked, row, NoteColumn, CellText(note));
 }
 

@@ -27,7 +27,7 @@ std::vector<EntryLine> ReadGroupClipboardText(const QString& text, QChar decimal
         if (row.trimmed().isEmpty())
             continue;
         EntryLine line = ReadEntryClipboardRow(row, decimalChar);
-        line.LineNote.replace(QStringLiteral("~~"), QStringLiteral(","));
+        line.LineNote = line.LineNote.toString().replace(QStringLiteral("~~"), QStringLiteral(","));
         lines.push_back(line);
     }
     if (!lines.empty() && lines.back().LineNote.trimmed().isEmpty())

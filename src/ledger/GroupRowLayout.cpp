@@ -46,7 +46,7 @@ std::vector<GroupRowPlace> LayoutGroupRows(std::span<const EntryLine> lines, std
             row.note = true;
             row.noteTop = y;
             row.noteLabelTop = y + 2;
-            row.noteText = line.LineNote == QLatin1String("_") ? QString() : line.LineNote;
+            row.noteText = line.LineNote == QLatin1String("_") ? QString() : line.LineNote.toString();
             y += NoteGap;
         }
     }

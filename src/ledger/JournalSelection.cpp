@@ -33,9 +33,10 @@ public:
         const JournalSearch& search = *m_query.search;
         switch (search.mode) {
         case JournalSearchMode::Notes:
-            return ContainsIgnoringCase(line.LineNote, search.text);
+            return ContainsIgnoringCase(line.LineNote.toString(), search.text);
         case JournalSearchMode::Numbers:
-            return ContainsIgnoringCase(m_book.LineId[std::size_t(i)].trimmedView(), search.text);
+            return m_book.LineId[std::size_t(i)].withTrimmed(
+                [&](QStringView number) { return ContainsIgnoringCase(number, search.text); });
         case JournalSearchMode::Unbalanced:
             break;
         }

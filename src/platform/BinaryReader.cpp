@@ -81,6 +81,17 @@ QString BinaryReader::readCountedText()
     return bytes ? CodePage::decode(QByteArrayView(bytes, length)) : QString();
 }
 
+QByteArrayView BinaryReader::readCountedBytes()
+{
+    return readBytes(readU16());
+}
+
+QByteArrayView BinaryReader::readBytes(qsizetype count)
+{
+    const char* bytes = take(count);
+    return bytes ? QByteArrayView(bytes, count) : QByteArrayView();
+}
+
 QString BinaryReader::readFixedText(int width)
 {
     const char* bytes = take(width);

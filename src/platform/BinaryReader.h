@@ -8,6 +8,7 @@
 #include "platform/TaggedValue.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -26,6 +27,10 @@ public:
     std::int64_t readCurrency() { return readI64(); }
     // A 16-bit byte count (0..65535), then that many bytes of Windows-1252 text.
     QString readCountedText();
+    // The same field's bytes undecoded; they stay valid until the next read.
+    QByteArrayView readCountedBytes();
+    // The next `count` bytes undecoded; they stay valid until the next read.
+    QByteArrayView readBytes(qsizetype count);
     // Exactly `width` bytes of Windows-1252 text, padding included.
     QString readFixedText(int width);
     // A 16-bit type code, then the data of that type.

@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> HighControls = {
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-constexpr char16_t charOfByte(unsigned char byte)
+constexpr char16_t wideOfByte(unsigned char byte)
 {
     return (byte >= 0x80 && byte <= 0x9F) ? HighControls[byte - 0x80] : char16_t(byte);
 }
@@ -59,8 +59,33 @@ QString decode(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(charOfByte(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(wideOfByte(static_cast<unsigned char>(bytes[i])));
     return text;
+}
+
+bool encodeExactly(QStringView text, char* out)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = byteOfChar(text[i].unicode());
+        if (byte < 0)
+            return false; // surrogates land here too
+        out[i] = char(byte);
+    }
+    return true;
+}
+
+bool isBlank(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (!QChar(wideOfByte(static_cast<unsigned char>(c))).isSpace())
+            return false;
+    }
+    return true;
+}
+
+QChar charOfByte(unsigned char byte)
+{
+    return QChar(wideOfByte(byte));
 }
 
 int charCode(QChar c)
@@ -73,7 +98,7 @@ std::optional<QChar> charOfCode(int code)
 {
     if (code < 0 || code > 0xFF)
         return std::nullopt;
-    return QChar(charOfByte(static_cast<unsigned char>(code)));
+    return QChar(wideOfByte(static_cast<unsigned char>(code)));
 }
 
 } // namespace CodePage

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace CodePage {
@@ -17,6 +18,16 @@ QByteArray encode(const QString& text);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the
 // same number, and encode back to their byte.
 QString decode(QByteArrayView bytes);
+
+// Writes the byte of each character to `out` (room for text.size() bytes)
+// and returns true, or returns false as soon as a character has none: the
+// characters then cannot be kept as bytes without loss.
+bool encodeExactly(QStringView text, char* out);
+// Whether the character of every byte is white space, as QChar::isSpace()
+// counts it (true for no bytes).
+bool isBlank(QByteArrayView bytes);
+// The character of one byte.
+QChar charOfByte(unsigned char byte);
 
 // The code 0..255 of a character in the code page; the code of "?" (63)
 // for a character the code page lacks.

@@ -1,0 +1,78 @@
+#include "core/EntryNumber.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\0'; }
+
+QString decoded(const char* bytes, std::size_t count)
+{
+    return CodePage::decode(QByteArrayView(bytes, qsizetype(count)));
+}
+
+} // namespace
+
+EntryNumber EntryNumber::fromCodePage(const char* bytes)
+{
+    EntryNumber number;
+    std::memcpy(number.m_bytes.data(), bytes, LineIdLength);
+    return number;
+}
+
+void EntryNumber::assign(const QString& value)
+{
+    const QByteArray encoded = CodePage::encode(value);
+    const std::size_t n = std::min<std::size_t>(LineIdLength, std::size_t(encoded.size()));
+    std::memcpy(m_bytes.data(), encoded.constData(), n);
+    std::fill(m_bytes.begin() + std::ptrdiff_t(n), m_bytes.end(), ' ');
+}
+
+std::pair<std::size_t, std::size_t> EntryNumber::trimmedRange() const
+{
+    std::size_t first = 0;
+    std::size_t last = LineIdLength;
+    while (first < last && isBlank(m_bytes[first]))
+        ++first;
+    while (last > first && isBlank(m_bytes[last - 1]))
+        --last;
+    return {first, last};
+}
+
+QString EntryNumber::text() const
+{
+    return decoded(m_bytes.data(), LineIdLength);
+}
+
+QString EntryNumber::trimmed() const
+{
+    const auto [first, last] = trimmedRange();
+    return decoded(m_bytes.data() + first, last - first);
+}
+
+QString EntryNumber::trimmedRight() const
+{
+    std::size_t last = LineIdLength;
+    while (last > 0 && isBlank(m_bytes[last - 1]))
+        --last;
+    return decoded(m_bytes.data(), last);
+}
+
+QStringView EntryNumber::decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const
+{
+    const auto [first, last] = trimmedRange();
+    for (std::size_t i = first; i < last; ++i)
+        chars[i - first] = CodePage::charOfByte(static_cast<unsigned char>(m_bytes[i])).unicode();
+    return QStringView(chars.data(), qsizetype(last - first));
+}
+
+bool EntryNumber::equalsIgnoringCase(QStringView target) const
+{
+    const auto [first, last] = trimmedRange();
+    if (qsizetype(last - first) != target.size())
+        return false; // one character per byte, one UTF-16 unit per character
+    return withTrimmed([&](QStringView number) { return number.compare(target, Qt::CaseInsensitive) == 0; });
+}

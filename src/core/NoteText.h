@@ -1,0 +1,54 @@
+#pragma once
+// A journal line's note, kept compactly. The characters live in large
+// blocks shared by many notes: one byte each when the Windows-1252 code page
+// holds them all (as every note read from a file), two otherwise. A note is
+// one pointer; copies share the characters, and a block is freed when the
+// last note in it goes. A note never changes in place: assigning writes the
+// new value once more.
+
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+class NoteText {
+public:
+    NoteText() = default;
+    NoteText(const QString& text); // NOLINT: converts like an assignment
+    NoteText(QLatin1StringView text) : NoteText(QString(text)) {} // NOLINT
+    NoteText(const char16_t* text) : NoteText(QString::fromUtf16(text)) {} // NOLINT
+    NoteText(const NoteText& other) noexcept;
+    NoteText(NoteText&& other) noexcept : m_record(other.m_record) { other.m_record = nullptr; }
+    NoteText& operator=(const NoteText& other) noexcept;
+    NoteText& operator=(NoteText&& other) noexcept;
+    ~NoteText();
+
+    // A note from the Windows-1252 bytes a file stores, kept as they are.
+    static NoteText fromCodePage(QByteArrayView bytes);
+
+    QString toString() const;
+    operator QString() const { return toString(); } // NOLINT: reads like the text it holds
+    bool isEmpty() const { return m_record == nullptr; }
+    // The number of characters.
+    qsizetype size() const;
+    // Whether the note holds nothing but white space (true when empty).
+    bool isBlank() const;
+    QString trimmed() const { return toString().trimmed(); }
+    void clear() { *this = NoteText(); }
+
+    // Whether the note is kept as code-page bytes (then codePageBytes() is
+    // the note as a file stores it).
+    bool isCodePage() const;
+    QByteArrayView codePageBytes() const;
+
+    friend bool operator==(const NoteText& a, const NoteText& b);
+    friend bool operator==(const NoteText& a, QStringView b);
+    friend bool operator==(const NoteText& a, const QString& b) { return a == QStringView(b); }
+    friend bool operator==(const NoteText& a, QLatin1StringView b);
+    friend bool operator==(const NoteText& a, const char16_t* b) { return a == QStringView(b); }
+
+private:
+    // The record: a 32-bit header (length and flags), then the characters.
+    const char* m_record = nullptr;
+};
