@@ -19,6 +19,7 @@ public:
     // Refuses the file with a reason, unless it was refused already.
     void refuse(const QString& reason);
     qsizetype remaining() const { return m_in.remaining(); }
+    void releaseBehind(std::function<void(qsizetype)> release) { m_in.releaseBehind(std::move(release)); }
 
     std::uint8_t readByte() { return m_in.readByte(); }
     std::int16_t readI16() { return m_in.readI16(); }

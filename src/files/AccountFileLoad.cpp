@@ -10,16 +10,15 @@ AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, cons
 {
     AccountFileLoadResult result;
     // The wait window steps with the journal lines as they are decoded; the
-    // file's bytes are read in one go before.
-    WholeFileRead file = ReadWholeFile(path);
+    // file's bytes are read in one go before, and go as they are decoded.
+    WholeFilePages file = ReadWholeFileInPages(path);
     if (!file.ok()) {
         result.errorNumber = file.errorNumber;
         return result;
     }
     result.readOnly = IsReadOnlyFile(path);
     try {
-        AccountFileResult decoded = ReadAccountFile(file.bytes, today, progress);
-        file.bytes = QByteArray(); // the bytes go before the book is handed on
+        AccountFileResult decoded = ReadAccountFile(std::move(file.bytes), today, progress);
         if (!decoded.ok()) {
             result.refusal = decoded.error;
             return result;

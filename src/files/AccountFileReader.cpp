@@ -33,6 +33,8 @@ public:
     {
     }
 
+    void releaseBehind(std::function<void(qsizetype)> release) { m_in.releaseBehind(std::move(release)); }
+
     AccountFileResult decode()
     {
         readMarkerNameAndPassword();
@@ -270,4 +272,12 @@ private:
 AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today, const FileProgress& progress)
 {
     return AccountFileDecoder(bytes, today, progress).decode();
+}
+
+AccountFileResult ReadAccountFile(PageBuffer bytes, DateValue today, const FileProgress& progress)
+{
+    const QByteArray view = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    AccountFileDecoder decoder(view, today, progress);
+    decoder.releaseBehind([&bytes](qsizetype upTo) { bytes.releaseBelow(std::size_t(upTo)); });
+    return decoder.decode();
 }

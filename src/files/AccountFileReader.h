@@ -27,3 +27,6 @@ struct AccountFileResult {
 // window follows the decoding.
 AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today = TodayDate(),
                                   const FileProgress& progress = {});
+// The same from pages of their own, given back as the decoding passes them,
+// so that the file's bytes and the book never take their full room at once.
+AccountFileResult ReadAccountFile(PageBuffer bytes, DateValue today, const FileProgress& progress);

@@ -28,6 +28,12 @@ const char* BinaryReader::take(qsizetype count)
                  .arg(remaining()));
         return nullptr;
     }
+    // What earlier reads returned is no longer in use: give it back in steps.
+    constexpr qsizetype ReleaseStep = qsizetype(2) << 20;
+    if (m_releaseBehind && m_pos - m_releasedTo >= ReleaseStep) {
+        m_releaseBehind(m_pos);
+        m_releasedTo = m_pos;
+    }
     const char* bytes = m_data.constData() + m_pos;
     m_pos += count;
     return bytes;

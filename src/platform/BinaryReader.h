@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class BinaryReader {
 public:
@@ -36,6 +37,10 @@ public:
     // A 16-bit type code, then the data of that type.
     TaggedValue readTagged();
 
+    // Has `release` called now and then with the position read up to: the
+    // bytes below it are never read again, so their memory may go.
+    void releaseBehind(std::function<void(qsizetype)> release) { m_releaseBehind = std::move(release); }
+
     bool ok() const { return m_error.isEmpty(); }
     // Why the reader failed; "" while it has not.
     const QString& error() const { return m_error; }
@@ -52,5 +57,7 @@ private:
 
     QByteArray m_data;
     qsizetype m_pos = 0;
+    std::function<void(qsizetype)> m_releaseBehind;
+    qsizetype m_releasedTo = 0;
     QString m_error;
 };
