@@ -1,13 +1,14 @@
 #include "FirstPaintExit.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
-// Ends the event loop once the watched window's first paint is done.
+// Ends the process once the watched window's first paint is done.
 class FirstPaintWatch : public QObject {
 public:
     using QObject::QObject;
@@ -16,7 +17,7 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, watched, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, watched, [] { std::_Exit(0); });
         }
         return false;
     }

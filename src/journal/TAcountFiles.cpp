@@ -159,9 +159,11 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
     // A file that may not be written is not saved over; Save As stays.
     menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
 
-    FillAccountLists();
+    // The font first: a name box given a new font lays out every item it
+    // holds again, and a large chart makes that most of an opening.
     settleBookFontName();
     applyBookFont();
+    FillAccountLists();
     ScrollAcc->setValueMax(lastLine);
     shared.CurrentLine = lastLine;
     ScrollAcc->setValue(lastLine);
@@ -191,6 +193,8 @@ void TAcount::applyBookFont()
         boxes.insert(boxes.end(), side->begin(), side->end());
     for (QWidget* box : boxes) {
         QFont boxFont = box->font();
+        if (boxFont.family() == fontName)
+            continue; // the same font again would only lay the box out again
         boxFont.setFamily(fontName);
         box->setFont(boxFont);
     }
