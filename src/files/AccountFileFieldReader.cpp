@@ -3,6 +3,9 @@
 #include "core/DateStyle.h"
 #include "platform/SystemLocale.h"
 
+#include <QtEndian>
+
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -116,12 +119,23 @@ FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
 
 EntryLine AccountFileFieldReader::readEntryLine()
 {
+    // The fields before the note have fixed widths and are taken in one
+    // read: a journal holds millions of lines.
+    constexpr qsizetype DateAt = 0, KindAt = 8, FolioAt = 9, AmountAt = 17, NoteLengthAt = 25, HeadBytes = 27;
     EntryLine line;
-    line.LineDate = readDate("A line");
-    line.LineKind = m_in.readByte();
-    line.LineFolio = readCurrency();
-    line.LineAmount = readCurrency();
-    const QByteArrayView note = m_in.readCountedBytes();
+    const QByteArrayView head = m_in.readBytes(HeadBytes);
+    if (head.isEmpty())
+        return line;
+    const double date = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(head.data() + DateAt));
+    if (!isDay(date)) {
+        refuse(QStringLiteral("A line holds the impossible date value %1.").arg(date));
+        return line;
+    }
+    line.LineDate = date;
+    line.LineKind = std::uint8_t(head[KindAt]);
+    line.LineFolio = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + FolioAt));
+    line.LineAmount = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + AmountAt));
+    const QByteArrayView note = m_in.readBytes(qFromLittleEndian<std::uint16_t>(head.data() + NoteLengthAt));
     line.LineNote = note == QByteArrayView("_") ? m_noNote : NoteText::fromCodePage(note);
     line.LineReconciled = m_in.readByte();
     return line;
