@@ -1,5 +1,4 @@
 #include "FirstPaintExit.h"
-#include "HugePageStart.h"
 #include "core/EmailDraft.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
@@ -10,7 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    StartWithHugePages(argv);
     // A file-size limit fails the save that meets it, which says so and
     // keeps the old file; it does not end the program with the book unsaved.
     LetOversizedWritesFail();
