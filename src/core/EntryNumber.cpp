@@ -9,6 +9,8 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\0'; }
 
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
 QString decoded(const char* bytes, std::size_t count)
 {
     return CodePage::decode(QByteArrayView(bytes, qsizetype(count)));
@@ -74,5 +76,15 @@ bool EntryNumber::equalsIgnoringCase(QStringView target) const
     const auto [first, last] = trimmedRange();
     if (qsizetype(last - first) != target.size())
         return false; // one character per byte, one UTF-16 unit per character
-    return withTrimmed([&](QStringView number) { return number.compare(target, Qt::CaseInsensitive) == 0; });
+    // Go-to compares every number of the journal: settle ASCII here, and
+    // leave any other character to the full comparison.
+    for (std::size_t i = first; i < last; ++i) {
+        const auto byte = static_cast<unsigned char>(m_bytes[i]);
+        const char16_t wanted = target[qsizetype(i - first)].unicode();
+        if (byte >= 0x80 || wanted >= 0x80)
+            return withTrimmed([&](QStringView number) { return number.compare(target, Qt::CaseInsensitive) == 0; });
+        if (asciiLower(byte) != asciiLower(wanted))
+            return false;
+    }
+    return true;
 }

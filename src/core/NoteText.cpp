@@ -160,8 +160,22 @@ QString NoteText::toString() const
     if (!isWide(m_record))
         return CodePage::decode(QByteArrayView(charsOf(m_record), length));
     QString text(length, Qt::Uninitialized);
-    std::memcpy(text.data(), charsOf(m_record), std::size_t(length) * 2);
+    decodeInto(reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+void NoteText::decodeInto(char16_t* out) const
+{
+    if (!m_record)
+        return;
+    const qsizetype length = lengthOf(m_record);
+    const char* chars = charsOf(m_record);
+    if (isWide(m_record)) {
+        std::memcpy(out, chars, std::size_t(length) * 2);
+        return;
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = CodePage::charOfByte(static_cast<unsigned char>(chars[i])).unicode();
 }
 
 qsizetype NoteText::size() const

@@ -10,6 +10,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 
 class NoteText {
@@ -35,6 +36,15 @@ public:
     // Whether the note holds nothing but white space (true when empty).
     bool isBlank() const;
     QString trimmed() const { return toString().trimmed(); }
+    // Calls `use` with the note as a view that lives only during the call,
+    // without building a QString: searches read every note of a journal.
+    template <typename Use>
+    decltype(auto) withView(Use&& use) const
+    {
+        QVarLengthArray<char16_t, 256> chars(size());
+        decodeInto(chars.data());
+        return use(QStringView(chars.data(), chars.size()));
+    }
     void clear() { *this = NoteText(); }
 
     // Whether the note is kept as code-page bytes (then codePageBytes() is
@@ -49,6 +59,9 @@ public:
     friend bool operator==(const NoteText& a, const char16_t* b) { return a == QStringView(b); }
 
 private:
+    // Writes the size() characters to `out`.
+    void decodeInto(char16_t* out) const;
+
     // The record: a 32-bit header (length and flags), then the characters.
     const char* m_record = nullptr;
 };

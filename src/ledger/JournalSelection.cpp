@@ -33,7 +33,7 @@ public:
         const JournalSearch& search = *m_query.search;
         switch (search.mode) {
         case JournalSearchMode::Notes:
-            return ContainsIgnoringCase(line.LineNote.toString(), search.text);
+            return line.LineNote.withView([&](QStringView note) { return ContainsIgnoringCase(note, search.text); });
         case JournalSearchMode::Numbers:
             return m_book.LineId[std::size_t(i)].withTrimmed(
                 [&](QStringView number) { return ContainsIgnoringCase(number, search.text); });

@@ -43,6 +43,7 @@ TEST(NoteText, ReadsBackWhatWasStored)
         SCOPED_TRACE(qPrintable(text));
         const NoteText note = text;
         EXPECT_EQ(note.toString(), text);
+        EXPECT_EQ(note.withView([](QStringView view) { return view.toString(); }), text);
         EXPECT_EQ(note.size(), text.size());
         EXPECT_EQ(note.isEmpty(), text.isEmpty());
         EXPECT_EQ(note.isBlank(), AllSpace(text));
