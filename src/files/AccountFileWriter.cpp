@@ -138,7 +138,8 @@ QString appendJournal(QByteArray& file, const Book& book, const FileProgress& pr
         qToLittleEndian(line.LineFolio.raw(), out + 23);
         qToLittleEndian(line.LineAmount.raw(), out + 31);
         qToLittleEndian(std::uint16_t(note.size()), out + 39);
-        std::memcpy(out + 41, note.data(), std::size_t(note.size()));
+        if (!note.isEmpty()) // an empty view may have no data at all
+            std::memcpy(out + 41, note.data(), std::size_t(note.size()));
         out[41 + note.size()] = char(line.LineReconciled);
         out += JournalLineMinBytes + note.size();
         steps.line();
