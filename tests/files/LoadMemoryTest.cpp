@@ -115,10 +115,10 @@ TEST_F(LoadMemoryTest, AFileOfLineBreaksIsRefusedForWhatItHoldsNotForItsSize)
     EXPECT_TRUE(comma.error.contains(QStringLiteral("seven fields"))) << comma.error.toStdString();
 }
 
-// A book of long notes needs twice its file's size as text in memory.
+// A book of long notes needs its file's size again for the notes.
 TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
 {
-    const QByteArray note(250 * 1000, 'n');
+    const QByteArray note(500 * 1000, 'n');
     QByteArray textFile = FileLines({"m", "-", "Shop", "-", "-", "1-110,Cash", "-", "-"});
     QByteArray csvFile =
         FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"});
@@ -138,8 +138,8 @@ TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
         SCOPED_TRACE(c.pattern);
         AccountFileLoadResult loaded;
         {
-            // Room for the file's 10 MB, not for its 20 MB of notes as text.
-            const ScopedMemoryLimit limit(16 * MiB);
+            // Room for the file's 20 MB, not for its 20 MB of notes beside it.
+            const ScopedMemoryLimit limit(26 * MiB);
             ASSERT_TRUE(limit.active());
             loaded = OpenFormOfPattern(QString::fromLatin1(c.pattern)).read(c.file, open, TestToday, {});
         }
