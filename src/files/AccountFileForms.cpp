@@ -18,13 +18,14 @@ AccountFileLoadResult ReadAccountForm(const QString& path, const Book&, DateValu
     return LoadAccountFile(path, today, progress);
 }
 
-// A text or CSV file read whole, then decoded over the open book. A book
-// too big for the memory there is is out of memory (7), nothing more.
+// A text or CSV file read whole, then decoded over the open book; the wait
+// window steps with the journal lines as they are decoded. A book too big
+// for the memory there is is out of memory (7), nothing more.
 template <typename Decode>
 AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& progress, Decode decode)
 {
     AccountFileLoadResult result;
-    WholeFileRead file = ReadWholeFile(path, progress);
+    WholeFileRead file = ReadWholeFile(path);
     if (!file.ok()) {
         result.errorNumber = file.errorNumber;
         return result;
@@ -46,7 +47,7 @@ AccountFileLoadResult ReadTextForm(const QString& path, const Book& openBook, Da
                                    const FileProgress& progress)
 {
     return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
-        return ReadTextAccountFile(bytes, openBook, SystemLocale::current(), today);
+        return ReadTextAccountFile(bytes, openBook, SystemLocale::current(), today, progress);
     });
 }
 
@@ -54,7 +55,8 @@ AccountFileLoadResult ReadCsvForm(const QString& path, const Book& openBook, Dat
                                   const FileProgress& progress)
 {
     return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
-        return ReadCsvAccountFile(bytes, openBook, QFileInfo(path).fileName(), SystemLocale::current(), today);
+        return ReadCsvAccountFile(bytes, openBook, QFileInfo(path).fileName(), SystemLocale::current(), today,
+                                  progress);
     });
 }
 
@@ -72,12 +74,13 @@ BookFileSaveResult SaveBytes(const QString& path, const QByteArray& bytes, const
 
 BookFileSaveResult SaveTextForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
 {
-    return SaveBytes(request.path, WriteTextAccountFile(book, request.window.caption), progress);
+    return SaveBytes(request.path, WriteTextAccountFile(book, request.window.caption, SystemLocale::current(), progress),
+                     progress);
 }
 
 BookFileSaveResult SaveCsvForm(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
 {
-    return SaveBytes(request.path, WriteCsvAccountFile(book), progress);
+    return SaveBytes(request.path, WriteCsvAccountFile(book, SystemLocale::current(), progress), progress);
 }
 
 BookFileSaveResult SaveJournalSheetForm(const Book& book, const BookSaveRequest& request, const FileProgress&)

@@ -7,6 +7,7 @@
 #include "core/Book.h"
 #include "core/DateValue.h"
 #include "files/TextAccountFileFormat.h"
+#include "files/WholeFile.h"
 #include "platform/SystemLocale.h"
 
 #include <QByteArray>
@@ -18,7 +19,10 @@ QByteArray CsvAccountHeading();
 QByteArray CsvEntryHeading();
 
 // The whole file. Dates are written in the book's date style.
-QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale = SystemLocale::current());
+// `progress` runs before journal line 0 and then every ProgressStep lines,
+// in writing and in reading alike, so the wait window follows the journal.
+QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale = SystemLocale::current(),
+                               const FileProgress& progress = {});
 
 // What a CSV file is read for; the messages differ.
 enum class CsvReading { Load, Insert };
@@ -30,7 +34,8 @@ enum class CsvReading { Load, Insert };
 // names the file in the message about a file that is no CSV account file;
 // `today` dates the empty entry given when the file lists no entry line.
 FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
-                                  const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate());
+                                  const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate(),
+                                  const FileProgress& progress = {});
 
 // The accounts and entry lines of a CSV file, checked as a load checks
 // them, in a book that holds nothing else: its chart is the accounts in
@@ -38,4 +43,4 @@ FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, con
 // lines in entries (empty, LastLine -1, when there is none). A file to
 // insert may lack the entry heading; one to load may not.
 FileBookResult ReadCsvContent(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                              const SystemLocale& locale = SystemLocale::current());
+                              const SystemLocale& locale = SystemLocale::current(), const FileProgress& progress = {});

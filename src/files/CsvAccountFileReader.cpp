@@ -1,6 +1,7 @@
 #include "files/CsvAccountFile.h"
 
 #include "files/EntryAssembler.h"
+#include "files/JournalSteps.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
@@ -14,8 +15,9 @@ constexpr int EntryFields = 7;
 class CsvAccountFileDecoder {
 public:
     CsvAccountFileDecoder(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                          const SystemLocale& locale)
-        : m_bytes(bytes), m_lines(bytes), m_fileName(fileName), m_reading(reading), m_entries(dateStyle, locale)
+                          const SystemLocale& locale, const FileProgress& progress)
+        : m_bytes(bytes), m_lines(bytes), m_fileName(fileName), m_reading(reading), m_entries(dateStyle, locale),
+          m_steps(progress, LastLineOfAtMost(PossibleJournalLines(bytes, EntryFields)))
     {
     }
 
@@ -36,6 +38,7 @@ public:
         while (m_lines.next(line)) {
             LineRefusal refusal;
             if (entries) {
+                m_steps.line();
                 refusal = readEntryLine(line);
             } else if (line == QByteArrayView(CsvEntryHeading())) {
                 entries = true;
@@ -115,20 +118,22 @@ private:
     CsvReading m_reading;
     EntryAssembler m_entries;
     FileChart m_chart;
+    JournalSteps m_steps;
 };
 
 } // namespace
 
 FileBookResult ReadCsvContent(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                              const SystemLocale& locale)
+                              const SystemLocale& locale, const FileProgress& progress)
 {
-    return CsvAccountFileDecoder(bytes, dateStyle, fileName, reading, locale).decode();
+    return CsvAccountFileDecoder(bytes, dateStyle, fileName, reading, locale, progress).decode();
 }
 
 FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
-                                  const SystemLocale& locale, DateValue today)
+                                  const SystemLocale& locale, DateValue today, const FileProgress& progress)
 {
-    FileBookResult read = ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Load, locale);
+    FileBookResult read =
+        ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Load, locale, progress);
     if (!read.ok())
         return read;
     Book& book = *read.book;

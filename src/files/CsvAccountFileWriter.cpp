@@ -1,5 +1,6 @@
 #include "files/CsvAccountFile.h"
 
+#include "files/JournalSteps.h"
 #include "files/TextAccountFileFields.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
@@ -40,12 +41,15 @@ void appendAccounts(QByteArray& out, const Book& book, int top)
     }
 }
 
-void appendJournal(QByteArray& out, const Book& book, int top, const SystemLocale& locale)
+void appendJournal(QByteArray& out, const Book& book, int top, const SystemLocale& locale,
+                   const FileProgress& progress)
 {
     const QHash<std::int64_t, QByteArray> names = namesByFolio(book, top);
     JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
     const std::int32_t last = LastWrittenLine(book);
+    JournalSteps steps(progress, last);
     for (std::int32_t i = 0; i <= last; ++i) {
+        steps.line();
         const EntryLine& line = book.Lines[std::size_t(i)];
         fields.appendDate(out, line.LineDate);
         out.append(',');
@@ -76,7 +80,7 @@ QByteArray CsvEntryHeading()
     return QByteArrayLiteral("Date,ID,AccNumber,Account,Debit,Credit,Details");
 }
 
-QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale)
+QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale, const FileProgress& progress)
 {
     const int top = std::min<int>(book.AccountTop, book.chartSlots() - 1);
     QByteArray out;
@@ -86,6 +90,6 @@ QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale)
     appendAccounts(out, book, top);
     out.append(CsvEntryHeading());
     endLine(out);
-    appendJournal(out, book, top, locale);
+    appendJournal(out, book, top, locale, progress);
     return out;
 }

@@ -6,7 +6,15 @@
 #include "core/WaitScreenProgress.h"
 #include "files/WholeFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+
+// The last line number of a journal of at most `lines` lines, as the steps take it.
+inline std::int32_t LastLineOfAtMost(qsizetype lines)
+{
+    return std::int32_t(std::clamp<qsizetype>(lines - 1, -1, std::numeric_limits<std::int32_t>::max()));
+}
 
 class JournalSteps {
 public:

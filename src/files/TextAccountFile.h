@@ -6,6 +6,7 @@
 #include "core/Book.h"
 #include "core/DateValue.h"
 #include "files/TextAccountFileFormat.h"
+#include "files/WholeFile.h"
 #include "platform/SystemLocale.h"
 
 #include <QByteArray>
@@ -13,8 +14,10 @@
 
 // The whole file. `caption` is the main window's caption, written after the
 // version marker "m". Dates are written in the book's date style.
+// `progress` runs before journal line 0 and then every ProgressStep lines,
+// in writing and in reading alike, so the wait window follows the journal.
 QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
-                                const SystemLocale& locale = SystemLocale::current());
+                                const SystemLocale& locale = SystemLocale::current(), const FileProgress& progress = {});
 
 // Reads a text account file into a new book: the chart, the journal and the
 // business name come from the file, everything else (settings, passwords,
@@ -22,4 +25,5 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
 // nothing: a line that cannot be read refuses the whole file. `today`
 // dates the empty entry given to a file whose journal holds no line.
 FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open,
-                                   const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate());
+                                   const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate(),
+                                   const FileProgress& progress = {});

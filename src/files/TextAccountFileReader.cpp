@@ -1,6 +1,7 @@
 #include "files/TextAccountFile.h"
 
 #include "files/EntryAssembler.h"
+#include "files/JournalSteps.h"
 #include "files/TextAccountFileFields.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
@@ -16,8 +17,10 @@ constexpr int JournalFields = 6;
 
 class TextAccountFileDecoder {
 public:
-    TextAccountFileDecoder(const QByteArray& bytes, const Book& open, const SystemLocale& locale, DateValue today)
-        : m_lines(bytes), m_open(open), m_entries(open.Settings.DateStyleIndex, locale), m_today(today)
+    TextAccountFileDecoder(const QByteArray& bytes, const Book& open, const SystemLocale& locale, DateValue today,
+                           const FileProgress& progress)
+        : m_lines(bytes), m_open(open), m_entries(open.Settings.DateStyleIndex, locale), m_today(today),
+          m_steps(progress, LastLineOfAtMost(PossibleJournalLines(bytes, JournalFields)))
     {
         m_entries.reserve(std::size_t(PossibleJournalLines(bytes, JournalFields)));
     }
@@ -31,8 +34,10 @@ public:
                 continue;
             }
             LineRefusal refusal;
-            if (m_section == JournalSection)
+            if (m_section == JournalSection) {
+                m_steps.line();
                 refusal = readJournalLine(line);
+            }
             else if (m_section == AccountSection)
                 refusal = readAccountLine(line);
             else if (m_section == BusinessSection)
@@ -108,12 +113,13 @@ private:
     FileChart m_chart;
     QString m_businessName;
     int m_section = 0;
+    JournalSteps m_steps;
 };
 
 } // namespace
 
 FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open, const SystemLocale& locale,
-                                   DateValue today)
+                                   DateValue today, const FileProgress& progress)
 {
-    return TextAccountFileDecoder(bytes, open, locale, today).decode();
+    return TextAccountFileDecoder(bytes, open, locale, today, progress).decode();
 }

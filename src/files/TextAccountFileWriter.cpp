@@ -1,5 +1,6 @@
 #include "files/TextAccountFile.h"
 
+#include "files/JournalSteps.h"
 #include "files/TextAccountFileFields.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
@@ -46,11 +47,13 @@ void appendAccounts(QByteArray& out, const Book& book)
     }
 }
 
-void appendJournal(QByteArray& out, const Book& book, const SystemLocale& locale)
+void appendJournal(QByteArray& out, const Book& book, const SystemLocale& locale, const FileProgress& progress)
 {
     JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
     const std::int32_t last = LastWrittenLine(book);
+    JournalSteps steps(progress, last);
     for (std::int32_t i = 0; i <= last; ++i) {
+        steps.line();
         const EntryLine& line = book.Lines[std::size_t(i)];
         fields.appendEntryNumber(out, book.LineId[std::size_t(i)]);
         out.append(',');
@@ -65,7 +68,8 @@ void appendJournal(QByteArray& out, const Book& book, const SystemLocale& locale
 
 } // namespace
 
-QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const SystemLocale& locale)
+QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const SystemLocale& locale,
+                                const FileProgress& progress)
 {
     QByteArray out;
     out.reserve(qsizetype(book.Lines.size()) * 56 + qsizetype(book.AccFolio.size()) * 32 + 2048);
@@ -86,7 +90,7 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const 
     out.append("ID,Date,Account,Debit,Credit,Details");
     endLine(out);
     appendRule(out);
-    appendJournal(out, book, locale);
+    appendJournal(out, book, locale, progress);
     appendRule(out);
     return out;
 }

@@ -6,6 +6,8 @@
 #include "files/AccountFileLoad.h"
 #include "files/AccountFileReader.h"
 #include "files/AccountFileWriter.h"
+#include "files/CsvAccountFile.h"
+#include "files/TextAccountFile.h"
 #include "support/JournalBuilder.h"
 
 #include <QFile>
@@ -99,4 +101,77 @@ TEST(JournalProgress, OpeningAFileStepsWithItsJournal)
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.book->LastLine, 1001);
     EXPECT_EQ(steps, stepsFor(1001));
+}
+
+namespace {
+
+// The text and CSV forms: written and read back with the steps counted.
+struct TextForm {
+    const char* name;
+    QByteArray (*write)(const Book&, const FileProgress&);
+    FileBookResult (*read)(const QByteArray&, const Book&, const FileProgress&);
+    QByteArray journalHeading; // the line before the journal's first line
+};
+
+const TextForm TextForms[] = {
+    {"text",
+     [](const Book& book, const FileProgress& progress) {
+         return WriteTextAccountFile(book, QStringLiteral("caption"), SystemLocale::current(), progress);
+     },
+     [](const QByteArray& bytes, const Book& open, const FileProgress& progress) {
+         return ReadTextAccountFile(bytes, open, SystemLocale::current(), Today, progress);
+     },
+     "ID,Date,Account,Debit,Credit,Details"},
+    {"csv",
+     [](const Book& book, const FileProgress& progress) {
+         return WriteCsvAccountFile(book, SystemLocale::current(), progress);
+     },
+     [](const QByteArray& bytes, const Book& open, const FileProgress& progress) {
+         return ReadCsvAccountFile(bytes, open, QStringLiteral("book.csv"), SystemLocale::current(), Today, progress);
+     },
+     CsvEntryHeading()},
+};
+
+} // namespace
+
+TEST(JournalProgress, TextAndCsvFilesStepWithTheirJournalBothWays)
+{
+    for (const TextForm& form : TextForms) {
+        for (const Sizes& c : SizeCases) {
+            SCOPED_TRACE(form.name);
+            const Book book = bookOfEntries(c.entries);
+            int written = 0;
+            const QByteArray file = form.write(book, [&] { ++written; });
+            EXPECT_EQ(written, stepsFor(book.LastLine)) << c.entries;
+            int read = 0;
+            const FileBookResult back = form.read(file, book, [&] { ++read; });
+            ASSERT_TRUE(back.ok()) << back.error.toStdString();
+            EXPECT_EQ(read, stepsFor(book.LastLine)) << c.entries;
+        }
+    }
+}
+
+// A malformed journal line k is refused after the steps of lines 0..k.
+TEST(JournalProgress, TextAndCsvStepsArriveBetweenTheJournalLines)
+{
+    const Book book = bookOfEntries(149); // lines 0..297, a step every 3 lines
+    for (const TextForm& form : TextForms) {
+        SCOPED_TRACE(form.name);
+        QList<QByteArray> lines = form.write(book, {}).split('\n');
+        qsizetype first = 0;
+        while (first < lines.size() && lines[first].trimmed() != form.journalHeading)
+            ++first;
+        ++first;
+        if (form.journalHeading.startsWith("ID,"))
+            ++first; // the rule line after the column names
+        ASSERT_LT(first, lines.size());
+        for (const std::int32_t spoiledLine : {0, 2, 3, 100, 297}) {
+            QList<QByteArray> spoiled = lines;
+            spoiled[first + spoiledLine] = "x,y";
+            int steps = 0;
+            const FileBookResult result = form.read(spoiled.join('\n'), book, [&] { ++steps; });
+            ASSERT_FALSE(result.ok()) << spoiledLine;
+            EXPECT_EQ(steps, spoiledLine / 3 + 1) << spoiledLine;
+        }
+    }
 }
