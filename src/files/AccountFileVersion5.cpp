@@ -103,8 +103,6 @@ void OldJournalConverter::closeEntry()
 void OldJournalConverter::finishInto(Book& book, DateValue today)
 {
     closeEntry();
-    m_lines.shrink_to_fit();
-    m_ids.shrink_to_fit();
     book.Lines = std::exchange(m_lines, {});
     book.LineId = std::exchange(m_ids, {});
     book.LastLine = std::int32_t(book.Lines.size()) - 1;
@@ -114,6 +112,9 @@ void OldJournalConverter::finishInto(Book& book, DateValue today)
         if (!m_waitingNotes.isEmpty())
             book.Lines.back().LineNote = std::exchange(m_waitingNotes, QString());
     }
+    // Room after the lines, as for a book of the current layout, so the
+    // first entries added do not copy the journal.
+    book.reserveJournal(JournalCapacityAfterLoad(book.Lines.size()));
 }
 
 std::vector<EntryLine> ConvertOldGroup(const std::vector<OldEntryLine>& oldLines)

@@ -148,9 +148,10 @@ PreparedInsertion PrepareAccountFileInsertion(const Book& open, AccountFileResul
 }
 
 PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes, const QString& fileName,
-                                      const SystemLocale& locale)
+                                      const SystemLocale& locale, const FileProgress& progress)
 {
-    FileBookResult read = ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Insert, locale);
+    FileBookResult read =
+        ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Insert, locale, progress);
     if (!read.ok())
         return refused(read.error, read.line, read.standsAlone);
     return checked(open, std::move(*read.book), false);

@@ -64,16 +64,18 @@ void TAcount::InsertEntries_Click()
     QString filePassword;
     int errorNumber = 0;
     {
+        // The wait window steps with the inserted journal's lines as they are decoded.
         const ScopedWaitScreen wait(this, WaitActivity::Inserting);
-        const WholeFileRead file = ReadWholeFile(path, StepProgress);
+        const WholeFileRead file = ReadWholeFile(path);
         errorNumber = file.errorNumber;
         try {
             if (file.ok() && pattern == AccountFilePattern) {
-                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate());
+                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), StepProgress);
                 filePassword = read.filePassword;
                 prepared = PrepareAccountFileInsertion(TheBook(), std::move(read));
             } else if (file.ok()) {
-                prepared = PrepareCsvInsertion(TheBook(), file.bytes, QFileInfo(path).fileName());
+                prepared = PrepareCsvInsertion(TheBook(), file.bytes, QFileInfo(path).fileName(),
+                                               SystemLocale::current(), StepProgress);
             }
         } catch (const std::bad_alloc&) {
             errorNumber = ErrOutOfMemory;

@@ -130,6 +130,9 @@ TEST(AccountFileVersion5, ConvertsJournalsOfAnyLength)
         EXPECT_EQ(book.Lines.back().LineNote, c.lastNote) << c.name;
         EXPECT_EQ(book.Lines.front().LineDate, c.firstDate) << c.name;
         EXPECT_EQ(book.Lines.size(), book.LineId.size()) << c.name;
+        // Room after the journal, so the first entry added does not copy it.
+        EXPECT_GE(book.Lines.capacity(), JournalCapacityAfterLoad(book.Lines.size())) << c.name;
+        EXPECT_GE(book.LineId.capacity(), JournalCapacityAfterLoad(book.Lines.size())) << c.name;
     }
 }
 
