@@ -42,7 +42,6 @@ std::optional<QString> numberText(const TaggedValue& value)
 
 } // namespace
 
-AccountFileFieldReader::AccountFileFieldReader(const QByteArray& bytes) : m_in(bytes) {}
 
 void AccountFileFieldReader::refuse(const QString& reason)
 {

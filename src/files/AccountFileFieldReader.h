@@ -11,7 +11,7 @@
 
 class AccountFileFieldReader {
 public:
-    explicit AccountFileFieldReader(const QByteArray& bytes);
+    explicit AccountFileFieldReader(BinaryReader in) : m_in(std::move(in)) {}
 
     bool ok() const { return m_refusal.isEmpty() && m_in.ok(); }
     // Why the file was refused; "" while it has not been.
@@ -19,7 +19,6 @@ public:
     // Refuses the file with a reason, unless it was refused already.
     void refuse(const QString& reason);
     qsizetype remaining() const { return m_in.remaining(); }
-    void releaseBehind(std::function<void(qsizetype)> release) { m_in.releaseBehind(std::move(release)); }
 
     std::uint8_t readByte() { return m_in.readByte(); }
     std::int16_t readI16() { return m_in.readI16(); }

@@ -4,21 +4,32 @@
 #include "files/AccountFileReader.h"
 #include "files/FileErrorNumbers.h"
 
+#include <QFile>
+
 #include <new>
 
 AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, const FileProgress& progress)
 {
     AccountFileLoadResult result;
-    // The wait window steps with the journal lines as they are decoded; the
-    // file's bytes are read in one go before, and go as they are decoded.
-    WholeFilePages file = ReadWholeFileInPages(path);
-    if (!file.ok()) {
-        result.errorNumber = file.errorNumber;
+    // The file is decoded as it is read, a window of it at a time, so a large
+    // file is never in memory whole beside its book; the wait window steps
+    // with the journal lines. The file is taken at the size it has when it
+    // is opened.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.errorNumber = FileErrorNumber(file.error(), FileAccess::Read, path);
         return result;
     }
     result.readOnly = IsReadOnlyFile(path);
     try {
-        AccountFileResult decoded = ReadAccountFile(std::move(file.bytes), today, progress);
+        AccountFileResult decoded = ReadAccountFile(
+            [&file](char* into, qint64 count) { return file.read(into, count); }, file.size(), today, progress);
+        // A file that could not be read is a file error, whatever the
+        // decoder made of the bytes it did not get.
+        if (file.error() != QFileDevice::NoError) {
+            result.errorNumber = FileErrorNumber(file.error(), FileAccess::Read, path);
+            return result;
+        }
         if (!decoded.ok()) {
             result.refusal = decoded.error;
             return result;

@@ -28,12 +28,10 @@ std::int16_t decimalsInRange(std::int16_t places)
 // Reads one file into a book of its own, field by field in file order.
 class AccountFileDecoder {
 public:
-    AccountFileDecoder(const QByteArray& bytes, DateValue today, const FileProgress& progress)
-        : m_in(bytes), m_today(today), m_progress(progress)
+    AccountFileDecoder(BinaryReader in, DateValue today, const FileProgress& progress)
+        : m_in(std::move(in)), m_today(today), m_progress(progress)
     {
     }
-
-    void releaseBehind(std::function<void(qsizetype)> release) { m_in.releaseBehind(std::move(release)); }
 
     AccountFileResult decode()
     {
@@ -271,13 +269,10 @@ private:
 
 AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today, const FileProgress& progress)
 {
-    return AccountFileDecoder(bytes, today, progress).decode();
+    return AccountFileDecoder(BinaryReader(bytes), today, progress).decode();
 }
 
-AccountFileResult ReadAccountFile(PageBuffer bytes, DateValue today, const FileProgress& progress)
+AccountFileResult ReadAccountFile(ByteSource source, qint64 total, DateValue today, const FileProgress& progress)
 {
-    const QByteArray view = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    AccountFileDecoder decoder(view, today, progress);
-    decoder.releaseBehind([&bytes](qsizetype upTo) { bytes.releaseBelow(std::size_t(upTo)); });
-    return decoder.decode();
+    return AccountFileDecoder(BinaryReader(std::move(source), total), today, progress).decode();
 }

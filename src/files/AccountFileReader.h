@@ -7,6 +7,7 @@
 #include "core/Book.h"
 #include "core/DateValue.h"
 #include "files/WholeFile.h"
+#include "platform/BinaryReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +28,6 @@ struct AccountFileResult {
 // window follows the decoding.
 AccountFileResult ReadAccountFile(const QByteArray& bytes, DateValue today = TodayDate(),
                                   const FileProgress& progress = {});
-// The same from pages of their own, given back as the decoding passes them,
-// so that the file's bytes and the book never take their full room at once.
-AccountFileResult ReadAccountFile(PageBuffer bytes, DateValue today, const FileProgress& progress);
+// The same from the `total` bytes of a source read as the decoding goes, so
+// that a large file is never in memory whole beside its book.
+AccountFileResult ReadAccountFile(ByteSource source, qint64 total, DateValue today, const FileProgress& progress);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <new>
-#include <type_traits>
 
 namespace {
 
@@ -28,62 +27,43 @@ void Step(const FileProgress& progress)
         progress();
 }
 
-// Reads the open file into `buffer` (a QByteArray or a PageBuffer); returns
-// the classic error number, 0 when the whole file was read.
-template <typename Buffer>
-int ReadInto(QFile& file, Buffer& buffer, const QString& path, const FileProgress& progress)
-{
-    const qint64 expected = file.size();
-    const qint64 part = PartSize(expected);
-    buffer.resize(decltype(buffer.size())(expected));
-    if constexpr (std::is_same_v<Buffer, QByteArray>)
-        AdviseHugePages(buffer.data(), std::size_t(expected)); // pages advise themselves
-    qint64 done = 0;
-    // A file that grows or shrinks while it is read is taken as it ends.
-    for (;;) {
-        if (done == qint64(buffer.size()))
-            buffer.resize(decltype(buffer.size())(done + part));
-        const qint64 got = file.read(buffer.data() + done, std::min(part, qint64(buffer.size()) - done));
-        if (got < 0)
-            return FileErrorNumber(file.error(), FileAccess::Read, path);
-        if (got == 0)
-            break;
-        done += got;
-        Step(progress);
-    }
-    buffer.resize(decltype(buffer.size())(done));
-    return 0;
-}
+} // namespace
 
-template <typename Result>
-Result ReadWhole(const QString& path, const FileProgress& progress)
+WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress)
 {
-    Result result;
+    WholeFileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.errorNumber = FileErrorNumber(file.error(), FileAccess::Read, path);
         return result;
     }
     try {
-        result.errorNumber = ReadInto(file, result.bytes, path, progress);
+        const qint64 expected = file.size();
+        const qint64 part = PartSize(expected);
+        result.bytes.resize(expected);
+        AdviseHugePages(result.bytes.constData(), std::size_t(expected));
+        qint64 done = 0;
+        // A file that grows or shrinks while it is read is taken as it ends.
+        for (;;) {
+            if (done == result.bytes.size())
+                result.bytes.resize(done + part);
+            const qint64 got = file.read(result.bytes.data() + done, std::min(part, result.bytes.size() - done));
+            if (got < 0) {
+                result.bytes.clear();
+                result.errorNumber = FileErrorNumber(file.error(), FileAccess::Read, path);
+                return result;
+            }
+            if (got == 0)
+                break;
+            done += got;
+            Step(progress);
+        }
+        result.bytes.resize(done);
     } catch (const std::bad_alloc&) {
+        result.bytes = QByteArray();
         result.errorNumber = ErrOutOfMemory;
     }
-    if (result.errorNumber != 0)
-        result.bytes = {};
     return result;
-}
-
-} // namespace
-
-WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress)
-{
-    return ReadWhole<WholeFileRead>(path, progress);
-}
-
-WholeFilePages ReadWholeFileInPages(const QString& path, const FileProgress& progress)
-{
-    return ReadWhole<WholeFilePages>(path, progress);
 }
 
 int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgress& progress)

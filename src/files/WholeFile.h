@@ -5,8 +5,6 @@
 // complete and synced (CheckedSaveFile): a failed write leaves the file that
 // was there as it was.
 
-#include "platform/PageBuffer.h"
-
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -23,17 +21,6 @@ struct WholeFileRead {
 };
 
 WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress = {});
-
-// The same read into pages of their own, which a reader may give back as it
-// goes (PageBuffer::releaseBelow).
-struct WholeFilePages {
-    PageBuffer bytes;
-    int errorNumber = 0; // 0 when the whole file was read
-
-    bool ok() const { return errorNumber == 0; }
-};
-
-WholeFilePages ReadWholeFileInPages(const QString& path, const FileProgress& progress = {});
 
 // Returns 0 when the file now holds exactly `bytes`. A file that may not be
 // written (IsReadOnlyFile) is refused, not replaced; a write the drive takes

@@ -3,9 +3,37 @@
 #include "platform/CodePage.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
-BinaryReader::BinaryReader(QByteArray data) : m_data(std::move(data)) {}
+BinaryReader::BinaryReader(QByteArray data) : m_data(std::move(data)), m_total(m_data.size()) {}
+
+BinaryReader::BinaryReader(ByteSource source, qint64 total) : m_total(qsizetype(total)), m_source(std::move(source))
+{
+}
+
+bool BinaryReader::fill(qsizetype count)
+{
+    // The bytes not yet taken move to the front; the rest of the window is
+    // read afresh. A window this size holds any field, notes included.
+    constexpr qsizetype WindowBytes = qsizetype(1) << 20;
+    const qsizetype kept = m_dataStart + m_data.size() - m_pos;
+    if (kept > 0)
+        std::memmove(m_data.data(), m_data.constData() + (m_pos - m_dataStart), std::size_t(kept));
+    m_dataStart = m_pos;
+    const qsizetype wanted = std::min(std::max(count, WindowBytes), m_total - m_pos);
+    m_data.resize(wanted);
+    qsizetype have = kept;
+    while (have < wanted) {
+        const qint64 got = m_source(m_data.data() + have, wanted - have);
+        if (got <= 0)
+            break;
+        have += qsizetype(got);
+    }
+    m_data.resize(have);
+    return have >= count;
+}
 
 void BinaryReader::fail(const QString& reason)
 {
@@ -28,13 +56,13 @@ const char* BinaryReader::take(qsizetype count)
                  .arg(remaining()));
         return nullptr;
     }
-    // What earlier reads returned is no longer in use: give it back in steps.
-    constexpr qsizetype ReleaseStep = qsizetype(2) << 20;
-    if (m_releaseBehind && m_pos - m_releasedTo >= ReleaseStep) {
-        m_releaseBehind(m_pos);
-        m_releasedTo = m_pos;
+    if (m_pos + count > m_dataStart + m_data.size() && (!m_source || !fill(count))) {
+        fail(QStringLiteral("The file ends early: %1 bytes wanted at offset %2, fewer could be read.")
+                 .arg(count)
+                 .arg(m_pos));
+        return nullptr;
     }
-    const char* bytes = m_data.constData() + m_pos;
+    const char* bytes = m_data.constData() + (m_pos - m_dataStart);
     m_pos += count;
     return bytes;
 }

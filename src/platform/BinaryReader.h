@@ -1,9 +1,10 @@
 #pragma once
-// Reads the fields of a little-endian binary file held in memory. A read
-// past the end, or a tagged value of an unknown type, puts the reader into
-// a failed state: that read and every later one returns zero or empty and
-// ok() turns false with the reason. Nothing is allocated for a length
-// before the bytes it counts are known to be there.
+// Reads the fields of a little-endian binary file, held in memory or read
+// from its source as the fields are taken. A read past the end, or a tagged
+// value of an unknown type, puts the reader into a failed state: that read
+// and every later one returns zero or empty and ok() turns false with the
+// reason. Nothing is allocated for a length before the bytes it counts are
+// known to be there.
 
 #include "platform/TaggedValue.h"
 
@@ -13,9 +14,17 @@
 #include <cstdint>
 #include <functional>
 
+// Reads up to `count` bytes into `into`; gives how many, 0 at the end of
+// the source and less than 0 when it fails.
+using ByteSource = std::function<qint64(char* into, qint64 count)>;
+
 class BinaryReader {
 public:
     explicit BinaryReader(QByteArray data);
+    // Reads the `total` bytes of `source` as they are taken, holding only a
+    // window of them: a large file is never in memory whole. A source that
+    // ends early or fails fails the read that meets it.
+    BinaryReader(ByteSource source, qint64 total);
 
     std::uint8_t readByte();
     std::int16_t readI16();
@@ -37,15 +46,11 @@ public:
     // A 16-bit type code, then the data of that type.
     TaggedValue readTagged();
 
-    // Has `release` called now and then with the position read up to: the
-    // bytes below it are never read again, so their memory may go.
-    void releaseBehind(std::function<void(qsizetype)> release) { m_releaseBehind = std::move(release); }
-
     bool ok() const { return m_error.isEmpty(); }
     // Why the reader failed; "" while it has not.
     const QString& error() const { return m_error; }
     qsizetype position() const { return m_pos; }
-    qsizetype remaining() const { return m_data.size() - m_pos; }
+    qsizetype remaining() const { return m_total - m_pos; }
     bool atEnd() const { return remaining() == 0; }
 
 private:
@@ -55,9 +60,14 @@ private:
     void fail(const QString& reason);
     template <typename T> T readLittleEndian();
 
-    QByteArray m_data;
+    // Makes the next `count` bytes stand in the window; false when the source
+    // cannot give them.
+    bool fill(qsizetype count);
+
+    QByteArray m_data;          // the bytes from position m_dataStart on
+    qsizetype m_dataStart = 0;
     qsizetype m_pos = 0;
-    std::function<void(qsizetype)> m_releaseBehind;
-    qsizetype m_releasedTo = 0;
+    qsizetype m_total = 0;
+    ByteSource m_source;
     QString m_error;
 };
