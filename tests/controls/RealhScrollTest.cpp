@@ -17,7 +17,7 @@ namespace {
 
 constexpr int R9 = 127, R10 = 140, R15 = 204, R17 = 229, R19 = 255, Body = 255;
 
-int gray(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) ? qRed(c) : -1; }
+int barGray(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) ? qRed(c) : -1; }
 
 struct HorizontalBar : ::testing::Test {
     std::unique_ptr<RealhScroll> bar;
@@ -27,7 +27,7 @@ struct HorizontalBar : ::testing::Test {
         bar->resize(300, 17);
         bar->show();
     }
-    int pixel(int x, int y) const { return gray(bar->Surface().pixel(x, y)); }
+    int pixel(int x, int y) const { return barGray(bar->Surface().pixel(x, y)); }
     void press(int x, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(bar.get(), button, Qt::NoModifier, QPoint(x, 8));
@@ -70,7 +70,7 @@ TEST_F(HorizontalBar, ValueWriteRaisesChangeBeforePainting)
 {
     int inHandler = -1;
     QObject::connect(bar.get(), &RealhScroll::Change, bar.get(),
-            [&] { inHandler = gray(bar->Surface().pixel(155, 8)); });
+            [&] { inHandler = barGray(bar->Surface().pixel(155, 8)); });
     bar->setValue(50); // thumb 152 .. 162: fill from 155
     EXPECT_EQ(inHandler, Body); // the old face: (odd, even) of the track
     EXPECT_EQ(pixel(155, 8), R17);
@@ -206,7 +206,7 @@ TEST_F(HorizontalBar, DrawnFace)
     for (const auto& c : thumb)
         EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.what << " at (" << c.x << ", " << c.y << ")";
     const QImage shown = bar->grab().toImage();
-    EXPECT_EQ(gray(shown.pixel(139, 8)), R17);
+    EXPECT_EQ(barGray(shown.pixel(139, 8)), R17);
     EXPECT_EQ(shown.pixel(293, 8), qRgb(0, 0, 0));
 }
 
@@ -364,7 +364,7 @@ TEST_F(HorizontalBar, FocusOutline)
     EXPECT_EQ(bar->grab().toImage().pixel(150, 0), qRgb(0, 0, 0));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(bar.get(), &out);
-    EXPECT_EQ(gray(bar->grab().toImage().pixel(150, 0)), R10);
+    EXPECT_EQ(barGray(bar->grab().toImage().pixel(150, 0)), R10);
 }
 
 TEST_F(HorizontalBar, Settings)

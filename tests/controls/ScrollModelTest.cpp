@@ -26,7 +26,7 @@ ScrollModel horizontal(int min = 0, int max = 100, int large = 5, int small = 1)
     return h;
 }
 
-int gray(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) ? qRed(c) : -1; }
+int modelGray(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) ? qRed(c) : -1; }
 
 } // namespace
 
@@ -55,7 +55,7 @@ TEST(ScrollModel, WhiteRampGivesTheDesignedTints)
                               178, 191, 204, 217, 229, 242, 255, 255, 255, 255, 255, 255};
     const ColourRampTable ramp = BuildColourRamp(0xFFFFFF);
     for (int i = 0; i < 25; ++i)
-        EXPECT_EQ(gray(ramp[static_cast<std::size_t>(i)]), expected[i]) << "entry " << i;
+        EXPECT_EQ(modelGray(ramp[static_cast<std::size_t>(i)]), expected[i]) << "entry " << i;
 }
 
 TEST(ScrollModel, RampScalesEachComponentAndClips)

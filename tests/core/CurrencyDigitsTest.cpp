@@ -6,8 +6,8 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t MaxRaw = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t MinRaw = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t LargestRaw = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t SmallestRaw = std::numeric_limits<std::int64_t>::min();
 } // namespace
 
 TEST(CurrencyDigits, ReadsDigitsExactlyRoundingExtraDecimalsHalfToEven)
@@ -31,12 +31,12 @@ TEST(CurrencyDigits, ReadsDigitsExactlyRoundingExtraDecimalsHalfToEven)
         {false, "", "00004999999999999999", 0},
         {false, "1", "99995", 20000},                       // the carry reaches the whole part
         {false, "900719925474", "0993", 9007199254740993},  // more digits than a double keeps
-        {false, "922337203685477", "5807", MaxRaw},
-        {true, "922337203685477", "5808", MinRaw},
+        {false, "922337203685477", "5807", LargestRaw},
+        {true, "922337203685477", "5808", SmallestRaw},
         {false, "922337203685477", "5808", std::nullopt},
         {false, "922337203685477", "58075", std::nullopt},  // rounding up past the top
         {true, "922337203685477", "58086", std::nullopt},
-        {true, "922337203685477", "58085", MinRaw},          // a half stays on the even lowest value
+        {true, "922337203685477", "58085", SmallestRaw},          // a half stays on the even lowest value
         {false, "922337203685478", "", std::nullopt},
         {false, "18446744073709551616", "", std::nullopt}, // 2^64 would wrap to 0 in 64 bits
         {false, "99999999999999999999999999999999999999", "", std::nullopt},
@@ -69,8 +69,8 @@ TEST(CurrencyDigits, ALeadingDecimalAndACurrencysOwnDigitsReadBack)
         {1, false, "", "0001"},
         {-5000, true, "", "5"},
         {-50000, true, "5", ""},
-        {MaxRaw, false, "922337203685477", "5807"},
-        {MinRaw, true, "922337203685477", "5808"},
+        {LargestRaw, false, "922337203685477", "5807"},
+        {SmallestRaw, true, "922337203685477", "5808"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);

@@ -8,8 +8,8 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t MaxRaw = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t MinRaw = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t TopRaw = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t BottomRaw = std::numeric_limits<std::int64_t>::min();
 } // namespace
 
 TEST(Currency, FromDoubleRoundsToFourDecimalsHalvesToEven)
@@ -45,8 +45,8 @@ TEST(Currency, OutOfRangeRaisesCurrencyOverflow)
     EXPECT_THROW(Currency::fromInt(922337203685478), CurrencyOverflow);
     EXPECT_THROW(Currency::fromInt(-922337203685478), CurrencyOverflow);
 
-    const Currency top = Currency::fromRaw(MaxRaw);
-    const Currency bottom = Currency::fromRaw(MinRaw);
+    const Currency top = Currency::fromRaw(TopRaw);
+    const Currency bottom = Currency::fromRaw(BottomRaw);
     EXPECT_THROW(top + Currency::fromRaw(1), CurrencyOverflow);
     EXPECT_THROW(bottom - Currency::fromRaw(1), CurrencyOverflow);
     EXPECT_THROW(-bottom, CurrencyOverflow);
@@ -71,8 +71,8 @@ TEST(Currency, PlainTextHasNoGroupingAndNoTrailingZeros)
         {-5, "-0.0005", "-0,0005"},
         {12345678, "1234.5678", "1234,5678"},
         {10000000000, "1000000", "1000000"},
-        {MaxRaw, "922337203685477.5807", "922337203685477,5807"},
-        {MinRaw, "-922337203685477.5808", "-922337203685477,5808"},
+        {TopRaw, "922337203685477.5807", "922337203685477,5807"},
+        {BottomRaw, "-922337203685477.5808", "-922337203685477,5808"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -92,13 +92,13 @@ TEST(Currency, FloorToPlacesRoundsTowardMinusInfinity)
         {1101000, 0, 1100000},   {-1101000, 0, -1110000}, {1101000, 4, 1101000}, {1101000, 9, 1101000},
         {-1100000, 0, -1100000}, {-1, 0, -10000},         {12345, 2, 12300},     {-12345, 2, -12400},
         {-12300, 2, -12300},     {1234567, -1, 1200000},  {-1234567, -1, -1300000},
-        {MaxRaw, 0, 9223372036854770000}, {5, -15, 0},    {MaxRaw, -20, 0},
+        {TopRaw, 0, 9223372036854770000}, {5, -15, 0},    {TopRaw, -20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.raw << " to " << c.places << " places");
         EXPECT_EQ(Currency::fromRaw(c.raw).floorToPlaces(c.places).raw(), c.floored);
     }
     // The step below the lowest value does not fit.
-    EXPECT_THROW(Currency::fromRaw(MinRaw).floorToPlaces(0), CurrencyOverflow);
+    EXPECT_THROW(Currency::fromRaw(BottomRaw).floorToPlaces(0), CurrencyOverflow);
     EXPECT_THROW(Currency::fromRaw(-5).floorToPlaces(-15), CurrencyOverflow);
 }

@@ -46,8 +46,8 @@ void PrintTo(const LineView& v, std::ostream* out)
     *out << int(v.kind) << "/" << v.folio << "/" << v.amount << "/" << v.note.toStdString();
 }
 
-const QChar Point = QLatin1Char('.');
-const QChar Comma = QLatin1Char(',');
+const QChar ClipPoint = QLatin1Char('.');
+const QChar ClipComma = QLatin1Char(',');
 
 } // namespace
 
@@ -55,9 +55,9 @@ TEST(EntryClipboardTextWriter, RowsOfTabSeparatedFieldsEndedByTheMarker)
 {
     Book book = ShopBook();
     AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 100}, {CreditLine, 400.1, 100}}, QStringLiteral("May"));
-    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, Point),
+    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, ClipPoint),
               "110\t\tCash\t100\t\r\n\t400.1\tSales\t100\tMay\r\nNV");
-    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, Comma),
+    EXPECT_EQ(WriteEntryClipboardText(book, {0, 1}, ClipComma),
               "110\t\tCash\t100\t\r\n\t400,1\tSales\t100\tMay\r\nNV");
 
     // No account: folio "0" and no name; a TAB in a name is dropped, in a
@@ -65,7 +65,7 @@ TEST(EntryClipboardTextWriter, RowsOfTabSeparatedFieldsEndedByTheMarker)
     Book other = ShopBook();
     AppendEntry(other, QStringLiteral("1"), {{DebitLine, 0, 12.5}, {CreditLine, 120, 12.5}},
                 QStringLiteral("a\tb\r\nc\nd"));
-    EXPECT_EQ(WriteEntryClipboardText(other, {0, 1}, Point),
+    EXPECT_EQ(WriteEntryClipboardText(other, {0, 1}, ClipPoint),
               "0\t\t\t12.5\t\r\n\t120\tBankOne\t12.5\ta~~b c d\r\nNV");
 }
 
@@ -79,15 +79,15 @@ TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
         std::vector<LineView> expected;
     };
     const Case cases[] = {
-        {"simple", {{DebitLine, 110, 100}, {CreditLine, 400.1, 100}}, "May", Point,
+        {"simple", {{DebitLine, 110, 100}, {CreditLine, 400.1, 100}}, "May", ClipPoint,
          {{DebitLine, 110, 100, ""}, {CreditLine, 400.1, 100, "May"}}},
-        {"compound", {{DebitLine, 110, 10}, {DebitLine, 120, 20.25}, {CreditLine, 400.1, 30.25}}, "_", Point,
+        {"compound", {{DebitLine, 110, 10}, {DebitLine, 120, 20.25}, {CreditLine, 400.1, 30.25}}, "_", ClipPoint,
          {{DebitLine, 110, 10, ""}, {DebitLine, 120, 20.25, ""}, {CreditLine, 400.1, 30.25, "_"}}},
-        {"TAB in a note comes back as ~~", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "x\ty", Point,
+        {"TAB in a note comes back as ~~", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "x\ty", ClipPoint,
          {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "x~~y"}}},
-        {"comma system", {{DebitLine, 110, 12.5}, {CreditLine, 400.1, 12.5}}, "_", Comma,
+        {"comma system", {{DebitLine, 110, 12.5}, {CreditLine, 400.1, 12.5}}, "_", ClipComma,
          {{DebitLine, 110, 12.5, ""}, {CreditLine, 400.1, 12.5, "_"}}},
-        {"debit without an account", {{DebitLine, 0, 3}, {CreditLine, 110, 3}}, "_", Point,
+        {"debit without an account", {{DebitLine, 0, 3}, {CreditLine, 110, 3}}, "_", ClipPoint,
          {{DebitLine, 0, 3, ""}, {CreditLine, 110, 3, "_"}}},
     };
     for (const Case& c : cases) {
@@ -102,7 +102,7 @@ TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
 TEST(EntryClipboardTextReader, OrdersDebitsFirstAndKeepsTheNoteOnTheLastLine)
 {
     const PastedEntry pasted = ReadEntryClipboardText(
-        QStringLiteral("\t400\t\t5\tfirst\r\n110\t\t\t2\t\r\n\t401\t\t-3\t\r\n111\t\t\t3\t  \r\nNV"), Point);
+        QStringLiteral("\t400\t\t5\tfirst\r\n110\t\t\t2\t\r\n\t401\t\t-3\t\r\n111\t\t\t3\t  \r\nNV"), ClipPoint);
     ASSERT_EQ(pasted.problem, PastedEntry::None);
     // A negative amount is refused (0); the last row's blank note becomes "_";
     // a note on an earlier row would split the entry and is dropped.
@@ -111,7 +111,7 @@ TEST(EntryClipboardTextReader, OrdersDebitsFirstAndKeepsTheNoteOnTheLastLine)
     EXPECT_EQ(View(pasted.lines), expected);
 
     // Missing fields keep their start values; an empty row is a credit line.
-    const PastedEntry sparse = ReadEntryClipboardText(QStringLiteral("7\r\n\r\nNV"), Point);
+    const PastedEntry sparse = ReadEntryClipboardText(QStringLiteral("7\r\n\r\nNV"), ClipPoint);
     ASSERT_EQ(sparse.problem, PastedEntry::None);
     const std::vector<LineView> sparseLines = {{DebitLine, 7, 0, ""}, {CreditLine, 0, 0, "_"}};
     EXPECT_EQ(View(sparse.lines), sparseLines);
@@ -140,7 +140,7 @@ TEST(EntryClipboardTextReader, RefusesTextsTheWindowCannotTake)
         {twoLines + QStringLiteral("NV"), PastedEntry::None},
     };
     for (const Case& c : cases) {
-        const PastedEntry pasted = ReadEntryClipboardText(c.text, Point);
+        const PastedEntry pasted = ReadEntryClipboardText(c.text, ClipPoint);
         EXPECT_EQ(pasted.problem, c.problem) << c.text.left(40).toStdString();
         if (c.problem != PastedEntry::None) {
             EXPECT_TRUE(pasted.lines.empty());

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString StatementTitle = QStringLiteral("^Income Statement\\.\\.\\.$");
+const QString IncomeTitle = QStringLiteral("^Income Statement\\.\\.\\.$");
 
 // The starting book with a sale of 500 to cash on 05/01/2026 and 200 of
 // rent paid on 20/01/2026.
@@ -44,7 +44,7 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
     writeBook(QStringLiteral("trading.acc"), TradingBook());
     ASSERT_FALSE(startProgram(QStringLiteral("trading.acc")).isEmpty());
     x.key(QStringLiteral("F5"));
-    const QString statement = x.waitForActiveWindow(StatementTitle);
+    const QString statement = x.waitForActiveWindow(IncomeTitle);
     ASSERT_FALSE(statement.isEmpty()) << "the income statement did not open";
 
     // File > Export...: Print..., Copy..., then Export... past the separator.

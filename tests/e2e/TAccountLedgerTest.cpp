@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString LedgerTitle = QStringLiteral("^T-Accounts Ledger\\.\\.\\.$");
+const QString TAccountTitle = QStringLiteral("^T-Accounts Ledger\\.\\.\\.$");
 
 } // namespace
 
@@ -14,7 +14,7 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
 {
     ASSERT_FALSE(startOnStartingBook().isEmpty());
     x.key(QStringLiteral("F2"));
-    const QString ledger = x.waitForActiveWindow(LedgerTitle);
+    const QString ledger = x.waitForActiveWindow(TAccountTitle);
     ASSERT_FALSE(ledger.isEmpty()) << "the T-account window did not open";
 
     // The folio box sits at 520, 4 under the menu bar.
@@ -23,19 +23,19 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "an unknown folio was taken";
     x.key(QStringLiteral("Return"));
-    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+    ASSERT_FALSE(x.waitForActiveWindow(TAccountTitle).isEmpty());
 
     x.key(QStringLiteral("BackSpace BackSpace BackSpace")); // the box keeps the focus and its text
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
     // The build shows the wait window, which takes the keys typed meanwhile.
     ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
-    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+    ASSERT_FALSE(x.waitForActiveWindow(TAccountTitle).isEmpty());
     x.key(QStringLiteral("ctrl+p"));
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$")).isEmpty())
         << "Ctrl+P did not ask for the print settings (or a message box came first)";
     x.key(QStringLiteral("Escape"));
-    EXPECT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+    EXPECT_FALSE(x.waitForActiveWindow(TAccountTitle).isEmpty());
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 const QString TrialBalanceTitle = QStringLiteral("^Trial Balance -$");
-const QString LedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
+const QString RunningLedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 
 } // namespace
 
@@ -24,7 +24,7 @@ TEST_F(EndToEnd, F4OpensTheTrialBalanceWhereARowOpensItsRunningBalance)
     // The first account row lies some 180 pixels down the window, under the
     // tool band, the titles and the column headers.
     x.click(statement, 100, 180);
-    EXPECT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty()) << "the row's ledger did not open";
+    EXPECT_FALSE(x.waitForActiveWindow(RunningLedgerTitle).isEmpty()) << "the row's ledger did not open";
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr DateValue Today = 46000;
+constexpr DateValue ReaderToday = 46000;
 
 AccountFileResult read(const AccountFileParts& parts)
 {
-    return ReadAccountFile(BuildAccountFile(parts), Today);
+    return ReadAccountFile(BuildAccountFile(parts), ReaderToday);
 }
 
 // A valid current-layout file with one entry, whose lines the cases spoil.
@@ -88,7 +88,7 @@ TEST(AccountFileReader, GivesAFileWithoutJournalLinesTheEmptyEntryOfANewBook)
     EXPECT_EQ(book.Lines[0].LineKind, DebitLine);
     EXPECT_EQ(book.Lines[1].LineKind, CreditLine);
     EXPECT_EQ(book.Lines[1].LineNote, "_");
-    EXPECT_EQ(book.Lines[0].LineDate, Today);
+    EXPECT_EQ(book.Lines[0].LineDate, ReaderToday);
 }
 
 TEST(AccountFileReader, NormalisesValuesOutsideTheirDomain)
@@ -266,11 +266,11 @@ TEST(AccountFileReader, BytesAfterTheJournalAreLeftOnlyInAVersion5File)
 TEST(AccountFileReader, RefusesAFileCutShortAnywhere)
 {
     const QByteArray whole = BuildAccountFile(FullBookAndLayout().parts);
-    ASSERT_TRUE(ReadAccountFile(whole, Today).ok());
+    ASSERT_TRUE(ReadAccountFile(whole, ReaderToday).ok());
     for (qsizetype size = 0; size < whole.size(); ++size) {
-        const AccountFileResult result = ReadAccountFile(whole.left(size), Today);
+        const AccountFileResult result = ReadAccountFile(whole.left(size), ReaderToday);
         ASSERT_FALSE(result.ok()) << size;
         ASSERT_FALSE(result.error.isEmpty()) << size;
     }
-    EXPECT_TRUE(ReadAccountFile(whole.chopped(1), Today).error.contains(QLatin1String("ends early")));
+    EXPECT_TRUE(ReadAccountFile(whole.chopped(1), ReaderToday).error.contains(QLatin1String("ends early")));
 }

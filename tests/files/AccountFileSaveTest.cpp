@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Norvale V7.5 : shop.acc");
+const QString SaveCaption = QStringLiteral("Norvale V7.5 : shop.acc");
 const QByteArray OldContent("the file saved before");
 
 class AccountFileSaveTest : public ::testing::Test {
@@ -43,11 +43,11 @@ protected:
 TEST_F(AccountFileSaveTest, TheBookIsWrittenWholeOverAnyFileOfThatName)
 {
     const Book book = SampleBook(11, 500);
-    const QByteArray expected = WriteAccountFile(book, Caption).bytes;
+    const QByteArray expected = WriteAccountFile(book, SaveCaption).bytes;
     for (const bool existed : {false, true}) {
         const QString file = existed ? writeOld(QStringLiteral("over.acc")) : path(QStringLiteral("new.acc"));
         int steps = 0;
-        const BookFileSaveResult saved = SaveAccountFile(book, Caption, file, [&steps] { ++steps; });
+        const BookFileSaveResult saved = SaveAccountFile(book, SaveCaption, file, [&steps] { ++steps; });
         EXPECT_TRUE(saved.ok()) << existed;
         EXPECT_EQ(contents(file), expected) << existed;
         EXPECT_GE(steps, 1);
@@ -79,7 +79,7 @@ TEST_F(AccountFileSaveTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
         {"a book the file cannot hold", unwritable, kept, 0, true},
     };
     for (const Case& c : cases) {
-        const BookFileSaveResult saved = SaveAccountFile(c.book, Caption, c.file);
+        const BookFileSaveResult saved = SaveAccountFile(c.book, SaveCaption, c.file);
         EXPECT_FALSE(saved.ok()) << c.what;
         EXPECT_EQ(saved.errorNumber, c.errorNumber) << c.what;
         EXPECT_EQ(!saved.refusal.isEmpty(), c.refused) << c.what;
@@ -98,7 +98,7 @@ TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
     {
         const ScopedFileSizeLimit limit(64 * 1024);
         ASSERT_TRUE(limit.active());
-        saved = SaveAccountFile(book, Caption, file);
+        saved = SaveAccountFile(book, SaveCaption, file);
     }
 
     EXPECT_FALSE(saved.ok());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr DateValue Today = 46000;
+constexpr DateValue Version5Today = 46000;
 const Currency Bank = Currency::fromInt(100);
 const Currency Sales = Currency::fromRaw(2001000); // 200.1
 
@@ -50,7 +50,7 @@ EntryLine line(std::uint8_t kind, Currency folio, std::int64_t amount, const QSt
 
 TEST(AccountFileVersion5, ConvertsEachOldLineIntoADebitThenACreditKeepingEveryNote)
 {
-    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Version5Today);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_TRUE(result.versionFive);
     const Book& book = *result.book;
@@ -71,7 +71,7 @@ TEST(AccountFileVersion5, ConvertsEachOldLineIntoADebitThenACreditKeepingEveryNo
 
 TEST(AccountFileVersion5, ReadsTheFieldsAroundTheOldGroupsAndJournal)
 {
-    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Version5Today);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     const Book& book = *result.book;
     EXPECT_EQ(book.Settings.BusinessName.text(), "Old Shop");
@@ -84,7 +84,7 @@ TEST(AccountFileVersion5, ReadsTheFieldsAroundTheOldGroupsAndJournal)
 
 TEST(AccountFileVersion5, ConvertsEachOldGroupLineIntoOneLineOfOneSide)
 {
-    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Version5Today);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     const Book& book = *result.book;
     const std::vector<EntryLine> group1 = {
@@ -115,15 +115,15 @@ TEST(AccountFileVersion5, ConvertsJournalsOfAnyLength)
         {"one old line", {MakeOldLine(Bank, Sales, 5, QString())}, 1, QStringLiteral("_"), 45000},
         {"two old lines", {MakeOldLine(Bank, Sales, 5, QString()), MakeOldLine(Bank, Sales, 5, QStringLiteral("n"))}, 3,
          QStringLiteral("n"), 45000},
-        {"no old line", {}, 1, QStringLiteral("_"), Today},
+        {"no old line", {}, 1, QStringLiteral("_"), Version5Today},
         {"only a note", {MakeOldLine(Currency(), Currency(), 0, QStringLiteral(" kept "))}, 1, QStringLiteral("kept"),
-         Today},
+         Version5Today},
     };
     for (const Case& c : cases) {
         AccountFileParts parts = AccountFileParts::version5();
         for (const OldEntryLine& old : c.oldLines)
             parts.oldJournal.emplace_back(QStringLiteral("9"), old);
-        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Today);
+        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Version5Today);
         ASSERT_TRUE(result.ok()) << c.name << ": " << result.error.toStdString();
         const Book& book = *result.book;
         EXPECT_EQ(book.LastLine, c.lastLine) << c.name;
@@ -182,7 +182,7 @@ TEST(AccountFileVersion5, EntriesEndAtEachLineWithBothSidesAndNotesKeepTheirEntr
         SCOPED_TRACE(c.what);
         AccountFileParts parts = AccountFileParts::version5();
         parts.oldJournal = c.journal;
-        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Today);
+        const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Version5Today);
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         std::vector<QString> notes;
         for (const EntryLine& line : result.book->Lines)
@@ -193,11 +193,11 @@ TEST(AccountFileVersion5, EntriesEndAtEachLineWithBothSidesAndNotesKeepTheirEntr
 
 TEST(AccountFileVersion5, SavesAsTheCurrentLayoutAndReadsBackEqual)
 {
-    const AccountFileResult first = ReadAccountFile(BuildAccountFile(fixture()), Today);
+    const AccountFileResult first = ReadAccountFile(BuildAccountFile(fixture()), Version5Today);
     ASSERT_TRUE(first.ok()) << first.error.toStdString();
     const AccountFileWriteResult saved = WriteAccountFile(*first.book, QStringLiteral("Norvale V7.5 : old.acc"));
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    const AccountFileResult second = ReadAccountFile(saved.bytes, Today);
+    const AccountFileResult second = ReadAccountFile(saved.bytes, Version5Today);
     ASSERT_TRUE(second.ok()) << second.error.toStdString();
     EXPECT_FALSE(second.versionFive);
     EXPECT_EQ(BookDifference(*first.book, *second.book), QString());

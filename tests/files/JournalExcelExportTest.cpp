@@ -21,14 +21,14 @@ namespace {
 constexpr int PlainFont = 0, BoldFont = 1, BoldItalicFont = 3;
 constexpr int Left = 1, Centred = 2, Right = 3;
 
-const QString Caption = QStringLiteral("NV - Caf\u00E9 books.acc");
+const QString ExportCaption = QStringLiteral("NV - Caf\u00E9 books.acc");
 const QString TextCell = QStringLiteral("text");
 const QString NumberCell = QStringLiteral("number");
 
 // The first debit, first credit, ... field widths of a main window, in twips.
 JournalSheetLook smallLook()
 {
-    return JournalSheetLook{Caption, {1300, 3000, 1500, 1500, 1700, 6000}};
+    return JournalSheetLook{ExportCaption, {1300, 3000, 1500, 1500, 1700, 6000}};
 }
 
 void addLine(Book& book, const QString& entryNumber, std::uint8_t kind, double folio, double amount,
@@ -161,8 +161,8 @@ TEST_F(JournalExcelExportTest, TheJournalReadsBackCellByCell)
 
     // The page header and footer carry the window's caption.
     const QList<SheetRecord> records = ReadSheetRecords(path());
-    EXPECT_EQ(countedRecordText(records, 0x14), Caption);
-    EXPECT_EQ(countedRecordText(records, 0x15), Caption);
+    EXPECT_EQ(countedRecordText(records, 0x14), ExportCaption);
+    EXPECT_EQ(countedRecordText(records, 0x15), ExportCaption);
 }
 
 TEST(JournalColumnWidth, TwipsBecomeWholeCharactersWithinTheColumnRange)

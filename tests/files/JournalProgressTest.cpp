@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr DateValue Today = 46000;
+constexpr DateValue ProgressToday = 46000;
 
 // A book of `entries` simple entries: 2 * entries journal lines.
 Book bookOfEntries(int entries)
@@ -56,7 +56,7 @@ TEST(JournalProgress, DecodingAndEncodingStepEveryProgressStepLines)
         ASSERT_TRUE(file.ok());
         EXPECT_EQ(written, stepsFor(book.LastLine)) << c.entries;
         int read = 0;
-        ASSERT_TRUE(ReadAccountFile(file.bytes, Today, [&] { ++read; }).ok());
+        ASSERT_TRUE(ReadAccountFile(file.bytes, ProgressToday, [&] { ++read; }).ok());
         EXPECT_EQ(read, stepsFor(book.LastLine)) << c.entries;
     }
 }
@@ -79,7 +79,7 @@ TEST(JournalProgress, TheStepsArriveBetweenTheJournalLines)
         int steps = 0;
         QByteArray spoiled = whole;
         spoiled.replace(lineStart[std::size_t(spoiledLine)] + 14, 8, QByteArray(8, '\xff')); // the date: not a number
-        const AccountFileResult result = ReadAccountFile(spoiled, Today, [&] { ++steps; });
+        const AccountFileResult result = ReadAccountFile(spoiled, ProgressToday, [&] { ++steps; });
         ASSERT_FALSE(result.ok()) << spoiledLine;
         EXPECT_EQ(steps, spoiledLine / 3 + 1) << spoiledLine;
     }
@@ -97,7 +97,7 @@ TEST(JournalProgress, OpeningAFileStepsWithItsJournal)
     file.write(fileOf(book));
     file.close();
     int steps = 0;
-    const AccountFileLoadResult loaded = LoadAccountFile(file.fileName(), Today, [&] { ++steps; });
+    const AccountFileLoadResult loaded = LoadAccountFile(file.fileName(), ProgressToday, [&] { ++steps; });
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.book->LastLine, 1001);
     EXPECT_EQ(steps, stepsFor(1001));
@@ -119,7 +119,7 @@ const TextForm TextForms[] = {
          return WriteTextAccountFile(book, QStringLiteral("caption"), SystemLocale::current(), progress);
      },
      [](const QByteArray& bytes, const Book& open, const FileProgress& progress) {
-         return ReadTextAccountFile(bytes, open, SystemLocale::current(), Today, progress);
+         return ReadTextAccountFile(bytes, open, SystemLocale::current(), ProgressToday, progress);
      },
      "ID,Date,Account,Debit,Credit,Details"},
     {"csv",
@@ -127,7 +127,7 @@ const TextForm TextForms[] = {
          return WriteCsvAccountFile(book, SystemLocale::current(), progress);
      },
      [](const QByteArray& bytes, const Book& open, const FileProgress& progress) {
-         return ReadCsvAccountFile(bytes, open, QStringLiteral("book.csv"), SystemLocale::current(), Today, progress);
+         return ReadCsvAccountFile(bytes, open, QStringLiteral("book.csv"), SystemLocale::current(), ProgressToday, progress);
      },
      CsvEntryHeading()},
 };

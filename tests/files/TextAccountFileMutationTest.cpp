@@ -93,7 +93,7 @@ void mutateEverywhere(const Format& format, const QByteArray& valid)
     EXPECT_GT(tally.refused, 0) << format.name;
 }
 
-Book smallBook()
+Book mutationBook()
 {
     Book book = HeldBook(3, 4, FileKind::Csv, 2);
     book.resizeChart(4); // a short chart keeps the test quick
@@ -114,7 +114,7 @@ TEST(TextAccountFileMutation, DamagedTextFilesReadSoundlyOrAreRefused)
     const auto read = [&](const QByteArray& file) { return ReadTextAccountFile(file, open, locale, TestToday); };
     const auto write = [&](const Book& book) { return WriteTextAccountFile(book, QStringLiteral("Norvale"), locale); };
     const Format text = {"text", read, write, read};
-    mutateEverywhere(text, WriteTextAccountFile(smallBook(), QStringLiteral("Norvale"), locale));
+    mutateEverywhere(text, WriteTextAccountFile(mutationBook(), QStringLiteral("Norvale"), locale));
 }
 
 TEST(TextAccountFileMutation, DamagedCsvFilesReadSoundlyOrAreRefused)
@@ -126,7 +126,7 @@ TEST(TextAccountFileMutation, DamagedCsvFilesReadSoundlyOrAreRefused)
     };
     const auto write = [&](const Book& book) { return WriteCsvAccountFile(book, locale); };
     const Format csv = {"CSV", read, write, read};
-    mutateEverywhere(csv, WriteCsvAccountFile(smallBook(), locale));
+    mutateEverywhere(csv, WriteCsvAccountFile(mutationBook(), locale));
 }
 
 TEST(TextAccountFileMutation, DamagedCsvFilesInsertSoundlyOrAreRefused)
@@ -144,5 +144,5 @@ TEST(TextAccountFileMutation, DamagedCsvFilesInsertSoundlyOrAreRefused)
         },
         false,
     };
-    mutateEverywhere(insert, WriteCsvAccountFile(smallBook(), locale));
+    mutateEverywhere(insert, WriteCsvAccountFile(mutationBook(), locale));
 }

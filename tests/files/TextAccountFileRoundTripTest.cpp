@@ -33,7 +33,7 @@ std::vector<System> systems()
     };
 }
 
-const QString Caption = QStringLiteral("Norvale V7.5 : book.acc");
+const QString RoundTripCaption = QStringLiteral("Norvale V7.5 : book.acc");
 
 } // namespace
 
@@ -43,11 +43,11 @@ TEST(TextAccountFileRoundTrip, BooksReadBackEqualInEveryDateStyleOnBothDecimalSy
         for (int style = 0; style < 9; ++style) {
             const std::uint64_t seed = std::uint64_t(style * 10 + 1);
             const Book book = HeldBook(seed, 40, FileKind::Text, style);
-            const QByteArray file = WriteTextAccountFile(book, Caption, system.locale);
+            const QByteArray file = WriteTextAccountFile(book, RoundTripCaption, system.locale);
             const FileBookResult read = ReadTextAccountFile(file, book, system.locale, TestToday);
             ASSERT_TRUE(read.ok()) << system.name << ", style " << style << ": " << read.error.toStdString();
             EXPECT_EQ(HeldDifference(*read.book, book, true), QString()) << system.name << ", style " << style;
-            EXPECT_EQ(WriteTextAccountFile(*read.book, Caption, system.locale), file)
+            EXPECT_EQ(WriteTextAccountFile(*read.book, RoundTripCaption, system.locale), file)
                 << system.name << ", style " << style;
         }
     }
@@ -75,7 +75,7 @@ TEST(TextAccountFileRoundTrip, ManySeededBooksReadBackEqual)
     for (std::uint64_t seed = 100; seed < 140; ++seed) {
         const Book text = HeldBook(seed, int(1 + seed % 25), FileKind::Text, 2);
         const FileBookResult fromText =
-            ReadTextAccountFile(WriteTextAccountFile(text, Caption, locale), text, locale, TestToday);
+            ReadTextAccountFile(WriteTextAccountFile(text, RoundTripCaption, locale), text, locale, TestToday);
         ASSERT_TRUE(fromText.ok()) << seed << ": " << fromText.error.toStdString();
         EXPECT_EQ(HeldDifference(*fromText.book, text, true), QString()) << seed;
 
@@ -99,13 +99,13 @@ TEST(TextAccountFileRoundTrip, TextsTheWritersCleanReadBackAsWritten)
     book.Lines[book.LastLine].LineNote = QStringLiteral(" , ");
     book.Lines.front().LineNote.clear();
 
-    const QByteArray text = WriteTextAccountFile(book, Caption, locale);
+    const QByteArray text = WriteTextAccountFile(book, RoundTripCaption, locale);
     const FileBookResult fromText = ReadTextAccountFile(text, book, locale, TestToday);
     ASSERT_TRUE(fromText.ok()) << fromText.error.toStdString();
     EXPECT_EQ(fromText.book->Settings.BusinessName.text(), QStringLiteral("---"));
     EXPECT_EQ(fromText.book->LineId[0].trimmed(), QStringLiteral("-12"));
     EXPECT_EQ(fromText.book->Lines[std::size_t(fromText.book->LastLine)].LineNote, QStringLiteral("_"));
-    EXPECT_EQ(WriteTextAccountFile(*fromText.book, Caption, locale), text);
+    EXPECT_EQ(WriteTextAccountFile(*fromText.book, RoundTripCaption, locale), text);
 
     const QByteArray csv = WriteCsvAccountFile(book, locale);
     const FileBookResult fromCsv = ReadCsvAccountFile(csv, book, QStringLiteral("b.csv"), locale, TestToday);

@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Norvale V7.5 : shop.acc");
-const char* const Rule = "--------------------------------------------------------------------------------";
+const QString WriterCaption = QStringLiteral("Norvale V7.5 : shop.acc");
+const char* const WriterRule = "--------------------------------------------------------------------------------";
 
-Book smallBook()
+Book writerBook()
 {
     Book book = OpenBook(2); // dd/mm/yyyy
     book.Settings.BusinessName = QStringLiteral("Café");
@@ -54,12 +54,12 @@ QList<QByteArray> linesOf(const QByteArray& file)
 
 TEST(TextAccountFileWriter, WritesEverySectionLineByLine)
 {
-    const QByteArray file = WriteTextAccountFile(smallBook(), Caption, DayFirstLocale());
+    const QByteArray file = WriteTextAccountFile(writerBook(), WriterCaption, DayFirstLocale());
     const QByteArray expected = FileLines({
         "mNorvale V7.5 : shop.acc",
-        Rule,
+        WriterRule,
         "Caf\xE9",
-        Rule,
+        WriterRule,
         "1-Current Asset",
         "2-Current Liabilitie",
         "3-Non Current Asset",
@@ -69,17 +69,17 @@ TEST(TextAccountFileWriter, WritesEverySectionLineByLine)
         "7-Expense",
         "8-Capital",
         "9-Other",
-        Rule,
+        WriterRule,
         "1-110,Bank, main",
         "1-110.1,Cash",
         "6-400,Sales",
         "9-1,Balance b/f",
-        Rule,
+        WriterRule,
         "ID,Date,Account,Debit,Credit,Details",
-        Rule,
+        WriterRule,
         "12,15/03/2023,110, 100 ,,",
         "12,15/03/2023,400,, 0.5 ,Paid in full",
-        Rule,
+        WriterRule,
     });
     EXPECT_EQ(file, expected);
 }
@@ -125,7 +125,7 @@ TEST(TextAccountFileWriter, WritesEachJournalFieldFromTheExactValueAndCleansText
         book.Lines = {c.line};
         book.LineId = {EntryNumber(c.id)};
         book.LastLine = 0;
-        const QList<QByteArray> lines = linesOf(WriteTextAccountFile(book, Caption, DayFirstLocale()));
+        const QList<QByteArray> lines = linesOf(WriteTextAccountFile(book, WriterCaption, DayFirstLocale()));
         ASSERT_GE(lines.size(), 3) << c.what;
         EXPECT_EQ(lines[lines.size() - 2], QByteArray(c.expected)) << c.what;
     }
@@ -133,7 +133,7 @@ TEST(TextAccountFileWriter, WritesEachJournalFieldFromTheExactValueAndCleansText
 
 TEST(TextAccountFileWriter, CleansTheBusinessNameAccountNamesAndCaption)
 {
-    Book book = smallBook();
+    Book book = writerBook();
     book.Settings.BusinessName = QStringLiteral("A\r\nB") + QChar(0) + QStringLiteral("C");
     book.AccName[4] = QStringLiteral("Sales\nnorth,  south");
     const QList<QByteArray> lines = linesOf(WriteTextAccountFile(book, QStringLiteral("cap\ntion"), DayFirstLocale()));
@@ -148,15 +148,15 @@ TEST(TextAccountFileWriter, BusinessNameMadeOfDashesGetsABlankSoItIsNoRuleLine)
         {"-", "- "}, {"---", "--- "}, {"-- ", "--  "}, {"-x", "-x"}, {"", ""},
     };
     for (const auto& [name, written] : cases) {
-        Book book = smallBook();
+        Book book = writerBook();
         book.Settings.BusinessName = QString::fromLatin1(name);
-        EXPECT_EQ(linesOf(WriteTextAccountFile(book, Caption, DayFirstLocale()))[2], QByteArray(written)) << name;
+        EXPECT_EQ(linesOf(WriteTextAccountFile(book, WriterCaption, DayFirstLocale()))[2], QByteArray(written)) << name;
     }
 }
 
 TEST(TextAccountFileWriter, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
-    Book book = smallBook();
+    Book book = writerBook();
     book.Settings.BusinessName = QStringLiteral("€ Ω");
-    EXPECT_EQ(linesOf(WriteTextAccountFile(book, Caption, DayFirstLocale()))[2], QByteArray("\x80 ?"));
+    EXPECT_EQ(linesOf(WriteTextAccountFile(book, WriterCaption, DayFirstLocale()))[2], QByteArray("\x80 ?"));
 }

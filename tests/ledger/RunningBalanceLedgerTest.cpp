@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Row {
+struct BalanceRow {
     double contra;
     double debit;
     double credit;
@@ -16,9 +16,9 @@ struct Row {
     std::int32_t line;
 };
 
-std::vector<Row> RowsOf(const LedgerRows& rows)
+std::vector<BalanceRow> RowsOf(const LedgerRows& rows)
 {
-    std::vector<Row> out;
+    std::vector<BalanceRow> out;
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
         out.push_back({rows.RowContraFolio[k].toDouble(), rows.RowDebit[k].toDouble(), rows.RowCredit[k].toDouble(),
@@ -27,13 +27,13 @@ std::vector<Row> RowsOf(const LedgerRows& rows)
     return out;
 }
 
-void ExpectRows(const LedgerRows& rows, const std::vector<Row>& expected)
+void ExpectRows(const LedgerRows& rows, const std::vector<BalanceRow>& expected)
 {
     // Every array holds exactly the rows.
     for (std::size_t size : {rows.RowLine.size(), rows.RowDate.size(), rows.RowId.size(), rows.RowContraFolio.size(),
                              rows.RowDebit.size(), rows.RowCredit.size(), rows.RowBalance.size()})
         EXPECT_EQ(size, std::size_t(rows.RowCount));
-    const std::vector<Row> got = RowsOf(rows);
+    const std::vector<BalanceRow> got = RowsOf(rows);
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         SCOPED_TRACE(i);
@@ -49,7 +49,7 @@ struct BuildCase {
     const char* name;
     std::function<void(Book&)> journal;
     RunningBalanceQuery query;
-    std::vector<Row> rows;
+    std::vector<BalanceRow> rows;
 };
 
 void Reconcile(Book& book, std::int32_t from, std::int32_t to)
@@ -222,7 +222,7 @@ TEST(RunningBalanceReverse, TwiceRestoresTheOrderAndRowsKeepTheirCells)
     AppendEntry(book, "2", {{DebitLine, 110, 100}, {CreditLine, 400, 70}, {CreditLine, 500, 30}}, "_", Jan(4));
     AppendEntry(book, "3", {{DebitLine, 620, 8}, {CreditLine, 110, 8}}, "_", Jan(6));
     RunningBalanceLedger ledger = BuildRunningBalance(book, {"Cash", Jan(2), Jan(31)});
-    const std::vector<Row> built = RowsOf(ledger.rows);
+    const std::vector<BalanceRow> built = RowsOf(ledger.rows);
     ASSERT_EQ(built.size(), 4u);
     ReverseLedgerRows(ledger.rows);
     ExpectRows(ledger.rows, {built[3], built[2], built[1], built[0]});

@@ -11,24 +11,24 @@ Currency C(double value)
     return Currency::fromDouble(value);
 }
 
-struct Row {
+struct SideRow {
     QString text;
     double amount;
     std::int32_t line;
 };
 
 // The side's rows 0 .. Count - 1 as (text, amount, line).
-std::vector<Row> RowsOf(const TAccountSide& side)
+std::vector<SideRow> RowsOf(const TAccountSide& side)
 {
-    std::vector<Row> rows;
+    std::vector<SideRow> rows;
     for (std::int32_t i = 0; i < side.Count; ++i)
         rows.push_back({side.Texts[std::size_t(i)], side.Amounts[std::size_t(i)].toDouble(), side.Lines[std::size_t(i)]});
     return rows;
 }
 
-void ExpectRows(const TAccountSide& side, const std::vector<Row>& expected)
+void ExpectRows(const TAccountSide& side, const std::vector<SideRow>& expected)
 {
-    const std::vector<Row> rows = RowsOf(side);
+    const std::vector<SideRow> rows = RowsOf(side);
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
@@ -99,8 +99,8 @@ TEST_F(TAccountBuild, BroughtForwardCarriedDownAndEqualTotals)
     const struct {
         const char* name;
         double start;
-        std::vector<Row> debit;
-        std::vector<Row> credit;
+        std::vector<SideRow> debit;
+        std::vector<SideRow> credit;
         double total;
     } cases[] = {
         // Starting after the first line: both sides get row 0.

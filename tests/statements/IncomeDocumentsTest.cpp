@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Prologue = QStringLiteral(
+const QString IncomePrologue = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3081{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern\\fprq1"
     "\\fcharset0 Courier New;}}\r\n"
     "{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 Acme\\par\r\n"
@@ -17,11 +17,11 @@ const QString Prologue = QStringLiteral(
     "\\fs24\\par\r\n"
     "\\b\\f1 \\b0\\par\r\n");
 
-const QString PageHead = QStringLiteral(
+const QString IncomePageHead = QStringLiteral(
     "<html><body><br><br><p align=\"center\" Style=\"font-family:Arial; font-size:12pt; Width:800px;\"><b>Acme<br><br>"
     "Income Statement<br><br>1 January 2024 To 31 December 2024</b></p><table cellspacing=\"0\" cellpadding=\"0\" "
     "Style=\"font-size:12pt; border:none; Width:800px;\">");
-const QString PageTail = QStringLiteral("</table></body></html>");
+const QString IncomePageTail = QStringLiteral("</table></body></html>");
 
 class IncomeDocuments : public ::testing::Test {
 protected:
@@ -55,9 +55,9 @@ protected:
 
 TEST_F(IncomeDocuments, NoRowsGivePrologueAndEndOnly)
 {
-    EXPECT_EQ(Rtf({}), Prologue + "}");
+    EXPECT_EQ(Rtf({}), IncomePrologue + "}");
     EXPECT_EQ(Text({}), QString());
-    EXPECT_EQ(Page({}), PageHead + PageTail);
+    EXPECT_EQ(Page({}), IncomePageHead + IncomePageTail);
     const auto cells = Cells({});
     EXPECT_EQ(SheetTexts(cells),
               (QStringList{"|||", "Acme|||", "|||", "Income Statement... 1 January 2024 To 31 December 2024|||", "|||",
@@ -72,7 +72,7 @@ TEST_F(IncomeDocuments, NoRowsGivePrologueAndEndOnly)
 
 TEST_F(IncomeDocuments, WorkedExampleInEveryForm)
 {
-    EXPECT_EQ(Rtf(WorkedExample()), Prologue + QStringLiteral("\\b REVENUE\\b0\\par\r\n\\par\r\n"
+    EXPECT_EQ(Rtf(WorkedExample()), IncomePrologue + QStringLiteral("\\b REVENUE\\b0\\par\r\n\\par\r\n"
                                                               "Sales                               1,000.00\\par\r\n"
                                                               "\\par\r\n\\b Balance                                         1,000.00\\b0\\par\r\n"
                                                               "\\par\r\n\\b Less Cost of Goods Sold\\b0\\par\r\n\\par\r\n"
@@ -89,11 +89,11 @@ TEST_F(IncomeDocuments, WorkedExampleInEveryForm)
                                                     "EXPENSES\r\n\r\nRent\t700.00\r\n\r\nBalance\t\t700.00\r\n\r\n"
                                                     "\r\nNet Profit\t\t\t(100.00)\r\n\r\n"));
     EXPECT_EQ(Page(WorkedExample()),
-              PageHead + Row("<b>REVENUE</b>") + Row("Sales", "1,000.00") + Row("<b>Balance</b>", {}, "<b>1,000.00</b>") +
+              IncomePageHead + Row("<b>REVENUE</b>") + Row("Sales", "1,000.00") + Row("<b>Balance</b>", {}, "<b>1,000.00</b>") +
                   Row({}) + Row("<b>Less Cost of Goods Sold</b>") + Row("Purchases", "400.00") +
                   Row("<b>Gross Profit</b>", {}, "<b>600.00</b>") + Row({}) + Row("<b>EXPENSES</b>") +
                   Row("Rent", "700.00") + Row("<b>Balance</b>", {}, "<b>700.00</b>") + Row({}) +
-                  Row("<b>Net Profit</b>", {}, {}, "<b>(100.00)</b>") + PageTail);
+                  Row("<b>Net Profit</b>", {}, {}, "<b>(100.00)</b>") + IncomePageTail);
     const auto cells = Cells(WorkedExample());
     EXPECT_EQ(SheetTexts(cells).mid(5),
               (QStringList{"REVENUE|||", "Sales|1,000.00||", "Balance||1,000.00|", "|||", "Less Cost of Goods Sold|||",
@@ -122,7 +122,7 @@ TEST_F(IncomeDocuments, CostOfGoodsSoldWithoutRevenueShowsANegativeGrossProfit)
                                       "\r\n\r\n\r\nNet Profit\t\t\t(400.00)\r\n\r\n"));
     EXPECT_EQ(SheetTexts(Cells(s)).mid(5), (QStringList{"|||", "Less Cost of Goods Sold|||", "Purchases|400.00||",
                                                         "Gross Profit||(400.00)|", "|||", "Net Profit|||(400.00)"}));
-    EXPECT_EQ(Rtf(s), Prologue + QStringLiteral("\\par\r\n\\b Less Cost of Goods Sold\\b0\\par\r\n\\par\r\n"
+    EXPECT_EQ(Rtf(s), IncomePrologue + QStringLiteral("\\par\r\n\\b Less Cost of Goods Sold\\b0\\par\r\n\\par\r\n"
                                                 "Purchases                             400.00\\par\r\n"
                                                 "\\par\r\n\\b Gross Profit                                    (400.00)\\b0\\par\r\n"
                                                 "\\par\r\n\\b Net Profit                                      (400.00)\\b0\\par\r\n}"));

@@ -10,6 +10,37 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// CTest runs each binary in shards chosen through GoogleTest's variables,
+// read when the tests are chosen. A test that starts this binary again in a
+// child process for one test of its own must not hand the child its shard.
+class ShardVariables : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        for (Saved& saved : m_saved) {
+            saved.value = qgetenv(saved.name);
+            qunsetenv(saved.name);
+        }
+    }
+    void TearDown() override
+    {
+        for (const Saved& saved : m_saved)
+            if (!saved.value.isNull())
+                qputenv(saved.name, saved.value);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+    };
+    Saved m_saved[2] = {{"GTEST_TOTAL_SHARDS", {}}, {"GTEST_SHARD_INDEX", {}}};
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -24,5 +55,6 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     SettingsSeam::useIniFile(settingsDir.filePath(QStringLiteral("settings.ini")));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ShardVariables);
     return RUN_ALL_TESTS();
 }
