@@ -180,6 +180,11 @@ void TAcount::openCommandLineFile()
     Shared().TargetFileName = path;
     LoadAccFile(2);
     setWindowTitle(FileCaption(Shared().AccountFilePath));
+    // The load's wait window was unloaded as a child of this window and
+    // waits to be deleted. The window's first show walks its children and
+    // handles events on the way; were the wait window deleted then, the
+    // walk would meet it destroyed. It goes now, before the window shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TAcount::NewStart()

@@ -82,6 +82,18 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
+// Opening the book named on the command line leaves no wait window behind
+// among the main window's children, waiting to be deleted: the window's
+// first show walks its children, and one deleted during the walk crashed
+// the start now and then.
+TEST_F(TAcountFiles, TheCommandLineBookLeavesNoWaitWindowAmongTheChildren)
+{
+    const QString file = writeBook(QStringLiteral("start.acc"), ChartOnlyBook());
+    TAcount& shown = open(QStringLiteral("\"") + file + QStringLiteral("\""));
+    ASSERT_EQ(Shared().AccountFilePath, file);
+    EXPECT_TRUE(shown.findChildren<WaitScreen*>().isEmpty());
+}
+
 TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 {
     TAcount& w = open();
