@@ -2,6 +2,7 @@
 // profit, the date field's keys, the view menus, the drill-down after a
 // deletion, the exports and a total beyond the currency range.
 
+#include "StatementFixture.h"
 #include "statements/Balance_Sheet.h"
 
 #include "controls/CalanderForm.h"
@@ -34,14 +35,11 @@
 
 namespace {
 
-class Balance_SheetTest : public ::testing::Test {
+class Balance_SheetTest : public StatementFixture {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
+        StatementFixture::SetUp();
         // Capital paid in on 3 January; sales of 200 by 10 January, 300 more on 5 February.
         TheBook() = BookBuilder()
                         .account(110, QStringLiteral("Cash"))
@@ -59,10 +57,7 @@ protected:
     void TearDown() override
     {
         sheets.clear();
-        SingleWindows().unloadBookWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
+        StatementFixture::TearDown();
         Clipboard::clear();
     }
     // A new sheet, computed as at the date text (the latest line date when empty).
@@ -79,7 +74,6 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
     FakeMainWindow main;
     std::vector<std::unique_ptr<Balance_Sheet>> sheets;
 };

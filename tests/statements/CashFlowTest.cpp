@@ -1,6 +1,7 @@
 // The comparative statement window: load, selectors, folio box, hover and
 // drill-down, the computation guard and the commands.
 
+#include "StatementFixture.h"
 #include "CashFlowFixtures.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/RealhScroll.h"
@@ -42,23 +43,17 @@ Book WindowBook()
     return book;
 }
 
-class CashFlowTest : public ::testing::Test {
+class CashFlowTest : public StatementFixture {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
+        StatementFixture::SetUp();
         TheBook() = WindowBook();
         RegisterMainWindow(&main);
     }
     void TearDown() override
     {
-        SingleWindows().unloadBookWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
+        StatementFixture::TearDown();
         SetScreenPointer(PointerShape::Default);
         MessageSeam::clear();
     }
@@ -76,7 +71,6 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
     FakeMainWindow main;
 };
 

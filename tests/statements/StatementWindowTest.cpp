@@ -1,6 +1,7 @@
 // The shared statement window frame: hover tip, click guard and drill-down,
 // image buttons, the computation guard and the scroll range.
 
+#include "StatementFixture.h"
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
@@ -54,14 +55,11 @@ protected:
     void copyStatement() override { ++copies; }
 };
 
-class StatementWindowTest : public ::testing::Test {
+class StatementWindowTest : public StatementFixture {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
+        StatementFixture::SetUp();
         TheBook() = LedgerChartBook();
         TheBook().Settings.DateStyleIndex = 2;
         AppendEntry(TheBook(), "1", {{DebitLine, 110, 70}, {CreditLine, 120, 70}}, "_", Jan(3));
@@ -74,10 +72,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        SingleWindows().unloadBookWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
+        StatementFixture::TearDown();
         SetScreenPointer(PointerShape::Default);
         InstanceSeam::forceAnswer(false);
     }
@@ -90,7 +85,6 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
     FakeMainWindow main;
     std::unique_ptr<RowsStatement> window;
 };

@@ -2,6 +2,7 @@
 // Include Sub Accounts, the date control's keys, the overflow message, and
 // a drill-down from a drawn row.
 
+#include "StatementFixture.h"
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
@@ -29,14 +30,11 @@
 
 namespace {
 
-class Trial_BalanceTest : public ::testing::Test {
+class Trial_BalanceTest : public StatementFixture {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
-        MessageSeam::clear();
-        InstanceSeam::forceAnswer(false);
-        saved = TheBook();
+        StatementFixture::SetUp();
         TheBook() = BookBuilder()
                         .account(110, "Cash")
                         .sub(1, "Petty cash")
@@ -54,10 +52,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        SingleWindows().unloadBookWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterMainWindow(nullptr);
-        TheBook() = saved;
+        StatementFixture::TearDown();
         MessageSeam::clear();
     }
     QString rows() const
@@ -71,7 +66,6 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
     FakeMainWindow main;
     std::unique_ptr<Trial_Balance> window;
 };
