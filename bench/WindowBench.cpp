@@ -1,11 +1,26 @@
 #include "WindowBench.h"
 
+#include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
-int RunWindowBenchmarks(int argc, char** argv)
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TAcount>& MainWindowSlot()
+{
+    static std::unique_ptr<TAcount> window;
+    return window;
+}
+
+// The main of a benchmark program; `around` runs the benchmarks given to it.
+template <class Around>
+int RunBenchmarks(int argc, char** argv, Around around)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,7 +30,33 @@ int RunWindowBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    around([] { benchmark::RunSpecifiedBenchmarks(); });
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace
+
+int RunWindowBenchmarks(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv, [](auto run) { run(); });
+}
+
+int RunMainWindowBenchmarks(int argc, char** argv, bool shown)
+{
+    return RunBenchmarks(argc, argv, [shown](auto run) {
+        // The user's own settings stay untouched.
+        QTemporaryDir folder;
+        SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
+        MainWindowSlot() = std::make_unique<TAcount>();
+        if (shown)
+            MainWindowSlot()->show();
+        run();
+        MainWindowSlot().reset();
+    });
+}
+
+TAcount& BenchMainWindow()
+{
+    return *MainWindowSlot();
 }

@@ -5,6 +5,7 @@
 // reads the journal, so the figures and the memory the window takes stay
 // the same for both books.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 #include "ResidentMemory.h"
 
@@ -12,33 +13,22 @@
 #include "chart/NVMainsettings.h"
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<TAcount>& WindowSlot()
-{
-    static std::unique_ptr<TAcount> window;
-    return window;
-}
-
 // The main window showing the last entry of a generated book.
 void OpenBook(std::int32_t lines)
 {
     TheBook() = CachedBook(lines);
     TheBook().Settings.AppFontName = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    WindowSlot()->showJournalLine(TheBook().LastLine);
+    BenchMainWindow().showJournalLine(TheBook().LastLine);
 }
 
 struct OpenSettings {
@@ -154,20 +144,5 @@ BENCHMARK(BM_TypeBusinessName)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    WindowSlot() = std::make_unique<TAcount>();
-    WindowSlot()->show();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();
-    return 0;
+    return RunMainWindowBenchmarks(argc, argv, true);
 }

@@ -4,6 +4,7 @@
 // with its first paint, a scroll step and the closing, on a group of 60
 // lines and one of 100,000. The windows run offscreen.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 
 #include "chart/RecurringEntries.h"
@@ -12,12 +13,7 @@
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
 #include "ledger/GroupInclude.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,12 +21,6 @@
 namespace {
 
 constexpr std::int32_t MillionLines = 1'000'000;
-
-std::unique_ptr<TAcount>& WindowSlot()
-{
-    static std::unique_ptr<TAcount> window;
-    return window;
-}
 
 // Thirty two-line entries, every account in turn.
 std::vector<EntryLine> GroupOf(std::int32_t lines, const Book& book)
@@ -64,7 +54,7 @@ void BM_Include60Lines(benchmark::State& state)
     Book& book = TheBook();
     const std::int32_t lastBefore = book.LastLine;
     const std::vector<EntryLine> group = GroupOf(60, book);
-    TAcount& main = *WindowSlot();
+    TAcount& main = BenchMainWindow();
     for (auto _ : state) {
         const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars().decimal);
         Shared().EntryFirst = last;
@@ -135,19 +125,5 @@ BENCHMARK(BM_CloseEditor)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    QTemporaryDir folder;
-    SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    WindowSlot() = std::make_unique<TAcount>();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();
-    return 0;
+    return RunMainWindowBenchmarks(argc, argv);
 }

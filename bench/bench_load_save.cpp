@@ -7,6 +7,7 @@
 // shared by its 62 boxes), the whole Open of the window at a million lines,
 // and the resident memory of the loaded book per journal line.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 #include "ResidentMemory.h"
 
@@ -16,11 +17,7 @@
 #include "files/AccountFileWriter.h"
 #include "files/WholeFile.h"
 #include "journal/TAcount.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -43,16 +40,9 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-// The main window, made once the application exists and gone before it ends.
-std::unique_ptr<TAcount>& WindowSlot()
-{
-    static std::unique_ptr<TAcount> window;
-    return window;
-}
-
 TAcount& Window()
 {
-    return *WindowSlot();
+    return BenchMainWindow();
 }
 
 QString FileName(std::int32_t lines)
@@ -178,19 +168,5 @@ BENCHMARK(BM_LoadedBookMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // No message box waits for a person and the user's own settings stay untouched.
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    SettingsSeam::useIniFile(Folder().filePath(QStringLiteral("settings.ini")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    WindowSlot() = std::make_unique<TAcount>();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();
-    return 0;
+    return RunMainWindowBenchmarks(argc, argv);
 }

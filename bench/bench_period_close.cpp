@@ -2,17 +2,13 @@
 // the two rebuilds alone, and each command of the main window from the
 // confirmation to the first entry shown. The window runs offscreen.
 
+#include "WindowBench.h"
 #include "BookGenerator.h"
 
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
 #include "ledger/PeriodClose.h"
-#include "platform/Instance.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,12 +16,6 @@
 namespace {
 
 constexpr std::int32_t MillionLines = 1'000'000;
-
-std::unique_ptr<TAcount>& WindowSlot()
-{
-    static std::unique_ptr<TAcount> window;
-    return window;
-}
 
 void BM_BringBalancesForward(benchmark::State& state)
 {
@@ -55,7 +45,7 @@ BENCHMARK(BM_CarryAccountsOver)->Unit(benchmark::kMillisecond);
 // released) and the first entry shown. Each run starts from the full book.
 void BM_Command(benchmark::State& state)
 {
-    TAcount& main = *WindowSlot();
+    TAcount& main = BenchMainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         TheBook() = CachedBook(MillionLines);
@@ -75,19 +65,5 @@ BENCHMARK(BM_Command)->ArgName("carriedOver")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessageSeam::setTestMode(true);
-    InstanceSeam::forceAnswer(false);
-    QTemporaryDir folder;
-    SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    WindowSlot() = std::make_unique<TAcount>();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();
-    return 0;
+    return RunMainWindowBenchmarks(argc, argv);
 }
