@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The display all scenarios of this process share (started before the first).
 QString TestDisplay();
@@ -47,6 +48,13 @@ protected:
     // with the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
     QByteArray bytesOf(const QString& fileName) const;
+    // Asks the window titled by `windowTitle` to print with Ctrl+P once no
+    // wait window shows; true when the print settings came up. A wait window
+    // takes the keys typed while it shows, and those typed before the program
+    // took the key that started its work: the user, seeing nothing happen,
+    // presses again (at most three times), first clicking at `calm` (a place
+    // that does nothing) when given, as the focus may not have come back.
+    bool askToPrint(const QString& window, const QString& windowTitle, std::optional<QPoint> calm = std::nullopt);
     bool programRunning() const;
     bool waitForProgramEnd();
     // Waits until the picture shows in the window; returns the window

@@ -49,19 +49,9 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
     // Its first activation lists the journal under the wait window, which
     // takes no keys; the journal has the focus again when it is done.
-    const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
-    bool asked = false;
-    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-        ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
-        ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
-        // On a busy display the focus may not come back from the wait
-        // window: the user clicks the heading band (which does nothing) first.
-        if (attempt > 0)
-            x.click(journal, 300, 60);
-        x.key(QStringLiteral("ctrl+p"));
-        asked = WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); }, 5000);
-    }
-    ASSERT_TRUE(asked) << "Ctrl+P did not ask for the print settings";
+    // On a busy display the focus may not come back from the wait window:
+    // the user clicks the heading band (which does nothing) first.
+    ASSERT_TRUE(askToPrint(journal, JournalTitle, QPoint(300, 60))) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
 

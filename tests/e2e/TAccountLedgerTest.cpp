@@ -29,10 +29,7 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
     // The build shows the wait window, which takes the keys typed meanwhile.
-    ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
-    ASSERT_FALSE(x.waitForActiveWindow(TAccountTitle).isEmpty());
-    x.key(QStringLiteral("ctrl+p"));
-    ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$")).isEmpty())
+    ASSERT_TRUE(askToPrint(ledger, TAccountTitle))
         << "Ctrl+P did not ask for the print settings (or a message box came first)";
     x.key(QStringLiteral("Escape"));
     EXPECT_FALSE(x.waitForActiveWindow(TAccountTitle).isEmpty());
