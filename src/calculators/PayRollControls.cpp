@@ -39,15 +39,15 @@ QFont Arial9(bool bold)
     return font;
 }
 
-int RowTop(int row)
+int PayRowTop(int row)
 {
     return LineTop + LineStep * (row + 1);
 }
 
-QLineEdit* NewBox(QWidget* parent, int column, int row, const QString& text, bool readOnly)
+QLineEdit* NewPayBox(QWidget* parent, int column, int row, const QString& text, bool readOnly)
 {
     auto* box = new QLineEdit(text, parent);
-    box->setGeometry(TwipsRect(ColumnLeft + ColumnStep * column, RowTop(row), BoxWidth, BoxHeight));
+    box->setGeometry(TwipsRect(ColumnLeft + ColumnStep * column, PayRowTop(row), BoxWidth, BoxHeight));
     box->setAlignment(Qt::AlignRight);
     box->setFont(Arial9(false));
     box->setReadOnly(readOnly);
@@ -70,7 +70,7 @@ QLabel* NewTitle(QWidget* parent, const QString& text, QRect place, const QColor
 
 QRect TitlePlace(int row)
 {
-    return TwipsRect(TitleLeft, RowTop(row), TitleWidth, BoxHeight);
+    return TwipsRect(TitleLeft, PayRowTop(row), TitleWidth, BoxHeight);
 }
 
 } // namespace
@@ -91,20 +91,20 @@ void PayRoll::createControls()
     PayTitle[12] = NewTitle(this, QStringLiteral("Net $ :"), TitlePlace(Net), LightGreen);
     for (int k = 0; k < 3; ++k) {
         PayP[std::size_t(k)] = new QLineEdit(this);
-        PayP[std::size_t(k)]->setGeometry(TwipsRect(TitleLeft, RowTop(De1 + k), PercentWidth, BoxHeight));
+        PayP[std::size_t(k)]->setGeometry(TwipsRect(TitleLeft, PayRowTop(De1 + k), PercentWidth, BoxHeight));
         PayP[std::size_t(k)]->setAlignment(Qt::AlignCenter);
         PayP[std::size_t(k)]->setMaxLength(5);
         PayP[std::size_t(k)]->setFont(Arial9(false));
         PayTitle[std::size_t(7 + k)] =
             NewTitle(this, QStringLiteral("% =  $ :"),
-                     TwipsRect(TitleLeft + PercentWidth + 45, RowTop(De1 + k), TitleWidth - PercentWidth - 45, BoxHeight),
+                     TwipsRect(TitleLeft + PercentWidth + 45, PayRowTop(De1 + k), TitleWidth - PercentWidth - 45, BoxHeight),
                      LightRed);
     }
     const int dollarTitles[] = {10, 11, 14};
     for (int k = 0; k < 3; ++k)
         PayTitle[std::size_t(dollarTitles[k])] = NewTitle(this, QStringLiteral("$ :"), TitlePlace(De4 + k), LightRed);
     PayTitle[15] = NewTitle(this, QStringLiteral("Totals :"),
-                            TwipsRect(ColumnLeft + ColumnStep * PayPeriods, RowTop(Break), BoxWidth, BoxHeight), {});
+                            TwipsRect(ColumnLeft + ColumnStep * PayPeriods, PayRowTop(Break), BoxWidth, BoxHeight), {});
     for (QLabel* title : PayTitle)
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -112,22 +112,22 @@ void PayRoll::createControls()
         const auto p = std::size_t(i);
         ShiftT[p] = NewTitle(this, QString(), TwipsRect(ColumnLeft + ColumnStep * i, LineTop, BoxWidth, BoxHeight), {});
         ShiftT[p]->setAlignment(Qt::AlignCenter);
-        PaySt[p] = NewBox(this, i, Start, QString(), false);
-        PayEnd[p] = NewBox(this, i, End, QString(), false);
-        PayBreak[p] = NewBox(this, i, Break, QString(), false);
-        PayTotal[p] = NewBox(this, i, Worked, QStringLiteral("0"), true);
-        PayRate[p] = NewBox(this, i, Rate, QStringLiteral("0"), false);
+        PaySt[p] = NewPayBox(this, i, Start, QString(), false);
+        PayEnd[p] = NewPayBox(this, i, End, QString(), false);
+        PayBreak[p] = NewPayBox(this, i, Break, QString(), false);
+        PayTotal[p] = NewPayBox(this, i, Worked, QStringLiteral("0"), true);
+        PayRate[p] = NewPayBox(this, i, Rate, QStringLiteral("0"), false);
         PayRate[p]->setMaxLength(9);
-        PayGross[p] = NewBox(this, i, Gross, QStringLiteral("0"), true);
+        PayGross[p] = NewPayBox(this, i, Gross, QStringLiteral("0"), true);
         for (int k = 0; k < PayDeductions; ++k)
-            PayDe[std::size_t(k)][p] = NewBox(this, i, De1 + k, QStringLiteral("0"), false);
-        PayNet[p] = NewBox(this, i, Net, QStringLiteral("0"), true);
+            PayDe[std::size_t(k)][p] = NewPayBox(this, i, De1 + k, QStringLiteral("0"), false);
+        PayNet[p] = NewPayBox(this, i, Net, QStringLiteral("0"), true);
     }
-    PayTotalT = NewBox(this, PayPeriods, Worked, QStringLiteral("0"), true);
-    PayGrossT = NewBox(this, PayPeriods, Gross, QStringLiteral("0"), true);
+    PayTotalT = NewPayBox(this, PayPeriods, Worked, QStringLiteral("0"), true);
+    PayGrossT = NewPayBox(this, PayPeriods, Gross, QStringLiteral("0"), true);
     for (int k = 1; k <= PayDeductions; ++k)
-        PayDT[std::size_t(k)] = NewBox(this, PayPeriods, De1 + k - 1, QStringLiteral("0"), false);
-    PayNetT = NewBox(this, PayPeriods, Net, QStringLiteral("0"), true);
+        PayDT[std::size_t(k)] = NewPayBox(this, PayPeriods, De1 + k - 1, QStringLiteral("0"), false);
+    PayNetT = NewPayBox(this, PayPeriods, Net, QStringLiteral("0"), true);
 }
 
 void PayRoll::arrangeTabOrder()

@@ -33,7 +33,7 @@ PayAmount Difference(PayAmount a, PayAmount b)
     }
 }
 
-PayAmount Total(const PerPeriod<PayAmount>& values)
+PayAmount PeriodsTotal(const PerPeriod<PayAmount>& values)
 {
     PayAmount sum = Currency();
     for (const PayAmount& value : values)
@@ -90,7 +90,7 @@ void PayTime(PaySheet& sheet, int i, const SystemLocale& locale)
     if (const auto rate = ReadPayCurrency(sheet.PayRate[i], locale))
         sheet.ShiftGross[i] = Currency::tryFromDouble(rate->toDouble() / 60 * WorkedMinutes(sheet.PayTotal[i]));
     // 5. Gross texts.
-    const PayAmount grossTotal = Total(sheet.ShiftGross);
+    const PayAmount grossTotal = PeriodsTotal(sheet.ShiftGross);
     sheet.PayGross[i] = PayAmountText(sheet.ShiftGross[i], chars);
     sheet.PayGrossT = PayAmountText(grossTotal, chars);
     // 6. Deductions 1 to 3: a percentage of the gross, in whole cents.
@@ -117,7 +117,7 @@ void PayTime(PaySheet& sheet, int i, const SystemLocale& locale)
     PayAmount periodDeductions = Currency();
     for (std::size_t k = 0; k < PayDeductions; ++k) {
         sheet.PayDe[k][i] = PayPlainText(sheet.ShiftDeduction[k][i], chars);
-        const PayAmount total = Total(sheet.ShiftDeduction[k]);
+        const PayAmount total = PeriodsTotal(sheet.ShiftDeduction[k]);
         netTotal = Difference(netTotal, total);
         sheet.PayDT[k] = PayAmountText(total, chars);
         periodDeductions = Sum(periodDeductions, sheet.ShiftDeduction[k][i]);

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::int16_t CtrlC = 3;
-constexpr std::int16_t Backspace = 8;
-constexpr std::int16_t Enter = 13;
+constexpr std::int16_t KeyBackspace = 8;
+constexpr std::int16_t KeyEnter = 13;
 constexpr std::int16_t CtrlV = 22;
 // Typing stops at this many characters; the window's own texts may be longer.
 constexpr int TypedLimit = 40;
@@ -42,10 +42,10 @@ int TypingRoom(const QLineEdit& box)
 void Rolling_Caculator::CalAmount_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     QLineEdit* box = CalAmount[std::size_t(Index)];
-    if (KeyAscii == Backspace)
+    if (KeyAscii == KeyBackspace)
         return;
     const QChar op = KeyOperator(KeyAscii);
-    if (KeyAscii == Enter || !op.isNull()) {
+    if (KeyAscii == KeyEnter || !op.isNull()) {
         KeyAscii = 0;
         moveOn(Index, op, !op.isNull());
         return;

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-QFont WithFamily(QFont font, const QString& family)
+QFont WithFontFamily(QFont font, const QString& family)
 {
     if (!family.isEmpty())
         font.setFamily(family);
@@ -260,12 +260,12 @@ void RecurringEntries::applyTexts()
     New_E->setText(LoadResString(317));
     Label1->setText(QStringLiteral("Grouping Title :"));
     const QString family = TheBook().Settings.AppFontName;
-    GroupLabels->setFont(WithFamily(GroupLabels->font(), family));
+    GroupLabels->setFont(WithFontFamily(GroupLabels->font(), family));
     for (int row = 0; row < Rows; ++row) {
         const auto k = std::size_t(row);
         for (QWidget* box : {static_cast<QWidget*>(Folio[k]), static_cast<QWidget*>(Account_Name[k]),
                              static_cast<QWidget*>(AmountText[k]), static_cast<QWidget*>(AccNote[k])})
-            box->setFont(WithFamily(box->font(), family));
+            box->setFont(WithFontFamily(box->font(), family));
     }
 }
 

@@ -33,7 +33,7 @@ void SetBackground(QWidget* box, const QColor& colour)
     box->setPalette(palette);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour)
+void SetLabelColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -115,7 +115,7 @@ void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLa
         const EntryLine& line = m_model.line(place.line);
         CrDrLabel[k]->setVisible(place.sideLabel);
         CrDrLabel[k]->setText(LoadResString(place.credit ? 151 : 150));
-        SetTextColour(CrDrLabel[k], place.credit ? Qt::red : Qt::black);
+        SetLabelColour(CrDrLabel[k], place.credit ? Qt::red : Qt::black);
         CrDrLabel[k]->move(TwipsToPixels(place.labelLeft), TwipsToPixels(place.labelTop));
         const int boxTop = TwipsToPixels(place.boxTop);
         Folio[k]->move(TwipsToPixels(place.boxLeft), boxTop);
@@ -137,7 +137,7 @@ void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLa
             AccNote[k]->move(Folio[k]->x(), TwipsToPixels(place.noteTop));
             CrDrLabel2[k]->move(TwipsToPixels(31), TwipsToPixels(place.noteLabelTop));
             CrDrLabel2[k]->setText(LoadResString(152));
-            SetTextColour(CrDrLabel2[k], Qt::blue);
+            SetLabelColour(CrDrLabel2[k], Qt::blue);
             CrDrLabel2[k]->show();
             ShowText(AccNote[k], place.noteText);
             AccNote[k]->show();

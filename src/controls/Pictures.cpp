@@ -12,7 +12,7 @@ namespace {
 
 constexpr int SmallButtonSize = 23;
 
-QImage Canvas(int size)
+QImage BlankImage(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -293,7 +293,7 @@ using Drawer = void (*)(QPainter&);
 template <typename Paint>
 QImage Draw(int size, Paint&& drawer)
 {
-    QImage image = Canvas(size);
+    QImage image = BlankImage(size);
     QPainter p(&image);
     Prepare(p);
     drawer(p);
@@ -318,7 +318,7 @@ QImage ToolbarIconPicture(int k)
         DrawTrialBalance, DrawIncomeStatement, DrawBalanceSheet,   DrawAccountSettings, DrawCalculator, DrawEmailInvoice,
     };
     if (k < 0 || k >= ToolbarIconCount)
-        return Canvas(ToolbarIconSize);
+        return BlankImage(ToolbarIconSize);
     return Draw(ToolbarIconSize, drawers[k]);
 }
 

@@ -10,11 +10,11 @@
 #include <QTimer>
 
 namespace {
-constexpr int CreatedInterval = 50; // not 100 ms as in the vertical bar
+constexpr int HorizontalInterval = 50; // not 100 ms as in the vertical bar
 } // namespace
 
 RealhScroll::RealhScroll(QWidget* parent)
-    : DrawnScrollBar(ScrollAxis::Horizontal, CreatedInterval, parent)
+    : DrawnScrollBar(ScrollAxis::Horizontal, HorizontalInterval, parent)
 {
 }
 

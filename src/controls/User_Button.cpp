@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr int PictureWidth = 49;
-constexpr int PictureHeight = 20;
+constexpr int ButtonPictureWidth = 49;
+constexpr int ButtonPictureHeight = 20;
 constexpr int IncludeTextId = 331;
 
 // A button face with clipped corners: the outline in one colour, the inside
 // shaded from the top colour to the bottom colour.
 QImage DrawButton(QColor outline, QColor top, QColor bottom)
 {
-    QImage picture(PictureWidth, PictureHeight, QImage::Format_ARGB32);
+    QImage picture(ButtonPictureWidth, ButtonPictureHeight, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    const int right = PictureWidth - 1;
-    const int last = PictureHeight - 1;
+    const int right = ButtonPictureWidth - 1;
+    const int last = ButtonPictureHeight - 1;
     for (int y = 0; y <= last; ++y) {
         const double t = double(y) / last;
         const QRgb inside = qRgb(int(std::lround(top.red() + (bottom.red() - top.red()) * t)),

@@ -200,7 +200,7 @@ QByteArrayView NoteText::codePageBytes() const
     return QByteArrayView(charsOf(m_record), lengthOf(m_record));
 }
 
-bool operator==(const NoteText& a, const NoteText& b)
+bool NoteText::equals(const NoteText& a, const NoteText& b)
 {
     if (a.m_record == b.m_record)
         return true;
@@ -212,7 +212,7 @@ bool operator==(const NoteText& a, const NoteText& b)
     return std::memcmp(charsOf(a.m_record), charsOf(b.m_record), bytes) == 0;
 }
 
-bool operator==(const NoteText& a, QStringView b)
+bool NoteText::equals(const NoteText& a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
@@ -228,7 +228,7 @@ bool operator==(const NoteText& a, QStringView b)
     return true;
 }
 
-bool operator==(const NoteText& a, QLatin1StringView b)
+bool NoteText::equals(const NoteText& a, QLatin1StringView b)
 {
     return a == QStringView(QString(b));
 }

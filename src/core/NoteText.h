@@ -52,13 +52,20 @@ public:
     bool isCodePage() const;
     QByteArrayView codePageBytes() const;
 
-    friend bool operator==(const NoteText& a, const NoteText& b);
-    friend bool operator==(const NoteText& a, QStringView b);
-    friend bool operator==(const NoteText& a, const QString& b) { return a == QStringView(b); }
-    friend bool operator==(const NoteText& a, QLatin1StringView b);
-    friend bool operator==(const NoteText& a, const char16_t* b) { return a == QStringView(b); }
+    // Found only through a note operand: a comparison visible to ordinary
+    // lookup would make QString == QStringView ambiguous, since a QString
+    // converts to a note.
+    friend bool operator==(const NoteText& a, const NoteText& b) { return equals(a, b); }
+    friend bool operator==(const NoteText& a, QStringView b) { return equals(a, b); }
+    friend bool operator==(const NoteText& a, const QString& b) { return equals(a, QStringView(b)); }
+    friend bool operator==(const NoteText& a, QLatin1StringView b) { return equals(a, b); }
+    friend bool operator==(const NoteText& a, const char16_t* b) { return equals(a, QStringView(b)); }
 
 private:
+    static bool equals(const NoteText& a, const NoteText& b);
+    static bool equals(const NoteText& a, QStringView b);
+    static bool equals(const NoteText& a, QLatin1StringView b);
+
     // Writes the size() characters to `out`.
     void decodeInto(char16_t* out) const;
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-QFont designFont(double pointSize, bool italic)
+QFont waitScreenFont(double pointSize, bool italic)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(pointSize);
@@ -42,13 +42,13 @@ QFrame* filledBox(QWidget* parent, QPalette::ColorRole role, const QRect& geomet
 WaitScreen::WaitScreen()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setFont(designFont(8.25, false));
+    setFont(waitScreenFont(8.25, false));
     setFixedSize(TwipsToPixels(3210), TwipsToPixels(810));
 
     Label2 = new QLabel(QStringLiteral("Processing"), this);
     Label2->setGeometry(TwipsToPixels(120), TwipsToPixels(75), TwipsToPixels(3060), TwipsToPixels(240));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(designFont(9.75, true));
+    Label2->setFont(waitScreenFont(9.75, true));
 
     shape1 = filledBox(this, QPalette::Light, QRect(TwipsToPixels(120), TwipsToPixels(360), TwipsToPixels(3015), TwipsToPixels(375)));
     Shape2 = filledBox(shape1, QPalette::Dark, QRect(0, 0, 0, TwipsToPixels(315)));

@@ -10,7 +10,7 @@
 
 namespace {
 
-void endLine(QByteArray& out)
+void endCsvLine(QByteArray& out)
 {
     out.append("\r\n", 2);
 }
@@ -29,7 +29,7 @@ QHash<std::int64_t, QByteArray> namesByFolio(const Book& book, int top)
     return names;
 }
 
-void appendAccounts(QByteArray& out, const Book& book, int top)
+void appendCsvAccounts(QByteArray& out, const Book& book, int top)
 {
     for (int i = 0; i <= top; ++i) {
         AppendPlainDecimal(out, book.AccFolio[std::size_t(i)]);
@@ -37,11 +37,11 @@ void appendAccounts(QByteArray& out, const Book& book, int top)
         out.append(CodePage::encode(CleanFileText(book.AccName[std::size_t(i)], true)));
         out.append(',');
         out.append(QByteArray::number(int(book.AccType[std::size_t(i)]) + 1));
-        endLine(out);
+        endCsvLine(out);
     }
 }
 
-void appendJournal(QByteArray& out, const Book& book, int top, const SystemLocale& locale,
+void appendCsvJournal(QByteArray& out, const Book& book, int top, const SystemLocale& locale,
                    const FileProgress& progress)
 {
     const QHash<std::int64_t, QByteArray> names = namesByFolio(book, top);
@@ -64,7 +64,7 @@ void appendJournal(QByteArray& out, const Book& book, int top, const SystemLocal
         }
         out.append(',');
         JournalFieldWriter::appendAmountsAndNote(out, line);
-        endLine(out);
+        endCsvLine(out);
     }
 }
 
@@ -86,10 +86,10 @@ QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale, con
     QByteArray out;
     out.reserve(qsizetype(book.Lines.size()) * 72 + qsizetype(book.AccFolio.size()) * 32 + 128);
     out.append(CsvAccountHeading());
-    endLine(out);
-    appendAccounts(out, book, top);
+    endCsvLine(out);
+    appendCsvAccounts(out, book, top);
     out.append(CsvEntryHeading());
-    endLine(out);
-    appendJournal(out, book, top, locale, progress);
+    endCsvLine(out);
+    appendCsvJournal(out, book, top, locale, progress);
     return out;
 }

@@ -12,7 +12,7 @@ using namespace EditionLayout;
 
 namespace {
 
-EditionFileBytes refused(const QString& problem)
+EditionFileBytes refusedExport(const QString& problem)
 {
     return EditionFileBytes{{}, problem};
 }
@@ -23,7 +23,7 @@ void writeZeros(BinaryWriter& out, int count)
         out.writeByte(0);
 }
 
-void writeTextSetting(BinaryWriter& out, const TaggedText& setting)
+void writeEditionText(BinaryWriter& out, const TaggedText& setting)
 {
     if (setting.isAssigned())
         out.writeTaggedText(setting.text());
@@ -87,13 +87,13 @@ void writeLineTail(BinaryWriter& out, const EntryLine& line)
 EditionFileBytes EditionHeaderFile(const Book& book)
 {
     if (book.AccountTop >= FolioSlots)
-        return refused(QStringLiteral("The chart of accounts has %1 account slots, and the other edition's files hold "
+        return refusedExport(QStringLiteral("The chart of accounts has %1 account slots, and the other edition's files hold "
                                       "at most %2. Nothing was exported.")
                            .arg(int(book.AccountTop) + 1)
                            .arg(FolioSlots));
     const std::size_t slotCount = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
     if (const QString chart = ChartShapeProblem(book); !chart.isEmpty())
-        return refused(chart);
+        return refusedExport(chart);
 
     const AccountFileSettings& s = book.Settings;
     BinaryWriter head;
@@ -106,15 +106,15 @@ EditionFileBytes EditionHeaderFile(const Book& book)
     head.writeI16(HeaderRecords - 1);
     for (int r = 0; r < HeaderRecords; ++r)
         writeHeaderRecord(head, book);
-    writeTextSetting(head, s.BusinessName);
-    writeTextSetting(head, s.BusinessAddress);
+    writeEditionText(head, s.BusinessName);
+    writeEditionText(head, s.BusinessAddress);
     if (!head.ok())
-        return refused(QStringLiteral("The business name or address is too long for the other "
+        return refusedExport(QStringLiteral("The business name or address is too long for the other "
                                                    "edition's files. Nothing was exported."));
     BinaryWriter chart;
     writeChart(chart, book, slotCount);
     if (!chart.ok())
-        return refused(QStringLiteral("An account's name, details or address is too long for the "
+        return refusedExport(QStringLiteral("An account's name, details or address is too long for the "
                                                    "other edition's files. Nothing was exported."));
 
     EditionFileBytes file;
@@ -129,18 +129,18 @@ EditionFileBytes EditionEntryFile(const Book& book)
 {
     const std::size_t count = std::size_t(std::max(book.LastLine, -1) + 1);
     if (book.Lines.size() < count || book.LineId.size() < count)
-        return refused(QStringLiteral("The journal holds fewer lines than its last line number says."));
+        return refusedExport(QStringLiteral("The journal holds fewer lines than its last line number says."));
     BinaryWriter out;
     for (std::size_t i = 0; i < count; ++i) {
         const EntryLine& line = book.Lines[i];
         const std::optional<std::int32_t> day = dayNumber(line.LineDate);
         if (!day)
-            return refused(QStringLiteral("The date of journal line %1 cannot be written in the other edition's "
+            return refusedExport(QStringLiteral("The date of journal line %1 cannot be written in the other edition's "
                                           "files. Nothing was exported.")
                                .arg(i + 1));
         const qsizetype position = out.data().size() + 1;
         if (position > std::numeric_limits<std::int32_t>::max())
-            return refused(QStringLiteral("The journal is too long for the other edition's entry file. "
+            return refusedExport(QStringLiteral("The journal is too long for the other edition's entry file. "
                                                        "Nothing was exported."));
         out.writeI32(std::int32_t(position));
         out.writeFixedText(book.LineId[i].text(), LineIdLength);
@@ -149,7 +149,7 @@ EditionFileBytes EditionEntryFile(const Book& book)
         out.writeI32(*day);
         writeLineTail(out, line);
         if (!out.ok())
-            return refused(QStringLiteral("The note of journal line %1 is too long for the other edition's files. "
+            return refusedExport(QStringLiteral("The note of journal line %1 is too long for the other edition's files. "
                                           "Nothing was exported.")
                                .arg(i + 1));
     }
@@ -169,7 +169,7 @@ EditionFileBytes EditionGroupFile(const FixedText<GroupNameLength>& title, const
         writeLineTail(out, line);
     }
     if (!out.ok())
-        return refused(QStringLiteral("A note of the entry group \"%1\" is too long for the other "
+        return refusedExport(QStringLiteral("A note of the entry group \"%1\" is too long for the other "
                                                    "edition's files. Nothing was exported.")
                                         .arg(title.trimmed()));
     return EditionFileBytes{out.data(), {}};

@@ -18,7 +18,7 @@ constexpr int RecordIndexBits = 0x3F;
 constexpr double MaxFontPoints = 1638; // 1638 x 20 still fits 16 bits
 constexpr int MaxColumnWidth = 127;    // 127 x 256 still fits 16 bits signed
 
-CheckedRecord refused(int error)
+CheckedRecord refusedRecord(int error)
 {
     return CheckedRecord{error, {}};
 }
@@ -73,7 +73,7 @@ int toInteger(const TaggedValue& value, std::int16_t& integer)
 
 // A floating-point number as the classic runtime shows it: up to the given
 // significant digits, the system's decimal character, "E" before an exponent.
-QString numberText(double number, int digits)
+QString cellNumberText(double number, int digits)
 {
     QString text = QString::number(number, 'g', digits);
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
@@ -102,10 +102,10 @@ int toText(const TaggedValue& value, QString& text)
         text = QString::number(qint64(value.number));
         return 0;
     case TaggedType::Single:
-        text = numberText(value.number, 7);
+        text = cellNumberText(value.number, 7);
         return 0;
     case TaggedType::Double:
-        text = numberText(value.number, 15);
+        text = cellNumberText(value.number, 15);
         return 0;
     case TaggedType::Currency:
         text = Currency::fromRaw(value.currencyRaw).toPlainText(locale.decimalChar);
@@ -188,11 +188,11 @@ CheckedCell CellRecord(int ValueType, int CellFontUsed, int Alignment, int Hidde
 CheckedRecord MarginRecord(int Margin, double MarginValue)
 {
     if (Margin < LeftMargin || Margin > BottomMargin)
-        return refused(InvalidArgument);
+        return refusedRecord(InvalidArgument);
     if (!std::isfinite(MarginValue))
-        return refused(Overflow);
+        return refusedRecord(Overflow);
     if (MarginValue < 0)
-        return refused(InvalidArgument);
+        return refusedRecord(InvalidArgument);
     CheckedRecord record;
     BiffRecord::appendMargin(record.bytes, std::uint16_t(Margin), MarginValue);
     return record;
@@ -201,13 +201,13 @@ CheckedRecord MarginRecord(int Margin, double MarginValue)
 CheckedRecord ColumnWidthRecord(int FirstColumn, int LastColumn, int WidthValue)
 {
     if (FirstColumn < 1 || FirstColumn > ExcelLastColumn || LastColumn < 1 || LastColumn > ExcelLastColumn)
-        return refused(Overflow);
+        return refusedRecord(Overflow);
     if (FirstColumn > LastColumn)
-        return refused(InvalidArgument);
+        return refusedRecord(InvalidArgument);
     if (WidthValue > MaxColumnWidth || WidthValue < -MaxColumnWidth - 1)
-        return refused(Overflow);
+        return refusedRecord(Overflow);
     if (WidthValue < 0)
-        return refused(InvalidArgument);
+        return refusedRecord(InvalidArgument);
     CheckedRecord record;
     BiffRecord::appendColumnWidth(record.bytes, std::uint8_t(FirstColumn - 1), std::uint8_t(LastColumn - 1),
                                   std::uint16_t(WidthValue * 256));
@@ -217,11 +217,11 @@ CheckedRecord ColumnWidthRecord(int FirstColumn, int LastColumn, int WidthValue)
 CheckedRecord FontRecord(const QString& FontName, int FontHeight, int FontFormat)
 {
     if (FontHeight > MaxFontPoints || FontHeight < -MaxFontPoints)
-        return refused(Overflow);
+        return refusedRecord(Overflow);
     if (FontHeight < 1)
-        return refused(InvalidArgument);
+        return refusedRecord(InvalidArgument);
     if (FontFormat < 0 || FontFormat > 0xFF)
-        return refused(Overflow);
+        return refusedRecord(Overflow);
     CheckedRecord record;
     BiffRecord::appendFont(record.bytes, std::uint16_t(FontHeight * 20), std::uint8_t(FontFormat),
                            BiffRecord::SheetText(FontName));

@@ -20,7 +20,7 @@ constexpr int Unlocked = 0, Locked = 64;
 
 constexpr int TwipsPerCharacter = 120;
 constexpr int WidestColumn = 127;
-constexpr int FontPoints = 9;
+constexpr int JournalFontPoints = 9;
 constexpr double MarginInches = 0.5;
 
 // Columns.
@@ -42,7 +42,7 @@ void writeSetUp(ExcelFile& sheet, const QString& fontName, const JournalSheetLoo
         (void)sheet.SetMargin(margin, MarginInches);
     // Fonts 0 plain, 1 bold, 2 underlined, 3 bold italic.
     for (const int style : {0, 1, 4, 3})
-        (void)sheet.SetFont(fontName, FontPoints, style);
+        (void)sheet.SetFont(fontName, JournalFontPoints, style);
     for (int column = 1; column <= JournalSheetColumns; ++column)
         (void)sheet.SetColumnWidth(column, column, JournalColumnWidth(look.fieldTwips[std::size_t(column - 1)]));
     (void)sheet.SetHeader(look.caption);

@@ -14,3 +14,9 @@ QString HtmlStatementHead(const QString& alignWord, const QString& businessName,
 
 // The end of the table and of the page.
 QString HtmlStatementTail();
+
+// Text in bold.
+inline QString HtmlBold(const QString& text)
+{
+    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+}

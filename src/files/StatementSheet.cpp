@@ -1,10 +1,10 @@
 #include "files/StatementSheet.h"
 
 #include "files/JournalExcelExport.h"
+#include "platform/Twips.h"
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int FontPoints = 9;
 constexpr int LockedCell = 64;
 

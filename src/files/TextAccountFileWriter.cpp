@@ -47,7 +47,7 @@ void appendAccounts(QByteArray& out, const Book& book)
     }
 }
 
-void appendJournal(QByteArray& out, const Book& book, const SystemLocale& locale, const FileProgress& progress)
+void appendTextJournal(QByteArray& out, const Book& book, const SystemLocale& locale, const FileProgress& progress)
 {
     JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
     const std::int32_t last = LastWrittenLine(book);
@@ -90,7 +90,7 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const 
     out.append("ID,Date,Account,Debit,Credit,Details");
     endLine(out);
     appendRule(out);
-    appendJournal(out, book, locale, progress);
+    appendTextJournal(out, book, locale, progress);
     appendRule(out);
     return out;
 }

@@ -8,13 +8,13 @@ constexpr int NameWidth = 30;
 constexpr int AmountWidth = 12;
 constexpr int CreditIndent = 6;
 
-QString DebitLine(const QString& account, const QString& amount)
+QString DebitExampleLine(const QString& account, const QString& amount)
 {
     return account.leftJustified(NameWidth) + amount.rightJustified(AmountWidth);
 }
 
 // Credit lines stand indented, their amounts one column further right.
-QString CreditLine(const QString& account, const QString& amount)
+QString CreditExampleLine(const QString& account, const QString& amount)
 {
     return QString(CreditIndent, QLatin1Char(' ')) + account.leftJustified(NameWidth)
            + QString(AmountWidth - CreditIndent, QLatin1Char(' ')) + amount.rightJustified(AmountWidth);
@@ -49,19 +49,19 @@ QString AboutText()
                        "of Goods Sold, Sales Tax, Account Receivable in four journal entries at the end of each week, "
                        "month or secondly month."),
         QStringLiteral("Example could be monthly totals :"),
-        ExampleEntry({DebitLine(QStringLiteral("Cost of Goods Sold"), QStringLiteral("4,500.00")),
-                      CreditLine(QStringLiteral("Inventory"), QStringLiteral("4,500.00"))},
+        ExampleEntry({DebitExampleLine(QStringLiteral("Cost of Goods Sold"), QStringLiteral("4,500.00")),
+                      CreditExampleLine(QStringLiteral("Inventory"), QStringLiteral("4,500.00"))},
                      QStringLiteral("Total COGS sold in May")),
-        ExampleEntry({DebitLine(QStringLiteral("Cash at Bank"), QStringLiteral("8,250.00")),
-                      CreditLine(QStringLiteral("Sales"), QStringLiteral("7,500.00")),
-                      CreditLine(QStringLiteral("Sales Tax Payable"), QStringLiteral("750.00"))},
+        ExampleEntry({DebitExampleLine(QStringLiteral("Cash at Bank"), QStringLiteral("8,250.00")),
+                      CreditExampleLine(QStringLiteral("Sales"), QStringLiteral("7,500.00")),
+                      CreditExampleLine(QStringLiteral("Sales Tax Payable"), QStringLiteral("750.00"))},
                      QStringLiteral("Total Cash Sale in May")),
-        ExampleEntry({DebitLine(QStringLiteral("Accounts Receivable"), QStringLiteral("5,500.00")),
-                      CreditLine(QStringLiteral("Sales"), QStringLiteral("5,000.00")),
-                      CreditLine(QStringLiteral("Sales Tax Payable"), QStringLiteral("500.00"))},
+        ExampleEntry({DebitExampleLine(QStringLiteral("Accounts Receivable"), QStringLiteral("5,500.00")),
+                      CreditExampleLine(QStringLiteral("Sales"), QStringLiteral("5,000.00")),
+                      CreditExampleLine(QStringLiteral("Sales Tax Payable"), QStringLiteral("500.00"))},
                      QStringLiteral("Total Credit Sale in May")),
-        ExampleEntry({DebitLine(QStringLiteral("Cash at Bank"), QStringLiteral("3,300.00")),
-                      CreditLine(QStringLiteral("Accounts Receivable"), QStringLiteral("3,300.00"))},
+        ExampleEntry({DebitExampleLine(QStringLiteral("Cash at Bank"), QStringLiteral("3,300.00")),
+                      CreditExampleLine(QStringLiteral("Accounts Receivable"), QStringLiteral("3,300.00"))},
                      QStringLiteral("Accounts Paid in May")),
     };
     return parts.join(QStringLiteral("\r\n\r\n"));

@@ -7,6 +7,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/ProgramIcon.h"
+#include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "core/NewBook.h"
 #include "core/Tmain.h"
@@ -42,9 +43,6 @@ constexpr int DesignedWindowWidth = 11130;
 constexpr int EntryPanelTop = 585;
 constexpr int EntryPanelHeight = 2130;
 constexpr int EntryPanelMargin = 80;
-
-// The tint of a second copy of the program (&HC0FFFF, light yellow).
-constexpr std::uint32_t SecondCopyTint = 0xC0FFFF;
 
 // The font the help window is designed with, which the entry counter and the
 // group button share.

@@ -14,7 +14,7 @@ struct InstanceState {
     std::unique_ptr<QLockFile> lock; // held while this copy is the first
 };
 
-InstanceState& state()
+InstanceState& instanceState()
 {
     static InstanceState s;
     return s;
@@ -22,8 +22,8 @@ InstanceState& state()
 
 QString lockFolder()
 {
-    if (!state().folder.isEmpty())
-        return state().folder;
+    if (!instanceState().folder.isEmpty())
+        return instanceState().folder;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
@@ -39,7 +39,7 @@ bool lockHeldElsewhere()
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return lock->error() == QLockFile::LockFailedError;
-    state().lock = std::move(lock);
+    instanceState().lock = std::move(lock);
     return false;
 }
 
@@ -47,7 +47,7 @@ bool lockHeldElsewhere()
 
 bool AnotherInstanceRunning()
 {
-    InstanceState& s = state();
+    InstanceState& s = instanceState();
     if (s.forced)
         return *s.forced;
     if (!s.answer)
@@ -56,12 +56,12 @@ bool AnotherInstanceRunning()
 }
 
 namespace InstanceSeam {
-void forceAnswer(std::optional<bool> answer) { state().forced = answer; }
-void useLockFolder(const QString& folder) { state().folder = folder; }
+void forceAnswer(std::optional<bool> answer) { instanceState().forced = answer; }
+void useLockFolder(const QString& folder) { instanceState().folder = folder; }
 QString lockFilePath() { return QDir(lockFolder()).filePath(QStringLiteral("norvale.lock")); }
 void reset()
 {
-    state().lock.reset();
-    state().answer.reset();
+    instanceState().lock.reset();
+    instanceState().answer.reset();
 }
 } // namespace InstanceSeam

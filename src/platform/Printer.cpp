@@ -11,7 +11,7 @@ struct PrinterState {
     QList<RecordedJob> jobs;
 };
 
-PrinterState& state()
+PrinterState& printerState()
 {
     static PrinterState s;
     return s;
@@ -19,14 +19,14 @@ PrinterState& state()
 
 void useDriver(std::unique_ptr<PrinterDriver> driver)
 {
-    PrinterState& s = state();
+    PrinterState& s = printerState();
     s.driver = std::move(driver);
     s.settings = s.driver->defaultsOf(s.driver->defaultPrinter());
 }
 
 PrinterDriver& driver()
 {
-    PrinterState& s = state();
+    PrinterState& s = printerState();
     if (!s.driver)
         useDriver(MakeSystemPrinters(true, DefaultPdfFolder()));
     return *s.driver;
@@ -36,7 +36,7 @@ PrinterDriver& driver()
 bool change(int PrinterSettings::*setting, int value, bool (PrinterDriver::*accepts)(const QString&, int) const)
 {
     PrinterDriver& d = driver();
-    PrinterSettings& settings = state().settings;
+    PrinterSettings& settings = printerState().settings;
     if (!(d.*accepts)(settings.DeviceName, value))
         return false;
     settings.*setting = value;
@@ -63,14 +63,14 @@ bool SelectPrinter(const QString& deviceName)
     PrinterDriver& d = driver();
     if (!d.printerNames().contains(deviceName))
         return false;
-    state().settings = d.defaultsOf(deviceName);
+    printerState().settings = d.defaultsOf(deviceName);
     return true;
 }
 
 const PrinterSettings& Settings()
 {
     driver();
-    return state().settings;
+    return printerState().settings;
 }
 
 bool SetPaperSize(int paperCode)
@@ -100,7 +100,7 @@ bool SetDuplex(int duplex)
 
 std::unique_ptr<Canvas> StartJob(const QString& documentName)
 {
-    std::unique_ptr<Canvas> job = driver().startJob(state().settings, documentName);
+    std::unique_ptr<Canvas> job = driver().startJob(printerState().settings, documentName);
     if (job)
         job->AutoPageBreak = true; // a printer starts the next page itself
     return job;
@@ -113,7 +113,7 @@ QString PdfPrinterName()
 
 QString PdfFolder()
 {
-    const QString& folder = state().pdfFolder;
+    const QString& folder = printerState().pdfFolder;
     return folder.isEmpty() ? DefaultPdfFolder() : folder;
 }
 
@@ -128,30 +128,30 @@ namespace PrinterSeam {
 
 void useStandIns(const QList<StandInPrinter>& printers)
 {
-    state().pdfFolder.clear();
-    useDriver(MakeStandInPrinters(printers, [](RecordedJob job) { state().jobs.append(std::move(job)); }));
+    printerState().pdfFolder.clear();
+    useDriver(MakeStandInPrinters(printers, [](RecordedJob job) { printerState().jobs.append(std::move(job)); }));
 }
 
 void usePdfPrinterOnly(const QString& folder)
 {
-    state().pdfFolder = folder;
+    printerState().pdfFolder = folder;
     useDriver(MakeSystemPrinters(false, folder));
 }
 
 void useSystem()
 {
-    state().pdfFolder.clear();
+    printerState().pdfFolder.clear();
     useDriver(MakeSystemPrinters(true, DefaultPdfFolder()));
 }
 
 const QList<RecordedJob>& jobs()
 {
-    return state().jobs;
+    return printerState().jobs;
 }
 
 void clearJobs()
 {
-    state().jobs.clear();
+    printerState().jobs.clear();
 }
 
 } // namespace PrinterSeam

@@ -10,7 +10,7 @@ struct ShellState {
     QStringList opened;
 };
 
-ShellState& state()
+ShellState& shellState()
 {
     static ShellState s;
     return s;
@@ -20,15 +20,15 @@ ShellState& state()
 
 bool ShellOpen(const QString& path)
 {
-    if (state().recording) {
-        state().opened.append(path);
+    if (shellState().recording) {
+        shellState().opened.append(path);
         return true;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 namespace ShellSeam {
-void setRecording(bool on) { state().recording = on; }
-const QStringList& opened() { return state().opened; }
-void clear() { state().opened.clear(); }
+void setRecording(bool on) { shellState().recording = on; }
+const QStringList& opened() { return shellState().opened; }
+void clear() { shellState().opened.clear(); }
 } // namespace ShellSeam

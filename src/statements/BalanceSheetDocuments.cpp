@@ -36,11 +36,6 @@ int PageLabel(BalancePart part, BalanceLayout layout)
 
 constexpr int NameWidth = 30, TotalLabelWidth = 44, AmountWidth = 12;
 
-QString Bold(const QString& text)
-{
-    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
-}
-
 } // namespace
 
 StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
@@ -114,8 +109,8 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
         const QString label = HtmlAsciiEscape(LoadResString(PageLabel(line.part, layout)));
         switch (line.kind) {
         case BalanceLineKind::Heading:
-            page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? Bold(label)
-                                                                            : Bold(QStringLiteral("<br>") + label),
+            page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? HtmlBold(label)
+                                                                            : HtmlBold(QStringLiteral("<br>") + label),
                                     {}, {}, {});
             break;
         case BalanceLineKind::Row:
@@ -125,12 +120,12 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
             page += BalanceTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
             break;
         case BalanceLineKind::SectionTotal:
-            page += BalanceTableRow(Bold(HtmlAsciiEscape(LoadResString(155))), {}, Bold(amount), {});
+            page += BalanceTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(155))), {}, HtmlBold(amount), {});
             break;
         case BalanceLineKind::GrandTotal:
-            page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? Bold(QStringLiteral("<br>") + label)
-                                                                               : Bold(label),
-                                    {}, {}, Bold(amount));
+            page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? HtmlBold(QStringLiteral("<br>") + label)
+                                                                               : HtmlBold(label),
+                                    {}, {}, HtmlBold(amount));
             break;
         }
     }

@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "statements/BalanceSheetDrawing.h"
 #include "statements/BalanceSheetExport.h"
+#include "statements/ScreenPixels.h"
 #include "statements/StatementGuard.h"
 #include "views/Running_Balance.h"
 
@@ -27,15 +28,6 @@
 
 #include <cmath>
 #include <optional>
-
-namespace {
-
-int Px(double twips)
-{
-    return TwipsToPixels(twips, Shared().DpiScale);
-}
-
-} // namespace
 
 Balance_Sheet::Balance_Sheet(QWidget* parent) : StatementWindow(parent)
 {
@@ -51,14 +43,14 @@ void Balance_Sheet::Form_Load()
     mButton[2]->setToolTip(LoadResString(158));
     setWindowTitle(LoadResString(136));
     createMenus();
-    resize(Px(9600), Px(6600));
+    resize(ScreenPixels(9600), ScreenPixels(6600));
 
     VScroll1 = TScroll;
     VScroll1->setValueLargeChange(100);
     VScroll1->setValueSmallChange(100);
 
     ISCalander = new CalanderForm(client());
-    ISCalander->setGeometry(Px(1320), Px(60), Px(1560), Px(360));
+    ISCalander->setGeometry(ScreenPixels(1320), ScreenPixels(60), ScreenPixels(1560), ScreenPixels(360));
     ISCalander->setFontName(settings.AppFontName.text());
     ISCalander->setFontCharset(settings.AppFontCharset);
     connect(ISCalander, &CalanderForm::Click, this, &Balance_Sheet::ISCalander_Click);
@@ -67,7 +59,7 @@ void Balance_Sheet::Form_Load()
     QFont tipFont(settings.AppFontName.text());
     tipFont.setBold(true);
     P->setFont(tipFont);
-    P->move(ISCalander->x() + ISCalander->width() + Px(80), Px(135));
+    P->move(ISCalander->x() + ISCalander->width() + ScreenPixels(80), ScreenPixels(135));
 
     ISCalander->setText(FormatEntryDate(DefaultAsAtDate(TheBook())));
 }

@@ -15,6 +15,7 @@
 #include "platform/ComboMessages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
+#include "statements/ScreenPixels.h"
 #include "statements/StatementGuard.h"
 
 #include <QComboBox>
@@ -31,11 +32,6 @@ namespace {
 // Designed places, in twips.
 constexpr int InnerWidthTwips = 11715, InnerHeightTwips = 6060;
 constexpr int SmallestInnerTwips = 1000;
-
-int Px(double twips)
-{
-    return TwipsToPixels(twips, Shared().DpiScale);
-}
 
 QString BookFontName()
 {
@@ -55,7 +51,7 @@ CashFlow::CashFlow(QWidget* parent) : StatementWindow(parent)
     createMenus();
     createControls();
     client()->installEventFilter(this);
-    resize(Px(InnerWidthTwips), Px(InnerHeightTwips) + menuBar()->sizeHint().height());
+    resize(ScreenPixels(InnerWidthTwips), ScreenPixels(InnerHeightTwips) + menuBar()->sizeHint().height());
     Form_Load();
 }
 
@@ -144,10 +140,10 @@ void CashFlow::placeControls()
     } boxes[] = {{tReportAcc, 45, 4275}, {FolioChoiceTx, 4365, 1095}, {SmSelect, 5625, 1500}, {DateTerm, 7200, 1590}};
     for (const auto& b : boxes) {
         b.box->setFont(boxFont);
-        b.box->setGeometry(Px(b.left), Px(45), Px(b.width), Px(345));
+        b.box->setGeometry(ScreenPixels(b.left), ScreenPixels(45), ScreenPixels(b.width), ScreenPixels(345));
     }
-    VScroll1->setGeometry(Px(11430), Px(460), Px(285), Px(5620));
-    HScroll1->setGeometry(0, Px(5805), Px(11445), Px(255));
+    VScroll1->setGeometry(ScreenPixels(11430), ScreenPixels(460), ScreenPixels(285), ScreenPixels(5620));
+    HScroll1->setGeometry(0, ScreenPixels(5805), ScreenPixels(11445), ScreenPixels(255));
 }
 
 void CashFlow::Form_Load()
@@ -198,10 +194,10 @@ void CashFlow::Form_Resize()
         return;
     m_resizing = true;
     const double width = ScaleWidth(), height = ScaleHeight();
-    HScroll1->move(HScroll1->x(), Px(height - 260));
-    VScroll1->move(Px(width - 280), VScroll1->y());
-    HScroll1->resize(Px(width - 270), HScroll1->height());
-    VScroll1->resize(VScroll1->width(), std::max(1, Px(height) - VScroll1->y()));
+    HScroll1->move(HScroll1->x(), ScreenPixels(height - 260));
+    VScroll1->move(ScreenPixels(width - 280), VScroll1->y());
+    HScroll1->resize(ScreenPixels(width - 270), HScroll1->height());
+    VScroll1->resize(VScroll1->width(), std::max(1, ScreenPixels(height) - VScroll1->y()));
     HScrollRangePending = true;
     DrawCashFlow(0, 0);
     const int vMax = std::max(0, int(std::lround(m_hits.EndingBalanceTop - (height - 750))));

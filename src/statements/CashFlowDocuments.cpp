@@ -4,6 +4,7 @@
 
 #include "core/MarkupEscapes.h"
 #include "files/StatementExport.h"
+#include "files/StatementHtml.h"
 #include "files/StatementSheet.h"
 #include "platform/StringTable.h"
 #include "views/RunningBalanceExport.h"
@@ -21,19 +22,19 @@ QString Label(int id)
 }
 
 // The shown columns: the first shown period .. the Total column.
-struct Columns {
+struct FlowColumns {
     int first = 1;
     int total = 0; // BoundaryCount
 };
 
-Columns ShownColumns(const CashFlowGrid& grid)
+FlowColumns ShownColumns(const CashFlowGrid& grid)
 {
     return {grid.firstShown(), grid.BoundaryCount()};
 }
 
 // The amount texts of a row, of the section totals, or of a balance line
 // (the periods shown, not the Total column), in the shown columns.
-QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int r, Columns c)
+QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int r, FlowColumns c)
 {
     QStringList values;
     for (int k = c.first; k <= c.total; ++k)
@@ -41,7 +42,7 @@ QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int 
     return values;
 }
 
-QStringList ColumnValues(const CashFlowGrid& grid, const std::vector<Currency>& perColumn, int last, Columns c)
+QStringList ColumnValues(const CashFlowGrid& grid, const std::vector<Currency>& perColumn, int last, FlowColumns c)
 {
     QStringList values;
     for (int k = c.first; k <= last; ++k)
@@ -85,7 +86,7 @@ struct TextTableWriter {
 QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
 {
     TextTableWriter out{QString(), separator, quote};
-    const Columns c = ShownColumns(grid);
+    const FlowColumns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
     const std::size_t cells = std::size_t(s.inflows.count() + s.outflows.count() + 6) * std::size_t(c.total - c.first + 2);
@@ -127,11 +128,6 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     return out.text;
 }
 
-QString Bold(const QString& text)
-{
-    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
-}
-
 constexpr int ErrOverflow = 6;
 
 } // namespace
@@ -163,7 +159,7 @@ void AppendCell(QString& page, QStringView content, int rCol, int rAlign)
 
 void AppendBoldCell(QString& page, const QString& content, int rCol, int rAlign)
 {
-    AppendCell(page, Bold(content), rCol, rAlign);
+    AppendCell(page, HtmlBold(content), rCol, rAlign);
 }
 
 } // namespace
@@ -177,7 +173,7 @@ QString TableAddRow(const QString& rContent, int rCol, int rAlign)
 
 QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
 {
-    const Columns c = ShownColumns(grid);
+    const FlowColumns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
     QString page = QStringLiteral("<html><body><br><br><table cellspacing=\"0\" cellpadding=\"0\" "
@@ -289,7 +285,7 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
             sheet.text(row, int(i) + 2, font, SheetRight, false, values[i]);
     };
 
-    const Columns c = ShownColumns(grid);
+    const FlowColumns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
     labelRow(SheetBold, QString());

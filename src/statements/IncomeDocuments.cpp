@@ -8,14 +8,9 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-const QString Tab = QStringLiteral("\t");
+const QString NewLine = QStringLiteral("\r\n");
+const QString TabText = QStringLiteral("\t");
 const QString& ParEnd = RtfLineEnd;
-
-QString Bold(const QString& text)
-{
-    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
-}
 
 } // namespace
 
@@ -54,16 +49,16 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
         const QString amount = IncomeAmountText(l.amount, places);
         switch (l.kind) {
         case IncomeLineKind::Heading:
-            text += l.label + CrLf + CrLf;
+            text += l.label + NewLine + NewLine;
             break;
         case IncomeLineKind::Row:
-            text += l.label + Tab + amount + CrLf;
+            text += l.label + TabText + amount + NewLine;
             break;
         case IncomeLineKind::Total:
-            text += CrLf + l.label + Tab + Tab + amount + CrLf + CrLf;
+            text += NewLine + l.label + TabText + TabText + amount + NewLine + NewLine;
             break;
         case IncomeLineKind::Net:
-            text += CrLf + l.label + Tab + Tab + Tab + amount + CrLf + CrLf;
+            text += NewLine + l.label + TabText + TabText + TabText + amount + NewLine + NewLine;
             break;
         }
     }
@@ -97,16 +92,16 @@ QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue sta
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)
                 page += emptyRow;
-            page += IncomeTableAddRow(Bold(label), none, none, none);
+            page += IncomeTableAddRow(HtmlBold(label), none, none, none);
             break;
         case IncomeLineKind::Row:
             page += IncomeTableAddRow(label, amount, none, none);
             break;
         case IncomeLineKind::Total:
-            page += IncomeTableAddRow(Bold(label), none, Bold(amount), none);
+            page += IncomeTableAddRow(HtmlBold(label), none, HtmlBold(amount), none);
             break;
         case IncomeLineKind::Net:
-            page += emptyRow + IncomeTableAddRow(Bold(label), none, none, Bold(amount));
+            page += emptyRow + IncomeTableAddRow(HtmlBold(label), none, none, HtmlBold(amount));
             break;
         }
     }
@@ -116,15 +111,15 @@ QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue sta
 namespace {
 
 constexpr int Plain = 0, BoldFont = 64;
-constexpr int General = 0, Left = 1, Right = 3;
+constexpr int GeneralAligned = 0, Left = 1, Right = 3;
 
-class SheetRows {
+class IncomeSheetRows {
 public:
-    explicit SheetRows(std::vector<IncomeSheetCell>& cells) : m_cells(cells) {}
+    explicit IncomeSheetRows(std::vector<IncomeSheetCell>& cells) : m_cells(cells) {}
 
     // A row of four cells; the cells of `columns` hold `texts` in turn.
     void row(int font, std::initializer_list<std::pair<int, QString>> filled, bool locked = false,
-             int emptyAlignment = General)
+             int emptyAlignment = GeneralAligned)
     {
         ++m_row;
         for (int column = 1; column <= 4; ++column) {
@@ -153,7 +148,7 @@ std::vector<IncomeSheetCell> IncomeSheetCells(const Book& book, const IncomeLine
     const int places = book.Settings.IncomeDecimals;
     std::vector<IncomeSheetCell> cells;
     cells.reserve((lines.lines.size() + 10) * 4);
-    SheetRows sheet(cells);
+    IncomeSheetRows sheet(cells);
     sheet.row(BoldFont, {}, true);
     sheet.row(BoldFont, {}, true);
     cells[4].text = book.Settings.BusinessName.text(); // row 2, column A, in general alignment

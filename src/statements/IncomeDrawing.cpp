@@ -15,7 +15,7 @@ constexpr double MinLeftMargin = 100;
 constexpr double ContentFoot = 590;
 constexpr double SideBandInset = 800;
 
-void PrintCentred(Canvas& pt, const QString& text)
+void PrintTitleCentred(Canvas& pt, const QString& text)
 {
     pt.CurrentX = (pt.ScaleWidth() - pt.TextWidth(text)) / 2;
     pt.Print(text);
@@ -146,12 +146,12 @@ void PrintIncomeSheet(Canvas& pt, const Book& book, const IncomeLines& lines, co
     pt.Font.Bold = true;
     pt.Print();
     pt.Font.Size = 12 * scale;
-    PrintCentred(pt, book.Settings.BusinessName.text());
+    PrintTitleCentred(pt, book.Settings.BusinessName.text());
     Gap(pt, 12 * scale);
-    PrintCentred(pt, IncomeTitle());
+    PrintTitleCentred(pt, IncomeTitle());
     Gap(pt, 10 * scale);
     pt.Font.Underline = true;
-    PrintCentred(pt, periodText);
+    PrintTitleCentred(pt, periodText);
     pt.Font.Underline = false;
 
     SheetPainter painter(pt, target, drawn, book.Settings.IncomeDecimals);

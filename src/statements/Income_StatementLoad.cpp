@@ -13,6 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
+#include "statements/ScreenPixels.h"
 
 #include <QAction>
 #include <QEvent>
@@ -32,11 +33,6 @@ constexpr int RefreshLeftTwips = 5010, RefreshTopTwips = 45, RefreshWidthTwips =
 constexpr int TipLeftTwips = 6150, TipTopTwips = 105;
 constexpr int DesignWidthTwips = 11400, DesignHeightTwips = 7200;
 
-int Px(double twips)
-{
-    return TwipsToPixels(twips, Shared().DpiScale);
-}
-
 QString AppFont()
 {
     const QString name = TheBook().Settings.AppFontName.text();
@@ -49,7 +45,7 @@ Income_Statement::Income_Statement(QWidget* parent) : StatementWindow(parent)
 {
     createMenus();
     createControls();
-    resize(Px(DesignWidthTwips), Px(DesignHeightTwips));
+    resize(ScreenPixels(DesignWidthTwips), ScreenPixels(DesignHeightTwips));
     Form_Load();
 }
 
@@ -98,7 +94,7 @@ void Income_Statement::createControls()
     QWidget* band = client();
     for (int i = 0; i < 2; ++i) {
         auto* date = new CalanderForm(band);
-        date->setGeometry(Px(DateLeftTwips[i]), Px(DateTopTwips), Px(DateWidthTwips), Px(DateHeightTwips));
+        date->setGeometry(ScreenPixels(DateLeftTwips[i]), ScreenPixels(DateTopTwips), ScreenPixels(DateWidthTwips), ScreenPixels(DateHeightTwips));
         connect(date, &CalanderForm::Click, this, [this, i]() { DateSearch_Click(i); });
         connect(date, &CalanderForm::KeyPress, this, [this, i](std::int16_t& key) { DateSearch_KeyPress(i, key); });
         DateSearch[std::size_t(i)] = date;
@@ -108,13 +104,13 @@ void Income_Statement::createControls()
 
     ToLable = new QLabel(QStringLiteral("To"), band);
     ToLable->setAlignment(Qt::AlignCenter);
-    ToLable->setGeometry(Px(ToLeftTwips), Px(ToTopTwips), Px(ToWidthTwips), Px(ToHeightTwips));
+    ToLable->setGeometry(ScreenPixels(ToLeftTwips), ScreenPixels(ToTopTwips), ScreenPixels(ToWidthTwips), ScreenPixels(ToHeightTwips));
 
     Command1 = new QPushButton(QStringLiteral("Refresh"), band);
-    Command1->setGeometry(Px(RefreshLeftTwips), Px(RefreshTopTwips), Px(RefreshWidthTwips), Px(RefreshHeightTwips));
+    Command1->setGeometry(ScreenPixels(RefreshLeftTwips), ScreenPixels(RefreshTopTwips), ScreenPixels(RefreshWidthTwips), ScreenPixels(RefreshHeightTwips));
     connect(Command1, &QPushButton::clicked, this, &Income_Statement::Command1_Click);
 
-    P->move(Px(TipLeftTwips), Px(TipTopTwips));
+    P->move(ScreenPixels(TipLeftTwips), ScreenPixels(TipTopTwips));
 }
 
 void Income_Statement::Form_Load()

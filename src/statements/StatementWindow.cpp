@@ -16,6 +16,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
 #include "platform/WindowsColour.h"
+#include "statements/ScreenPixels.h"
 #include "statements/StatementDrillDown.h"
 #include "statements/StatementGuard.h"
 #include "statements/StatementPictures.h"
@@ -37,11 +38,6 @@ constexpr int MinWidthTwips = 5000;
 constexpr int MinHeightTwips = 2000;
 constexpr std::array<int, 3> ButtonLeftTwips{90, 495, 900};
 constexpr int ButtonTopTwips = 30;
-
-int Px(double twips)
-{
-    return TwipsToPixels(twips, Shared().DpiScale);
-}
 
 // The system's button-shadow colour, in which the hover tip rests.
 QColor ButtonShadow()
@@ -73,12 +69,12 @@ StatementWindow::~StatementWindow() = default;
 void StatementWindow::createFrameControls()
 {
     CalcButtonDown = new ImageControl(StatementButtonDownPicture(), m_surface);
-    CalcButtonDown->resize(Px(375), Px(375));
+    CalcButtonDown->resize(ScreenPixels(375), ScreenPixels(375));
     CalcButtonDown->setAttribute(Qt::WA_TransparentForMouseEvents);
     CalcButtonDown->hide();
     for (int i = 0; i < 3; ++i) {
         auto* button = new ImageControl(StatementImageButton(i), m_surface);
-        button->setGeometry(Px(ButtonLeftTwips[std::size_t(i)]), Px(ButtonTopTwips), Px(375), Px(i == 2 ? 390 : 375));
+        button->setGeometry(ScreenPixels(ButtonLeftTwips[std::size_t(i)]), ScreenPixels(ButtonTopTwips), ScreenPixels(375), ScreenPixels(i == 2 ? 390 : 375));
         connect(button, &ImageControl::MouseDown, this, [this, i](Qt::MouseButton, double, double) { mButton_MouseDown(i); });
         connect(button, &ImageControl::MouseUp, this, [this, i](double, double) { mButton_MouseUp(i); });
         mButton[std::size_t(i)] = button;
@@ -89,14 +85,14 @@ void StatementWindow::createFrameControls()
     TScroll->setValueLargeChange(200);
     TScroll->setValueSmallChange(200);
     TScroll->setValueMax(0);
-    TScroll->setGeometry(0, Px(ToolBandTwips), Px(ScrollWidthTwips), 1);
+    TScroll->setGeometry(0, ScreenPixels(ToolBandTwips), ScreenPixels(ScrollWidthTwips), 1);
     TScroll->hide();
     connect(TScroll, &KelVerticalScroll::Change, this, &StatementWindow::TScroll_Change);
 
     P = new QLabel(m_surface);
     P->setTextFormat(Qt::PlainText);
     P->setAttribute(Qt::WA_TransparentForMouseEvents);
-    P->resize(Px(5000), Px(300));
+    P->resize(ScreenPixels(5000), ScreenPixels(300));
     QPalette palette = P->palette();
     palette.setColor(QPalette::WindowText, ButtonShadow());
     P->setPalette(palette);
@@ -224,7 +220,7 @@ void StatementWindow::Form_Resize()
     if (isMinimized() || m_resizing)
         return;
     m_resizing = true;
-    const int bandPx = Px(ToolBandTwips);
+    const int bandPx = ScreenPixels(ToolBandTwips);
     const int scrollHeightPx = std::max(m_surface->height() - bandPx, 1);
     TScroll->setGeometry(m_surface->width() - TScroll->width(), bandPx, TScroll->width(), scrollHeightPx);
     TScroll_Change();

@@ -6,14 +6,14 @@
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
-const QChar Tab = QLatin1Char('\t');
+const QString CopyLineEnd = QStringLiteral("\r\n");
+const QChar TabChar = QLatin1Char('\t');
 
 // Names of debit rows take 32 characters, those of credit rows 44, so that
 // each amount ends under its own column heading.
 constexpr int DebitNameWidth = 32;
 constexpr int CreditNameWidth = 44;
-constexpr int AmountWidth = 12;
+constexpr int TrialAmountWidth = 12;
 
 } // namespace
 
@@ -29,12 +29,12 @@ QString TrialBalanceRtf(const TrialBalanceDocument& d)
             continue;
         const bool debit = row.balance > Currency();
         rtf += RtfNameColumn(row.name, debit ? DebitNameWidth : CreditNameWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(row.balance, d.decimals), AmountWidth) + RtfLineEnd;
+            RtfAmountColumn(TrialBalanceAmountText(row.balance, d.decimals), TrialAmountWidth) + RtfLineEnd;
     }
     if (!d.debitTotal.isZero()) {
         rtf += RtfLineEnd + QStringLiteral("\\b ") + RtfNameColumn(LoadResString(164), DebitNameWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals), AmountWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals), AmountWidth) +
+            RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals), TrialAmountWidth) +
+            RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals), TrialAmountWidth) +
             QStringLiteral("\\b0\\f0\\fs20") + RtfLineEnd;
     }
     return rtf + RtfStatementEnd();
@@ -46,12 +46,12 @@ QString TrialBalanceText(const TrialBalanceDocument& d)
     for (const TrialBalanceRow& row : d.rows) {
         if (row.balance.isZero())
             continue;
-        text += row.name + (row.balance > Currency() ? QString(Tab) : QString(2, Tab)) +
-            TrialBalanceAmountText(row.balance, d.decimals) + LineEnd;
+        text += row.name + (row.balance > Currency() ? QString(TabChar) : QString(2, TabChar)) +
+            TrialBalanceAmountText(row.balance, d.decimals) + CopyLineEnd;
     }
     if (!d.debitTotal.isZero()) {
-        text += QString(2, Tab) + LineEnd + LoadResString(168) + Tab + TrialBalanceAmountText(d.debitTotal, d.decimals) +
-            Tab + TrialBalanceAmountText(d.creditTotal, d.decimals) + LineEnd;
+        text += QString(2, TabChar) + CopyLineEnd + LoadResString(168) + TabChar + TrialBalanceAmountText(d.debitTotal, d.decimals) +
+            TabChar + TrialBalanceAmountText(d.creditTotal, d.decimals) + CopyLineEnd;
     }
     return text;
 }

@@ -18,10 +18,10 @@ const QColor HeaderFill = QColor(0xE0, 0xE0, 0xE0);
 const QColor BandFill = QColor(0xF0, 0xF0, 0xF0);
 
 // The columns, from the target's width W.
-struct Columns {
+struct TrialColumns {
     double x0, nameRight, column, nameLeft, debitRight, creditRight;
 
-    explicit Columns(double w)
+    explicit TrialColumns(double w)
         : x0(0.02 * w), nameRight(0.58 * w), column(0.18 * w), nameLeft(0.2 * 0.58 * w),
           debitRight(0.58 * w + 0.18 * w), creditRight(0.58 * w + 2 * 0.18 * w)
     {
@@ -199,7 +199,7 @@ private:
     const TrialBalance& st;
     const TrialBalanceLayout& layout;
     NumberChars chars;
-    Columns col;
+    TrialColumns col;
     double pixel;
     FolioIndex index;
 };

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString Bold(const QString& text)
-{
-    return QStringLiteral("<b>") + text + QStringLiteral("</b>");
-}
-
 QString EmptyRow()
 {
     return TableAddRow({}, {}, {}, {}, 0);
@@ -34,8 +29,8 @@ QString TableAddRow(const QString& CellA, const QString& CellB, const QString& C
 QString WebTable(const TrialBalanceDocument& d)
 {
     QString page = HtmlStatementHead(QStringLiteral("Center"), d.businessName, TrialBalanceTitle(d.asAtDate));
-    page += TableAddRow(Bold(HtmlAsciiEscape(LoadResString(156))), {}, Bold(HtmlAsciiEscape(LoadResString(162))),
-                        Bold(HtmlAsciiEscape(LoadResString(163))), 0);
+    page += TableAddRow(HtmlBold(HtmlAsciiEscape(LoadResString(156))), {}, HtmlBold(HtmlAsciiEscape(LoadResString(162))),
+                        HtmlBold(HtmlAsciiEscape(LoadResString(163))), 0);
     page += EmptyRow();
     const QChar decimal = CurrentNumberChars().decimal;
     int shaded = 1;
@@ -50,9 +45,9 @@ QString WebTable(const TrialBalanceDocument& d)
     }
     if (!d.debitTotal.isZero()) {
         page += EmptyRow();
-        page += TableAddRow({}, Bold(HtmlAsciiEscape(LoadResString(168))),
-                            Bold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals))),
-                            Bold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals))), 0);
+        page += TableAddRow({}, HtmlBold(HtmlAsciiEscape(LoadResString(168))),
+                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals))),
+                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals))), 0);
     }
     return page + HtmlStatementTail();
 }

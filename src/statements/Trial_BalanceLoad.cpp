@@ -20,7 +20,7 @@
 
 namespace {
 
-QString AppFont()
+QString TrialFontName()
 {
     const QString name = TheBook().Settings.AppFontName.text();
     return name.isEmpty() ? QStringLiteral("Arial") : name;
@@ -79,7 +79,7 @@ void Trial_Balance::createControls()
 
 void Trial_Balance::Form_Load()
 {
-    const QString font = AppFont();
+    const QString font = TrialFontName();
     QFont windowFont = this->font();
     windowFont.setFamily(font);
     setFont(windowFont);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::int16_t KeyEnter = 13;
+constexpr std::int16_t EnterKey = 13;
 
 QPointer<Find_Entry>& TheWindow()
 {
@@ -101,7 +101,7 @@ void Find_Entry::Command3_Click()
 
 void Find_Entry::Text1_KeyPress(std::int16_t& KeyAscii)
 {
-    if (KeyAscii != KeyEnter)
+    if (KeyAscii != EnterKey)
         return;
     KeyAscii = 0;
     Command2_Click();

@@ -8,6 +8,7 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "platform/Twips.h"
 
 #include <array>
 
@@ -17,7 +18,6 @@ constexpr int PlainFont = 0, BoldFont = 64, BoldItalicFont = 192;
 constexpr int LeftAligned = 1, Centred = 2, RightAligned = 3;
 constexpr int Columns = 5;
 constexpr std::array<int, Columns> ColumnPixels = {100, 500, 100, 100, 100};
-constexpr int TwipsPerPixel = 15;
 constexpr int FontPoints = 9;
 
 // The writer's calls, stopping at the first failure, which is kept.

@@ -35,8 +35,8 @@ QString WithoutNuls(QString text)
     return text.remove(QChar(0));
 }
 
-constexpr int PlainFont = 0, BoldFont = 64;
-constexpr int General = 0, LeftAligned = 1, Centred = 2, RightAligned = 3;
+constexpr int PlainCellFont = 0, BoldCellFont = 64;
+constexpr int CellGeneral = 0, CellLeft = 1, CellCentred = 2, CellRight = 3;
 constexpr int Unlocked = 0, Locked = 64;
 
 } // namespace
@@ -150,16 +150,16 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
     const QString titles[5] = {business, QString(), s.accountName,
                                LoadResString(173) + QLatin1Char(' ') + s.startText + QStringLiteral(" to ") + s.endText,
                                QString()};
-    const int titleAlignment[5] = {General, General, LeftAligned, LeftAligned, LeftAligned};
+    const int titleAlignment[5] = {CellGeneral, CellGeneral, CellLeft, CellLeft, CellLeft};
     const bool titleLocked[5] = {true, true, false, false, true};
     for (int row = 1; row <= 5; ++row) {
         for (int c = 1; c <= 6; ++c)
-            cell(BoldFont, titleAlignment[row - 1], titleLocked[row - 1] && c <= 5 ? Locked : Unlocked, row, c,
+            cell(BoldCellFont, titleAlignment[row - 1], titleLocked[row - 1] && c <= 5 ? Locked : Unlocked, row, c,
                  c == 3 ? titles[row - 1] : QString());
     }
     const int headings[6] = {175, 174, 176, 162, 163, 155};
     for (int c = 1; c <= 6; ++c)
-        cell(BoldFont, Centred, Unlocked, 6, c, LoadResString(headings[c - 1]));
+        cell(BoldCellFont, CellCentred, Unlocked, 6, c, LoadResString(headings[c - 1]));
 
     if (s.rows) {
         const int places = book.Settings.TAccountDecimals;
@@ -172,12 +172,12 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
         for (std::int32_t r = 0; r < rows.RowCount && !sheet.writeError(); ++r) {
             const auto k = std::size_t(r);
             const std::int32_t row = 7 + r;
-            cell(PlainFont, LeftAligned, Unlocked, row, 1, texts.date(rows.RowDate[k], shortDate));
-            cell(PlainFont, LeftAligned, Unlocked, row, 2, WithoutNuls(rows.id(r)));
-            cell(PlainFont, LeftAligned, Unlocked, row, 3, texts.accountName(rows.RowContraFolio[k]));
-            cell(PlainFont, RightAligned, Unlocked, row, 4, FormatAmount(rows.RowDebit[k], amounts, chars));
-            cell(PlainFont, RightAligned, Unlocked, row, 5, FormatAmount(rows.RowCredit[k], amounts, chars));
-            cell(PlainFont, RightAligned, Unlocked, row, 6, balances.text(rows.RowBalance[k]));
+            cell(PlainCellFont, CellLeft, Unlocked, row, 1, texts.date(rows.RowDate[k], shortDate));
+            cell(PlainCellFont, CellLeft, Unlocked, row, 2, WithoutNuls(rows.id(r)));
+            cell(PlainCellFont, CellLeft, Unlocked, row, 3, texts.accountName(rows.RowContraFolio[k]));
+            cell(PlainCellFont, CellRight, Unlocked, row, 4, FormatAmount(rows.RowDebit[k], amounts, chars));
+            cell(PlainCellFont, CellRight, Unlocked, row, 5, FormatAmount(rows.RowCredit[k], amounts, chars));
+            cell(PlainCellFont, CellRight, Unlocked, row, 6, balances.text(rows.RowBalance[k]));
         }
     }
     result.rowsLeftOut = sheet.rowsLeftOut();
