@@ -22,7 +22,7 @@ AccountFileLoadResult ReadAccountForm(const QString& path, const Book&, DateValu
 // window steps with the journal lines as they are decoded. A book too big
 // for the memory there is is out of memory (7), nothing more.
 template <typename Decode>
-AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& progress, Decode decode)
+AccountFileLoadResult ReadWholeForm(const QString& path, Decode decode)
 {
     AccountFileLoadResult result;
     WholeFileRead file = ReadWholeFile(path);
@@ -46,7 +46,7 @@ AccountFileLoadResult ReadWholeForm(const QString& path, const FileProgress& pro
 AccountFileLoadResult ReadTextForm(const QString& path, const Book& openBook, DateValue today,
                                    const FileProgress& progress)
 {
-    return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
+    return ReadWholeForm(path, [&](const QByteArray& bytes) {
         return ReadTextAccountFile(bytes, openBook, SystemLocale::current(), today, progress);
     });
 }
@@ -54,7 +54,7 @@ AccountFileLoadResult ReadTextForm(const QString& path, const Book& openBook, Da
 AccountFileLoadResult ReadCsvForm(const QString& path, const Book& openBook, DateValue today,
                                   const FileProgress& progress)
 {
-    return ReadWholeForm(path, progress, [&](const QByteArray& bytes) {
+    return ReadWholeForm(path, [&](const QByteArray& bytes) {
         return ReadCsvAccountFile(bytes, openBook, QFileInfo(path).fileName(), SystemLocale::current(), today,
                                   progress);
     });

@@ -49,8 +49,9 @@ TEST(NoteText, ReadsBackWhatWasStored)
         EXPECT_EQ(note.isBlank(), AllSpace(text));
         EXPECT_EQ(note.trimmed(), text.trimmed());
         EXPECT_EQ(note.isCodePage(), c.codePage);
-        if (c.codePage)
+        if (c.codePage) {
             EXPECT_EQ(note.codePageBytes(), CodePage::encode(text));
+        }
         EXPECT_TRUE(note == text);
         EXPECT_FALSE(note == text + QLatin1Char('x'));
         const NoteText copy = note;
@@ -102,8 +103,9 @@ TEST(NoteText, NotesOutliveTheNotesBesideThem)
     for (std::size_t k = 0; k < order.size() / 2; ++k)
         notes[order[k]].clear();
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (!notes[i].isEmpty())
+        if (!notes[i].isEmpty()) {
             ASSERT_EQ(notes[i].toString(), texts[i]) << i;
+        }
     }
     notes.clear();
     for (std::size_t i = 0; i < copies.size(); ++i)
