@@ -1,13 +1,12 @@
 #include "core/EntryNumber.h"
 
+#include "core/FieldPadding.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\0'; }
 
 char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
 
@@ -33,17 +32,6 @@ void EntryNumber::assign(const QString& value)
     std::fill(m_bytes.begin() + std::ptrdiff_t(n), m_bytes.end(), ' ');
 }
 
-std::pair<std::size_t, std::size_t> EntryNumber::trimmedRange() const
-{
-    std::size_t first = 0;
-    std::size_t last = LineIdLength;
-    while (first < last && isBlank(m_bytes[first]))
-        ++first;
-    while (last > first && isBlank(m_bytes[last - 1]))
-        --last;
-    return {first, last};
-}
-
 QString EntryNumber::text() const
 {
     return decoded(m_bytes.data(), LineIdLength);
@@ -51,21 +39,18 @@ QString EntryNumber::text() const
 
 QString EntryNumber::trimmed() const
 {
-    const auto [first, last] = trimmedRange();
+    const auto [first, last] = UnpaddedRange(m_bytes);
     return decoded(m_bytes.data() + first, last - first);
 }
 
 QString EntryNumber::trimmedRight() const
 {
-    std::size_t last = LineIdLength;
-    while (last > 0 && isBlank(m_bytes[last - 1]))
-        --last;
-    return decoded(m_bytes.data(), last);
+    return decoded(m_bytes.data(), UnpaddedEnd(m_bytes));
 }
 
 QStringView EntryNumber::decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const
 {
-    const auto [first, last] = trimmedRange();
+    const auto [first, last] = UnpaddedRange(m_bytes);
     for (std::size_t i = first; i < last; ++i)
         chars[i - first] = CodePage::charOfByte(static_cast<unsigned char>(m_bytes[i])).unicode();
     return QStringView(chars.data(), qsizetype(last - first));
@@ -73,7 +58,7 @@ QStringView EntryNumber::decodeTrimmed(std::array<char16_t, LineIdLength>& chars
 
 bool EntryNumber::equalsIgnoringCase(QStringView target) const
 {
-    const auto [first, last] = trimmedRange();
+    const auto [first, last] = UnpaddedRange(m_bytes);
     if (qsizetype(last - first) != target.size())
         return false; // one character per byte, one UTF-16 unit per character
     // Go-to compares every number of the journal: settle ASCII here, and

@@ -49,8 +49,6 @@ public:
 private:
     void assign(const QString& value);
     QStringView decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const;
-    // The first and one past the last byte that are not blank.
-    std::pair<std::size_t, std::size_t> trimmedRange() const;
 
     std::array<char, LineIdLength> m_bytes;
 };

@@ -3,6 +3,8 @@
 // with spaces on the right, longer ones are cut. A value never assigned
 // holds N NUL characters, as the account file stores it.
 
+#include "core/FieldPadding.h"
+
 #include <QString>
 #include <QStringView>
 #include <algorithm>
@@ -30,28 +32,18 @@ public:
     // The same characters, read in place without a copy.
     QStringView trimmedView() const
     {
-        std::size_t first = 0;
-        std::size_t last = N;
-        while (first < last && isBlank(m_chars[first]))
-            ++first;
-        while (last > first && isBlank(m_chars[last - 1]))
-            --last;
+        const auto [first, last] = UnpaddedRange(m_chars);
         return QStringView(m_chars.data() + first, qsizetype(last - first));
     }
     // Without the trailing spaces and NULs only.
     QString trimmedRight() const
     {
-        std::size_t last = N;
-        while (last > 0 && isBlank(m_chars[last - 1]))
-            --last;
-        return QString(reinterpret_cast<const QChar*>(m_chars.data()), int(last));
+        return QString(reinterpret_cast<const QChar*>(m_chars.data()), int(UnpaddedEnd(m_chars)));
     }
 
     friend bool operator==(const FixedText&, const FixedText&) = default;
 
 private:
-    static bool isBlank(char16_t c) { return c == u' ' || c == u'\0'; }
-
     void assign(const QString& value)
     {
         const std::size_t n = std::min<std::size_t>(N, std::size_t(value.size()));
