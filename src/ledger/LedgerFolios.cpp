@@ -2,6 +2,8 @@
 
 #include "core/EntryFieldNumbers.h"
 #include "core/Tmain.h"
+#include "core/Book.h"
+#include "ledger/FolioIndex.h"
 
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
 {
@@ -34,4 +36,15 @@ Currency RollUpAccount(Currency chosenFolio)
     } catch (const CurrencyOverflow&) {
         return chosenFolio; // only the lowest folios of all have no whole part in range
     }
+}
+
+QString UnknownFolioCaption(Currency folio)
+{
+    return folio.isZero() ? QStringLiteral("No account") : QStringLiteral("Not in the chart");
+}
+
+QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio)
+{
+    const int slot = index.firstSlot(folio);
+    return slot >= 0 ? book.AccName[std::size_t(slot)] : UnknownFolioCaption(folio);
 }
