@@ -24,5 +24,6 @@ struct JournalDateRange {
     DateValue highest = 0;
 };
 
-// None when the journal holds no line.
+// Whole days: a period from the lowest to the highest day holds every line,
+// whatever time of day a date holds. None when the journal holds no line.
 std::optional<JournalDateRange> JournalDates(const Book& book);
