@@ -5,6 +5,8 @@
 #include "core/Book.h"
 #include "ledger/FolioIndex.h"
 
+#include <algorithm>
+
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
 {
     QString text = folio.toPlainText(decimalChar);
@@ -47,4 +49,17 @@ QString StatementRowName(const Book& book, const FolioIndex& index, Currency fol
 {
     const int slot = index.firstSlot(folio);
     return slot >= 0 ? book.AccName[std::size_t(slot)] : UnknownFolioCaption(folio);
+}
+
+bool HasSubAccountLines(const Book& book, Currency folio)
+{
+    if (folio.raw() % Currency::Scale != 0)
+        return false;
+    const std::int32_t count = std::min<std::int32_t>(book.LastLine + 1, std::int32_t(book.Lines.size()));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Currency line = book.Lines[std::size_t(i)].LineFolio;
+        if (line != folio && RollUpMatches(line, folio, 0))
+            return true;
+    }
+    return false;
 }

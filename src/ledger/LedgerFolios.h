@@ -32,6 +32,11 @@ struct Book;
 class FolioIndex;
 QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio);
 
+// Whether the journal holds lines on sub-accounts of `folio` (a whole
+// folio; 110.1 and 110.25 are sub-accounts of 110): a statement row of
+// `folio` that rolls sub-accounts up counts them.
+bool HasSubAccountLines(const Book& book, Currency folio);
+
 // The decimals the roll-up keeps for a chosen folio: 4 for a sub-account
 // (a folio with a fraction, such as 110.1), 0 for a main account.
 int RollUpPlaces(Currency chosenFolio);
