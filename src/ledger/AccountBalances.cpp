@@ -2,8 +2,11 @@
 
 #include "core/Book.h"
 
+#include "ledger/JournalDates.h"
+
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -21,10 +24,17 @@ struct DateRange {
     bool hasFrom = false, hasTo = false;
     DateValue from = 0, to = 0;
 
-    bool contains(DateValue date) const { return (!hasFrom || date >= from) && (!hasTo || date <= to); }
+    // A line is taken by its whole day, whatever time of day its date holds.
+    bool contains(DateValue date) const
+    {
+        const DateValue day = WholeDay(date);
+        return (!hasFrom || day >= from) && (!hasTo || day <= to);
+    }
 };
 
 using SideSums = std::array<__int128, 2>; // debit, credit
+// The sums of the lines booked to no slot, by their own folio.
+using UnknownSums = std::map<std::int64_t, SideSums>;
 
 // Lines are booked in batches of three short passes, so that the look-ups
 // of a batch, and then its additions, overlap in memory instead of waiting
@@ -32,6 +42,7 @@ using SideSums = std::array<__int128, 2>; // debit, credit
 constexpr std::size_t BatchLines = 256;
 
 struct Batch {
+    std::array<std::int64_t, BatchLines> folio; // the line's own folio
     std::array<std::int64_t, BatchLines> key;
     std::array<std::int64_t, BatchLines> amount;
     std::array<std::int32_t, BatchLines> slot;
@@ -43,7 +54,7 @@ struct Batch {
 // Books lines [first, last) into sums.
 template <SubAccounts mode>
 void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& range, const FolioIndex& index,
-               SideSums* sums)
+               SideSums* sums, UnknownSums& unknown)
 {
     Batch batch;
     while (first != last) {
@@ -53,19 +64,24 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
             const unsigned side = unsigned(first->LineKind) - DebitLine;
             if (side > 1 || !range.contains(first->LineDate))
                 continue;
-            std::int64_t key = first->LineFolio.raw();
+            const std::int64_t folio = first->LineFolio.raw();
+            std::int64_t key = folio;
             if constexpr (mode == SubAccounts::RolledUp) {
-                if (!wholePart(key, key))
-                    continue;
+                if (!wholePart(folio, key))
+                    key = folio;
             }
             index.prefetch(Currency::fromRaw(key));
+            batch.folio[count] = folio;
             batch.key[count] = key;
             batch.amount[count] = first->LineAmount.raw();
             batch.side[count] = std::int32_t(side);
             ++count;
         }
         for (std::size_t i = 0; i < count; ++i) {
-            const int slot = index.firstSlot(Currency::fromRaw(batch.key[i]));
+            int slot = index.firstSlot(Currency::fromRaw(batch.key[i]));
+            // Rolled up, a sub-account without its control account keeps its own slot.
+            if (mode == SubAccounts::RolledUp && slot < 0 && batch.key[i] != batch.folio[i])
+                slot = index.firstSlot(Currency::fromRaw(batch.folio[i]));
             batch.slot[i] = slot;
             if (slot >= 0)
                 __builtin_prefetch(&sums[slot]);
@@ -73,33 +89,39 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
         for (std::size_t i = 0; i < count; ++i) {
             if (batch.slot[i] >= 0)
                 sums[batch.slot[i]][batch.side[i]] += batch.amount[i];
+            else
+                unknown[batch.folio[i]][std::size_t(batch.side[i])] += batch.amount[i];
         }
     }
 }
 
 } // namespace
 
-std::optional<Currency> BookingKey(Currency folio, SubAccounts subAccounts)
+int BookingSlot(const FolioIndex& index, Currency folio, SubAccounts subAccounts)
 {
     if (subAccounts == SubAccounts::Separate)
-        return folio;
+        return index.firstSlot(folio);
     std::int64_t whole = 0;
-    if (!wholePart(folio.raw(), whole))
-        return std::nullopt;
-    return Currency::fromRaw(whole);
+    const int control = wholePart(folio.raw(), whole) ? index.firstSlot(Currency::fromRaw(whole)) : -1;
+    return control >= 0 ? control : index.firstSlot(folio);
+}
+
+int AccountBalanceTable::bookingSlot(Currency folio) const
+{
+    return BookingSlot(index, folio, subAccounts);
 }
 
 AccountTotals AccountBalanceTable::atFolio(Currency folio) const
 {
-    const std::optional<Currency> key = BookingKey(folio, subAccounts);
-    const int slot = key ? index.firstSlot(*key) : -1;
+    const int slot = bookingSlot(folio);
     return slot >= 0 ? perSlot[std::size_t(slot)] : AccountTotals{};
 }
 
 AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress)
 {
-    AccountBalanceTable table{FolioIndex(book), {}, query.subAccounts};
+    AccountBalanceTable table{FolioIndex(book), {}, {}, query.subAccounts};
     std::vector<SideSums> sums(std::size_t(table.index.slotCount()), SideSums{});
+    UnknownSums unknown;
 
     DateRange range;
     range.hasFrom = query.from.has_value();
@@ -114,9 +136,9 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
     for (std::int32_t walked = 0; walked < total;) {
         const std::int32_t end = walked + std::min(chunk, total - walked);
         if (query.subAccounts == SubAccounts::RolledUp)
-            bookLines<SubAccounts::RolledUp>(lines + walked, lines + end, range, table.index, sums.data());
+            bookLines<SubAccounts::RolledUp>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
         else
-            bookLines<SubAccounts::Separate>(lines + walked, lines + end, range, table.index, sums.data());
+            bookLines<SubAccounts::Separate>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
         walked = end;
         if (reports && walked % chunk == 0)
             progress.report(walked, total);
@@ -125,5 +147,7 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
     table.perSlot.reserve(sums.size());
     for (const SideSums& slot : sums)
         table.perSlot.push_back(AccountTotals{slot[0], slot[1]});
+    for (const auto& [folio, side] : unknown)
+        table.unknown.push_back({Currency::fromRaw(folio), AccountTotals{side[0], side[1]}});
     return table;
 }

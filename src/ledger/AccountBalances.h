@@ -41,23 +41,35 @@ struct BalanceProgress {
     std::function<void(std::int32_t walked, std::int32_t total)> report;
 };
 
+// The lines of a folio that no chart slot holds (nor, rolled up, its
+// control account): counted apart, so that no statement loses them.
+struct UnknownFolioTotals {
+    Currency folio; // the lines' own folio (0: lines without an account)
+    AccountTotals totals;
+    friend bool operator==(const UnknownFolioTotals&, const UnknownFolioTotals&) = default;
+};
+
 // Totals per chart slot. A line is booked to the first slot whose folio
-// equals its key exactly (its folio, or its folio's whole part when rolled
-// up); a line whose key is in no slot is not counted, and rolled up a slot
-// whose folio has a fraction receives nothing.
+// equals its folio exactly; rolled up, to the first slot of its folio's
+// whole part (its control account), or to its own slot when the chart has
+// no control account for it (an orphan sub-account keeps a row of its own).
+// A line booked to no slot is counted in `unknown` under its own folio.
 struct AccountBalanceTable {
     FolioIndex index;
     std::vector<AccountTotals> perSlot; // 0 .. index.slotCount() - 1
+    std::vector<UnknownFolioTotals> unknown; // in ascending folio order
     SubAccounts subAccounts = SubAccounts::Separate;
 
+    // The slot that a line on `folio` is booked to; -1 when none.
+    int bookingSlot(Currency folio) const;
     // The totals of the slot that a line on `folio` is booked to; zeros when none.
     AccountTotals atFolio(Currency folio) const;
 };
 
-// The key a line on `folio` is booked under; none when its whole part is
-// below the range of Currency.
-std::optional<Currency> BookingKey(Currency folio, SubAccounts subAccounts);
+// The slot that a line on `folio` is booked to by the rule above; -1 when none.
+int BookingSlot(const FolioIndex& index, Currency folio, SubAccounts subAccounts);
 
-// Walks lines 0 .. LastLine once. Only debit (kind 1) and credit (kind 2)
-// lines count; a line of any other kind is neither.
+// Walks lines 0 .. LastLine once, each by its whole day (a time of day on
+// a line's date never moves it out of its day). Only debit (kind 1) and
+// credit (kind 2) lines count; a line of any other kind is neither.
 AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress = {});

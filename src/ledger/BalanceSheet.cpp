@@ -4,11 +4,13 @@
 #include "ledger/CheckedCurrency.h"
 #include "ledger/IncomeStatement.h"
 #include "ledger/JournalDates.h"
+#include "ledger/LedgerFolios.h"
 
 namespace {
 
 struct SectionSums {
-    __int128 currentAssets = 0, currentLiabilities = 0, nonCurrentAssets = 0, nonCurrentLiabilities = 0, equity = 0;
+    __int128 currentAssets = 0, currentLiabilities = 0, nonCurrentAssets = 0, nonCurrentLiabilities = 0, equity = 0,
+             other = 0;
 };
 
 void addItem(std::vector<SectionItem>& section, __int128& total, const QString& name, __int128 amount)
@@ -46,14 +48,12 @@ void classify(BalanceSheetResult& sheet, SectionSums& sums, std::uint8_t type, c
     case AccountType::CapitalEquity:
         addItem(sheet.EquityItems, sums.equity, name, -debitBalance);
         break;
+    case AccountType::Other:
+        addItem(sheet.OtherItems, sums.other, name, -debitBalance);
+        break;
     default: // income accounts reach the sheet through the period profit
         break;
     }
-}
-
-bool hasFraction(Currency folio)
-{
-    return folio.raw() % Currency::Scale != 0;
 }
 
 } // namespace
@@ -70,20 +70,22 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     sheet.AsAtDate = input.AsAtDate;
     SectionSums sums;
     for (int slot = 0; slot < table.index.slotCount(); ++slot) {
-        const Currency folio = book.AccFolio[std::size_t(slot)];
         // Rolled up, a sub-account's lines were counted in its control
         // account's slot, which lists them; an earlier slot of the same
         // folio took every line and lists it.
-        if ((!input.SubAccounts && hasFraction(folio)) || table.index.firstSlot(folio) != slot)
+        if (table.bookingSlot(book.AccFolio[std::size_t(slot)]) != slot)
             continue;
         classify(sheet, sums, book.AccType[std::size_t(slot)], book.AccName[std::size_t(slot)],
                  table.perSlot[std::size_t(slot)]);
     }
+    for (const UnknownFolioTotals& unknown : table.unknown)
+        classify(sheet, sums, std::uint8_t(AccountType::Other), UnknownFolioItemName(unknown.folio), unknown.totals);
     sheet.CurrentAssetCount = std::int32_t(sheet.CurrentAssetItems.size());
     sheet.CurrentLiabilityCount = std::int32_t(sheet.CurrentLiabilityItems.size());
     sheet.NonCurrentAssetCount = std::int32_t(sheet.NonCurrentAssetItems.size());
     sheet.NonCurrentLiabilityCount = std::int32_t(sheet.NonCurrentLiabilityItems.size());
     sheet.EquityCount = std::int32_t(sheet.EquityItems.size());
+    sheet.OtherCount = std::int32_t(sheet.OtherItems.size());
 
     if (progress.balancing)
         progress.balancing();
@@ -91,6 +93,7 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     if (const std::optional<JournalDateRange> dates = JournalDates(book))
         period.PeriodStartDate = dates->lowest;
     period.PeriodEndDate = input.AsAtDate;
+    period.IncludeSubAccounts = input.SubAccounts; // the profit of the accounts as the sheet lists them
     sheet.ProfitStartDate = period.PeriodStartDate;
     sheet.PeriodProfit = ComputeIncomeStatement(book, period, progress.profit).NetProfit;
 
@@ -107,7 +110,15 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     sheet.WorkingCapital = CheckedCurrency(sums.currentAssets - sums.currentLiabilities);
     sheet.NonCurrentNet = CheckedCurrency(sums.nonCurrentAssets - sums.nonCurrentLiabilities);
     sheet.EquityBalance = CheckedCurrency(sums.equity + __int128(sheet.PeriodProfit.raw()));
+    sheet.OtherTotal = CheckedCurrency(sums.other);
     return sheet;
+}
+
+QString UnknownFolioItemName(Currency folio)
+{
+    if (folio.isZero())
+        return UnknownFolioCaption(folio);
+    return UnknownFolioCaption(folio) + QStringLiteral(": ") + folio.toPlainText();
 }
 
 DateValue DefaultAsAtDate(const Book& book)

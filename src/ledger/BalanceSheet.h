@@ -46,11 +46,16 @@ struct BalanceSheetResult {
     std::vector<SectionItem> NonCurrentAssetItems;
     std::vector<SectionItem> NonCurrentLiabilityItems;
     std::vector<SectionItem> EquityItems;
+    // Balances of the accounts of type Other (folio 1, "Balance b/f", among
+    // them) and of lines on folios the chart does not hold, credit less
+    // debit as capital: the sheet leaves none of the journal out.
+    std::vector<SectionItem> OtherItems;
     std::int32_t CurrentAssetCount = 0;
     std::int32_t CurrentLiabilityCount = 0;
     std::int32_t NonCurrentAssetCount = 0;
     std::int32_t NonCurrentLiabilityCount = 0;
     std::int32_t EquityCount = 0;
+    std::int32_t OtherCount = 0;
 
     // Section totals (CA, CL, NCA, NCL, EQ) and the grand totals of both layouts.
     Currency CurrentAssetTotal;
@@ -64,25 +69,35 @@ struct BalanceSheetResult {
     Currency WorkingCapital;      // CA - CL
     Currency NonCurrentNet;       // NCA - NCL
     Currency EquityBalance;       // EQ + PeriodProfit
+    Currency OtherTotal;          // the Other section; the sheet ties: NetAssets = EquityBalance + OtherTotal
 
     // The income statement's net from the lowest line date to the as-at
-    // date, sub-accounts rolled up; a loss is negative.
+    // date, sub-accounts rolled up or not as the sheet's own tick; a loss
+    // is negative.
     DateValue ProfitStartDate = 0;
     Currency PeriodProfit;
 };
 
-// Sums the lines dated on or before AsAtDate per chart slot: a line goes to
-// the first slot of its folio when SubAccounts, else of its folio's whole
-// part. Then lists the slots in chart order, each folio once (a slot whose
-// folio an earlier slot holds is passed over, and so, rolled up, is every
-// slot whose folio has a fraction), by type and sign:
+// Sums the lines dated on or before AsAtDate (by their whole day) per chart
+// slot as AccountBalances books them: a line goes to the first slot of its
+// folio when SubAccounts, else of its folio's whole part, or of its own
+// folio when the chart has no such control account. Then lists in chart
+// order each slot that lines are booked to, once, by type and sign:
 //   current asset: D - C > 0 current assets, < 0 current liabilities (C - D);
 //   current liability: C - D > 0 current liabilities, < 0 current assets (D - C);
 //   non-current asset D - C, non-current liability C - D, capital C - D, either sign;
-//   cost of goods sold, revenue, expense and other: never listed.
-// No zero amount is kept. Throws CurrencyOverflow when a figure leaves the range.
+//   other: the Other section, C - D, either sign;
+//   cost of goods sold, revenue and expense: through the period profit.
+// Lines on folios the chart does not hold follow in the Other section, a
+// row per folio named by UnknownFolioItemName. No zero amount is kept.
+// Throws CurrencyOverflow when a figure leaves the range.
 BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput& input,
                                        const BalanceSheetProgress& progress = {});
+
+// The row name of the lines on a folio that the chart does not hold: the
+// caption of UnknownFolioCaption with the folio ("Not in the chart: 999"),
+// or alone for folio 0 ("No account").
+QString UnknownFolioItemName(Currency folio);
 
 // The as-at date of a new balance sheet: the latest line date of the
 // journal, 0 for an empty journal.

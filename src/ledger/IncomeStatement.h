@@ -44,13 +44,15 @@ struct IncomeStatementResult {
     Currency NetProfit;    // GrossProfit - ExpenseTotal; a loss is negative
 };
 
-// Books every counted line (dated within both ends, included, or any line
-// while CarryForwardRun) to the first chart slot of its key: the line's
-// folio when IncludeSubAccounts, else its whole part, so a sub-account's
-// lines go to its control account and a slot whose folio has a fraction
-// receives nothing then. Debit (kind 1) and credit (kind 2) lines count;
-// a line whose key is in no slot is left out. Throws CurrencyOverflow when
-// an amount or a total leaves the Currency range.
+// Books every counted line (its whole day within both ends, included, or
+// any line while CarryForwardRun) to a chart slot as AccountBalances does:
+// the first slot of the line's folio when IncludeSubAccounts, else of its
+// whole part, so a sub-account's lines go to its control account, or stay
+// on the sub-account's own slot when the chart has no control account.
+// Debit (kind 1) and credit (kind 2) lines count. Lines on folios the chart
+// does not hold have no type and no place here: the balance sheet lists
+// them. Throws CurrencyOverflow when an amount or a total leaves the
+// Currency range.
 IncomeStatementResult ComputeIncomeStatement(const Book& book, const IncomeStatementInput& input,
                                              const BalanceProgress& progress = {});
 

@@ -2,6 +2,10 @@
 
 #include "core/EntryFieldNumbers.h"
 #include "core/Tmain.h"
+#include "core/Book.h"
+#include "ledger/FolioIndex.h"
+
+#include <algorithm>
 
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
 {
@@ -34,4 +38,28 @@ Currency RollUpAccount(Currency chosenFolio)
     } catch (const CurrencyOverflow&) {
         return chosenFolio; // only the lowest folios of all have no whole part in range
     }
+}
+
+QString UnknownFolioCaption(Currency folio)
+{
+    return folio.isZero() ? QStringLiteral("No account") : QStringLiteral("Not in the chart");
+}
+
+QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio)
+{
+    const int slot = index.firstSlot(folio);
+    return slot >= 0 ? book.AccName[std::size_t(slot)] : UnknownFolioCaption(folio);
+}
+
+bool HasSubAccountLines(const Book& book, Currency folio)
+{
+    if (folio.raw() % Currency::Scale != 0)
+        return false;
+    const std::int32_t count = std::min<std::int32_t>(book.LastLine + 1, std::int32_t(book.Lines.size()));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Currency line = book.Lines[std::size_t(i)].LineFolio;
+        if (line != folio && RollUpMatches(line, folio, 0))
+            return true;
+    }
+    return false;
 }

@@ -20,6 +20,23 @@ QString LedgerFolioText(Currency folio);
 // number does not fit.
 Currency ReadLedgerFolio(const QString& text, QChar decimalChar);
 
+// The name under which the statements show the lines of a folio that the
+// chart does not hold: "No account" for folio 0, "Not in the chart" for
+// any other.
+QString UnknownFolioCaption(Currency folio);
+
+// The name of a statement row keyed by `folio`: the name of the first
+// chart slot of that folio (an empty slot's name for folio 0), or the
+// caption above when no slot holds it.
+struct Book;
+class FolioIndex;
+QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio);
+
+// Whether the journal holds lines on sub-accounts of `folio` (a whole
+// folio; 110.1 and 110.25 are sub-accounts of 110): a statement row of
+// `folio` that rolls sub-accounts up counts them.
+bool HasSubAccountLines(const Book& book, Currency folio);
+
 // The decimals the roll-up keeps for a chosen folio: 4 for a sub-account
 // (a folio with a fraction, such as 110.1), 0 for a main account.
 int RollUpPlaces(Currency chosenFolio);

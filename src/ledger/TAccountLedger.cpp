@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "ledger/FolioIndex.h"
+#include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/StringTable.h"
@@ -74,7 +75,8 @@ public:
             if (progress.step && u % step == 0)
                 progress.step();
             const EntryLine& line = m_book.Lines[std::size_t(u)];
-            if (line.LineDate < m_ledger.LedgerStartDate)
+            const DateValue day = WholeDay(line.LineDate); // a time of day keeps the line in its day
+            if (day < m_ledger.LedgerStartDate)
                 anyBeforeStart = true;
             if (m_query.audit && line.isReconciled())
                 continue;
@@ -82,9 +84,9 @@ public:
                 continue;
             if (!RollUpMatches(line.LineFolio, m_ledger.LedgerAccount, m_ledger.places))
                 continue;
-            if (line.LineDate < m_ledger.LedgerStartDate)
+            if (day < m_ledger.LedgerStartDate)
                 addBroughtForward(line);
-            else if (line.LineDate <= m_ledger.LedgerEndDate)
+            else if (day <= m_ledger.LedgerEndDate)
                 addRows(u, line);
         }
     }
@@ -226,7 +228,7 @@ TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const
         // The common case, a journal in date order, reserves the brought-
         // forward row at once; any other line dated before the start adds it
         // at the end.
-        if (book.LastLine >= 0 && book.Lines[0].LineDate < ledger.LedgerStartDate) {
+        if (book.LastLine >= 0 && WholeDay(book.Lines[0].LineDate) < ledger.LedgerStartDate) {
             for (TAccountSide* side : {&ledger.Debit, &ledger.Credit}) {
                 EnsureRoom(*side, 1);
                 AppendRow(*side, 0, QString(), Currency(), 0);

@@ -4,7 +4,6 @@
 #include "ledger/AccountBalances.h"
 
 #include <limits>
-#include <unordered_set>
 
 namespace {
 
@@ -30,21 +29,30 @@ TrialBalance ComputeTrialBalance(const Book& book, const TrialBalanceQuery& quer
     TrialBalance result;
     result.AsAtDate = query.asAt;
     result.ListedBalance.clear();
-    std::unordered_set<std::int64_t> listed;
     __int128 debitTotal = 0, creditTotal = 0;
-    const int slotCount = std::min<int>(int(book.AccountTop) + 1, int(book.AccFolio.size()));
-    for (int s = 0; s < slotCount; ++s) {
-        const std::optional<Currency> key = BookingKey(book.AccFolio[std::size_t(s)], mode);
-        if (!key || !listed.insert(key->raw()).second)
-            continue;
-        const Currency balance = ToCurrency(table.atFolio(*key).balance());
-        result.ListedFolio.push_back(*key);
+    const auto list = [&](Currency key, const AccountTotals& totals) {
+        const Currency balance = ToCurrency(totals.balance());
+        result.ListedFolio.push_back(key);
         result.ListedBalance.push_back(balance);
         if (balance.raw() > 0)
             debitTotal += balance.raw();
         else
             creditTotal -= balance.raw();
+    };
+    // One row per slot that lines are booked to, at the place of the first
+    // chart slot booked there, keyed by that slot's folio.
+    std::vector<bool> listed(std::size_t(table.index.slotCount()), false);
+    const int slotCount = std::min<int>(int(book.AccountTop) + 1, int(book.AccFolio.size()));
+    for (int s = 0; s < slotCount; ++s) {
+        const int booked = table.bookingSlot(book.AccFolio[std::size_t(s)]);
+        if (booked < 0 || listed[std::size_t(booked)])
+            continue;
+        listed[std::size_t(booked)] = true;
+        list(book.AccFolio[std::size_t(booked)], table.perSlot[std::size_t(booked)]);
     }
+    // Lines on folios that no slot holds follow, a row per folio.
+    for (const UnknownFolioTotals& unknown : table.unknown)
+        list(unknown.folio, unknown.totals);
     // The drawing adds the credit balances up too: they must fit as well.
     ToCurrency(creditTotal);
     result.ListedCount = std::int32_t(result.ListedFolio.size());

@@ -1,9 +1,13 @@
 #pragma once
 // The trial balance of a book at an as-at date: one row per distinct
 // account key in chart order (the folio, or its whole part when
-// sub-accounts are rolled up), each with its debit total minus its credit
-// total over the lines dated on or before the date, and the debit total of
-// the statement after the last row. One pass over the journal.
+// sub-accounts are rolled up and the chart holds that control account),
+// each with its debit total minus its credit total over the lines dated on
+// or before the date, then a row per folio that the chart does not hold,
+// and the debit total of the statement after the last row. Every debit and
+// credit line up to the date is in a row, so the debit total less the
+// credit total is the journal's debits less its credits. One pass over the
+// journal.
 
 #include "core/Currency.h"
 #include "core/DateValue.h"

@@ -69,6 +69,7 @@ std::vector<BalanceLine> BalanceSheetLines(const BalanceSheetResult& s, BalanceL
         list.grandTotal(BalancePart::NetAssets, s.NonCurrentNet != zero, s.NetAssets);
     }
     list.equity(s);
+    list.section(BalancePart::Other, s.OtherItems, s.OtherTotal);
     return lines;
 }
 
@@ -81,6 +82,7 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout)
     case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
     case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
     case BalancePart::Equity: return 270;
+    case BalancePart::Other: return 245; // the type's own name, "Other"
     case BalancePart::TotalAssets: return 258;
     case BalancePart::TotalLiabilities: return 262;
     case BalancePart::NetAssets: return totalAssets ? 263 : 269;

@@ -27,6 +27,7 @@ enum class BalancePart {
     NonCurrentAssets,
     NonCurrentLiabilities,
     Equity,
+    Other,
     TotalAssets,
     TotalLiabilities,
     NetAssets,
@@ -47,7 +48,8 @@ struct BalanceLine {
 // CAPITAL when CA != CL, non-current assets, non-current liabilities, NET
 // ASSETS when NCA != NCL, equity. A section without rows is left out whole;
 // the equity section holds the PROFIT / LOSS row when the profit is not 0
-// and its total is EQ + profit.
+// and its total is EQ + profit. Both layouts end with the Other section
+// (accounts of type Other and folios the chart does not hold) when it has rows.
 std::vector<BalanceLine> BalanceSheetLines(const BalanceSheetResult& sheet, BalanceLayout layout);
 
 // The string id of a heading or grand total as the drawing and the RTF copy

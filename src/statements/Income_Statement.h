@@ -77,6 +77,7 @@ public:
 protected:
     void drawStatement(Canvas& window) override;
     Currency rowFolio(int i) const override;
+    bool rollsUpSubAccounts() const override { return !SubAccounts->isChecked(); }
     std::optional<QString> drillDownEndDate() const override;
     void printStatement() override { PrintToPrinter_Click(); }
     void emailStatement() override { SendStatement(); }

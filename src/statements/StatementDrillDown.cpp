@@ -24,9 +24,12 @@ void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<
 
 } // namespace
 
-void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText)
+void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText,
+                       bool rolledUpSubAccounts)
 {
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton && rolledUpSubAccounts)
+        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+    else if (button == Qt::LeftButton)
         OpenLedger(Running_Balance::DefaultInstance(), accountName, endDateText);
     else if (button == Qt::RightButton)
         OpenLedger(Report::DefaultInstance(), accountName, endDateText);

@@ -10,5 +10,10 @@
 // For the left (running balance) or right (T-account) button: sets the
 // ledger's end date to `endDateText` (left unchanged when there is none)
 // and its account box to `accountName`, builds it and shows it. Any other
-// button does nothing.
-void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText);
+// button does nothing. A row that rolls lines of sub-accounts up
+// (`rolledUpSubAccounts`) opens the T-account for the left button too: the
+// running balance lists the account's own lines only, while the T-account
+// of a main account takes in its sub-accounts, so it ends at the figure
+// clicked.
+void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText,
+                       bool rolledUpSubAccounts = false);

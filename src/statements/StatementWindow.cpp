@@ -10,6 +10,7 @@
 #include "core/Lookups.h"
 #include "core/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
 #include "platform/Pointer.h"
@@ -163,8 +164,10 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
     const int row = RowUnder(RowTop, Y, ClickBand);
     if (row < 0)
         return;
+    const Currency folio = rowFolio(row);
+    const bool rolledUp = rollsUpSubAccounts() && HasSubAccountLines(TheBook(), folio);
     beforeDrillDown(Button);
-    DrillDownToLedger(Button, AccountNameByFolio(TheBook(), rowFolio(row)), drillDownEndDate());
+    DrillDownToLedger(Button, AccountNameByFolio(TheBook(), folio), drillDownEndDate(), rolledUp);
 }
 
 void StatementWindow::mButton_MouseDown(int Index)

@@ -83,6 +83,8 @@ protected:
     virtual void copyStatement() = 0;
     // What a window does before a drill-down opens the ledger; nothing by default.
     virtual void beforeDrillDown(Qt::MouseButton) {}
+    // Whether the rows roll sub-accounts into their control account.
+    virtual bool rollsUpSubAccounts() const { return false; }
     // The twips under the visible statement that the scroll range keeps
     // free at its end; the tool band's height by default.
     virtual double scrollEndMargin() const;

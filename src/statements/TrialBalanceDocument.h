@@ -11,7 +11,7 @@
 
 struct TrialBalanceRow {
     Currency folio;   // the listed key (the folio, or its whole part when rolled up)
-    QString name;     // the account name of that folio ("" for none)
+    QString name;     // the account name of that folio, or what the lines are when no account has it
     Currency balance; // debits less credits: above zero a debit, below a credit
 };
 

@@ -188,11 +188,7 @@ private:
         t.ForeColor = colour;
     }
 
-    QString accountName(Currency folio) const
-    {
-        const int slot = index.accountSlot(folio);
-        return slot >= 0 ? book.AccName[std::size_t(slot)] : QString();
-    }
+    QString accountName(Currency folio) const { return StatementRowName(book, index, folio); }
 
     Canvas& t;
     const Book& book;

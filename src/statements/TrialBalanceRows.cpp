@@ -2,6 +2,7 @@
 
 #include "core/Book.h"
 #include "ledger/FolioIndex.h"
+#include "ledger/LedgerFolios.h"
 #include "ledger/TrialBalance.h"
 
 TrialBalanceDocument MakeTrialBalanceDocument(const Book& book, const TrialBalance& statement)
@@ -16,9 +17,7 @@ TrialBalanceDocument MakeTrialBalanceDocument(const Book& book, const TrialBalan
     document.rows.reserve(std::size_t(statement.ListedCount));
     for (std::int32_t i = 0; i < statement.ListedCount; ++i) {
         const Currency folio = statement.ListedFolio[std::size_t(i)];
-        const int slot = index.accountSlot(folio);
-        document.rows.push_back({folio, slot >= 0 ? book.AccName[std::size_t(slot)] : QString(),
-                                 statement.ListedBalance[std::size_t(i)]});
+        document.rows.push_back({folio, StatementRowName(book, index, folio), statement.ListedBalance[std::size_t(i)]});
     }
     const TrialBalanceTotals totals = SumTrialBalance(document.rows);
     document.debitTotal = totals.debit;

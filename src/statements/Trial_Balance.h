@@ -65,6 +65,7 @@ public:
 protected:
     void drawStatement(Canvas& window) override;
     Currency rowFolio(int i) const override;
+    bool rollsUpSubAccounts() const override { return !ShowSubAccounts; }
     std::optional<QString> drillDownEndDate() const override;
     void printStatement() override { PrintAccount_Click(); }
     void emailStatement() override { EmailTrialBalance(); }

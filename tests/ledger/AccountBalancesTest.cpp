@@ -60,7 +60,19 @@ Book fixtureBook()
     return book;
 }
 
+// The first slot of a folio by a scan of the chart; -1 when none.
+int scanChart(const Book& book, Currency folio)
+{
+    for (int slot = 0; slot <= book.AccountTop; ++slot) {
+        if (book.AccFolio[std::size_t(slot)] == folio)
+            return slot;
+    }
+    return -1;
+}
+
 // Line by line, scanning the chart for each: the rule the statements state.
+// Rolled up, a line goes to its control account's slot, or to its own when
+// the chart has no control account for it.
 std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuery& query)
 {
     std::vector<AccountTotals> sums(std::size_t(book.AccountTop) + 1);
@@ -70,14 +82,15 @@ std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuer
             continue;
         if ((query.from && line.LineDate < *query.from) || (query.to && line.LineDate > *query.to))
             continue;
-        const Currency key =
-            query.subAccounts == SubAccounts::RolledUp ? TruncateCurrency(line.LineFolio, 0) : line.LineFolio;
-        for (std::size_t slot = 0; slot < sums.size(); ++slot) {
-            if (book.AccFolio[slot] == key) {
-                (line.LineKind == DebitLine ? sums[slot].debit : sums[slot].credit) += line.LineAmount.raw();
-                break;
-            }
+        int slot = scanChart(book, line.LineFolio);
+        if (query.subAccounts == SubAccounts::RolledUp) {
+            const int control = scanChart(book, TruncateCurrency(line.LineFolio, 0));
+            if (control >= 0)
+                slot = control;
         }
+        if (slot >= 0)
+            (line.LineKind == DebitLine ? sums[std::size_t(slot)].debit : sums[std::size_t(slot)].credit) +=
+                line.LineAmount.raw();
     }
     return sums;
 }
@@ -104,9 +117,9 @@ TEST(AccountBalances, BooksEachLineToTheFirstSlotOfItsKey)
         {"separate, every date",
          {{}, {}, SubAccounts::Separate},
          totals({{0, 0}, {16, 0}, {4, 0}, {1, 0}, {0, 8}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
-        {"rolled up: 110.1 and 110.2 into 110, nothing for 130.5 or -5.5",
+        {"rolled up: 110.1 and 110.2 into 110, 130.5 (no account 130) on its own, nothing for -5.5",
          {{}, {}, SubAccounts::RolledUp},
-         totals({{0, 0}, {16, 0}, {0, 0}, {5, 8}, {0, 0}, {0, 514}, {0, 0}, {0, 0}, {0, 2048}})},
+         totals({{0, 0}, {16, 0}, {0, 0}, {5, 8}, {0, 0}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
         {"separate, 101 to 103",
          {101, 103, SubAccounts::Separate},
          totals({{0, 0}, {16, 0}, {4, 0}, {0, 0}, {0, 8}, {0, 512}, {0, 0}, {256, 0}, {0, 0}})},
@@ -151,8 +164,38 @@ TEST(AccountBalances, FindsTheTotalsOfAFolioAsItsLinesAreBooked)
     const AccountBalanceTable rolled = AccountBalances(book, {{}, {}, SubAccounts::RolledUp});
     EXPECT_EQ(rolled.atFolio(Folio(110.1)), (AccountTotals{5, 8})); // a sub-account's lines sit in 110's slot
     EXPECT_EQ(rolled.atFolio(Folio(110)), (AccountTotals{5, 8}));
-    EXPECT_EQ(rolled.atFolio(Folio(130.5)), AccountTotals{});
+    EXPECT_EQ(rolled.atFolio(Folio(130.5)), (AccountTotals{256, 0})); // no account 130: its own slot
     EXPECT_EQ(rolled.atFolio(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())), AccountTotals{});
+}
+
+TEST(AccountBalances, CountsTheLinesOfFoliosOutsideTheChartApart)
+{
+    const Book book = fixtureBook();
+    using Unknown = std::vector<UnknownFolioTotals>;
+    // 999 and -5.5 are in no slot (nor is -6, the whole part of -5.5); folio 0 has an empty slot.
+    const Unknown expected{{Folio(-5.5), {1024, 0}}, {Folio(999), {0, 32}}};
+    EXPECT_EQ(AccountBalances(book, {{}, {}, SubAccounts::Separate}).unknown, expected);
+    EXPECT_EQ(AccountBalances(book, {{}, {}, SubAccounts::RolledUp}).unknown, expected);
+    EXPECT_EQ(AccountBalances(book, {101, 103, SubAccounts::Separate}).unknown, (Unknown{{Folio(999), {0, 32}}}));
+
+    Book noEmptySlot = ChartBook({Folio(1), Folio(110)});
+    setJournal(noEmptySlot, {{1, DebitLine, Folio(0), 7}, {1, CreditLine, Folio(110), 7}});
+    EXPECT_EQ(AccountBalances(noEmptySlot, {}).unknown, (Unknown{{Folio(0), {7, 0}}}));
+}
+
+TEST(AccountBalances, TakesALineDatedWithATimeOfDayByItsWholeDay)
+{
+    Book book = ChartBook({Folio(1), Folio(110)});
+    setJournal(book, {{100.75, DebitLine, Folio(110), 1}, {101.25, DebitLine, Folio(110), 2},
+                      {-1.5, DebitLine, Folio(110), 4}}); // -1.5: 29 December 1899 at noon
+    const struct {
+        std::optional<DateValue> from, to;
+        std::int64_t debit;
+    } cases[] = {{100, 100, 1}, {{}, 100, 5}, {101, 101, 2}, {100, {}, 3}, {-1, -1, 4}, {-1, 0, 4}, {102, {}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.value_or(-99) << " to " << c.to.value_or(-99));
+        EXPECT_EQ(AccountBalances(book, {c.from, c.to, SubAccounts::Separate}).perSlot[1], (AccountTotals{c.debit, 0}));
+    }
 }
 
 TEST(AccountBalances, SumsBeyondTheRangeOfSixtyFourBits)

@@ -109,7 +109,8 @@ TEST(BalanceSheet, RollsSubAccountsIntoTheirControlAccountOnce)
     const Case cases[] = {
         {"rolled up, before and after the control account", true, false, {item("Cash", 100)}},
         {"each under its own folio", true, true, {item("Petty cash", 50), item("Cash", 30), item("Till", 20)}},
-        {"rolled up without a control account", false, false, {}},
+        {"rolled up without a control account, each keeps its own row", false, false,
+         {item("Petty cash", 50), item("Till", 20)}},
         {"without a control account, each under its own folio", false, true,
          {item("Petty cash", 50), item("Till", 20)}},
     };
@@ -203,6 +204,78 @@ TEST(BalanceSheet, TakesTheProfitFromTheFirstLineDateToTheAsAtDate)
         EXPECT_EQ(sheet.EquityBalance.toDouble(), 4000 + c.profit);
         EXPECT_EQ(sheet.NetAssets.toDouble(), c.cash);
         EXPECT_EQ(sheet.NetAssets, sheet.EquityBalance); // the sheet balances
+    }
+}
+
+// Every book below balances; the sheet must tie whatever its tick: net
+// assets equal the equity balance (profit included) and the Other section.
+TEST(BalanceSheet, TiesAtTheEdgesOfTheChart)
+{
+    struct Case {
+        const char* name;
+        Book book;
+        bool subAccounts;
+        Items currentAssets, other;
+        double profit;
+    };
+    const Case cases[] = {
+        {"a balance of type Other (folio 1 too) is in the Other section",
+         BookBuilder()
+             .account(1, "Balance b/f", AccountType::Other)
+             .account(110, "Cash")
+             .account(190, "Suspense", AccountType::Other)
+             .entry("1", Jan(5), {Dr(110, 100), Cr(190, 100)})
+             .entry("2", Jan(6), {Dr(110, 30), Cr(1, 30)})
+             .build(),
+         false, {item("Cash", 130)}, {item("Balance b/f", 30), item("Suspense", 100)}, 0},
+        {"lines outside the chart and without an account are rows of the Other section",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(300, "Capital", AccountType::CapitalEquity)
+             .entry("1", Jan(5), {Dr(110, 100), Dr(999, 40), Dr(0, 5), Cr(300, 145)})
+             .build(),
+         false, {item("Cash", 100)}, {item("No account", -5), item("Not in the chart: 999", -40)}, 0},
+        {"a sub-account without its control account has its own row",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(150.1, "Deposit")
+             .account(300, "Capital", AccountType::CapitalEquity)
+             .entry("1", Jan(5), {Dr(110, 380), Dr(150.1, 120), Cr(300, 500)})
+             .build(),
+         false, {item("Cash", 380), item("Deposit", 120)}, {}, 0},
+        {"ticked, the profit leaves out a sub-account of another type",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(400, "Sales", AccountType::Revenue)
+             .sub(1, "Deposits held", AccountType::CurrentLiability)
+             .entry("1", Jan(5), {Dr(110, 100), Cr(400, 60), Cr(400.1, 40)})
+             .build(),
+         true, {item("Cash", 100)}, {}, 60},
+        {"rolled up, the same sub-account is revenue",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(400, "Sales", AccountType::Revenue)
+             .sub(1, "Deposits held", AccountType::CurrentLiability)
+             .entry("1", Jan(5), {Dr(110, 100), Cr(400, 60), Cr(400.1, 40)})
+             .build(),
+         false, {item("Cash", 100)}, {}, 100},
+        {"a line dated with a time of day counts on the as-at day, in the profit too",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(400, "Sales", AccountType::Revenue)
+             .entry("1", Jan(3), {Dr(110, 10), Cr(400, 10)})
+             .entry("2", Jan(31) + 0.6, {Dr(110, 5), Cr(400, 5)})
+             .build(),
+         false, {item("Cash", 15)}, {}, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BalanceSheetResult sheet = ComputeBalanceSheet(c.book, {Jan(31), c.subAccounts});
+        EXPECT_EQ(sheet.CurrentAssetItems, c.currentAssets);
+        EXPECT_EQ(sheet.OtherItems, c.other);
+        EXPECT_EQ(sheet.OtherCount, std::int32_t(c.other.size()));
+        EXPECT_EQ(sheet.PeriodProfit.toDouble(), c.profit);
+        EXPECT_EQ(sheet.NetAssets, sheet.EquityBalance + sheet.OtherTotal);
     }
 }
 

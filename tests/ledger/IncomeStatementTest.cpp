@@ -78,14 +78,15 @@ std::vector<Case> cases()
                        .build(),
                    period(Jan(1), Jan(31)), {}, {}, {}, 0, 0});
 
-    // Sub-accounts without their control account: counted nowhere when rolled up.
+    // Sub-accounts without their control account: rolled up, each keeps a row of its own.
     const Book noControl = BookBuilder()
                                .account(110, "Cash")
                                .account(400.1, "Online", AccountType::Revenue)
                                .account(400.2, "Shop", AccountType::Revenue)
                                .entry("1", Jan(5), {Dr(110, 50), Cr(400.1, 30), Cr(400.2, 20)})
                                .build();
-    all.push_back({"no control account, rolled up", noControl, period(Jan(1), Jan(31)), {}, {}, {}, 0, 0});
+    all.push_back({"no control account, rolled up", noControl, period(Jan(1), Jan(31)),
+                   {{"Online", 30}, {"Shop", 20}}, {}, {}, 50, 50});
     all.push_back({"no control account, separate", noControl, period(Jan(1), Jan(31), true),
                    {{"Online", 30}, {"Shop", 20}}, {}, {}, 50, 50});
 
@@ -101,6 +102,12 @@ std::vector<Case> cases()
     all.push_back({"sub-account first, separate under its own type", subFirst, period(Jan(1), Jan(31), true), {},
                    {{"Fuel", 30}}, {{"Motor", 20}}, -30, -50});
 
+    all.push_back({"lines dated with a time of day count on their days, both ends included",
+                   salesChart()
+                       .entry("1", Jan(1) + 0.2, {Dr(110, 100), Cr(400, 100)})
+                       .entry("2", Jan(31) + 0.9, {Dr(600, 30), Cr(110, 30)})
+                       .build(),
+                   period(Jan(1), Jan(31)), {{"Sales", 100}}, {}, {{"Rent", 30}}, 100, 70});
     all.push_back({"a duplicate folio: the first slot takes every line",
                    salesChart()
                        .account(600, "Rent again", AccountType::Expense)

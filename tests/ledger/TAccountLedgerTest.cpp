@@ -283,3 +283,17 @@ TEST(VeryQuickSort, SortsRowsZeroToNMinusOneAndMovesAllFourArrays)
         EXPECT_EQ(dates[std::size_t(n)], -1); // the cell after the range stays
     }
 }
+
+// A date holding a time of day (possible in a file) is taken by its whole
+// day: on the end day it is a row, on the day before the start it is
+// brought forward, on the start day it is a row again.
+TEST_F(TAccountBuild, TakesALineDatedWithATimeOfDayByItsWholeDay)
+{
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(1) + 0.5);
+    AppendEntry(book, "2", {{DebitLine, 110, 20}, {CreditLine, 400, 20}}, "_", Jan(5) + 0.25);
+    AppendEntry(book, "3", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Jan(9) + 0.75);
+
+    ExpectRows(build("Cash", Jan(1), Jan(9)).Debit, {{"Sales", 10, 0}, {"Sales", 20, 2}, {"Sales", 30, 4}});
+    ExpectRows(build("Cash", Jan(2), Jan(5)).Debit, {{Bf, 10, 0}, {"Sales", 20, 2}});
+    ExpectRows(build("Cash", Jan(5), Jan(5)).Debit, {{Bf, 10, 0}, {"Sales", 20, 2}});
+}

@@ -61,10 +61,10 @@ TEST(TrialBalance, EdgeCases)
          SubAccountsFirst(), Jan5, false, "110:60 400:-60 =60"},
         {"included, each sub-account is a row of its own",
          SubAccountsFirst(), Jan5, true, "110.1:10 110.2:20 110:30 400:-60 =60"},
-        {"rolled up, a sub-account without its control account is not counted",
+        {"rolled up, a sub-account without its control account is a row of its own",
          BookBuilder().account(120, "Bank").account(130.5, "Orphan").account(400, "Sales")
              .entry("1", Jan5, {Dr(130.5, 25), Dr(120, 5), Cr(400, 30)}).build(),
-         Jan5, false, "120:5 130:0 400:-30 =5"},
+         Jan5, false, "120:5 130.5:25 400:-30 =30"},
         {"a line on the as-at day counts, one a day later does not",
          BookBuilder().account(110, "Cash").account(400, "Sales")
              .entry("1", Jan5, {Dr(110, 10), Cr(400, 10)})
@@ -82,6 +82,14 @@ TEST(TrialBalance, EdgeCases)
          BookBuilder().account(110, "Cash").account(400, "Sales")
              .entry("1", Jan5 + 1, {Dr(110, 10), Cr(400, 10)}).build(),
          Jan5, false, "110:0 400:0 =0"},
+        {"lines on folios outside the chart, and without an account, follow as rows of their own",
+         BookBuilder().account(110, "Cash").account(400, "Sales")
+             .entry("1", Jan5, {Dr(110, 100), Dr(999, 50), Dr(998.5, 5), Dr(0, 7), Cr(400, 162)}).build(),
+         Jan5, false, "110:100 400:-162 0:7 998.5:5 999:50 =162"},
+        {"a line dated with a time of day counts on its day",
+         BookBuilder().account(110, "Cash").account(400, "Sales")
+             .entry("1", Jan5 + 0.75, {Dr(110, 10), Cr(400, 10)}).build(),
+         Jan5, false, "110:10 400:-10 =10"},
         {"a fraction of a cent and a credit-only account",
          BookBuilder().account(110, "Cash").account(400, "Sales")
              .entry("1", Jan5, {Dr(110, 0.5), Cr(400, 0.5)}).build(),
@@ -92,6 +100,22 @@ TEST(TrialBalance, EdgeCases)
         EXPECT_EQ(RowsText(t), QString::fromLatin1(c.rows)) << c.name;
         EXPECT_EQ(t.AsAtDate, c.asAt);
         EXPECT_EQ(t.ListedBalance.size(), t.ListedFolio.size() + 1);
+    }
+}
+
+// A control account missing from the chart: rolled up or not, both totals
+// are the journal's, as with every account in place.
+TEST(TrialBalance, AnOrphanSubAccountKeepsTheTotalsTied)
+{
+    const Book book = BookBuilder()
+                          .account(110, "Cash")
+                          .account(150.1, "Deposit")
+                          .account(300, "Capital", AccountType::CapitalEquity)
+                          .entry("1", Jan5, {Dr(110, 380), Dr(150.1, 120), Cr(300, 500)})
+                          .build();
+    for (bool showSub : {false, true}) {
+        const TrialBalance t = ComputeTrialBalance(book, Query(Jan5, showSub));
+        EXPECT_EQ(RowsText(t), QStringLiteral("110:380 150.1:120 300:-500 =500")) << showSub;
     }
 }
 

@@ -80,6 +80,23 @@ TEST_F(BalanceSheetDrawingTest, EachLayoutDrawsItsLinesWhenTheirConditionsHold)
         EXPECT_EQ(body(MakeSheet(c.figures), c.layout), c.drawn) << c.what;
 }
 
+// Balances of type Other and lines outside the chart close both layouts in
+// a section of their own, so that the sheet shows every balance.
+TEST_F(BalanceSheetDrawingTest, TheOtherSectionEndsBothLayouts)
+{
+    BalanceSheetResult sheet = MakeSheet({{{"Cash", 130}}, {}, {}, {}, {}});
+    sheet.OtherItems = {{QStringLiteral("Suspense"), Currency::fromInt(100)},
+                        {QStringLiteral("Not in the chart: 999"), Currency::fromInt(30)}};
+    sheet.OtherCount = 2;
+    sheet.OtherTotal = Currency::fromInt(130);
+    const QStringList other{"Other", "Suspense", "100", "Not in the chart: 999", "30", "Balance", "130"};
+    EXPECT_EQ(body(sheet, WC),
+              QStringList({"CURRENT ASSETS", "Cash", "130", "Balance", "130", "WORKING CAPITAL", "130"}) + other);
+    EXPECT_EQ(body(sheet, TA), QStringList({"CURRENT ASSETS", "Cash", "130", "Balance", "130", "TOTAL ASSETS", "130",
+                                            "NET ASSETS", "130"}) +
+                                   other);
+}
+
 TEST_F(BalanceSheetDrawingTest, ReturnOnEquityShowsOnlyForEquityAboveZero)
 {
     const struct {

@@ -20,6 +20,7 @@
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
+#include "views/Report.h"
 #include "views/Running_Balance.h"
 
 #include <QComboBox>
@@ -201,6 +202,7 @@ TEST_F(Balance_SheetTest, TheScrollRangeKeepsA1000TwipMarginAndEnlargingShowsThe
 TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterADeletion)
 {
     Balance_Sheet* sheet = open();
+    sheet->SubAccounts->trigger(); // Cash alone, a row that opens its running balance
     ASSERT_FALSE(sheet->RowTop.empty());
     const double y = sheet->RowTop[0] - 100;
     Running_Balance* ledger = Running_Balance::DefaultInstance();
@@ -213,6 +215,23 @@ TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterAD
         EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/02/2024"));
         EXPECT_EQ(ledger->DateSearch[0]->Text(), changes ? QStringLiteral("03/01/2024") : QStringLiteral("20/01/2024"));
     }
+}
+
+// Rolled up, the Cash row holds Petty cash's 200: a left click opens the
+// T-account, which takes the sub-account in and ends at the row's 1,500.
+TEST_F(Balance_SheetTest, ALeftClickOnARowThatRollsUpSubAccountsOpensTheTAccount)
+{
+    Balance_Sheet* sheet = open();
+    ASSERT_FALSE(sheet->RowTop.empty());
+    sheet->Form_MouseDown();
+    sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
+    ASSERT_TRUE(SingleWindows().isLoaded<Report>());
+    Report* report = Report::DefaultInstance();
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(report->DateSearch[1]->Text(), QStringLiteral("05/02/2024"));
+    EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(1500));
+    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
 }
 
 TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)

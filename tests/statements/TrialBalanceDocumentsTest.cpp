@@ -3,6 +3,7 @@
 // their failures, the e-mail draft and the printed copies.
 
 #include "core/Tmain.h"
+#include "ledger/TrialBalance.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "files/XlrdReadBack.h"
@@ -14,9 +15,11 @@
 #include "platform/Shell.h"
 #include "statements/TrialBalanceCopy.h"
 #include "statements/TrialBalanceExport.h"
+#include "statements/TrialBalanceRows.h"
 #include "statements/TrialBalancePage.h"
 #include "statements/TrialBalanceSheet.h"
 #include "support/ExportDialogAnswer.h"
+#include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -379,4 +382,26 @@ TEST_F(TrialBalanceDocumentsTest, PrintOneDocumentPerCopyAndTheScaleBackAfterwar
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Printer Error, Please Check the Printer..."));
     EXPECT_EQ(Shared().PrintTextScale, 1.0f);
     PrinterSeam::useSystem();
+}
+
+// The rows of a computed statement take their names from the chart; lines
+// outside the chart and without an account are named for what they are,
+// and both totals stay equal in a balanced book.
+TEST(TrialBalanceRows, NameRowsOutsideTheChart)
+{
+    const Book book = BookBuilder()
+                          .account(110, "Cash")
+                          .account(150.1, "Deposit")
+                          .account(300, "Capital", AccountType::CapitalEquity)
+                          .entry("1", Day(2024, 1, 5), {Dr(110, 380), Dr(150.1, 120), Dr(999, 5), Dr(0, 7), Cr(300, 512)})
+                          .build();
+    TrialBalanceQuery query;
+    query.asAt = Day(2024, 1, 5);
+    const TrialBalanceDocument document = MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query));
+    QStringList names;
+    for (const TrialBalanceRow& row : document.rows)
+        names << row.name;
+    EXPECT_EQ(names, QStringList({"Cash", "Deposit", "Capital", "No account", "Not in the chart"}));
+    EXPECT_EQ(document.debitTotal, Money(512));
+    EXPECT_EQ(document.creditTotal, Money(512));
 }

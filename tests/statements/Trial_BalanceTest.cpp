@@ -17,6 +17,7 @@
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
+#include "views/Report.h"
 #include "views/Running_Balance.h"
 
 #include <QAction>
@@ -169,6 +170,35 @@ TEST_F(Trial_BalanceTest, ALeftClickOnADrawnRowOpensItsRunningBalanceUpToTheDate
     Running_Balance* ledger = Running_Balance::DefaultInstance();
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Sales"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+}
+
+// Rolled up, the Cash row holds Petty cash too: a left click opens the
+// ledger that takes it in, the T-account, ending at the row's 40.00; with
+// the sub-accounts shown the row is Cash alone and opens its running balance.
+TEST_F(Trial_BalanceTest, ALeftClickOnARowThatRollsUpSubAccountsOpensALedgerThatHoldsThem)
+{
+    window->mainLOAD();
+    ASSERT_EQ(window->statement().ListedFolio[0], Currency::fromInt(110));
+    const auto click = [this](int row) {
+        const QPoint at(100, (window->RowTop[std::size_t(row)] - 100) / 15);
+        QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
+    };
+    click(0);
+    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>());
+    ASSERT_TRUE(SingleWindows().isLoaded<Report>());
+    Report* report = Report::DefaultInstance();
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(40));
+    EXPECT_EQ(report->ledger().carriedDownSide, TAccountSideKind::Credit);
+    report->hide();
+
+    window->DisplaySubAcc->trigger();
+    click(0);
+    ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
+    EXPECT_EQ(Running_Balance::DefaultInstance()->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_FALSE(report->isVisible());
 }
 
 TEST_F(Trial_BalanceTest, CopyAndEmailReadTheLastComputation)

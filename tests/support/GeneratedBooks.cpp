@@ -1,0 +1,200 @@
+#include "support/GeneratedBooks.h"
+
+#include "support/JournalBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace {
+
+// A small generator of our own (SplitMix64): the same numbers with every
+// standard library, unlike the distributions of <random>.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 .. n - 1.
+    int below(int n) { return n <= 0 ? 0 : int(next() % std::uint64_t(n)); }
+    // True once in `n`.
+    bool oneIn(int n) { return below(n) == 0; }
+    template <class T>
+    const T& pick(const std::vector<T>& from) { return from[std::size_t(below(int(from.size())))]; }
+
+private:
+    std::uint64_t m_state;
+};
+
+struct ChartPlan {
+    std::vector<double> postable; // folios the lines are drawn from
+};
+
+constexpr AccountType Types[] = {AccountType::CurrentAsset,   AccountType::CurrentLiability,
+                                 AccountType::NonCurrentAsset, AccountType::NonCurrentLiability,
+                                 AccountType::CostOfGoodsSold, AccountType::Revenue,
+                                 AccountType::Expense,         AccountType::CapitalEquity,
+                                 AccountType::Other};
+
+ChartPlan buildChart(Dice& dice, BookBuilder& builder)
+{
+    ChartPlan plan;
+    builder.account(1, QStringLiteral("Balance b/f"), AccountType::Other);
+    plan.postable.push_back(1);
+
+    std::set<int> used{1};
+    const int accounts = 3 + dice.below(12);
+    const int capitals = 1 + dice.below(3);
+    for (int a = 0; a < accounts + capitals; ++a) {
+        int folio = 100 + dice.below(900);
+        while (used.count(folio))
+            folio = 100 + dice.below(900);
+        used.insert(folio);
+        const AccountType type = a < capitals ? AccountType::CapitalEquity : Types[dice.below(9)];
+        const QString name = QStringLiteral("Account %1").arg(folio);
+        const int subs = dice.oneIn(3) ? 1 + dice.below(3) : 0;
+        // A sub-account may stand before its control account in the chart;
+        // and now and then the control account is missing altogether.
+        const bool orphans = subs > 0 && dice.oneIn(4);
+        const bool subsFirst = subs > 0 && dice.oneIn(3);
+        const auto addSubs = [&](bool control) {
+            for (int k = 1; k <= subs; ++k) {
+                const double folioK = folio + k / 10.0;
+                const AccountType subType = dice.oneIn(3) ? Types[dice.below(9)] : type;
+                const QString subName = name + QStringLiteral(".%1").arg(k);
+                if (control)
+                    builder.sub(k, subName, subType);
+                else
+                    builder.account(folioK, subName, subType);
+                plan.postable.push_back(folioK);
+            }
+        };
+        if (subsFirst || orphans)
+            addSubs(false);
+        if (!orphans) {
+            builder.account(folio, name, type);
+            plan.postable.push_back(folio);
+            if (!subsFirst)
+                addSubs(true);
+        }
+        if (dice.oneIn(8))
+            builder.emptySlot();
+    }
+    return plan;
+}
+
+// A folio for one line: mostly an account of the chart, now and then one
+// outside it (a whole folio, or a sub-folio of an account), or folio 0.
+double lineFolio(Dice& dice, const ChartPlan& plan)
+{
+    const int roll = dice.below(40);
+    if (roll == 0)
+        return 0;
+    if (roll == 1)
+        return 1000 + dice.below(5);
+    if (roll == 2)
+        return std::floor(dice.pick(plan.postable)) + 0.77; // no such sub-account
+    return dice.pick(plan.postable);
+}
+
+double amountOf(Dice& dice)
+{
+    return (1 + dice.below(2000000)) / 100.0; // 0.01 .. 20,000.00
+}
+
+} // namespace
+
+GeneratedBook GenerateBook(std::uint32_t seed)
+{
+    Dice dice(seed);
+    BookBuilder builder;
+    const ChartPlan plan = buildChart(dice, builder);
+
+    GeneratedBook out;
+    const DateValue base = Day(2024, 1, 1) + dice.below(60);
+    const int span = 1 + dice.below(400);
+    const int entries = dice.below(40);
+    // One book in three holds one-sided or unbalanced entries.
+    const bool unbalancing = dice.oneIn(3);
+    for (int e = 0; e < entries; ++e) {
+        // Out of date order; on the boundaries of the span now and then; a
+        // time of day now and then.
+        DateValue day = base + dice.below(span + 1);
+        if (dice.oneIn(6))
+            day = dice.oneIn(2) ? base : base + span;
+        const DateValue date = dice.oneIn(5) ? day + (1 + dice.below(95)) / 96.0 : day;
+
+        std::vector<LineShape> lines;
+        const int debits = 1 + (dice.oneIn(3) ? dice.below(3) : 0);
+        const int credits = 1 + (dice.oneIn(3) ? dice.below(3) : 0);
+        double total = 0;
+        for (int d = 0; d < debits; ++d) {
+            const double amount = amountOf(dice);
+            total += amount;
+            lines.push_back(Dr(lineFolio(dice, plan), amount));
+        }
+        const int shape = unbalancing ? dice.below(8) : 3;
+        if (shape == 0) {
+            out.balanced = false; // one-sided: debits only
+        } else {
+            // Credits share the debit total out in whole cents.
+            std::int64_t cents = std::llround(total * 100);
+            for (int c = 0; c < credits; ++c) {
+                const std::int64_t part = c + 1 == credits ? cents : std::max<std::int64_t>(cents / credits, 0);
+                cents -= part;
+                lines.push_back(Cr(lineFolio(dice, plan), double(part) / 100.0));
+            }
+            if (shape == 1) {
+                lines.back().amount += 0.5; // unbalanced
+                out.balanced = false;
+            } else if (shape == 2) {
+                lines.back().amount = 0; // the last credit is 0: unbalanced
+                out.balanced = false;
+            }
+        }
+        builder.entry(QString::number(e + 1), date, lines, dice.oneIn(3) ? QStringLiteral("Note") : QStringLiteral("_"));
+    }
+
+    out.book = builder.build();
+    for (std::int32_t i = 0; i <= out.book.LastLine; ++i) {
+        if (dice.oneIn(4))
+            out.book.Lines[std::size_t(i)].LineReconciled = 1;
+    }
+    out.firstDay = base;
+    out.lastDay = base;
+    if (out.book.LastLine >= 0) {
+        out.firstDay = std::numeric_limits<DateValue>::max();
+        out.lastDay = std::numeric_limits<DateValue>::lowest();
+        for (std::int32_t i = 0; i <= out.book.LastLine; ++i) {
+            const DateValue day = std::trunc(out.book.Lines[std::size_t(i)].LineDate);
+            out.firstDay = std::min(out.firstDay, day);
+            out.lastDay = std::max(out.lastDay, day);
+        }
+    }
+    out.daysOfInterest = {out.firstDay - 1, out.firstDay, out.firstDay + (out.lastDay - out.firstDay) / 2,
+                          std::trunc(out.firstDay + (out.lastDay - out.firstDay) / 2), out.lastDay, out.lastDay + 1};
+    return out;
+}
+
+__int128 JournalDifference(const Book& book, DateValue from, DateValue to)
+{
+    __int128 difference = 0;
+    for (std::int32_t i = 0; i <= book.LastLine; ++i) {
+        const EntryLine& line = book.Lines[std::size_t(i)];
+        const DateValue day = std::trunc(line.LineDate);
+        if (day < from || day > to)
+            continue;
+        if (line.LineKind == DebitLine)
+            difference += line.LineAmount.raw();
+        else if (line.LineKind == CreditLine)
+            difference -= line.LineAmount.raw();
+    }
+    return difference;
+}
