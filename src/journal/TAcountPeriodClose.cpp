@@ -2,16 +2,22 @@
 // Forward and Carried Over Accounts, each behind "Are you sure ?" and the
 // administrator gate. The new journal is built whole by the ledger's pure
 // rebuilds; only a complete one is swapped into the book, and a refusal
-// leaves the journal, the file names and the net profit as they were.
+// leaves the journal, the file names and the net profit as they were. An
+// unbalanced journal is named, with its difference, before anything
+// changes, and the command goes on only when the user says so.
 
 #include "journal/TAcount.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/BusyDisplay.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/EntryRules.h"
+#include "core/FileErrors.h"
+#include "core/HelpMode.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "journal/HelpTopics.h"
+#include "journal/StartupValues.h"
 #include "ledger/PeriodClose.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -61,6 +67,14 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     if (m_fileCommandRunning || StatementComputation::Running())
         return false;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    commitFieldBeingEdited();
+    // Folio 1 would take the difference of an unbalanced journal in
+    // silence: the user decides first, and No leaves everything as it was.
+    if (!HelpModeOn()) {
+        const std::optional<QString> question = UnbalancedJournalQuestion(TheBook(), CurrentNumberChars().decimal);
+        if (question && MsgBox(*question, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation) != vbYes)
+            return false;
+    }
     if (!periodCloseMayGoOn(topic))
         return false;
     PeriodCloseResult result;
@@ -70,8 +84,8 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
         try {
             result = rebuild();
         } catch (const std::bad_alloc&) {
-            MsgBox(LoadResString(274));
-            return false;
+            result = PeriodCloseResult();
+            result.refusal = PeriodCloseRefusal::OutOfMemory;
         }
     }
     if (result.refused()) {
@@ -107,6 +121,7 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     shared.TargetFileName.clear();
     if (LoadSave::IsLoaded())
         LoadSave::Instance().txtSearchSpec->clear();
+    setWindowTitle(BaseCaption());
 
     // Nothing is written through the rows while they still show the old journal.
     m_shownEntry = {0, 1};

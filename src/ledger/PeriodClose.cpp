@@ -1,5 +1,6 @@
 #include "ledger/PeriodClose.h"
 
+#include "core/FileErrors.h"
 #include "ledger/CheckedCurrency.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/IncomeStatement.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <unordered_set>
 
 namespace {
@@ -94,6 +96,20 @@ Currency RoundedShare(double exact)
     return *share;
 }
 
+// A positive amount in ten-thousandths, beyond the Currency range too, as
+// plain text with at least two decimals: 1234.5 as "1234.50".
+QString WideAmountText(__int128 raw, QChar decimalChar)
+{
+    constexpr int Unit = 10000;
+    QString whole;
+    for (__int128 rest = raw / Unit; rest > 0 || whole.isEmpty(); rest /= 10)
+        whole.prepend(QChar(u'0' + int(rest % 10)));
+    QString fraction = QStringLiteral("%1").arg(int(raw % Unit), 4, 10, QLatin1Char('0'));
+    while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return whole + decimalChar + fraction;
+}
+
 bool IsIncomeAccount(std::uint8_t type)
 {
     return type == std::uint8_t(AccountType::CostOfGoodsSold) || type == std::uint8_t(AccountType::Revenue) ||
@@ -123,6 +139,8 @@ PeriodCloseResult BringBalancesForward(const Book& book, DateValue today)
         return result;
     } catch (const CurrencyOverflow&) {
         return Refusal(PeriodCloseRefusal::Overflow);
+    } catch (const std::bad_alloc&) {
+        return Refusal(PeriodCloseRefusal::OutOfMemory);
     }
 }
 
@@ -155,10 +173,14 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         }
         if (capitalBalance && capitalTotal == 0)
             return Refusal(PeriodCloseRefusal::ZeroCapitalTotal);
-        const double total = double(CheckedCurrency(capitalTotal).raw());
+        if (!capitalBalance && !net.isZero()) {
+            PeriodCloseResult refusal = Refusal(PeriodCloseRefusal::NoCapitalBalance);
+            refusal.netDistributed = net;
+            return refusal;
+        }
 
         NewJournal journal;
-        std::vector<std::pair<Currency, Currency>> shares; // capital folio, share
+        std::vector<std::pair<Currency, __int128>> capitals; // folio, balance
         for (int slot = 0; slot < index.slotCount(); ++slot) {
             if (!CarriesFolio(book, index, slot) || IsIncomeAccount(book.AccType[std::size_t(slot)]))
                 continue;
@@ -168,17 +190,28 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
             const Currency folio = book.AccFolio[std::size_t(slot)];
             AddBalancePair(journal, closing, folio, CheckedCurrency(balance), EntryNumber());
             if (isCapital(slot))
-                shares.emplace_back(folio, RoundedShare(net.toDouble() * (double(balance) / total)));
+                capitals.emplace_back(folio, balance);
         }
-        const Currency one = Currency::fromDouble(BroughtForwardFolio);
-        const QString note = LoadResString(273);
-        for (const auto& [folio, share] : shares) {
-            if (share.isZero() || net.isZero())
-                continue;
-            if (net > Currency())
-                AddPair(journal, closing, one, folio, share, note, EntryNumber());
-            else
-                AddPair(journal, closing, folio, one, share < Currency() ? -share : share, note, EntryNumber());
+        if (!net.isZero()) {
+            const Currency one = Currency::fromDouble(BroughtForwardFolio);
+            const QString note = LoadResString(273);
+            const double total = double(CheckedCurrency(capitalTotal).raw());
+            __int128 sharedOut = 0;
+            for (std::size_t k = 0; k < capitals.size(); ++k) {
+                const auto& [folio, balance] = capitals[k];
+                // The last share is what the others leave of the net.
+                const Currency share = k + 1 < capitals.size()
+                                           ? RoundedShare(net.toDouble() * (double(balance) / total))
+                                           : CheckedCurrency(__int128(net.raw()) - sharedOut);
+                sharedOut += share.raw();
+                if (share.isZero())
+                    continue;
+                // Profit: folio 1 to the capital account; loss: the other way.
+                if (net > Currency())
+                    AddPair(journal, closing, one, folio, share, note, EntryNumber());
+                else
+                    AddPair(journal, closing, folio, one, CheckedCurrency(-__int128(share.raw())), note, EntryNumber());
+            }
         }
 
         PeriodCloseResult result;
@@ -188,29 +221,59 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         return result;
     } catch (const CurrencyOverflow&) {
         return Refusal(PeriodCloseRefusal::Overflow);
+    } catch (const std::bad_alloc&) {
+        return Refusal(PeriodCloseRefusal::OutOfMemory);
     }
 }
 
 QString PeriodCloseRefusalMessage(const PeriodCloseResult& result)
 {
-    QString message = LoadResString(274);
     switch (result.refusal) {
     case PeriodCloseRefusal::UnknownFolios: {
         QStringList folios;
         for (Currency folio : result.unknownFolios)
             folios << folio.toPlainText();
-        message += QStringLiteral("\r\nLines on accounts that are not in the chart: ") +
-                   folios.join(QStringLiteral(", "));
-        break;
+        return LoadResString(274) + QStringLiteral("\r\nLines on accounts that are not in the chart: ") +
+               folios.join(QStringLiteral(", "));
     }
     case PeriodCloseRefusal::ZeroCapitalTotal:
-        message += QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
-        break;
+        return LoadResString(274) +
+               QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
+    case PeriodCloseRefusal::NoCapitalBalance:
+        return QStringLiteral("No capital account has a balance: the %1 of %2 cannot be shared among the capital "
+                              "accounts.\r\nGive a capital account its balance first; nothing was changed.")
+            .arg(result.netDistributed > Currency() ? QStringLiteral("profit") : QStringLiteral("loss"),
+                 WideAmountText(result.netDistributed > Currency() ? __int128(result.netDistributed.raw())
+                                                                   : -__int128(result.netDistributed.raw()),
+                                QLatin1Char('.')));
     case PeriodCloseRefusal::Overflow:
-        message += QStringLiteral("\r\nA balance is too large to carry.");
-        break;
+        return QStringLiteral("Balance too large.\r\nA balance or a share is beyond the largest amount a journal "
+                              "line can hold; nothing was changed.");
+    case PeriodCloseRefusal::OutOfMemory:
+        return FileErrorMessage(ErrOutOfMemory);
     case PeriodCloseRefusal::None:
         break;
     }
-    return message;
+    return {};
+}
+
+std::optional<QString> UnbalancedJournalQuestion(const Book& book, QChar decimalChar)
+{
+    __int128 difference = 0; // debits minus credits, in ten-thousandths
+    const std::int32_t count = std::min<std::int32_t>(book.LastLine + 1, std::int32_t(book.Lines.size()));
+    for (std::int32_t u = 0; u < count; ++u) {
+        const EntryLine& line = book.Lines[std::size_t(u)];
+        if (line.LineKind == DebitLine)
+            difference += line.LineAmount.raw();
+        else if (line.LineKind == CreditLine)
+            difference -= line.LineAmount.raw();
+    }
+    if (difference == 0)
+        return std::nullopt;
+    const bool debitsLarger = difference > 0;
+    return QStringLiteral("The journal is out of balance: the %1 are larger than the %2 by %3.\r\n\r\nThe new "
+                          "journal will carry the difference on folio 1. Go on?")
+        .arg(debitsLarger ? QStringLiteral("debits") : QStringLiteral("credits"),
+             debitsLarger ? QStringLiteral("credits") : QStringLiteral("debits"),
+             WideAmountText(debitsLarger ? difference : -difference, decimalChar));
 }

@@ -26,7 +26,9 @@ enum class PeriodCloseRefusal {
     None,
     UnknownFolios,    // lines with an amount on folio 0 or on a folio of no chart slot
     ZeroCapitalTotal, // capital accounts with balances that add up to 0
+    NoCapitalBalance, // a net to share and no capital account with a balance to share it
     Overflow,         // a balance or a share beyond the Currency range
+    OutOfMemory,      // the new journal did not fit in memory
 };
 
 struct PeriodCloseResult {
@@ -35,7 +37,7 @@ struct PeriodCloseResult {
     // The new journal; none when there is nothing to write (brought forward
     // then starts an empty entry, carried over keeps the journal).
     std::optional<NewJournal> journal;
-    Currency netDistributed; // carried over: the net of every line shared out
+    Currency netDistributed; // carried over: the net of every line shared out (with NoCapitalBalance: the net)
 
     bool refused() const { return refusal != PeriodCloseRefusal::None; }
 };
@@ -55,8 +57,21 @@ PeriodCloseResult BringBalancesForward(const Book& book, DateValue today);
 // capital total in double precision rounded to 2 decimals half to even,
 // against folio 1, noted 273 "Profit / Loss Distribution" (a profit
 // credits the capital account with the share, a loss debits it with the
-// share's absolute value). Folio 1 keeps what the rounding leaves.
+// share negated; a share of the other sign than the net is written as a
+// negative amount either way). The last capital account with a balance, in
+// chart order, takes what the rounding of the others leaves, so that the
+// shares add up to the net exactly and folio 1 nets to what the journal's
+// own imbalance left on it. A net with no capital balance to share it is
+// refused.
 PeriodCloseResult CarryAccountsOver(const Book& book);
 
-// The message of a refusal (string 274 first; the folios named).
+// The message of a refusal: string 274 first for lines outside the chart
+// (the folios named) and a zero capital total; a message of its own for no
+// capital balance, a balance beyond the range and memory run out.
 QString PeriodCloseRefusalMessage(const PeriodCloseResult& result);
+
+// The question a period close asks before anything changes when the
+// journal's debits and credits (lines of kind 1 and 2, every date) differ:
+// which side is larger and by how much, and that folio 1 takes the
+// difference. Nothing for a balanced journal.
+std::optional<QString> UnbalancedJournalQuestion(const Book& book, QChar decimalChar);

@@ -9,6 +9,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/OpenWindows.h"
 #include "journal/HelpTopics.h"
+#include "journal/StartupValues.h"
 #include "platform/Messages.h"
 #include "statements/StatementGuard.h"
 #include "support/JournalBuilder.h"
@@ -47,6 +48,7 @@ protected:
         Shared().AccountFilePath = path(QStringLiteral("book.acc"));
         Shared().TargetFileName = QStringLiteral("book.acc");
         Shared().NetProfit = Currency::fromInt(123);
+        w.setWindowTitle(FileCaption(Shared().AccountFilePath));
         MessageSeam::clear();
         return w;
     }
@@ -67,6 +69,7 @@ protected:
         EXPECT_EQ(Shared().TargetFileName, QStringLiteral("book.acc"));
         EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123));
         EXPECT_FALSE(Shared().CarryForwardRun);
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("book.acc")));
     }
 
     // The journal became `lines` lines, the book has no file and the first entry shows.
@@ -82,6 +85,7 @@ protected:
         EXPECT_EQ(w.shownEntry().first, 0);
         EXPECT_EQ(Shared().EntryFirst, 0);
         EXPECT_FALSE(Shared().CarryForwardRun);
+        EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("book.acc"))) << "Save asks for a new name";
     }
 };
 
@@ -185,6 +189,39 @@ TEST_F(TAcountPeriodClose, HelpModeExplainsAfterClosingTheWindows)
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
 }
 
+TEST_F(TAcountPeriodClose, AnUnbalancedBookIsNamedAndGoesOnOnlyOnYes)
+{
+    // Rent 50 against a bank line of 0: the debits are 50 larger.
+    Book book = ClosingBook();
+    AppendEntry(book, "4", {Dr(600, 50), Cr(110, 0)}, "Rent", Jan(21));
+    for (const bool carried : {false, true}) {
+        for (const int answer : {int(vbNo), int(vbYes)}) {
+            SCOPED_TRACE(std::string(carried ? "carried over" : "brought forward") +
+                         (answer == vbYes ? ", Yes" : ", No"));
+            TAcount& w = openOn(book);
+            w.ShowJournals_Click();
+            const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
+            MessageSeam::answerNext(answer);
+            carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_GE(MessageSeam::shown().size(), 1);
+            const ShownMessage& question = MessageSeam::shown()[0];
+            EXPECT_TRUE(question.prompt.contains(QStringLiteral("debits are larger than the credits by 50.00")))
+                << question.prompt.toStdString();
+            EXPECT_EQ(question.style & 7, MsgBoxStyle::YesNo);
+            if (answer == vbNo) {
+                expectUntouched(book);
+                EXPECT_FALSE(w.BookChanged) << "No changes nothing";
+                EXPECT_NE(OpenWindowLists().JournalWindows.at(place), nullptr) << "No closes no window";
+            } else {
+                expectRebuilt(w, 10);
+                EXPECT_EQ(MessageSeam::shown().size(), 1);
+            }
+            window.reset();
+        }
+    }
+}
+
 TEST_F(TAcountPeriodClose, ASmallJournalIsLeftAloneByBroughtForward)
 {
     const Book book = BookBuilder().account(110, "Cash").entry("1", Jan(3), {Dr(110, 5), Cr(110, 5)}).build();
@@ -208,6 +245,12 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
                                  .entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)})
                                  .entry("2", Jan(4), {Dr(1, 50), Cr(400, 50)})
                                  .build();
+    const Book noCapital = BookBuilder()
+                               .account(1, "Balance b/f", AccountType::Other)
+                               .account(110, "Cash")
+                               .account(400, "Revenue", AccountType::Revenue)
+                               .entry("1", Jan(4), {Dr(110, 50), Cr(400, 50)})
+                               .build();
     // The last account's balance leaves the range after the pairs of the
     // accounts before it were built.
     Book huge = ClosingBook();
@@ -220,13 +263,22 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
         const char* name;
         Book book;
         bool carried;
+        QString begins;
         QString says;
     } cases[] = {
-        {"brought forward, a line outside the chart", outside, false, QStringLiteral("999")},
-        {"carried over, a line outside the chart", outside, true, QStringLiteral("999")},
-        {"carried over, a zero capital total", zeroCapital, true, QStringLiteral("capital")},
-        {"brought forward, a balance beyond the range", huge, false, QStringLiteral("too large")},
-        {"carried over, a balance beyond the range", huge, true, QStringLiteral("too large")},
+        {"brought forward, a line outside the chart", outside, false, QStringLiteral("Accounts Not Balanced."),
+         QStringLiteral("999")},
+        {"carried over, a line outside the chart", outside, true, QStringLiteral("Accounts Not Balanced."),
+         QStringLiteral("999")},
+        {"carried over, a zero capital total", zeroCapital, true, QStringLiteral("Accounts Not Balanced."),
+         QStringLiteral("capital")},
+        {"carried over, a profit and no capital balance", noCapital, true,
+         QStringLiteral("No capital account has a balance"), QStringLiteral("profit of 50.00")},
+        // The book balances: the refusal says what is wrong instead.
+        {"brought forward, a balance beyond the range", huge, false, QStringLiteral("Balance too large."),
+         QStringLiteral("nothing was changed")},
+        {"carried over, a balance beyond the range", huge, true, QStringLiteral("Balance too large."),
+         QStringLiteral("nothing was changed")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +286,7 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
         c.carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
         expectUntouched(c.book);
         ASSERT_EQ(MessageSeam::shown().size(), 1);
-        EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("Accounts Not Balanced.")));
+        EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.begins)) << MessageSeam::shown()[0].prompt.toStdString();
         EXPECT_TRUE(MessageSeam::shown()[0].prompt.contains(c.says));
         window.reset();
     }

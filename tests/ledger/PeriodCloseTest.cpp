@@ -136,7 +136,7 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 1000", "Cr 310 1000" + BF},
                 {"Dr 300 300", "Cr 1 300" + PL},
                 {"Dr 310 100", "Cr 1 100" + PL}})},
-        {"three equal capitals: 33.33 each, 0.01 left on folio 1",
+        {"three equal capitals: 33.33 twice, the last takes 33.34",
          chart()
              .account(320, "Capital C", AccountType::CapitalEquity)
              .entry("1", Jan(3), {Dr(110, 300), Cr(300, 100), Cr(310, 100), Cr(320, 100)})
@@ -149,10 +149,24 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 100", "Cr 320 100" + BF},
                 {"Dr 1 33.33", "Cr 300 33.33" + PL},
                 {"Dr 1 33.33", "Cr 310 33.33" + PL},
-                {"Dr 1 33.33", "Cr 320 33.33" + PL}})},
-        {"no capital account: the net stays on folio 1",
-         chart().entry("1", Jan(4), {Dr(110, 100), Cr(400, 100)}).build(), 100,
-         pairs({{"Dr 110 100", "Cr 1 100" + BF}})},
+                {"Dr 1 33.34", "Cr 320 33.34" + PL}})},
+        {"three equal capitals and a loss of 100: the last takes -33.34",
+         chart()
+             .account(320, "Capital C", AccountType::CapitalEquity)
+             .entry("1", Jan(3), {Dr(110, 300), Cr(300, 100), Cr(310, 100), Cr(320, 100)})
+             .entry("2", Jan(4), {Dr(600, 100), Cr(110, 100)})
+             .build(),
+         -100,
+         pairs({{"Dr 110 200", "Cr 1 200" + BF},
+                {"Dr 1 100", "Cr 300 100" + BF},
+                {"Dr 1 100", "Cr 310 100" + BF},
+                {"Dr 1 100", "Cr 320 100" + BF},
+                {"Dr 300 33.33", "Cr 1 33.33" + PL},
+                {"Dr 310 33.33", "Cr 1 33.33" + PL},
+                {"Dr 320 33.34", "Cr 1 33.34" + PL}})},
+        {"no net and no capital account: nothing to share",
+         chart().entry("1", Jan(4), {Dr(110, 100), Cr(200, 100)}).build(), 0,
+         pairs({{"Dr 110 100", "Cr 1 100" + BF}, {"Dr 1 100", "Cr 200 100" + BF}})},
         {"a capital balance opposite the capital total, with a profit",
          chart()
              .entry("1", Jan(3), {Dr(110, 2000), Dr(310, 1000), Cr(300, 3000)})
@@ -174,7 +188,7 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 3000", "Cr 300 3000" + BF},
                 {"Dr 310 1000", "Cr 1 1000" + BF},
                 {"Dr 300 600", "Cr 1 600" + PL},
-                {"Dr 310 200", "Cr 1 200" + PL}})},
+                {"Dr 310 -200", "Cr 1 -200" + PL}})},
         {"revenue on a sub-account of its own type counts in the net",
          chart()
              .account(500, "Other income", AccountType::Revenue)
@@ -233,6 +247,8 @@ TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
                              .entry("2", Jan(4), {Dr(999, 1), Dr(0, 0), Cr(110, 1)})
                              .build();
     const Book zeroCapital = chart().entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)}).build();
+    // A profit of 100 and no capital account with a balance to share it.
+    const Book noCapital = chart().entry("1", Jan(4), {Dr(110, 100), Cr(400, 100)}).build();
     Book huge = chart().entry("1", Jan(3), {Dr(110, 1), Dr(110, 1), Cr(200, 1), Cr(200, 1)}).build();
     huge.Lines[0].LineAmount = huge.Lines[1].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2 + 1);
 
@@ -241,28 +257,67 @@ TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
         PeriodCloseResult result;
         PeriodCloseRefusal refusal;
         std::vector<Currency> folios;
+        QString begins; // the message
     };
     const std::vector<Currency> unknownFolios{Currency::fromInt(999), Currency()};
     const Case cases[] = {
         {"brought forward: lines outside the chart", BringBalancesForward(unknown, Today),
-         PeriodCloseRefusal::UnknownFolios, unknownFolios},
+         PeriodCloseRefusal::UnknownFolios, unknownFolios, QStringLiteral("Accounts Not Balanced.")},
         {"carried over: lines outside the chart", CarryAccountsOver(unknown), PeriodCloseRefusal::UnknownFolios,
-         unknownFolios},
-        {"carried over: a zero capital total", CarryAccountsOver(zeroCapital), PeriodCloseRefusal::ZeroCapitalTotal, {}},
+         unknownFolios, QStringLiteral("Accounts Not Balanced.")},
+        {"carried over: a zero capital total", CarryAccountsOver(zeroCapital), PeriodCloseRefusal::ZeroCapitalTotal, {},
+         QStringLiteral("Accounts Not Balanced.")},
+        {"carried over: a profit and no capital balance", CarryAccountsOver(noCapital),
+         PeriodCloseRefusal::NoCapitalBalance, {},
+         QStringLiteral("No capital account has a balance: the profit of 100.00 cannot be shared")},
         {"brought forward: a balance beyond the range", BringBalancesForward(huge, Today), PeriodCloseRefusal::Overflow,
-         {}},
-        {"carried over: a balance beyond the range", CarryAccountsOver(huge), PeriodCloseRefusal::Overflow, {}},
+         {}, QStringLiteral("Balance too large.")},
+        {"carried over: a balance beyond the range", CarryAccountsOver(huge), PeriodCloseRefusal::Overflow, {},
+         QStringLiteral("Balance too large.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.result.refusal, c.refusal);
         EXPECT_EQ(c.result.unknownFolios, c.folios);
         EXPECT_FALSE(c.result.journal.has_value());
-        EXPECT_TRUE(PeriodCloseRefusalMessage(c.result).startsWith(QStringLiteral("Accounts Not Balanced.")));
+        EXPECT_TRUE(PeriodCloseRefusalMessage(c.result).startsWith(c.begins)) << PeriodCloseRefusalMessage(c.result).toStdString();
     }
+    PeriodCloseResult outOfMemory;
+    outOfMemory.refusal = PeriodCloseRefusal::OutOfMemory;
+    EXPECT_EQ(PeriodCloseRefusalMessage(outOfMemory), QStringLiteral("Out of Memory, (Time to Upgrade to 64bit)"));
     EXPECT_TRUE(PeriodCloseRefusalMessage(cases[0].result).endsWith(QStringLiteral("999, 0")));
     // Brought forward needs no capital total.
     EXPECT_FALSE(BringBalancesForward(zeroCapital, Today).refused());
+}
+
+TEST(PeriodClose, AnUnbalancedJournalIsNamedWithItsDifference)
+{
+    Book beyond = chart().entry("1", Jan(3), {Dr(110, 1), Dr(200, 1), Cr(300, 0)}).build();
+    beyond.Lines[0].LineAmount = beyond.Lines[1].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const struct {
+        const char* name;
+        Book book;
+        QString says; // "" for no question
+    } cases[] = {
+        {"balanced", capitalBook(1000, 600), QString()},
+        {"debits larger", chart().entry("1", Jan(3), {Dr(110, 50.5), Cr(400, 0)}).build(),
+         QStringLiteral("the debits are larger than the credits by 50,50.")},
+        {"credits larger", chart().entry("1", Jan(3), {Dr(110, 10), Cr(400, 12.3456)}).build(),
+         QStringLiteral("the credits are larger than the debits by 2,3456.")},
+        {"a difference beyond the currency range", beyond,
+         QStringLiteral("the debits are larger than the credits by 1844674407370955,1614.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> question = UnbalancedJournalQuestion(c.book, QLatin1Char(','));
+        if (c.says.isEmpty()) {
+            EXPECT_FALSE(question.has_value());
+            continue;
+        }
+        ASSERT_TRUE(question.has_value());
+        EXPECT_TRUE(question->contains(c.says)) << question->toStdString();
+        EXPECT_TRUE(question->contains(QStringLiteral("folio 1")));
+    }
 }
 
 } // namespace
