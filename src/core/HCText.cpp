@@ -10,8 +10,8 @@ QString HelpIntroText()
                        "mark '?' display. By using this pointer you can get help on any of commands and functions "
                        "just by clicking on them..."),
         QStringLiteral("To exit out of help mode unselect the Help / Contents menu item or close this window..."),
-        QStringLiteral("REMEMBER : The first journal entry (Lowest Date) will be start of finacial period and the "
-                       "last journal entry (Highest Date) will be the end of the finacial period."),
+        QStringLiteral("REMEMBER : The first journal entry (Lowest Date) will be start of financial period and the "
+                       "last journal entry (Highest Date) will be the end of the financial period."),
         QStringLiteral("OTHER INFORMATION"),
         QStringLiteral("The program sets out its journal, ledgers and statements in the form accountants and "
                        "bookkeepers already know, so that anyone with that background can read them without any "

@@ -118,8 +118,8 @@ HelpTopicText CommandTopic(HelpTopic topic)
                                    "large data file because of the large amount of entries it can hold in memory."),
                     QStringLiteral("(Rule number one of basic computer: BACKUP OF FILES should always be made every "
                                    "so often.)"),
-                    QStringLiteral("Tip - Windows XP does use around 512Mb's less memory than Vista or 7,8 so you can "
-                                   "process entries much faster and allot more."),
+                    QStringLiteral("Tip - A lighter desktop and fewer programs running beside Norvale leave more memory "
+                                   "to the book, so you can process entries much faster and hold more."),
                     SaveFormsParagraphs(),
                 })};
     case HelpTopic::SaveProjectAs:

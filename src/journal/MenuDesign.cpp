@@ -35,7 +35,7 @@ constexpr MenuItemDesign Design[] = {
     {K::Separator, 1, "Stage1"},
     {K::Command, 1, "ShowTaccount", -1, 130, "", "F2"},
     {K::Command, 1, "Rb_MenuItem", -1, 131, "", "F3"},
-    {K::Separator, 1, "Sage5"},
+    {K::Separator, 1, "Stage5"},
     {K::Submenu, 1, "Renc", -1, 132},
     {K::Command, 2, "RA1", 0, 129, "", "Ctrl+J"},
     {K::Separator, 2, "RA1", 1},

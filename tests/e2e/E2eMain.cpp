@@ -1,6 +1,8 @@
 // Main of the end-to-end tests: the display (an Xvfb server with a window
 // manager) starts before the first scenario runs, never for merely listing
 // the scenarios, and this process joins it to take failure screenshots.
+// A scenario fails when the window manager started a program or another
+// program showed a window while it ran.
 #include "EndToEndTest.h"
 #include "XSession.h"
 
@@ -37,6 +39,27 @@ private:
     std::unique_ptr<QGuiApplication> m_app;
 };
 
+// Fails the scenario in which the session first names an intruder (one
+// named at the session's start fails the first scenario).
+class IntruderCheck : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (!session)
+            return;
+        for (const QString& intruder : session->intruders()) {
+            if (m_reported.contains(intruder))
+                continue;
+            m_reported.append(intruder);
+            ADD_FAILURE() << "Nothing but the program under test may start or show a window on the test display: "
+                          << qPrintable(intruder);
+        }
+    }
+
+private:
+    QStringList m_reported;
+};
+
 } // namespace
 
 QString TestDisplay()
@@ -44,9 +67,23 @@ QString TestDisplay()
     return session ? session->display() : QString();
 }
 
+// The paths come at run time, not compiled in, so that the tests' objects
+// are the same in every clone and the compiler cache serves them all.
+QString ProgramUnderTest()
+{
+    return qEnvironmentVariable("NV_E2E_PROGRAM",
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/../app/norvale"));
+}
+
+QString ShotFolder()
+{
+    return qEnvironmentVariable("NV_E2E_SHOT_FOLDER", QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new IntruderCheck);
     return RUN_ALL_TESTS();
 }

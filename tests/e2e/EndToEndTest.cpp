@@ -12,12 +12,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-#ifndef NV_PROGRAM
-#error "NV_PROGRAM names the program under test"
-#endif
-#ifndef NV_SHOT_FOLDER
-#error "NV_SHOT_FOLDER names the folder of the failure screenshots"
-#endif
 
 void EndToEnd::SetUp()
 {
@@ -31,7 +25,8 @@ void EndToEnd::SetUp()
 void EndToEnd::TearDown()
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString shot = QStringLiteral(NV_SHOT_FOLDER "/e2e-%1.%2.png")
+    const QString shot = QDir(ShotFolder())
+                             .filePath(QStringLiteral("e2e-%1.%2.png"))
                              .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()));
     // Only the screenshot of a scenario that failed this time stays.
     QFile::remove(shot);
@@ -74,9 +69,7 @@ QString EndToEnd::startProgram(const QString& fileName)
     program.setWorkingDirectory(folder.path());
     program.setStandardOutputFile(pathOf(QStringLiteral("program.log")));
     program.setStandardErrorFile(pathOf(QStringLiteral("program.log")), QIODevice::Append);
-    // NV_E2E_PROGRAM runs the scenarios against another build of the program.
-    const QString programPath = qEnvironmentVariable("NV_E2E_PROGRAM", QStringLiteral(NV_PROGRAM));
-    StartTiedToTest(program, programPath, {fileName});
+    StartTiedToTest(program, ProgramUnderTest(), {fileName});
     if (!program.waitForStarted(ExpectationMs))
         return QString();
     return x.waitForActiveWindow(MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName));

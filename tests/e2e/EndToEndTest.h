@@ -19,6 +19,12 @@
 
 // The display all scenarios of this process share (started before the first).
 QString TestDisplay();
+// The program the scenarios start: $NV_E2E_PROGRAM, by default the build's
+// own (app/norvale beside the tests' folder).
+QString ProgramUnderTest();
+// Where a failed scenario leaves its screenshot: $NV_E2E_SHOT_FOLDER, by
+// default the build folder.
+QString ShotFolder();
 
 // The main window's title, and that of the program's message boxes.
 inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 : ");

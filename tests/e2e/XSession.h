@@ -4,9 +4,16 @@
 // manager, as a user's desktop has one: fluxbox, which like most desktops
 // draws a window's frame as the window asks (a fixed dialog frame without
 // minimise and maximise buttons). It lives as long as the object.
+//
+// The window manager must start no program of its own (a wallpaper setter
+// that shows its failure in a window takes the focus from a scenario): it
+// runs every command through a shell that only records it, and the session
+// watches the display's managed windows for any that the program under test
+// did not open. intruders() names both.
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,11 +31,24 @@ public:
     QString display() const { return m_display; }
     QString error() const { return m_error; }
 
+    // The commands the window manager asked to run, the programs it still
+    // has running, and the windows shown by any program but a direct child
+    // of this test process (the program under test), since the start; each
+    // with what names it. Empty while all is as it should be.
+    QStringList intruders();
+
 private:
     bool windowManagerRunning() const;
+    void watchWindows();
+    void noteNewWindows();
+
 
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_windowWatch;
+    QByteArray m_windowLists;
+    QStringList m_windowsSeen;
+    QStringList m_strangeWindows;
     QTemporaryDir m_home;
     QString m_display;
     QString m_error;

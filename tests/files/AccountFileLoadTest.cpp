@@ -14,6 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -159,13 +164,50 @@ TEST(WriteErrorNumber, NoRoomOfAnyKindIsDriveFull)
         EXPECT_EQ(WriteErrorNumber(errnoValue), number) << errnoValue;
 }
 
+// Runs `load` as a user whom file permissions stop: this process when it is
+// not the superuser, otherwise a child process that gives up the
+// superuser's rights for those of "nobody" first (and only reads files and
+// exits, which is safe after fork). The load's error number, or -1 when the
+// child could not become that user.
+int ErrorNumberAsOrdinaryUser(const std::function<int()>& load)
+{
+    if (::geteuid() != 0)
+        return load();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return -1;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            ::_exit(255);
+        ::_exit(load() & 0xff);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(AccountFileLoadTest, AFileTheUserMayNotReadIsDeniedAccess)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    const QString file = writeFile(QStringLiteral("private.acc"), WriteAccountFile(SampleBook(1, 4), Caption).bytes);
+    // The folder is open to all, so that only each file's own permissions decide.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                                        | QFile::ExeGroup));
+    const QByteArray bytes = WriteAccountFile(SampleBook(1, 4), Caption).bytes;
+    const QString open = writeFile(QStringLiteral("open.acc"), bytes);
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const QString file = writeFile(QStringLiteral("private.acc"), bytes);
     ASSERT_TRUE(QFile::setPermissions(file, QFile::WriteOwner));
-    EXPECT_EQ(LoadAccountFile(file).errorNumber, ErrPermissionDenied);
+
+    EXPECT_EQ(ErrorNumberAsOrdinaryUser([&] { return LoadAccountFile(open).errorNumber; }), 0)
+        << "the same user reads a file open to all";
+    EXPECT_EQ(ErrorNumberAsOrdinaryUser([&] { return LoadAccountFile(file).errorNumber; }), ErrPermissionDenied);
 }
 
 } // namespace

@@ -1,49 +1,27 @@
 #include "AccountFileSampleBooks.h"
 
-#include "platform/CodePage.h"
-
-#include <random>
+#include "support/Picker.h"
 
 namespace {
 
-class Picker {
-public:
-    explicit Picker(std::uint64_t seed) : m_random(seed) {}
+TaggedText SampleSetting(Picker& pick, int length)
+{
+    if (pick.oneIn(3))
+        return {};
+    return TaggedText(pick.anyText(length));
+}
 
-    int upTo(int n) { return int(m_random() % std::uint64_t(n + 1)); }
-    bool oneIn(int n) { return upTo(n - 1) == 0; }
-    std::int64_t raw() { return std::int64_t(m_random()) >> upTo(60); }
-
-    // Up to `length` characters of the code page, NUL and the high half included.
-    QString text(int length)
-    {
-        QString s;
-        const int n = upTo(length);
-        for (int i = 0; i < n; ++i)
-            s += *CodePage::charOfCode(oneIn(4) ? upTo(255) : 'a' + upTo(25));
-        return s;
-    }
-    TaggedText setting(int length)
-    {
-        if (oneIn(3))
-            return {};
-        return TaggedText(text(length));
-    }
-    EntryLine line()
-    {
-        EntryLine line;
-        line.LineDate = 30000 + upTo(20000) + (oneIn(5) ? 0.25 : 0.0);
-        line.LineKind = std::uint8_t(oneIn(10) ? upTo(255) : 1 + upTo(1));
-        line.LineFolio = Currency::fromRaw(raw());
-        line.LineAmount = Currency::fromRaw(oneIn(2) ? -raw() : raw());
-        line.LineNote = oneIn(3) ? QStringLiteral("_") : text(30);
-        line.LineReconciled = std::uint8_t(oneIn(4) ? upTo(255) : upTo(1));
-        return line;
-    }
-
-private:
-    std::mt19937_64 m_random;
-};
+EntryLine SampleLine(Picker& pick)
+{
+    EntryLine line;
+    line.LineDate = 30000 + pick.upTo(20000) + (pick.oneIn(5) ? 0.25 : 0.0);
+    line.LineKind = std::uint8_t(pick.oneIn(10) ? pick.upTo(255) : 1 + pick.upTo(1));
+    line.LineFolio = Currency::fromRaw(pick.raw());
+    line.LineAmount = Currency::fromRaw(pick.oneIn(2) ? -pick.raw() : pick.raw());
+    line.LineNote = pick.oneIn(3) ? QStringLiteral("_") : pick.anyText(30);
+    line.LineReconciled = std::uint8_t(pick.oneIn(4) ? pick.upTo(255) : pick.upTo(1));
+    return line;
+}
 
 } // namespace
 
@@ -62,8 +40,8 @@ Book SampleBook(std::uint64_t seed, int lines)
     Picker pick(seed);
     Book book;
     AccountFileSettings& s = book.Settings;
-    s.BusinessName = pick.setting(40);
-    if (const QString password = pick.text(8); !password.isEmpty()) // "" is no password
+    s.BusinessName = SampleSetting(pick, 40);
+    if (const QString password = pick.anyText(8); !password.isEmpty()) // "" is no password
         s.FilePassword = password;
     s.JournalDecimals = std::int16_t(pick.upTo(3));
     s.TAccountDecimals = std::int16_t(pick.upTo(3));
@@ -73,32 +51,32 @@ Book SampleBook(std::uint64_t seed, int lines)
     s.DateStyleIndex = std::int16_t(pick.upTo(8));
     s.HeaderFlag = std::int32_t(pick.raw());
     s.AutoIncrementId = std::int16_t(pick.upTo(1));
-    s.AppFontName = pick.setting(20);
+    s.AppFontName = SampleSetting(pick, 20);
     s.FontSpare = std::int16_t(pick.raw());
     s.AppFontCharset = std::int16_t(pick.upTo(255));
-    s.AdminPassword = pick.setting(10);
+    s.AdminPassword = SampleSetting(pick, 10);
     s.FolioDash = pick.oneIn(2) ? -1 : 0;
-    s.BusinessAddress = pick.setting(60);
+    s.BusinessAddress = SampleSetting(pick, 60);
     s.HeaderSpare = std::int32_t(pick.raw());
 
     book.resizeChart(std::int16_t(pick.oneIn(3) ? pick.upTo(13) : 14 + pick.upTo(40)));
     for (int slot = 0; slot <= book.AccountTop; ++slot) {
         book.AccFolio[slot] = Currency::fromRaw(pick.raw());
-        book.AccName[slot] = pick.text(20);
+        book.AccName[slot] = pick.anyText(20);
         book.AccType[slot] = std::uint8_t(pick.upTo(8));
-        book.AccDetails[slot] = pick.text(20);
-        book.AccAddress[slot] = pick.text(10) + QStringLiteral("\r\n") + pick.text(10);
-        book.AccReserved[slot] = pick.text(5);
+        book.AccDetails[slot] = pick.anyText(20);
+        book.AccAddress[slot] = pick.anyText(10) + QStringLiteral("\r\n") + pick.anyText(10);
+        book.AccReserved[slot] = pick.anyText(5);
         if (pick.oneIn(2))
             book.AccountList.append(book.AccName[slot]);
     }
 
     for (int k = 0; k < GroupCount; ++k) {
         if (!pick.oneIn(4))
-            book.GroupNames[k] = pick.text(120);
+            book.GroupNames[k] = pick.anyText(120);
         const int size = pick.oneIn(5) ? pick.upTo(1) : 2 + pick.upTo(5);
         for (int i = 0; i < size; ++i)
-            book.GroupNLines[k].push_back(pick.line());
+            book.GroupNLines[k].push_back(SampleLine(pick));
     }
 
     book.resizeJournal(std::max(lines, 2) - 1);
@@ -106,8 +84,8 @@ Book SampleBook(std::uint64_t seed, int lines)
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         if (i > 0 && pick.oneIn(3))
             ++entry;
-        book.LineId[i] = pick.oneIn(20) ? pick.text(14) : QString::number(entry);
-        book.Lines[i] = pick.line();
+        book.LineId[i] = pick.oneIn(20) ? pick.anyText(14) : QString::number(entry);
+        book.Lines[i] = SampleLine(pick);
     }
     return book;
 }

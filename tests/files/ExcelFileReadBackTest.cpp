@@ -1,7 +1,7 @@
 // Reads what ExcelFile wrote with an independent reader: xlrd, run by the
-// system's Python through read_xls.py beside this file.
+// system's Python through tests/support/read_xls.py.
 
-#include "XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 
 #include "files/ExcelFile.h"
 #include "support/TestSupport.h"

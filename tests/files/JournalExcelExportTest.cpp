@@ -1,7 +1,7 @@
 // The journal sheet: its cells read back by an independent reader, its set-up
 // records, the rows a sheet cannot hold, and failures reported.
 
-#include "XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 
 #include "core/FileErrors.h"
 #include "core/NewBook.h"

@@ -8,7 +8,7 @@
 #include "files/StatementHtml.h"
 #include "files/StatementRtf.h"
 #include "files/StatementSheet.h"
-#include "files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
 

@@ -3,41 +3,11 @@
 #include "core/NewBook.h"
 #include "platform/CodePage.h"
 #include "platform/SystemLocale.h"
+#include "support/Picker.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
-
-class Picker {
-public:
-    explicit Picker(std::uint64_t seed) : m_random(seed) {}
-
-    int upTo(int n) { return int(m_random() % std::uint64_t(n + 1)); }
-    bool oneIn(int n) { return upTo(n - 1) == 0; }
-    // Not negative, below 2^60.
-    std::int64_t raw() { return std::int64_t(m_random() >> (4 + upTo(56))); }
-
-    // Characters of the code page other than NUL, line breaks and ",",
-    // without outer blanks.
-    QString text(int length, bool atLeastOne = false)
-    {
-        QString s;
-        const int n = atLeastOne ? 1 + upTo(length - 1) : upTo(length);
-        while (s.size() < n) {
-            const int code = oneIn(4) ? 1 + upTo(254) : 'a' + upTo(25);
-            if (code == '\r' || code == '\n' || code == ',')
-                continue;
-            s += *CodePage::charOfCode(code);
-        }
-        while (s.startsWith(QLatin1Char(' ')) || s.endsWith(QLatin1Char(' ')))
-            s.replace(s.startsWith(QLatin1Char(' ')) ? 0 : s.size() - 1, 1, QLatin1Char('x'));
-        return s;
-    }
-
-private:
-    std::mt19937_64 m_random;
-};
 
 int sideRank(std::uint8_t kind)
 {
@@ -52,8 +22,8 @@ void fillChart(Book& book, Picker& pick, FileKind kind)
     for (int slot = 0; slot <= top; ++slot) {
         const bool empty = kind == FileKind::Csv && pick.oneIn(6);
         book.AccFolio[slot] =
-            empty ? Currency() : Currency::fromRaw(pick.oneIn(8) ? -1 - pick.upTo(9999) : 1 + pick.raw());
-        book.AccName[slot] = empty ? QString() : pick.text(20);
+            empty ? Currency() : Currency::fromRaw(pick.oneIn(8) ? -1 - pick.upTo(9999) : 1 + pick.nonNegative());
+        book.AccName[slot] = empty ? QString() : pick.plainText(20);
         book.AccType[slot] = std::uint8_t(empty ? 0 : pick.upTo(8));
         book.AccountList.append(book.AccName[slot]);
     }
@@ -81,13 +51,13 @@ Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
     Picker pick(seed);
     Book book = MakeNewBook(SystemLocale {}, TestToday);
     book.Settings.DateStyleIndex = std::int16_t(dateStyle);
-    book.Settings.BusinessName = pick.oneIn(4) ? QString() : pick.text(40);
+    book.Settings.BusinessName = pick.oneIn(4) ? QString() : pick.plainText(40);
     fillChart(book, pick, kind);
 
     book.Lines.clear();
     book.LineId.clear();
     for (int e = 0; e < entries; ++e) {
-        const QString id = pick.oneIn(10) ? pick.text(14) : QString::number(e + 1);
+        const QString id = pick.oneIn(10) ? pick.plainText(14) : QString::number(e + 1);
         const DateValue date = 32874 + pick.upTo(16800); // 1990 to 2035
         std::vector<EntryLine> lines(std::size_t(1 + pick.upTo(6)));
         for (EntryLine& line : lines) {
@@ -96,12 +66,12 @@ Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
             line.LineFolio = pick.oneIn(10) ? Currency() : book.AccFolio[std::size_t(pick.upTo(book.AccountTop))];
             if (line.LineKind != 0)
                 line.LineAmount =
-                    pick.oneIn(10) ? Currency() : Currency::fromRaw(pick.oneIn(6) ? -pick.raw() : pick.raw());
+                    pick.oneIn(10) ? Currency() : Currency::fromRaw(pick.oneIn(6) ? -pick.nonNegative() : pick.nonNegative());
         }
         std::stable_sort(lines.begin(), lines.end() - 1, [](const EntryLine& a, const EntryLine& b) {
             return sideRank(a.LineKind) < sideRank(b.LineKind);
         });
-        lines.back().LineNote = pick.oneIn(3) ? QStringLiteral("_") : pick.text(30, true);
+        lines.back().LineNote = pick.oneIn(3) ? QStringLiteral("_") : pick.plainText(30, true);
         for (EntryLine& line : lines) {
             book.Lines.push_back(line);
             book.LineId.emplace_back(id);

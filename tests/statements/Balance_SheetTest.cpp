@@ -11,7 +11,7 @@
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/Printformer.h"
-#include "files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "platform/Clipboard.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"

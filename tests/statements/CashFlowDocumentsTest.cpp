@@ -1,4 +1,4 @@
-#include "../files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "CashFlowFixtures.h"
 #include "statements/CashFlowDocuments.h"
 #include "support/TestSupport.h"

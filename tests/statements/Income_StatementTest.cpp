@@ -4,7 +4,7 @@
 
 #include "IncomeFixtures.h"
 
-#include "../files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "controls/CalanderForm.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"

@@ -6,7 +6,7 @@
 #include "ledger/TrialBalance.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
-#include "files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"

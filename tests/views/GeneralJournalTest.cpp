@@ -4,7 +4,7 @@
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
-#include "files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "support/ExportDialogAnswer.h"

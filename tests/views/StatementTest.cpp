@@ -1,5 +1,5 @@
 #include "core/Tmain.h"
-#include "files/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/RunningBalanceExport.h"

@@ -1,4 +1,4 @@
-#include "XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 
 #include <QCoreApplication>
 #include <QFile>
