@@ -21,7 +21,7 @@ namespace {
 const DateValue ClosedOn = Day(2029, 1, 1); // brought forward's "today"
 const DateValue AfterAll = Day(2030, 1, 1); // as at: every line counts
 
-struct GeneratedBook {
+struct ClosingBook {
     Book book;
     __int128 imbalance = 0; // debits minus credits of the journal, ten-thousandths
     QString story;          // what the generator chose, for a failure message
@@ -33,7 +33,7 @@ struct GeneratedBook {
 // then compound entries over two periods with amounts to the cent, the
 // latest dates not always last; one book in five has an entry whose sides
 // differ.
-GeneratedBook Generate(unsigned seed)
+ClosingBook Generate(unsigned seed)
 {
     std::mt19937 random(seed);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -65,7 +65,7 @@ GeneratedBook Generate(unsigned seed)
         }
     }
 
-    GeneratedBook generated;
+    ClosingBook generated;
     const auto entry = [&](const QString& number, DateValue date, std::vector<LineShape> lines) {
         for (const LineShape& line : lines)
             generated.imbalance += (line.kind == DebitLine ? 1 : -1) *
@@ -163,7 +163,7 @@ bool IsIncome(std::uint8_t type)
 TEST(PeriodCloseOverGeneratedBooks, KeepsTheTrialBalanceAndTheBalanceSheet)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        const GeneratedBook generated = Generate(seed);
+        const ClosingBook generated = Generate(seed);
         const Book& old = generated.book;
         SCOPED_TRACE(generated.story.toStdString());
         const auto oldBalances = Balances(old);
