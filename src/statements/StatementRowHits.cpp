@@ -3,6 +3,7 @@
 #include "statements/StatementRowHits.h"
 
 #include "core/Lookups.h"
+#include "ledger/LedgerFolios.h"
 
 int RowUnder(const std::vector<std::int32_t>& rowTop, double y, double band)
 {
@@ -15,5 +16,7 @@ int RowUnder(const std::vector<std::int32_t>& rowTop, double y, double band)
 
 QString RowTipText(const Book& book, Currency folio, QChar decimalChar)
 {
-    return folio.toPlainText(decimalChar) + QStringLiteral(" / ") + AccountNameByFolio(book, folio);
+    // A row of lines outside the chart says so, as the statement's row does.
+    const QString name = AccountSlotByFolio(book, folio) >= 0 ? AccountNameByFolio(book, folio) : UnknownFolioCaption(folio);
+    return folio.toPlainText(decimalChar) + QStringLiteral(" / ") + name;
 }

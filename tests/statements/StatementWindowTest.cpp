@@ -126,6 +126,16 @@ TEST_F(StatementWindowTest, SubAccountTipUsesTheDecimalCharacterNeverTheDash)
     EXPECT_EQ(window->P->text(), QStringLiteral("110.1 / Petty cash"));
 }
 
+TEST_F(StatementWindowTest, TheTipOfARowOutsideTheChartSaysSo)
+{
+    window->folios = {Currency::fromInt(999), Currency::fromInt(0)};
+    QTest::mouseMove(surface(), At(2500)); // away first: a move to where the pointer is sends nothing
+    QTest::mouseMove(surface(), At(1700));
+    EXPECT_EQ(window->P->text(), QStringLiteral("999 / Not in the chart"));
+    QTest::mouseMove(surface(), At(2050));
+    EXPECT_EQ(window->P->text(), QStringLiteral("0 / No account"));
+}
+
 TEST_F(StatementWindowTest, PressAndReleaseOpensTheRowsLedgerButAMoveBetweenOpensNothing)
 {
     QTest::mousePress(surface(), Qt::LeftButton, {}, At(2000));
