@@ -60,7 +60,9 @@ protected:
         for (int i = 0; i < position; ++i)
             keys += QStringLiteral(" Down");
         x.key(keys + QStringLiteral(" Right Return"));
-        EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+        // The closed book is a new book: the caption no longer names the old file.
+        EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Norvale V7\\.5 : ?$")).isEmpty())
+            << "the caption still names a file after the period close";
 
         x.key(QStringLiteral("ctrl+s"));
         EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())
