@@ -1,27 +1,43 @@
 #include "ledger/LedgerEntries.h"
 
-#include <limits>
+#include "ledger/CheckedCurrency.h"
 
 namespace {
 
+__int128 Magnitude(__int128 value)
+{
+    return value < 0 ? -value : value;
+}
+
 // a × b ÷ c on ten-thousandths, rounded half to even; throws when the
 // quotient leaves the range. c is not 0.
-Currency ScaledShare(Currency a, Currency b, Currency c)
+Currency ScaledShare(__int128 a, Currency b, __int128 c)
 {
-    const __int128 product = __int128(a.raw()) * b.raw();
-    const __int128 divisor = c.raw();
-    __int128 quotient = product / divisor;
-    __int128 remainder = product % divisor;
+    const __int128 product = a * b.raw();
+    __int128 quotient = product / c;
+    const __int128 remainder = product % c;
     if (remainder != 0) {
-        const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-        const __int128 absDivisor = divisor < 0 ? -divisor : divisor;
-        const bool negative = (product < 0) != (divisor < 0);
+        const __int128 twice = Magnitude(remainder) * 2;
+        const __int128 absDivisor = Magnitude(c);
+        const bool negative = (product < 0) != (c < 0);
         if (twice > absDivisor || (twice == absDivisor && (quotient % 2) != 0))
             quotient += negative ? -1 : 1;
     }
-    if (quotient > std::numeric_limits<std::int64_t>::max() || quotient < std::numeric_limits<std::int64_t>::min())
-        throw CurrencyOverflow();
-    return Currency::fromRaw(std::int64_t(quotient));
+    return CheckedCurrency(quotient);
+}
+
+// Shares `amount` over the rows by their weights (held in the rows'
+// amounts as raw values, summing to `total`, not 0), the last row taking
+// what the rounding left.
+void ShareByWeights(std::vector<ContraShare>& rows, const std::vector<__int128>& weights, __int128 total,
+                    Currency amount)
+{
+    __int128 given = 0;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        rows[i].amount = ScaledShare(weights[i], amount, total);
+        given += rows[i].amount.raw();
+    }
+    rows.back().amount = CheckedCurrency(__int128(amount.raw()) - given);
 }
 
 } // namespace
@@ -29,6 +45,13 @@ Currency ScaledShare(Currency a, Currency b, Currency c)
 EntryBounds LedgerEntryBounds(const Book& book, std::int32_t line)
 {
     return FindEntryBounds(book, line, LedgerEntryReach);
+}
+
+Currency ContraFolio(const Book& book, const ContraShare& share)
+{
+    if (share.line < 0 || share.line > book.LastLine)
+        return Currency::fromInt(1);
+    return book.Lines[std::size_t(share.line)].LineFolio;
 }
 
 void ContraShares(const Book& book, std::int32_t line, std::vector<ContraShare>& rows)
@@ -47,25 +70,33 @@ void ContraShares(const Book& book, std::int32_t line, std::vector<ContraShare>&
     } else if (own.LineKind != DebitLine) {
         return;
     }
-    Currency sum;
+    // Kept between calls: the views call this once per line of a long journal.
+    thread_local std::vector<__int128> weights;
+    weights.clear();
+    __int128 sum = 0;
     for (std::int32_t k = from; k <= to; ++k) {
         const EntryLine& other = book.Lines[std::size_t(k)];
         if (other.LineKind == contraKind && other.LineFolio.raw() > 0) {
-            rows.push_back({k, other.LineAmount});
-            sum += other.LineAmount;
+            rows.push_back({k, Currency()});
+            weights.push_back(other.LineAmount.raw());
+            sum += other.LineAmount.raw();
         }
     }
-    if (rows.empty())
-        return;
-    if (sum.isZero()) {
-        for (ContraShare& row : rows)
-            row.amount = Currency();
+    if (rows.empty()) {
+        rows.push_back({NoContraLine, own.LineAmount});
         return;
     }
-    Currency given;
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        rows[i].amount = ScaledShare(rows[i].amount, own.LineAmount, sum);
-        given += rows[i].amount;
+    if (sum == 0) {
+        // Amounts that cancel out cannot share by their sum: share by their sizes.
+        for (__int128& weight : weights) {
+            weight = Magnitude(weight);
+            sum += weight;
+        }
+        if (sum == 0) {
+            for (__int128& weight : weights)
+                weight = 1;
+            sum = __int128(weights.size());
+        }
     }
-    rows.back().amount = own.LineAmount - given;
+    ShareByWeights(rows, weights, sum, own.LineAmount);
 }

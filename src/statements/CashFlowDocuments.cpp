@@ -108,7 +108,7 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     out.endLine();
     out.field(QString());
     for (int k = c.first; k <= c.total; ++k)
-        out.field(grid.documentHeading(k));
+        out.field(grid.heading(k));
     out.endLine();
     out.endLine();
     values(Label(254) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.beginning[std::size_t(k)]; });
@@ -194,7 +194,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     close();
     open();
     AppendCell(page, u"", 1, 1);
-    perColumn(true, [&](int k) { AppendBoldCell(page, grid.documentHeading(k), 1, k == c.total ? 1 : 2); });
+    perColumn(true, [&](int k) { AppendBoldCell(page, grid.heading(k), 1, k == c.total ? 1 : 2); });
     close();
     open();
     AppendBoldCell(page, Label(254), 0, 0);
@@ -292,7 +292,7 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     labelRow(SheetBold, grid.title);
     ++row;
     for (int k = c.first; k <= c.total; ++k)
-        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.documentHeading(k));
+        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.heading(k));
     valueRow(SheetBold, Label(254), ColumnValues(grid, t.beginning, c.total - 1, c));
     labelRow(SheetBold, Label(250));
     for (int r = 1; r <= s.inflows.count(); ++r)

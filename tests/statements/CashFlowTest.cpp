@@ -96,12 +96,13 @@ TEST_F(CashFlowTest, PeriodTypeAndFirstPeriodChangeTheGrid)
     CashFlow& w = open();
     w.DateTerm->setCurrentIndex(2);
     w.DateTerm_Click();
-    EXPECT_EQ(w.grid().statement.BoundaryCount, 4); // 1 Mar, 1 Jun, 5 Jul, 1 Aug
-    EXPECT_EQ(w.SmSelect->count(), 3);
+    EXPECT_EQ(w.grid().statement.BoundaryCount, 3); // 1 Mar, 1 Jun, closing 1 Aug
+    EXPECT_EQ(w.SmSelect->count(), 2);
+    EXPECT_EQ(w.SmSelect->itemText(1), "Jul 2014");
     w.SmSelect->setCurrentIndex(1);
     w.SmSelect_Click();
     EXPECT_EQ(w.grid().FirstShownPeriod, 2);
-    EXPECT_TRUE(w.Ptable().contains("\tJun 2014\tJul 2014\tTotal"));
+    EXPECT_TRUE(w.Ptable().contains("\r\n\tJul 2014\tTotal\r\n"));
     w.DateTerm->setCurrentIndex(3);
     w.DateTerm_Click();
     EXPECT_EQ(w.SmSelect->itemText(0), "2014");
