@@ -52,6 +52,28 @@ public:
     };
     Cells cellsOf(int r) const;
 
+    // Reads row r column by column, each column no smaller than the one
+    // before, without searching: the documents walk every cell so.
+    class RowReader {
+    public:
+        RowReader(const FlowSection& section, int r) : m_section(section), m_row(r), m_cells(section.cellsOf(r)) {}
+        Currency operator()(int j)
+        {
+            if (j == m_section.columns - 1)
+                return m_section.at(m_row, j);
+            while (m_next < m_cells.size && m_cells.period[m_next] < j)
+                ++m_next;
+            return m_next < m_cells.size && m_cells.period[m_next] == j ? m_cells.amount[m_next] : Currency();
+        }
+
+    private:
+        const FlowSection& m_section;
+        int m_row;
+        Cells m_cells;
+        std::size_t m_next = 0;
+    };
+    RowReader reader(int r) const { return RowReader(*this, r); }
+
     // Adds a row labelled `name` with the sums of its periods (period, sum;
     // ascending periods), keeping those that are not 0. Throws
     // CurrencyOverflow when a sum or the row's total leaves the range.
