@@ -26,15 +26,15 @@ Currency ScaledShare(__int128 a, Currency b, __int128 c)
     return CheckedCurrency(quotient);
 }
 
-// Shares `amount` over the rows by their weights (held in the rows'
-// amounts as raw values, summing to `total`, not 0), the last row taking
-// what the rounding left.
-void ShareByWeights(std::vector<ContraShare>& rows, const std::vector<__int128>& weights, __int128 total,
-                    Currency amount)
+// Shares `amount` over the rows by their weights (`weight` of a row's
+// contra amount, held in the row until its share replaces it; the weights
+// sum to `total`, not 0), the last row taking what the rounding left.
+template <class Weight>
+void ShareByWeights(std::vector<ContraShare>& rows, Weight weight, __int128 total, Currency amount)
 {
     __int128 given = 0;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        rows[i].amount = ScaledShare(weights[i], amount, total);
+        rows[i].amount = ScaledShare(weight(rows[i].amount.raw()), amount, total);
         given += rows[i].amount.raw();
     }
     rows.back().amount = CheckedCurrency(__int128(amount.raw()) - given);
@@ -70,33 +70,23 @@ void ContraShares(const Book& book, std::int32_t line, std::vector<ContraShare>&
     } else if (own.LineKind != DebitLine) {
         return;
     }
-    // Kept between calls: the views call this once per line of a long journal.
-    thread_local std::vector<__int128> weights;
-    weights.clear();
-    __int128 sum = 0;
+    __int128 sum = 0, sizes = 0;
     for (std::int32_t k = from; k <= to; ++k) {
         const EntryLine& other = book.Lines[std::size_t(k)];
         if (other.LineKind == contraKind && other.LineFolio.raw() > 0) {
-            rows.push_back({k, Currency()});
-            weights.push_back(other.LineAmount.raw());
+            rows.push_back({k, other.LineAmount});
             sum += other.LineAmount.raw();
+            sizes += Magnitude(other.LineAmount.raw());
         }
     }
     if (rows.empty()) {
         rows.push_back({NoContraLine, own.LineAmount});
         return;
     }
-    if (sum == 0) {
-        // Amounts that cancel out cannot share by their sum: share by their sizes.
-        for (__int128& weight : weights) {
-            weight = Magnitude(weight);
-            sum += weight;
-        }
-        if (sum == 0) {
-            for (__int128& weight : weights)
-                weight = 1;
-            sum = __int128(weights.size());
-        }
-    }
-    ShareByWeights(rows, weights, sum, own.LineAmount);
+    if (sum != 0)
+        ShareByWeights(rows, [](__int128 contra) { return contra; }, sum, own.LineAmount);
+    else if (sizes != 0) // amounts that cancel out share by their sizes
+        ShareByWeights(rows, [](__int128 contra) { return Magnitude(contra); }, sizes, own.LineAmount);
+    else
+        ShareByWeights(rows, [](__int128) { return __int128(1); }, __int128(rows.size()), own.LineAmount);
 }
