@@ -37,7 +37,7 @@ void BM_ComparativeComputeWholeBookMonthly(benchmark::State& state)
     }
     state.counters["periods"] = s.BoundaryCount - 1;
     state.counters["rows"] = s.inflows.count() + s.outflows.count();
-    state.counters["gridMB"] = double((s.inflows.cells.size() + s.outflows.cells.size()) * sizeof(Currency)) / 1e6;
+    state.counters["gridMB"] = double((s.inflows.cellCount() + s.outflows.cellCount()) * sizeof(Currency)) / 1e6;
 }
 BENCHMARK(BM_ComparativeComputeWholeBookMonthly)->Unit(benchmark::kMillisecond);
 

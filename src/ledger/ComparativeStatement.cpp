@@ -1,13 +1,12 @@
 #include "ledger/ComparativeStatement.h"
 
 #include "core/Book.h"
+#include "ledger/CheckedCurrency.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerEntries.h"
 
 #include <algorithm>
 #include <cmath>
-#include <climits>
-#include <unordered_map>
 
 namespace {
 
@@ -25,25 +24,6 @@ double DayOf(DateValue date)
 }
 
 constexpr std::int32_t ProgressLines = 1 << 16;
-
-// The chart slots sharing each slot's folio: the first through FolioIndex,
-// the next ones chained in chart order.
-struct SlotChain {
-    FolioIndex index;
-    std::vector<int> next;
-
-    explicit SlotChain(const Book& book) : index(book), next(std::size_t(index.slotCount()), -1)
-    {
-        std::unordered_map<std::int64_t, int> later;
-        for (int slot = index.slotCount() - 1; slot >= 0; --slot) {
-            const std::int64_t key = book.AccFolio[std::size_t(slot)].raw();
-            auto found = later.find(key);
-            if (found != later.end())
-                next[std::size_t(slot)] = found->second;
-            later[key] = slot;
-        }
-    }
-};
 
 // The period (1 .. count - 1) holding a day, by binary search.
 int PeriodOf(const std::vector<DateValue>& boundary, double day)
@@ -83,89 +63,108 @@ private:
     std::vector<std::int32_t> m_periods;
 };
 
-// Adds to a cell; throws CurrencyOverflow when the sum leaves the range.
-inline void AddTo(Currency& cell, std::int64_t amount)
-{
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(cell.raw(), amount, &sum))
-        throw CurrencyOverflow();
-    cell = Currency::fromRaw(sum);
-}
-
-void AddRowTotals(FlowSection& section, int boundaryCount)
-{
-    for (int r = 1; r <= section.count(); ++r) {
-        Currency total;
-        for (int p = 1; p < boundaryCount; ++p)
-            total += section.at(r, p);
-        section.at(r, boundaryCount) = total;
-    }
-}
-
 bool IsOutflowAccount(std::uint8_t type, const QString& name)
 {
     return type == std::uint8_t(AccountType::Expense) || type == std::uint8_t(AccountType::CostOfGoodsSold)
         || (type == std::uint8_t(AccountType::CapitalEquity) && name.contains(QLatin1String("Draw")));
 }
 
-void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& progress)
+using PeriodSums = std::vector<std::pair<std::int32_t, __int128>>;
+
+// Adds `amount` to a cell, or takes it away; false when the sum would leave
+// 64 bits (the walk then starts again in 128).
+inline bool AddSigned(std::int64_t& cell, std::int64_t amount, bool subtract)
 {
-    const SlotChain chain(book);
-    // Row of each listed slot: above 0 an inflow row, below 0 an outflow row.
-    std::vector<int> rowOf(std::size_t(chain.index.slotCount()), 0);
-    std::size_t listed = 0;
-    for (int a = 0; a < chain.index.slotCount(); ++a) {
-        const std::size_t slot = std::size_t(a);
-        const std::uint8_t type = book.AccType[slot];
-        listed += book.AccFolio[slot].raw() > 0 &&
-            (type == std::uint8_t(AccountType::Revenue) || IsOutflowAccount(type, book.AccName[slot]));
-    }
-    out.inflows.cells.reserve(listed * std::size_t(out.inflows.columns));
-    out.outflows.cells.reserve(listed * std::size_t(out.outflows.columns));
-    for (int a = 0; a < chain.index.slotCount(); ++a) {
-        const std::size_t slot = std::size_t(a);
-        if (book.AccFolio[slot].raw() <= 0)
-            continue; // a blank slot is no account
-        const std::uint8_t type = book.AccType[slot];
-        if (type == std::uint8_t(AccountType::Revenue))
-            rowOf[slot] = out.inflows.addRow(book.AccName[slot]);
-        else if (IsOutflowAccount(type, book.AccName[slot]))
-            rowOf[slot] = -out.outflows.addRow(book.AccName[slot]);
-    }
-    const PeriodFinder periodOf(out.PeriodBoundary);
+    return subtract ? !__builtin_sub_overflow(cell, amount, &cell) : !__builtin_add_overflow(cell, amount, &cell);
+}
+inline bool AddSigned(__int128& cell, std::int64_t amount, bool subtract)
+{
+    cell += subtract ? -__int128(amount) : __int128(amount);
+    return true;
+}
+
+// The whole book's sums per listed row and period, row-major in `cells`
+// (periods 1 .. count - 1 at 0 .. count - 2); false when a 64-bit sum ran
+// out of range.
+template <class Sum>
+bool WholeBookSums(const Book& book, const FolioIndex& index, const std::vector<int>& rowOf,
+                   const std::vector<DateValue>& boundary, int periods, const FlowProgress& progress,
+                   std::vector<Sum>& inflows, std::vector<Sum>& outflows)
+{
+    const PeriodFinder periodOf(boundary);
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         if (progress && i % ProgressLines == ProgressLines - 1)
             progress();
         const EntryLine& line = book.Lines[std::size_t(i)];
         if (line.LineKind != DebitLine && line.LineKind != CreditLine)
             continue;
-        int slot = chain.index.firstSlot(line.LineFolio);
+        const int slot = index.firstSlot(line.LineFolio);
         if (slot < 0)
             continue;
-        const int p = periodOf(DayOf(line.LineDate));
-        // Amounts are never the most negative raw value, whose negation would overflow.
-        const std::int64_t amount = line.LineAmount.raw() == INT64_MIN ? INT64_MIN + 1 : line.LineAmount.raw();
-        const std::int64_t credit = line.LineKind == CreditLine ? amount : -amount;
-        for (; slot >= 0; slot = chain.next[std::size_t(slot)]) {
-            const int row = rowOf[std::size_t(slot)];
-            if (row > 0)
-                AddTo(out.inflows.at(row, p), credit);
-            else if (row < 0)
-                AddTo(out.outflows.at(-row, p), -credit);
-        }
+        const int row = rowOf[std::size_t(slot)];
+        if (row == 0)
+            continue;
+        const std::size_t at = std::size_t(std::abs(row) - 1) * std::size_t(periods) + std::size_t(periodOf(DayOf(line.LineDate)) - 1);
+        // An inflow gains from credits, an outflow from debits.
+        const bool subtract = (line.LineKind == CreditLine) != (row > 0);
+        if (!AddSigned(row > 0 ? inflows[at] : outflows[at], line.LineAmount.raw(), subtract))
+            return false;
     }
-    AddRowTotals(out.inflows, out.BoundaryCount);
-    AddRowTotals(out.outflows, out.BoundaryCount);
+    return true;
 }
 
-// Puts a net into the section's last row when it carries the name, else into a new row.
-void AddNet(FlowSection& section, const QString& name, int period, int boundaryCount, Currency net)
+template <class Sum>
+void AppendDenseRows(FlowSection& section, const QStringList& names, const std::vector<Sum>& cells, int periods)
 {
-    int row = section.count();
-    if (row == 0 || section.names.last() != name)
-        row = section.addRow(name);
-    section.at(row, period) += net;
-    section.at(row, boundaryCount) += net;
+    PeriodSums sums;
+    for (int r = 0; r < names.size(); ++r) {
+        sums.clear();
+        for (int p = 0; p < periods; ++p) {
+            const Sum value = cells[std::size_t(r) * std::size_t(periods) + std::size_t(p)];
+            if (value != 0)
+                sums.emplace_back(p + 1, __int128(value));
+        }
+        section.appendRow(names[r], sums);
+    }
+}
+
+void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& progress)
+{
+    const FolioIndex index(book);
+    // Row of each listed slot: above 0 an inflow row, below 0 an outflow row.
+    // A slot that repeats an earlier slot's folio is no row of its own.
+    std::vector<int> rowOf(std::size_t(index.slotCount()), 0);
+    QStringList inNames, outNames;
+    for (int a = 0; a < index.slotCount(); ++a) {
+        const std::size_t slot = std::size_t(a);
+        if (book.AccFolio[slot].raw() <= 0 || index.firstSlot(book.AccFolio[slot]) != a)
+            continue; // a blank slot is no account
+        const std::uint8_t type = book.AccType[slot];
+        if (type == std::uint8_t(AccountType::Revenue)) {
+            inNames.append(book.AccName[slot]);
+            rowOf[slot] = int(inNames.size());
+        } else if (IsOutflowAccount(type, book.AccName[slot])) {
+            outNames.append(book.AccName[slot]);
+            rowOf[slot] = -int(outNames.size());
+        }
+    }
+    const int periods = std::max(out.BoundaryCount - 1, 0);
+    std::vector<std::int64_t> in(std::size_t(inNames.size()) * std::size_t(periods), 0);
+    std::vector<std::int64_t> outs(std::size_t(outNames.size()) * std::size_t(periods), 0);
+    if (WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, in, outs)) {
+        AppendDenseRows(out.inflows, inNames, in, periods);
+        AppendDenseRows(out.outflows, outNames, outs, periods);
+        return;
+    }
+    // A sum left 64 bits on the way: the same walk in 128 bits, which only
+    // the figures shown must fit.
+    in = {};
+    outs = {};
+    std::vector<__int128> wideIn(std::size_t(inNames.size()) * std::size_t(periods), 0);
+    std::vector<__int128> wideOut(std::size_t(outNames.size()) * std::size_t(periods), 0);
+    WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, wideIn, wideOut);
+    AppendDenseRows(out.inflows, inNames, wideIn, periods);
+    AppendDenseRows(out.outflows, outNames, wideOut, periods);
 }
 
 // One contra slot's share of a line of the account in a period: above 0
@@ -173,28 +172,44 @@ void AddNet(FlowSection& section, const QString& name, int period, int boundaryC
 struct SlotFlow {
     int slot;
     int period;
-    std::int64_t amount;
+    __int128 amount;
 };
 
-// Walks the nets of (slot, period) in chart order, then period order,
-// skipping those that come out 0.
-template <class Visit>
-void ForEachNet(const std::vector<SlotFlow>& flows, Visit&& visit)
-{
-    for (std::size_t i = 0; i < flows.size();) {
-        Currency net;
-        const SlotFlow& first = flows[i];
-        for (; i < flows.size() && flows[i].slot == first.slot && flows[i].period == first.period; ++i)
-            AddTo(net, flows[i].amount);
-        if (!net.isZero())
-            visit(first.slot, first.period, net);
+// A section's last row while it is being gathered: the rows of consecutive
+// slots with the same name are one row.
+struct PendingRow {
+    FlowSection& section;
+    QString name;
+    PeriodSums sums;
+    bool open = false;
+
+    void add(const QString& rowName, std::int32_t period, __int128 amount)
+    {
+        if (open && rowName != name)
+            flush();
+        if (!open) {
+            name = rowName;
+            open = true;
+        }
+        auto at = std::lower_bound(sums.begin(), sums.end(), period,
+                                   [](const auto& cell, std::int32_t p) { return cell.first < p; });
+        if (at != sums.end() && at->first == period)
+            at->second += amount;
+        else
+            sums.insert(at, {period, amount});
     }
-}
+    void flush()
+    {
+        if (open)
+            section.appendRow(name, sums);
+        sums.clear();
+        open = false;
+    }
+};
 
 void OneAccount(const Book& book, Currency account, ComparativeStatement& out, const FlowProgress& progress)
 {
-    const SlotChain chain(book);
-    const std::size_t columns = std::size_t(out.BoundaryCount) + 1;
+    const FolioIndex index(book);
     // Only the flows there are: memory follows the listed rows, not slots x periods.
     std::vector<SlotFlow> flows;
     std::vector<ContraShare> shares;
@@ -208,44 +223,79 @@ void OneAccount(const Book& book, Currency account, ComparativeStatement& out, c
         const int p = periodOf(DayOf(line.LineDate));
         ContraShares(book, i, shares);
         for (const ContraShare& share : shares) {
+            if (share.line == NoContraLine)
+                continue; // no account on the other side to flow with
             const Currency contra = book.Lines[std::size_t(share.line)].LineFolio;
-            if (contra == account)
+            const int slot = contra == account ? -1 : index.firstSlot(contra);
+            if (slot < 0)
                 continue;
-            const Currency signedShare = line.LineKind == DebitLine ? share.amount : -share.amount;
-            for (int slot = chain.index.firstSlot(contra); slot >= 0; slot = chain.next[std::size_t(slot)])
-                flows.push_back({slot, p, signedShare.raw()});
+            const __int128 amount = share.amount.raw();
+            flows.push_back({slot, p, line.LineKind == DebitLine ? amount : -amount});
         }
     }
     std::stable_sort(flows.begin(), flows.end(), [](const SlotFlow& a, const SlotFlow& b) {
         return a.slot != b.slot ? a.slot < b.slot : a.period < b.period;
     });
-    // The rows the nets take, counted first so that each grid is made once.
-    std::size_t inRows = 0, outRows = 0;
-    int lastIn = -1, lastOut = -1;
-    ForEachNet(flows, [&](int slot, int, Currency net) {
-        if (net.raw() > 0 && lastIn != slot)
-            ++inRows, lastIn = slot;
-        if (net.raw() < 0 && lastOut != slot)
-            ++outRows, lastOut = slot;
-    });
-    out.inflows.cells.reserve(inRows * columns);
-    out.outflows.cells.reserve(outRows * columns);
-    ForEachNet(flows, [&](int slot, int p, Currency net) {
-        const QString& name = book.AccName[std::size_t(slot)];
-        if (net.raw() > 0)
-            AddNet(out.inflows, name, p, out.BoundaryCount, net);
-        else
-            AddNet(out.outflows, name, p, out.BoundaryCount, -net);
-    });
+    // The nets of (slot, period) in chart order, then period order; those
+    // that come out 0 give nothing.
+    PendingRow in{out.inflows, {}, {}}, outs{out.outflows, {}, {}};
+    for (std::size_t i = 0; i < flows.size();) {
+        __int128 net = 0;
+        const SlotFlow& first = flows[i];
+        for (; i < flows.size() && flows[i].slot == first.slot && flows[i].period == first.period; ++i)
+            net += flows[i].amount;
+        const QString& name = book.AccName[std::size_t(first.slot)];
+        if (net > 0)
+            in.add(name, first.period, net);
+        else if (net < 0)
+            outs.add(name, first.period, -net);
+    }
+    in.flush();
+    outs.flush();
 }
 
 } // namespace
 
-int FlowSection::addRow(const QString& name)
+Currency FlowSection::at(int r, int j) const
 {
+    if (r < 1 || r > count())
+        return {};
+    if (j == columns - 1)
+        return m_total[std::size_t(r - 1)];
+    const auto first = m_period.begin() + m_rowStart[std::size_t(r - 1)];
+    const auto last = m_period.begin() + m_rowStart[std::size_t(r)];
+    const auto found = std::lower_bound(first, last, j);
+    return found != last && *found == j ? m_amount[std::size_t(found - m_period.begin())] : Currency();
+}
+
+FlowSection::Cells FlowSection::cellsOf(int r) const
+{
+    const std::size_t from = std::size_t(m_rowStart[std::size_t(r - 1)]);
+    const std::size_t to = std::size_t(m_rowStart[std::size_t(r)]);
+    return {m_period.data() + from, m_amount.data() + from, to - from};
+}
+
+void FlowSection::appendRow(const QString& name, const std::vector<std::pair<std::int32_t, __int128>>& periodSums)
+{
+    __int128 total = 0;
+    const std::size_t before = m_amount.size();
+    try {
+        for (const auto& [period, sum] : periodSums) {
+            if (sum == 0)
+                continue;
+            const Currency amount = CheckedCurrency(sum);
+            m_period.push_back(period);
+            m_amount.push_back(amount);
+            total += sum;
+        }
+        m_total.push_back(CheckedCurrency(total));
+    } catch (...) {
+        m_period.resize(before);
+        m_amount.resize(before);
+        throw;
+    }
+    m_rowStart.push_back(std::int32_t(m_amount.size()));
     names.append(name);
-    cells.resize(cells.size() + std::size_t(columns));
-    return count();
 }
 
 std::vector<DateValue> PeriodBoundaries(DateValue minDate, DateValue maxDate, PeriodType type)
@@ -256,12 +306,9 @@ std::vector<DateValue> PeriodBoundaries(DateValue minDate, DateValue maxDate, Pe
     if (!first.isValid() || !last.isValid() || first > last)
         return boundary;
     const int step = type == PeriodType::Monthly ? 1 : type == PeriodType::Bimonthly ? 2 : type == PeriodType::Quarterly ? 3 : 12;
-    QDate d(first.year(), first.month(), 1);
-    for (; d <= last; d = d.addMonths(step))
+    const QDate closing = QDate(last.year(), last.month(), 1).addMonths(1);
+    for (QDate d(first.year(), first.month(), 1); d < closing; d = d.addMonths(step))
         boundary.push_back(QDateToDate(d));
-    if (type != PeriodType::Monthly && boundary.back() != QDateToDate(last))
-        boundary.push_back(QDateToDate(last));
-    const QDate closing = type == PeriodType::Yearly ? last.addYears(1) : QDate(last.year(), last.month(), 1).addMonths(1);
     boundary.push_back(QDateToDate(closing));
     return boundary;
 }
@@ -294,24 +341,33 @@ ComparativeStatement FormCashFlow(const Book& book, PeriodType type, Currency se
 FlowTotals ComparativeTotals(const ComparativeStatement& statement)
 {
     const int count = statement.BoundaryCount;
+    // In 128 bits; each figure must fit once summed.
+    std::vector<__int128> in(std::size_t(count) + 1, 0), outs(std::size_t(count) + 1, 0);
+    const auto sum = [count](const FlowSection& section, std::vector<__int128>& into) {
+        for (int r = 1; r <= section.count(); ++r) {
+            const FlowSection::Cells cells = section.cellsOf(r);
+            for (std::size_t c = 0; c < cells.size; ++c)
+                into[std::size_t(cells.period[c])] += cells.amount[c].raw();
+            if (count > 0)
+                into[std::size_t(count)] += section.at(r, count).raw();
+        }
+    };
+    sum(statement.inflows, in);
+    sum(statement.outflows, outs);
     FlowTotals totals;
-    totals.InflowTotals.assign(std::size_t(count) + 1, Currency());
-    totals.OutflowTotals.assign(std::size_t(count) + 1, Currency());
+    totals.InflowTotals.reserve(in.size());
+    totals.OutflowTotals.reserve(outs.size());
+    for (std::size_t j = 0; j < in.size(); ++j) {
+        totals.InflowTotals.push_back(CheckedCurrency(in[j]));
+        totals.OutflowTotals.push_back(CheckedCurrency(outs[j]));
+    }
     totals.beginning.assign(std::size_t(std::max(count, 1)), Currency());
     totals.ending.assign(std::size_t(std::max(count, 1)), Currency());
-    // Row by row, so that the grid is read in the order it lies in memory.
-    const auto sum = [count](const FlowSection& section, std::vector<Currency>& into) {
-        for (int r = 1; r <= section.count(); ++r)
-            for (int j = 1; j <= count; ++j)
-                AddTo(into[std::size_t(j)], section.at(r, j).raw());
-    };
-    sum(statement.inflows, totals.InflowTotals);
-    sum(statement.outflows, totals.OutflowTotals);
-    Currency running;
+    __int128 running = 0;
     for (int j = 1; j < count; ++j) {
-        totals.beginning[std::size_t(j)] = running;
-        running += totals.InflowTotals[std::size_t(j)] - totals.OutflowTotals[std::size_t(j)];
-        totals.ending[std::size_t(j)] = running;
+        totals.beginning[std::size_t(j)] = CheckedCurrency(running);
+        running += in[std::size_t(j)] - outs[std::size_t(j)];
+        totals.ending[std::size_t(j)] = CheckedCurrency(running);
     }
     return totals;
 }

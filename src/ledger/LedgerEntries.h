@@ -20,12 +20,20 @@ constexpr std::int32_t LedgerEntryReach = 100;
 // entry's end.
 EntryBounds LedgerEntryBounds(const Book& book, std::int32_t line);
 
-// One contra row: the line on the other side and its share of the account
-// line's amount.
+// The contra line of a row whose entry has no line with an account on the
+// other side: the row stands against "Balance b/f" (folio 1).
+constexpr std::int32_t NoContraLine = -1;
+
+// One contra row: the line on the other side (or NoContraLine) and its
+// share of the account line's amount.
 struct ContraShare {
     std::int32_t line = 0;
     Currency amount;
 };
+
+// The account a contra row names: the contra line's folio, or folio 1
+// ("Balance b/f") for a row without a contra line.
+Currency ContraFolio(const Book& book, const ContraShare& share);
 
 // The contra rows of journal line `line`: for a debit line the credit lines
 // after it in its entry, for a credit line the debit lines before it, each
@@ -33,6 +41,10 @@ struct ContraShare {
 // amount × the account line's amount ÷ the sum of the contra amounts,
 // whatever their signs, rounded to four decimals with the last row taking
 // what the rounding left, so the rows add up to the line's amount exactly.
-// When the contra amounts add up to 0 every row is 0. Rows go into `rows`
-// (cleared first); throws CurrencyOverflow when a share leaves the range.
+// When the contra amounts add up to 0 the line's amount is shared by their
+// sizes instead (equally when every one is 0), so each contra account is
+// named and no amount is lost. A line with no contra line gives one row,
+// NoContraLine, with its whole amount. Rows go into `rows` (cleared first;
+// none for a line that is neither a debit nor a credit); throws
+// CurrencyOverflow when a share leaves the range.
 void ContraShares(const Book& book, std::int32_t line, std::vector<ContraShare>& rows);

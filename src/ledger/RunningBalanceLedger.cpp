@@ -1,6 +1,7 @@
 #include "ledger/RunningBalanceLedger.h"
 
 #include "core/Lookups.h"
+#include "ledger/CheckedCurrency.h"
 #include "ledger/LedgerEntries.h"
 
 #include <algorithm>
@@ -53,18 +54,19 @@ bool IsOwnLine(const EntryLine& line, Currency account)
 }
 
 // The balance brought forward, and whether any line lies before the start.
+// The sum runs in 128 bits: only the balance shown must fit the range.
 Currency BroughtForward(const Book& book, Currency account, DateValue start, bool& anyBefore)
 {
-    Currency balance;
+    __int128 balance = 0;
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         const EntryLine& line = book.Lines[std::size_t(i)];
         if (line.LineDate >= start)
             continue;
         anyBefore = true;
         if (account.raw() > 0 && IsOwnLine(line, account))
-            balance = line.LineKind == DebitLine ? balance + line.LineAmount : balance - line.LineAmount;
+            balance += line.LineKind == DebitLine ? __int128(line.LineAmount.raw()) : -__int128(line.LineAmount.raw());
     }
-    return balance;
+    return CheckedCurrency(balance);
 }
 
 bool Wanted(const EntryLine& line, const RunningBalanceQuery& query, const RunningBalanceLedger& ledger)
@@ -100,7 +102,7 @@ void MainPass(const Book& book, const RunningBalanceQuery& query, const TAccount
                 const bool debit = line.LineKind == DebitLine;
                 for (const ContraShare& share : shares) {
                     balance = debit ? balance + share.amount : balance - share.amount;
-                    rows.append(i, line.LineDate, id, book.Lines[std::size_t(share.line)].LineFolio,
+                    rows.append(i, line.LineDate, id, ContraFolio(book, share),
                                 debit ? share.amount : Currency(), debit ? Currency() : share.amount, balance);
                 }
             }

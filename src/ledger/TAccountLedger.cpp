@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -58,6 +59,24 @@ private:
     int m_places;
 };
 
+// The sums a walk keeps in 128 bits: a running total may leave the
+// currency range in journal order while every figure shown fits.
+struct WideSums {
+    __int128 debit = 0, credit = 0;                 // the side totals, b/f included
+    __int128 debitForward = 0, creditForward = 0;   // the brought-forward sums
+
+    static bool fits(__int128 value)
+    {
+        return value <= std::numeric_limits<std::int64_t>::max() && value >= std::numeric_limits<std::int64_t>::min();
+    }
+    // Every figure the T shows of these sums: the totals, the b/f amounts
+    // and the c/d amount (their difference).
+    bool allFit() const
+    {
+        return fits(debit) && fits(credit) && fits(debitForward) && fits(creditForward) && fits(debit - credit);
+    }
+};
+
 // The one pass over the journal.
 class TAccountWalk {
 public:
@@ -66,12 +85,12 @@ public:
     {
     }
 
-    // Walks lines 0 .. LastLine; throws when a sum leaves the range or
-    // memory runs out, leaving the rows of the earlier lines whole.
-    void run(const TAccountProgress& progress, bool& anyBeforeStart)
+    // Walks lines 0 .. last; throws when a share leaves the range or memory
+    // runs out, leaving the rows of the earlier lines whole.
+    void run(const TAccountProgress& progress, std::int32_t last, bool& anyBeforeStart)
     {
         const std::int32_t step = std::max(progress.progressStep, 1);
-        for (std::int32_t u = 0; u <= m_book.LastLine; ++u) {
+        for (std::int32_t u = 0; u <= last; ++u) {
             if (progress.step && u % step == 0)
                 progress.step();
             const EntryLine& line = m_book.Lines[std::size_t(u)];
@@ -88,33 +107,23 @@ public:
                 addBroughtForward(line);
             else if (day <= m_ledger.LedgerEndDate)
                 addRows(u, line);
+            if (m_firstOutside < 0 && !m_sums.allFit())
+                m_firstOutside = u;
         }
     }
 
-private:
-    TAccountSide& sideOf(const EntryLine& line)
-    {
-        return line.LineKind == DebitLine ? m_ledger.Debit : m_ledger.Credit;
-    }
+    const WideSums& sums() const { return m_sums; }
+    // The first line after which a sum lay outside the currency range; -1 when none.
+    std::int32_t firstOutside() const { return m_firstOutside; }
 
-    // The side's new total, when the difference of the two totals (the c/d
-    // amount to come) stays within the range too; throws otherwise.
-    Currency checkedTotal(const EntryLine& line, Currency added)
-    {
-        const Currency total = sideOf(line).Total + added;
-        if (line.LineKind == DebitLine)
-            (void)(total - m_ledger.Credit.Total);
-        else
-            (void)(m_ledger.Debit.Total - total);
-        return total;
-    }
+private:
+    bool isDebit(const EntryLine& line) const { return line.LineKind == DebitLine; }
 
     void addBroughtForward(const EntryLine& line)
     {
-        TAccountSide& side = sideOf(line);
-        const Currency broughtForward = side.BroughtForward + line.LineAmount;
-        side.Total = checkedTotal(line, line.LineAmount);
-        side.BroughtForward = broughtForward;
+        const __int128 amount = line.LineAmount.raw();
+        (isDebit(line) ? m_sums.debit : m_sums.credit) += amount;
+        (isDebit(line) ? m_sums.debitForward : m_sums.creditForward) += amount;
     }
 
     void addRows(std::int32_t u, const EntryLine& line)
@@ -122,15 +131,17 @@ private:
         ContraShares(m_book, u, m_shares);
         if (m_shares.empty())
             return;
-        Currency added;
-        for (const ContraShare& share : m_shares)
-            added += share.amount;
-        TAccountSide& side = sideOf(line);
-        const Currency total = checkedTotal(line, added);
+        TAccountSide& side = isDebit(line) ? m_ledger.Debit : m_ledger.Credit;
         EnsureRoom(side, m_shares.size());
-        for (const ContraShare& share : m_shares)
-            AppendRow(side, line.LineDate, m_names(m_book.Lines[std::size_t(share.line)].LineFolio), share.amount, u);
-        side.Total = total;
+        __int128 added = 0;
+        for (const ContraShare& share : m_shares) {
+            const QString text = share.line == NoContraLine
+                ? BroughtForwardText()
+                : m_names(m_book.Lines[std::size_t(share.line)].LineFolio);
+            AppendRow(side, line.LineDate, text, share.amount, u);
+            added += share.amount.raw();
+        }
+        (isDebit(line) ? m_sums.debit : m_sums.credit) += added;
     }
 
     const Book& m_book;
@@ -138,6 +149,8 @@ private:
     TAccountLedger& m_ledger;
     ContraNames m_names;
     std::vector<ContraShare> m_shares;
+    WideSums m_sums;
+    std::int32_t m_firstOutside = -1;
 };
 
 void WriteBroughtForward(TAccountSide& side, DateValue start)
@@ -214,7 +227,13 @@ QString CarriedDownText()
     return LoadResString(155) + QStringLiteral(" c/d");
 }
 
-TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const TAccountProgress& progress)
+namespace {
+
+// One walk over lines 0 .. last and the balancing. The side totals are
+// written only when every figure they give fits the currency range;
+// otherwise `outside` receives the first line after which one did not.
+TAccountLedger WalkAndBalance(const Book& book, const TAccountQuery& query, const TAccountProgress& progress,
+                              std::int32_t last, std::int32_t& outside)
 {
     TAccountLedger ledger;
     ledger.LedgerStartDate = std::min(query.start, query.end);
@@ -224,6 +243,7 @@ TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const
     ledger.LedgerAccount = RollUpAccount(ledger.ChosenFolio);
 
     bool anyBeforeStart = false;
+    outside = -1;
     try {
         // The common case, a journal in date order, reserves the brought-
         // forward row at once; any other line dated before the start adds it
@@ -236,13 +256,41 @@ TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const
             ledger.hasBroughtForward = true;
         }
         TAccountWalk walk(book, query, ledger);
-        walk.run(progress, anyBeforeStart);
-    } catch (const CurrencyOverflow&) {
-        ledger.stop = TAccountStop::ProcessingError;
+        try {
+            walk.run(progress, last, anyBeforeStart);
+        } catch (const CurrencyOverflow&) {
+            ledger.stop = TAccountStop::ProcessingError;
+        } catch (const std::bad_alloc&) {
+            ledger.stop = TAccountStop::OutOfMemory;
+        }
+        const WideSums& sums = walk.sums();
+        if (!sums.allFit()) {
+            outside = walk.firstOutside();
+            return ledger;
+        }
+        ledger.Debit.Total = Currency::fromRaw(std::int64_t(sums.debit));
+        ledger.Credit.Total = Currency::fromRaw(std::int64_t(sums.credit));
+        ledger.Debit.BroughtForward = Currency::fromRaw(std::int64_t(sums.debitForward));
+        ledger.Credit.BroughtForward = Currency::fromRaw(std::int64_t(sums.creditForward));
     } catch (const std::bad_alloc&) {
         ledger.stop = TAccountStop::OutOfMemory;
     }
     Balance(ledger, anyBeforeStart);
+    return ledger;
+}
+
+} // namespace
+
+TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const TAccountProgress& progress)
+{
+    std::int32_t outside = -1;
+    TAccountLedger ledger = WalkAndBalance(book, query, progress, book.LastLine, outside);
+    if (outside >= 0) {
+        // A figure to show left the range: the ledger stops before the line
+        // after which a sum first lay outside it, with what came before.
+        ledger = WalkAndBalance(book, query, {}, outside - 1, outside);
+        ledger.stop = TAccountStop::ProcessingError;
+    }
     return ledger;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The T-account of one account between two dates: the debit rows on one
 // side and the credit rows on the other, each row the contra account of one
-// contra line with its share of the account line's amount, a brought-
+// contra line with its share of the account line's amount ("Balance b/f"
+// for a line with no account on the other side), a brought-
 // forward row at the top of both sides, a balancing c/d row at the end of
 // the smaller side, and the two totals. One pass over the journal.
 
@@ -90,8 +91,11 @@ struct TAccountProgress {
 // adds one debit row per contra line, a credit line one credit row; lines
 // dated before the start add to the brought-forward sums. The brought-
 // forward rows are made whenever some journal line is dated before the
-// start. Never throws: a sum that leaves the currency range or memory that
-// runs out ends the walk at that line (`stop` says which).
+// start. Sums run in 128 bits, so a total may leave the currency range on
+// the way. Never throws: when a figure to show (a share, a total, a b/f or
+// the c/d amount) leaves the range, the ledger ends before the line where a
+// sum first left it; memory that runs out ends the walk at its line
+// (`stop` says which).
 TAccountLedger BuildTAccount(const Book& book, const TAccountQuery& query, const TAccountProgress& progress = {});
 
 // Sorts the rows of both sides by date, the c/d row and the spare staying

@@ -37,8 +37,9 @@ FlowColumns ShownColumns(const CashFlowGrid& grid)
 QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int r, FlowColumns c)
 {
     QStringList values;
+    FlowSection::RowReader row = section.reader(r);
     for (int k = c.first; k <= c.total; ++k)
-        values.append(grid.amount(section.at(r, k)));
+        values.append(grid.amount(row(k)));
     return values;
 }
 
@@ -108,19 +109,23 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     out.endLine();
     out.field(QString());
     for (int k = c.first; k <= c.total; ++k)
-        out.field(grid.documentHeading(k));
+        out.field(grid.heading(k));
     out.endLine();
     out.endLine();
     values(Label(254) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.beginning[std::size_t(k)]; });
     line({Label(250)});
-    for (int r = 1; r <= s.inflows.count(); ++r)
-        values(s.inflows.names[r - 1], c.total, [&](int k) { return s.inflows.at(r, k); });
+    for (int r = 1; r <= s.inflows.count(); ++r) {
+        FlowSection::RowReader row = s.inflows.reader(r);
+        values(s.inflows.names[r - 1], c.total, [&row](int k) { return row(k); });
+    }
     out.endLine();
     values(Label(251) + QLatin1Char(' '), c.total, [&](int k) { return t.InflowTotals[std::size_t(k)]; });
     out.endLine();
     line({Label(252)});
-    for (int r = 1; r <= s.outflows.count(); ++r)
-        values(s.outflows.names[r - 1], c.total, [&](int k) { return s.outflows.at(r, k); });
+    for (int r = 1; r <= s.outflows.count(); ++r) {
+        FlowSection::RowReader row = s.outflows.reader(r);
+        values(s.outflows.names[r - 1], c.total, [&row](int k) { return row(k); });
+    }
     out.endLine();
     out.endLine();
     values(Label(253) + QLatin1Char(' '), c.total, [&](int k) { return t.OutflowTotals[std::size_t(k)]; });
@@ -194,7 +199,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     close();
     open();
     AppendCell(page, u"", 1, 1);
-    perColumn(true, [&](int k) { AppendBoldCell(page, grid.documentHeading(k), 1, k == c.total ? 1 : 2); });
+    perColumn(true, [&](int k) { AppendBoldCell(page, grid.heading(k), 1, k == c.total ? 1 : 2); });
     close();
     open();
     AppendBoldCell(page, Label(254), 0, 0);
@@ -216,7 +221,8 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
         for (int r = 1; r <= flows.count(); ++r) {
             open();
             AppendCell(page, QString(QStringLiteral("&nbsp;&nbsp;") + HtmlAsciiEscape(flows.names[r - 1])), shade, 0);
-            perColumn(true, [&](int k) { amountCell(flows.at(r, k)); });
+            FlowSection::RowReader row = flows.reader(r);
+            perColumn(true, [&](int k) { amountCell(row(k)); });
             close();
             shade ^= 1;
         }
@@ -292,7 +298,7 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     labelRow(SheetBold, grid.title);
     ++row;
     for (int k = c.first; k <= c.total; ++k)
-        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.documentHeading(k));
+        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.heading(k));
     valueRow(SheetBold, Label(254), ColumnValues(grid, t.beginning, c.total - 1, c));
     labelRow(SheetBold, Label(250));
     for (int r = 1; r <= s.inflows.count(); ++r)

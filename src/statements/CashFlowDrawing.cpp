@@ -56,7 +56,7 @@ public:
             m_target.Font.Bold = m_baseBold;
             m_target.ForeColor = HeadingGrey;
             for (int j = first; j <= last; ++j)
-                figure(j, m_grid.screenHeading(j), y);
+                figure(j, m_grid.heading(j), y);
             break;
         case LineKind::Beginning:
             m_target.Font.Bold = m_baseBold;

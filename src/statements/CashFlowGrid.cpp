@@ -26,14 +26,7 @@ QString CashFlowGrid::amount(Currency value) const
     return FormatAmount(value, style, chars);
 }
 
-QString CashFlowGrid::documentHeading(int k) const
-{
-    if (k >= statement.BoundaryCount)
-        return LoadResString(168);
-    return names.toString(DateToQDate(statement.PeriodBoundary[std::size_t(k)]), QStringLiteral("MMM yyyy"));
-}
-
-QString CashFlowGrid::screenHeading(int k) const
+QString CashFlowGrid::heading(int k) const
 {
     if (k >= statement.BoundaryCount)
         return LoadResString(168);

@@ -29,11 +29,10 @@ struct CashFlowGrid {
     mutable QString zeroText;
     mutable int zeroPlaces = -1;
 
-    // A document's heading of column k: its first boundary "mmm yyyy", or "Total".
-    QString documentHeading(int k) const;
-    // The drawn heading of column k: the month inside the period, the year
-    // when Yearly, or "Total".
-    QString screenHeading(int k) const;
+    // The heading of column k, the same on the screen, in the first-period
+    // box and in every document: the period's last month ("mmm yyyy"), the
+    // year when Yearly, or "Total".
+    QString heading(int k) const;
 };
 
 // The grid of a statement with its totals computed.

@@ -64,10 +64,10 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
         MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
     }
     SmSelect->clear();
-    const QString pattern = type == PeriodType::Yearly ? QStringLiteral("yyyy") : QStringLiteral("MMM yyyy");
+    // The periods by the headings of their columns.
     QStringList items;
     for (int k = 1; k < m_grid.BoundaryCount(); ++k)
-        items.append(m_grid.names.toString(DateToQDate(m_grid.statement.PeriodBoundary[std::size_t(k)]), pattern));
+        items.append(m_grid.heading(k));
     SmSelect->addItems(items);
     SmSelect->setCurrentIndex(items.isEmpty() ? -1 : 0);
     m_grid.FirstShownPeriod = 1;

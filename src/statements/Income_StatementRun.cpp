@@ -20,6 +20,8 @@
 #include <QHash>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 IncomeSectionRows RowsOf(const std::vector<QString>& names, const std::vector<Currency>& amounts, std::int32_t count)
@@ -54,6 +56,10 @@ void Income_Statement::Form_Activate2()
         return;
     PeriodStartDate = ParseEntryDate(DateSearch[0]->Text());
     PeriodEndDate = ParseEntryDate(DateSearch[1]->Text());
+    // An end before the start means the same period, as in the ledgers: the
+    // dates are exchanged, the date fields keep their text.
+    if (PeriodEndDate < PeriodStartDate)
+        std::swap(PeriodStartDate, PeriodEndDate);
     bool failed = false;
     {
         ScopedWaitScreen wait(this);

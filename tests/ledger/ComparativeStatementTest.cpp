@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const Currency Whole = Currency::fromInt(-1);
@@ -42,25 +44,28 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"Monthly", D(2014, 3, 15), D(2014, 11, 20), PeriodType::Monthly,
                      {D(2014, 3, 1), D(2014, 4, 1), D(2014, 5, 1), D(2014, 6, 1), D(2014, 7, 1), D(2014, 8, 1),
                       D(2014, 9, 1), D(2014, 10, 1), D(2014, 11, 1), D(2014, 12, 1)}},
+        // The last period ends with the last date's month: no period of one stray day.
         BoundaryCase{"Bimonthly", D(2014, 3, 15), D(2014, 11, 20), PeriodType::Bimonthly,
-                     {D(2014, 3, 1), D(2014, 5, 1), D(2014, 7, 1), D(2014, 9, 1), D(2014, 11, 1), D(2014, 11, 20),
-                      D(2014, 12, 1)}},
+                     {D(2014, 3, 1), D(2014, 5, 1), D(2014, 7, 1), D(2014, 9, 1), D(2014, 11, 1), D(2014, 12, 1)}},
         BoundaryCase{"Quarterly", D(2014, 3, 15), D(2014, 11, 20), PeriodType::Quarterly,
-                     {D(2014, 3, 1), D(2014, 6, 1), D(2014, 9, 1), D(2014, 11, 20), D(2014, 12, 1)}},
-        BoundaryCase{"Yearly", D(2014, 3, 15), D(2014, 11, 20), PeriodType::Yearly,
-                     {D(2014, 3, 1), D(2014, 11, 20), D(2015, 11, 20)}},
+                     {D(2014, 3, 1), D(2014, 6, 1), D(2014, 9, 1), D(2014, 12, 1)}},
+        BoundaryCase{"Yearly", D(2014, 3, 15), D(2014, 11, 20), PeriodType::Yearly, {D(2014, 3, 1), D(2014, 12, 1)}},
+        BoundaryCase{"YearlyOverTwoYears", D(2014, 3, 15), D(2015, 3, 31), PeriodType::Yearly,
+                     {D(2014, 3, 1), D(2015, 3, 1), D(2015, 4, 1)}},
+        BoundaryCase{"QuarterEndingOnItsLastDay", D(2026, 1, 1), D(2026, 3, 31), PeriodType::Quarterly,
+                     {D(2026, 1, 1), D(2026, 4, 1)}},
         BoundaryCase{"OneDayMonthly", D(2014, 3, 1), D(2014, 3, 1), PeriodType::Monthly, {D(2014, 3, 1), D(2014, 4, 1)}},
-        BoundaryCase{"OneDayYearly", D(2014, 3, 1), D(2014, 3, 1), PeriodType::Yearly, {D(2014, 3, 1), D(2015, 3, 1)}},
+        BoundaryCase{"OneDayYearly", D(2014, 3, 1), D(2014, 3, 1), PeriodType::Yearly, {D(2014, 3, 1), D(2014, 4, 1)}},
         BoundaryCase{"LastDayOnABoundary", D(2014, 3, 2), D(2014, 5, 1), PeriodType::Bimonthly,
                      {D(2014, 3, 1), D(2014, 5, 1), D(2014, 6, 1)}},
         BoundaryCase{"LastDayFirstOfMonth", D(2014, 3, 2), D(2014, 4, 1), PeriodType::Quarterly,
-                     {D(2014, 3, 1), D(2014, 4, 1), D(2014, 5, 1)}},
+                     {D(2014, 3, 1), D(2014, 5, 1)}},
         BoundaryCase{"AcrossTheYear", D(2013, 12, 31), D(2014, 1, 1), PeriodType::Monthly,
                      {D(2013, 12, 1), D(2014, 1, 1), D(2014, 2, 1)}},
         BoundaryCase{"DayZero", D(1899, 12, 30), D(1900, 1, 2), PeriodType::Monthly,
                      {D(1899, 12, 1), D(1900, 1, 1), D(1900, 2, 1)}},
         BoundaryCase{"EndOfTheCalendar", D(9999, 12, 31), D(9999, 12, 31), PeriodType::Yearly,
-                     {D(9999, 12, 1), D(9999, 12, 31), D(10000, 12, 31)}}),
+                     {D(9999, 12, 1), D(10000, 1, 1)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComparativeStatement, ExtremeDatesStayInsideTheCalendar)
@@ -241,10 +246,91 @@ TEST_P(Headings, NameAMonthInsideThePeriod)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Headings,
-    ::testing::Values(HeadingCase{PeriodType::Quarterly, {D(2014, 5, 1), D(2014, 8, 1), D(2014, 11, 1), D(2014, 11, 30)}},
+    ::testing::Values(HeadingCase{PeriodType::Quarterly, {D(2014, 5, 1), D(2014, 8, 1), D(2014, 11, 1)}},
                       HeadingCase{PeriodType::Bimonthly,
-                                  {D(2014, 4, 1), D(2014, 6, 1), D(2014, 8, 1), D(2014, 10, 1), D(2014, 11, 19),
-                                   D(2014, 11, 30)}},
-                      HeadingCase{PeriodType::Yearly, {D(2014, 3, 1), D(2014, 11, 20)}}));
+                                  {D(2014, 4, 1), D(2014, 6, 1), D(2014, 8, 1), D(2014, 10, 1), D(2014, 11, 30)}},
+                      HeadingCase{PeriodType::Yearly, {D(2014, 3, 1)}}));
 
 } // namespace
+
+namespace {
+
+const std::int64_t MostRaw = std::numeric_limits<std::int64_t>::max();
+const std::int64_t LeastRaw = std::numeric_limits<std::int64_t>::min();
+
+Book SalesAndRentBook()
+{
+    return BookBuilder()
+        .account(110, "Cash")
+        .account(400, "Sales", AccountType::Revenue)
+        .account(600, "Rent", AccountType::Expense)
+        .build();
+}
+
+} // namespace
+
+TEST(ComparativeStatement, TheLastDayBelongsToItsPeriod)
+{
+    Book book = SalesAndRentBook();
+    AppendEntry(book, "1", {Dr(110, 5), Cr(400, 5)}, "a", Day(2026, 1, 15));
+    AppendEntry(book, "2", {Dr(110, 7), Cr(400, 7)}, "b", Day(2026, 3, 31));
+    const ComparativeStatement s = FormCashFlow(book, PeriodType::Quarterly, Whole);
+    ASSERT_EQ(s.BoundaryCount, 2); // one quarter and the Total column
+    ExpectRows(s.inflows, {{"Sales", {12, 12}}});
+}
+
+TEST(ComparativeStatement, SumsRunWideAndOnlyFiguresOutOfRangeAreRefused)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<LineShape, std::int64_t>> lines; // a line and its raw amount
+        bool refused;
+        std::int64_t sales; // Sales' inflow in its one period, when not refused
+    } cases[] = {
+        {"the least amount is shown as it is", {{Cr(400, 0), LeastRaw}, {Dr(110, 0), LeastRaw}}, false, LeastRaw},
+        {"its negation does not fit", {{Dr(400, 0), LeastRaw}, {Cr(110, 0), LeastRaw}}, true, 0},
+        {"out of range on the way, in range at the end",
+         {{Cr(400, 0), MostRaw}, {Cr(400, 0), 10000}, {Dr(400, 0), 20000}, {Dr(110, 0), MostRaw - 10000}}, false,
+         MostRaw - 10000},
+        {"out of range at the end", {{Cr(400, 0), MostRaw}, {Cr(400, 0), 10000}, {Dr(110, 0), 0}}, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book book = SalesAndRentBook();
+        std::vector<LineShape> lines;
+        for (const auto& line : c.lines)
+            lines.push_back(line.first);
+        AppendEntry(book, "1", lines, "a", Day(2014, 3, 1));
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            book.Lines[i].LineAmount = Currency::fromRaw(c.lines[i].second);
+        if (c.refused) {
+            EXPECT_THROW(ComparativeTotals(FormCashFlow(book, PeriodType::Monthly, Whole)), CurrencyOverflow);
+            continue;
+        }
+        const ComparativeStatement s = FormCashFlow(book, PeriodType::Monthly, Whole);
+        EXPECT_EQ(s.inflows.at(1, 1), Currency::fromRaw(c.sales));
+        EXPECT_EQ(s.inflows.at(1, 2), Currency::fromRaw(c.sales));
+        const FlowTotals t = ComparativeTotals(s);
+        EXPECT_EQ(t.ending[1], Currency::fromRaw(c.sales));
+    }
+}
+
+TEST(ComparativeStatement, TwoSlotsOnOneFolioCountItsLinesOnce)
+{
+    Book book = BookBuilder()
+                    .account(110, "Cash")
+                    .account(400, "Sales", AccountType::Revenue)
+                    .account(400, "Sales again", AccountType::Revenue)
+                    .build();
+    AppendEntry(book, "1", {Dr(110, 100), Cr(400, 100)}, "a", Day(2014, 3, 1));
+    ExpectRows(FormCashFlow(book, PeriodType::Monthly, Whole).inflows, {{"Sales", {100, 100}}});
+    ExpectRows(FormCashFlow(book, PeriodType::Monthly, Currency::fromInt(110)).inflows, {{"Sales", {100, 100}}});
+}
+
+TEST(ComparativeStatement, OneAccountLineAgainstContraLinesOfZeroKeepsItsAmount)
+{
+    Book book = SalesAndRentBook();
+    AppendEntry(book, "1", {Dr(600, 50), Cr(110, 0)}, "a", Day(2014, 3, 1));
+    ExpectRows(FormCashFlow(book, PeriodType::Monthly, Currency::fromInt(600)).inflows, {{"Cash", {50, 50}}});
+    EXPECT_EQ(FormCashFlow(book, PeriodType::Monthly, Currency::fromInt(110)).outflows.count(), 0); // its line is 0
+}

@@ -132,26 +132,35 @@ TEST(RunningBalanceBuild, TableOfJournals)
          },
          {"Nobody", Jan(1), Jan(31)},
          {}},
-        {"a line without a contra line with an account gives no rows",
+        {"a line without a contra line with an account stands against Balance b/f (folio 1)",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, 9}, {CreditLine, 0, 9}}, "_", Jan(10));
              AppendEntry(b, "2", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(11));
+             AppendEntry(b, "3", {{DebitLine, 110, 30}}, "one-sided", Jan(12));
+             AppendEntry(b, "4", {{CreditLine, 110, 4}}, "one-sided", Jan(13));
          },
          {"Cash", Jan(1), Jan(31)},
-         {{400, 1, 0, 1, 2}}},
+         {{1, 9, 0, 9, 0}, {400, 1, 0, 10, 2}, {1, 30, 0, 40, 4}, {1, 0, 4, 36, 5}}},
         {"negative amounts share as the helpers do and add up to the line",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, -90}, {CreditLine, 400, -60}, {CreditLine, 500, -30}}, "_", Jan(10));
          },
          {"Cash", Jan(1), Jan(31)},
          {{400, -60, 0, -60, 0}, {500, -30, 0, -90, 0}}},
-        {"a contra sum of 0 gives rows of 0 and the build goes on",
+        {"a contra sum of 0 shares the line's amount by the contra sizes",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}, {CreditLine, 500, -10}}, "_", Jan(10));
              AppendEntry(b, "2", {{DebitLine, 110, 2}, {CreditLine, 400, 2}}, "_", Jan(11));
          },
          {"Cash", Jan(1), Jan(31)},
-         {{400, 0, 0, 0, 0}, {500, 0, 0, 0, 0}, {400, 2, 0, 2, 3}}},
+         {{400, 5, 0, 5, 0}, {500, 5, 0, 10, 0}, {400, 2, 0, 12, 3}}},
+        {"Dr Rent 50 / Cr Bank 0: Rent keeps its 50 against Bank",
+         [](Book& b) {
+             AppendEntry(b, "1", {{DebitLine, 610, 50}, {CreditLine, 120, 0}}, "_", Jan(10));
+             AppendEntry(b, "2", {{DebitLine, 610, 20}, {CreditLine, 110, 20}}, "_", Jan(11));
+         },
+         {"A", Jan(1), Jan(31)},
+         {{120, 50, 0, 50, 0}, {110, 20, 0, 70, 2}}},
         {"the last entry without a note ends at the journal's end",
          [](Book& b) { AppendEntry(b, "1", {{DebitLine, 110, 4}, {CreditLine, 400, 4}}, "", Jan(10)); },
          {"Cash", Jan(1), Jan(31)},
@@ -213,6 +222,26 @@ TEST(RunningBalanceBuild, ABalanceOutOfRangeStopsWithTheRowsBeforeIt)
     EXPECT_EQ(ledger.stop, RunningBalanceStop::ProcessingError);
     ASSERT_EQ(ledger.rows.RowCount, 1);
     EXPECT_EQ(ledger.rows.RowBalance.size(), 1u);
+}
+
+TEST(RunningBalanceBuild, ABroughtForwardSumOutOfRangeOnTheWayIsShownWhenItEndsInRange)
+{
+    Book book = LedgerChartBook();
+    AppendEntry(book, "1", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(1));
+    AppendEntry(book, "2", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(2));
+    AppendEntry(book, "3", {{DebitLine, 110, -2}, {CreditLine, 400, -2}}, "_", Jan(3));
+    AppendEntry(book, "4", {{DebitLine, 110, -5}, {CreditLine, 400, -5}}, "_", Jan(10));
+    book.Lines[0].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const RunningBalanceLedger ledger = BuildRunningBalance(book, {"Cash", Jan(5), Jan(31)});
+    EXPECT_EQ(ledger.stop, RunningBalanceStop::None);
+    ASSERT_EQ(ledger.rows.RowCount, 2);
+    const std::int64_t broughtForward = std::numeric_limits<std::int64_t>::max() - 10000;
+    EXPECT_EQ(ledger.rows.RowBalance[0], Currency::fromRaw(broughtForward));
+    EXPECT_EQ(ledger.rows.RowBalance[1], Currency::fromRaw(broughtForward - 50000));
+
+    // A brought-forward balance that ends out of range is refused.
+    book.Lines[4].LineAmount = Currency::fromInt(1);
+    EXPECT_EQ(BuildRunningBalance(book, {"Cash", Jan(5), Jan(31)}).stop, RunningBalanceStop::ProcessingError);
 }
 
 TEST(RunningBalanceReverse, TwiceRestoresTheOrderAndRowsKeepTheirCells)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 Currency C(double value)
@@ -192,17 +194,15 @@ TEST_F(TAccountBuild, AmountsOfEveryRowAddUpWhateverTheSigns)
     AppendEntry(book, "3", {{DebitLine, 110, 7}, {CreditLine, 400, 7}}, "_", Jan(4));
 
     TAccountLedger cash = build("Cash");
-    // A zero contra sum gives rows of 0, and the build goes on.
-    ExpectRows(cash.Debit, {{"Sales", 0, 0}, {"Tax", 0, 0}, {"Sales", -30, 3}, {"Sales", 7, 5}, {Cd, 23, 0}});
+    // Contra lines adding up to 0 share the line's 50 by their sizes.
+    ExpectRows(cash.Debit, {{"Sales", 25, 0}, {"Tax", 25, 0}, {"Sales", -30, 3}, {"Sales", 7, 5}});
     EXPECT_EQ(cash.stop, TAccountStop::None);
-    EXPECT_EQ(cash.Debit.Total, C(-23));
-    // The credit side has no rows, so its total (0) is the larger one and
-    // the debit side takes the c/d row.
-    ExpectRows(cash.Credit, {});
-    EXPECT_EQ(cash.carriedDownSide, TAccountSideKind::Debit);
-    EXPECT_EQ(cash.carriedDown, C(23));
-    EXPECT_EQ(cash.Credit.Dates.size(), 1u);
-    EXPECT_EQ(cash.shownTotal(), C(0));
+    EXPECT_EQ(cash.Debit.Total, C(27));
+    // The credit side has no rows of its own; it takes the c/d row.
+    ExpectRows(cash.Credit, {{Cd, 27, 0}});
+    EXPECT_EQ(cash.carriedDownSide, TAccountSideKind::Credit);
+    EXPECT_EQ(cash.carriedDown, C(27));
+    EXPECT_EQ(cash.shownTotal(), C(27));
 }
 
 TEST_F(TAccountBuild, BroughtForwardWhenOnlyALaterLineIsDatedBeforeTheStart)
@@ -228,6 +228,47 @@ TEST_F(TAccountBuild, AnOverflowStopsAtItsLineAndBalancesWhatCameBefore)
     EXPECT_EQ(t.stop, TAccountStop::ProcessingError);
     ExpectRows(t.Debit, {{"Sales", 10, 0}});
     ExpectRows(t.Credit, {{Cd, 10, 0}});
+}
+
+TEST_F(TAccountBuild, EveryLineKeepsItsAmountWhateverItsOtherSide)
+{
+    AppendEntry(book, "1", {{DebitLine, 610, 50}, {CreditLine, 120, 0}}, "_", Jan(2)); // Dr A 50 / Cr Bank 0
+    AppendEntry(book, "2", {{DebitLine, 610, 20}, {CreditLine, 110, 20}}, "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 30}}, "one-sided", Jan(4));
+    AppendEntry(book, "4", {{DebitLine, 120, 8}, {CreditLine, 0, 8}}, "_", Jan(5)); // no account on the other side
+    AppendEntry(book, "5", {{CreditLine, 620, 6}, {DebitLine, 110, 6}}, "_", Jan(6)); // debits after the credit
+
+    TAccountLedger a = build("A");
+    ExpectRows(a.Debit, {{"Bank", 50, 0}, {"Cash", 20, 2}});
+    EXPECT_EQ(a.shownTotal(), C(70));
+    ExpectRows(build("Bank").Credit, {{"A", 0, 1}, {Cd, 8, 0}});
+    ExpectRows(build("Bank").Debit, {{Bf, 8, 5}});
+    ExpectRows(build("B").Credit, {{Bf, 6, 7}});
+    TAccountLedger cash = build("Cash");
+    ExpectRows(cash.Debit, {{Bf, 30, 4}, {Bf, 6, 8}});
+    ExpectRows(cash.Credit, {{"A", 20, 3}, {Cd, 16, 0}});
+    EXPECT_EQ(cash.shownTotal(), C(36));
+}
+
+TEST_F(TAccountBuild, ASumOutOfRangeOnTheWayStopsNothingWhenEveryFigureShownFits)
+{
+    const Currency most = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    for (double start : {Jan(1), Jan(5)}) {
+        SCOPED_TRACE(start);
+        book = LedgerChartBook();
+        AppendEntry(book, "1", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(2));
+        AppendEntry(book, "2", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(3));
+        AppendEntry(book, "3", {{DebitLine, 110, -2}, {CreditLine, 400, -2}}, "_", Jan(4));
+        AppendEntry(book, "4", {{DebitLine, 500, 3}, {CreditLine, 110, 3}}, "_", Jan(6));
+        book.Lines[0].LineAmount = most;
+        TAccountLedger t = build("Cash", start);
+        EXPECT_EQ(t.stop, TAccountStop::None);
+        const Currency debit = Currency::fromRaw(most.raw() - 10000);
+        EXPECT_EQ(t.Debit.Total, debit);
+        EXPECT_EQ(t.Credit.Total, C(3));
+        EXPECT_EQ(t.carriedDown, debit - C(3));
+        EXPECT_EQ(t.Debit.BroughtForward, start == Jan(5) ? debit : C(0));
+    }
 }
 
 TEST_F(TAccountBuild, OneEntryJournalAndProgressSteps)

@@ -1,9 +1,12 @@
 #include "CashFlowFixtures.h"
 #include "platform/RecordingCanvas.h"
+#include "statements/CashFlowDocuments.h"
 #include "statements/CashFlowDrawing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -112,7 +115,38 @@ TEST(CashFlowDrawing, QuarterlyHeadingsNameAMonthOfTheirPeriod)
     Drawn d;
     Draw(d, GridOf(book, PeriodType::Quarterly));
     EXPECT_EQ(TextsAt(d.canvas.recording(), 3 * Line),
-              (QStringList{"May 2014", "Aug 2014", "Nov 2014", "Nov 2014", "Total"}));
+              (QStringList{"May 2014", "Aug 2014", "Nov 2014", "Total"}));
+}
+
+// One period table heads the columns of the screen, the copy, the CSV file
+// and the page alike: each period once, by its last month (its year when
+// Yearly), with no column for the last day alone.
+TEST(CashFlowDrawing, TheScreenAndEveryDocumentHeadTheSameColumns)
+{
+    const struct {
+        PeriodType type;
+        QStringList headings;
+    } cases[] = {
+        {PeriodType::Monthly, {"Mar 2014", "Apr 2014", "May 2014", "Jun 2014", "Jul 2014", "Total"}},
+        {PeriodType::Bimonthly, {"Apr 2014", "Jun 2014", "Jul 2014", "Total"}},
+        {PeriodType::Quarterly, {"May 2014", "Jul 2014", "Total"}},
+        {PeriodType::Yearly, {"2014", "Total"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const CashFlowGrid grid = GridOf(FlowBook(), c.type);
+        Drawn d;
+        Draw(d, grid);
+        EXPECT_EQ(TextsAt(d.canvas.recording(), 3 * Line), c.headings);
+        EXPECT_EQ(CashFlowPtable(grid).split("\r\n").value(2), "\t" + c.headings.join('\t'));
+        EXPECT_EQ(CashFlowCsv(grid).split("\r\n").value(2), "," + c.headings.join(','));
+        const QString page = CashFlowWebTable(grid, 800);
+        const QString headingRow = page.section("<tr>", 2, 2);
+        QStringList pageHeadings;
+        for (const QRegularExpressionMatch& m : QRegularExpression("<b>([^<]*)</b>").globalMatch(headingRow))
+            pageHeadings.append(m.captured(1));
+        EXPECT_EQ(pageHeadings, c.headings);
+    }
 }
 
 TEST(CashFlowDrawing, ScrollPastTheEndLeavesOnlyStripesWhileHitsCoverEveryRow)

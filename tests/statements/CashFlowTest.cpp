@@ -32,6 +32,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // FlowBook with a sub-account of Cash that lent to Rent.
@@ -96,16 +98,44 @@ TEST_F(CashFlowTest, PeriodTypeAndFirstPeriodChangeTheGrid)
     CashFlow& w = open();
     w.DateTerm->setCurrentIndex(2);
     w.DateTerm_Click();
-    EXPECT_EQ(w.grid().statement.BoundaryCount, 4); // 1 Mar, 1 Jun, 5 Jul, 1 Aug
-    EXPECT_EQ(w.SmSelect->count(), 3);
+    EXPECT_EQ(w.grid().statement.BoundaryCount, 3); // 1 Mar, 1 Jun, closing 1 Aug
+    EXPECT_EQ(w.SmSelect->count(), 2);
+    EXPECT_EQ(w.SmSelect->itemText(1), "Jul 2014");
     w.SmSelect->setCurrentIndex(1);
     w.SmSelect_Click();
     EXPECT_EQ(w.grid().FirstShownPeriod, 2);
-    EXPECT_TRUE(w.Ptable().contains("\tJun 2014\tJul 2014\tTotal"));
+    EXPECT_TRUE(w.Ptable().contains("\r\n\tJul 2014\tTotal\r\n"));
     w.DateTerm->setCurrentIndex(3);
     w.DateTerm_Click();
     EXPECT_EQ(w.SmSelect->itemText(0), "2014");
     EXPECT_EQ(w.grid().FirstShownPeriod, 1);
+}
+
+TEST_F(CashFlowTest, AFigureOutOfRangeStopsWithAMessageAndTheLeastAmountShowsAsItIs)
+{
+    const auto book = [](std::uint8_t salesSide) {
+        Book b = BookBuilder().account(110, "Cash").account(400, "Sales", AccountType::Revenue).build();
+        const std::uint8_t cashSide = salesSide == DebitLine ? CreditLine : DebitLine;
+        AppendEntry(b, "1", {{cashSide, 110, 0}, {salesSide, 400, 0}}, "x", Day(2014, 7, 6));
+        for (EntryLine& line : b.Lines)
+            line.LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+        b.Settings.BalanceDecimals = 2;
+        return b;
+    };
+    // Sales credited with the least amount: an inflow of exactly that.
+    TheBook() = book(CreditLine);
+    CashFlow& w = open();
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    EXPECT_TRUE(w.Ptable().contains("\r\nSales\t(922,337,203,685,477.58)\t(922,337,203,685,477.58)\t\r\n"))
+        << w.Ptable().toStdString();
+    EXPECT_EQ(w.grid().statement.inflows.at(1, 1), Currency::fromRaw(std::numeric_limits<std::int64_t>::min()));
+    CashFlow::Unload();
+
+    // Sales debited with it: an inflow one beyond the range, refused.
+    TheBook() = book(DebitLine);
+    open();
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, "Stopping due to Processing error");
 }
 
 struct FolioCase {

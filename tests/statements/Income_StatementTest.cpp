@@ -6,6 +6,7 @@
 
 #include "support/XlrdReadBack.h"
 #include "controls/CalanderForm.h"
+#include "core/DateStyle.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
@@ -142,6 +143,20 @@ TEST_F(Income_StatementTest, DatesSubAccountsAndRefreshRecompute)
     EXPECT_TRUE(Shared().NetProfit.isZero());
     EXPECT_FALSE(w.Ratio[0]->isVisible());
     EXPECT_EQ(w.Ratio[1]->text(), QStringLiteral("Net Profit : 60.00%"));
+}
+
+TEST_F(Income_StatementTest, AnEndBeforeTheStartIsTheSamePeriodAsTheLedgersTakeIt)
+{
+    Income_Statement& w = open();
+    const Currency net = Shared().NetProfit;
+    const QList<double> folios = Folios(w);
+    Type(w, 0, QStringLiteral("30/06/2024"));
+    Type(w, 1, QStringLiteral("05/01/2024"));
+    EXPECT_EQ(Shared().NetProfit, net);
+    EXPECT_EQ(Folios(w), folios);
+    EXPECT_EQ(w.PeriodStartDate, ParseEntryDate(QStringLiteral("05/01/2024")));
+    EXPECT_EQ(w.PeriodEndDate, ParseEntryDate(QStringLiteral("30/06/2024")));
+    EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("30/06/2024")); // the fields keep their text
 }
 
 TEST_F(Income_StatementTest, DateFieldsTakeOnlyDigitsAndSeparators)
