@@ -4,14 +4,6 @@
 
 namespace {
 
-// Line breaks and TABs as blanks.
-QString OnOneLineWithoutTabs(const QString& text)
-{
-    QString clean = OnOneLine(text);
-    clean.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return clean;
-}
-
 bool NeedsCsvQuotes(QStringView text)
 {
     for (const QChar c : text)
@@ -47,6 +39,13 @@ QStringView ShownStart(QStringView content)
 
 } // namespace
 
+QString OneLineText(const QString& text)
+{
+    QString clean = OnOneLine(text);
+    clean.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return clean;
+}
+
 bool ReadAsFormula(QStringView text)
 {
     if (text.isEmpty())
@@ -71,7 +70,7 @@ QString SpreadsheetText(const QString& text)
 
 QString TabTextCell(const QString& text)
 {
-    return SpreadsheetText(OnOneLineWithoutTabs(text));
+    return SpreadsheetText(OneLineText(text));
 }
 
 QString CsvNumberCell(const QString& text)
@@ -90,7 +89,7 @@ QString CsvTextCell(const QString& text)
 
 QString RtfCellText(const QString& text)
 {
-    return RtfEscape(OnOneLineWithoutTabs(text));
+    return RtfEscape(OneLineText(text));
 }
 
 void AppendHtmlCell(QString& page, QStringView attributes, QStringView content)

@@ -33,6 +33,10 @@ QString CsvTextCell(const QString& text);
 // A number cell of a comma-separated file: quoted only when it must be.
 QString CsvNumberCell(const QString& text);
 
+// Book text as a line-based document holds it: one line (line breaks as
+// blanks, core's OnOneLine) and TABs as blanks.
+QString OneLineText(const QString& text);
+
 // Book text inside an RTF line: one line without TABs, escaped.
 QString RtfCellText(const QString& text);
 

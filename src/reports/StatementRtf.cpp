@@ -21,7 +21,7 @@ QString RtfStatementEnd()
 
 QString RtfNameColumn(const QString& name, int width)
 {
-    return RtfCellText(name.left(width).leftJustified(width, QLatin1Char(' ')));
+    return RtfEscape(OneLineText(name).left(width).leftJustified(width, QLatin1Char(' ')));
 }
 
 QString RtfAmountColumn(const QString& amount, int width)
