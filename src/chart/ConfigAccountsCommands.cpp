@@ -12,7 +12,7 @@
 #include "core/HelpMode.h"
 #include "core/MainWindowLink.h"
 #include "core/Tmain.h"
-#include "ledger/ChartCopy.h"
+#include "reports/ChartCopy.h"
 #include "ledger/ChartEditing.h"
 #include "ledger/ChartValidation.h"
 #include "ledger/DefaultChart.h"

@@ -162,7 +162,61 @@ QByteArray asciiBody(const QString& htmlBody)
     return bytes;
 }
 
+// Whether a line of the body (between CR LFs) passes the 998 octets a
+// line of a message may hold.
+bool HasOverlongLine(const QByteArray& body)
+{
+    qsizetype start = 0;
+    while (start <= body.size()) {
+        qsizetype end = body.indexOf("\r\n", start);
+        if (end < 0)
+            end = body.size();
+        if (end - start > MaxBodyLineOctets)
+            return true;
+        start = end + 2;
+    }
+    return false;
+}
+
 } // namespace
+
+QByteArray QuotedPrintable(const QByteArray& body)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(body.size() + body.size() / 16);
+    int lineLength = 0;
+    // A soft line break before a piece that would pass 76 characters with it.
+    const auto put = [&](const char* piece, int length) {
+        if (lineLength + length > 75) {
+            out += "=\r\n";
+            lineLength = 0;
+        }
+        out.append(piece, length);
+        lineLength += length;
+    };
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const auto c = static_cast<unsigned char>(body.at(i));
+        const bool lineBreak = c == '\r' && i + 1 < body.size() && body.at(i + 1) == '\n';
+        if (lineBreak) {
+            out += "\r\n";
+            lineLength = 0;
+            ++i;
+            continue;
+        }
+        const bool blank = c == ' ' || c == '\t';
+        const bool atLineEnd =
+            i + 1 == body.size() || (body.at(i + 1) == '\r' && i + 2 < body.size() && body.at(i + 2) == '\n');
+        if ((c >= 33 && c <= 126 && c != '=') || (blank && !atLineEnd)) {
+            const char plain = char(c);
+            put(&plain, 1);
+        } else {
+            const char encoded[3] = {'=', hex[c >> 4], hex[c & 15]};
+            put(encoded, 3);
+        }
+    }
+    return out;
+}
 
 QString HeaderText(const QString& text)
 {
@@ -186,12 +240,19 @@ QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, co
         "X-Unsent: 1",
         headerLine("X-MimeOLE", QStringLiteral("Produced By ") + HeaderText(producedBy)),
         "Content-Type: text/html",
-        QByteArray(),
     };
     QByteArray content;
     for (const QByteArray& line : header)
         content += line + LineEnd;
-    content += asciiBody(htmlBody) + LineEnd;
+    // A page is mostly one long line: past what a line of a message may
+    // hold, the body goes quoted-printable, which folds it without changing
+    // a character of it.
+    QByteArray body = asciiBody(htmlBody);
+    if (HasOverlongLine(body)) {
+        content += "Content-Transfer-Encoding: quoted-printable" + LineEnd;
+        body = QuotedPrintable(body);
+    }
+    content += LineEnd + body + LineEnd;
     return content;
 }
 

@@ -18,8 +18,19 @@ QString HeaderText(const QString& text);
 // which would read as the start of one) goes as encoded words of UTF-8
 // (RFC 2047), folded so that no line passes 76 characters. The body loses its
 // NULs and carries every character beyond ASCII as an HTML character
-// reference, so that no character is lost on the way.
+// reference, so that no character is lost on the way. A body with a line
+// longer than MaxBodyLineOctets goes quoted-printable (declared by a
+// Content-Transfer-Encoding line after Content-Type), so that no line of
+// the file passes 998 octets.
 QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, const QString& producedBy);
+
+// The longest line a message may carry, without its CR LF.
+constexpr qsizetype MaxBodyLineOctets = 998;
+
+// Bytes as quoted-printable (RFC 2045): CR LF stays the line break, other
+// bytes outside "!" to "~" (and "=", and a blank ending a line) as =XX, and
+// soft line breaks ("=" CR LF) keep every line within 76 characters.
+QByteArray QuotedPrintable(const QByteArray& body);
 
 // The temporary folder: the TMP variable, else TEMP (either name in any
 // letter case), else the system's temporary folder.

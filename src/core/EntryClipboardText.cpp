@@ -2,6 +2,7 @@
 #include "core/Lookups.h"
 
 #include "core/EntryFieldNumbers.h"
+#include "core/MarkupEscapes.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -10,15 +11,6 @@ namespace {
 
 const QString RowEnd = QStringLiteral("\r\n");
 const QChar Tab = QLatin1Char('\t');
-
-// Every line break (CR LF, CR or LF) becomes one blank.
-QString OnOneLine(QString text)
-{
-    text.replace(RowEnd, QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
 
 QString FieldAt(const QStringList& fields, qsizetype index)
 {

@@ -23,3 +23,8 @@ QString HtmlAsciiEscape(const QString& text);
 // (CR LF, CR or LF) ends the paragraph as the documents' own lines do: \par
 // and CR LF. The result is plain ASCII.
 QString RtfEscape(const QString& text);
+
+// Text kept on one line of a line-based document: every line break (CR LF,
+// CR or LF) becomes one blank. The entry copy and the documents' text
+// columns share this rule.
+QString OnOneLine(QString text);

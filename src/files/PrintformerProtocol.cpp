@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -30,7 +31,7 @@ public:
 bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
 {
     SetScreenPointer(PointerShape::Hourglass);
-    std::unique_ptr<Canvas> job = Printer::StartJob(documentName);
+    std::unique_ptr<Canvas> job = Printer::StartJob(PrintFileName(documentName));
     if (!job)
         return false;
     try {
@@ -44,6 +45,35 @@ bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)
 }
 
 } // namespace
+
+QString PrintFileName(const QString& documentName)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(documentName.size());
+    for (const QChar c : documentName) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            name += QLatin1Char(' ');
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            continue;
+        else if (unsafe.contains(c))
+            name += QLatin1Char('_');
+        else
+            name += c;
+    }
+    const auto fits = [](const QString& text) {
+        return text.size() <= MaxPrintNameCharacters && text.toUtf8().size() <= MaxPrintNameBytes;
+    };
+    if (fits(name))
+        return name;
+    static const QString more = QStringLiteral("...");
+    qsizetype keep = std::min<qsizetype>(name.size(), MaxPrintNameCharacters - more.size());
+    while (keep > 0 && !fits(name.left(keep) + more))
+        --keep;
+    if (keep > 0 && name.at(keep - 1).isHighSurrogate())
+        --keep; // never half a character
+    return name.left(keep).trimmed() + more;
+}
 
 PrintSetupAnswer AskPrintSetup(QWidget* owner)
 {

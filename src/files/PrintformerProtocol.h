@@ -17,6 +17,16 @@ struct PrintSetupAnswer {
     double textScale = 1.0;
 };
 
+// The name a print job goes by, which also names the PDF file a print
+// without a printer lands in: a window caption made a sound file name, on
+// one line, without control characters or the characters a file name
+// cannot hold (/ \ : * ? " < > | as "_"), and cut to
+// MaxPrintNameCharacters characters and MaxPrintNameBytes bytes of UTF-8
+// (ended by "..." when cut), so that a caption of any length prints.
+constexpr int MaxPrintNameCharacters = 100;
+constexpr int MaxPrintNameBytes = 180;
+QString PrintFileName(const QString& documentName);
+
 // Shows the print-setup dialog modally over the owner and reads its answer.
 PrintSetupAnswer AskPrintSetup(QWidget* owner);
 
@@ -25,7 +35,8 @@ PrintSetupAnswer AskPrintSetup(QWidget* owner);
 // whole document and the job ends. A job the printer refuses, a drawing
 // that throws or a document the printer does not take shows "Printer
 // Error, Please Check the Printer...", sends nothing of that copy and
-// prints no further copy. Returns the number of copies sent.
+// prints no further copy. The job is named PrintFileName(documentName).
+// Returns the number of copies sent.
 int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentName,
                         const std::function<void(Canvas&)>& drawDocument);
 

@@ -3,8 +3,9 @@
 #include "statements/BalanceSheetDocuments.h"
 
 #include "core/MarkupEscapes.h"
-#include "files/StatementHtml.h"
-#include "files/StatementRtf.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
+#include "reports/StatementRtf.h"
 #include "platform/StringTable.h"
 #include "statements/BalanceSheetDrawing.h"
 
@@ -69,7 +70,7 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
         case BalanceLineKind::ProfitRow: {
             const QString name = line.kind == BalanceLineKind::Row ? line.name : LoadResString(204);
             rtf += RtfNameColumn(name, NameWidth) + RtfAmountColumn(amount, AmountWidth) + RtfLineEnd;
-            text += name + Tab + amount + CrLf;
+            text += TabTextCell(name) + Tab + amount + CrLf;
             break;
         }
         case BalanceLineKind::SectionTotal:
@@ -92,10 +93,10 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
 
 QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)
 {
-    QString row = QStringLiteral("<tr><td style=\"border:none\" align=\"left\">") + cellA + QStringLiteral("</td>");
+    QString row = QStringLiteral("<tr>");
+    AppendHtmlCell(row, u" style=\"border:none\" align=\"left\"", cellA);
     for (const QString* cell : {&cellB, &cellC, &cellD})
-        row += QStringLiteral("<td width=\"10%\" style=\"border:none\" align=\"right\">") + *cell +
-            QStringLiteral("</td>");
+        AppendHtmlCell(row, u" width=\"10%\" style=\"border:none\" align=\"right\"", *cell);
     return row + QStringLiteral("</tr>");
 }
 

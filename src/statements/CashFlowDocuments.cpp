@@ -4,10 +4,10 @@
 
 #include "core/MarkupEscapes.h"
 #include "files/StatementExport.h"
-#include "files/StatementHtml.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
 #include "files/StatementSheet.h"
 #include "platform/StringTable.h"
-#include "views/RunningBalanceExport.h"
 
 #include <cmath>
 #include <functional>
@@ -65,7 +65,7 @@ struct TextTableWriter {
             text += separator;
         lineStarted = true;
         if (quote && NeedsQuotes(value)) {
-            text += CsvField(value);
+            text += CsvNumberCell(value);
             return;
         }
         text += value;
@@ -87,6 +87,9 @@ struct TextTableWriter {
 QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
 {
     TextTableWriter out{QString(), separator, quote};
+    // Book text as a text cell of the document: a tab-separated text keeps
+    // it on one line without TABs, and both keep it from reading as a formula.
+    const auto name = [quote](const QString& text) { return quote ? SpreadsheetText(text) : TabTextCell(text); };
     const FlowColumns c = ShownColumns(grid);
     const ComparativeStatement& s = grid.statement;
     const FlowTotals& t = grid.totals;
@@ -103,7 +106,7 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
         out.field(QString());
         out.endLine();
     };
-    line({grid.title});
+    line({name(grid.title)});
     // Reserved once the text holds something: appending to an empty text takes the other's buffer.
     out.text.reserve(qsizetype(std::min<std::size_t>(cells * 10, std::size_t(1) << 28)));
     out.endLine();
@@ -116,7 +119,7 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     line({Label(250)});
     for (int r = 1; r <= s.inflows.count(); ++r) {
         FlowSection::RowReader row = s.inflows.reader(r);
-        values(s.inflows.names[r - 1], c.total, [&row](int k) { return row(k); });
+        values(name(s.inflows.names[r - 1]), c.total, [&row](int k) { return row(k); });
     }
     out.endLine();
     values(Label(251) + QLatin1Char(' '), c.total, [&](int k) { return t.InflowTotals[std::size_t(k)]; });
@@ -124,7 +127,7 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     line({Label(252)});
     for (int r = 1; r <= s.outflows.count(); ++r) {
         FlowSection::RowReader row = s.outflows.reader(r);
-        values(s.outflows.names[r - 1], c.total, [&row](int k) { return row(k); });
+        values(name(s.outflows.names[r - 1]), c.total, [&row](int k) { return row(k); });
     }
     out.endLine();
     out.endLine();
@@ -151,15 +154,13 @@ namespace {
 
 void AppendCell(QString& page, QStringView content, int rCol, int rAlign)
 {
-    static constexpr QStringView aligns[] = {u"left", u"center", u"right"};
-    page += QStringView(u"<td bgcolor=\"");
-    page += rCol == 0 ? QStringView(u"#F0F0F0") : QStringView(u"#FFFFFF");
-    page += QStringView(u"\" align=\"");
-    if (rAlign >= 0 && rAlign <= 2)
-        page += aligns[rAlign];
-    page += QStringView(u"\">");
-    page += content;
-    page += QStringView(u"</td>");
+    // The cell's attributes by shade and alignment (left, center, right, none).
+    static const QString attributes[2][4] = {
+        {QStringLiteral(" bgcolor=\"#F0F0F0\" align=\"left\""), QStringLiteral(" bgcolor=\"#F0F0F0\" align=\"center\""),
+         QStringLiteral(" bgcolor=\"#F0F0F0\" align=\"right\""), QStringLiteral(" bgcolor=\"#F0F0F0\" align=\"\"")},
+        {QStringLiteral(" bgcolor=\"#FFFFFF\" align=\"left\""), QStringLiteral(" bgcolor=\"#FFFFFF\" align=\"center\""),
+         QStringLiteral(" bgcolor=\"#FFFFFF\" align=\"right\""), QStringLiteral(" bgcolor=\"#FFFFFF\" align=\"\"")}};
+    AppendHtmlCell(page, attributes[rCol == 0 ? 0 : 1][rAlign >= 0 && rAlign <= 2 ? rAlign : 3], content);
 }
 
 void AppendBoldCell(QString& page, const QString& content, int rCol, int rAlign)

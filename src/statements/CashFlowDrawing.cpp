@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
+#include "reports/PrintColumns.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double ColumnWidth = 1500;
 constexpr double LabelIndent = 150;
+// On paper the label column takes at most this share of the page's width,
+// so that the amounts and period headings print beside the labels.
+constexpr double MaxPrintedLabelShare = 0.4;
 const QColor HeadingGrey(0x80, 0x80, 0x80);
 
 enum class LineKind { Heading, Beginning, InflowsLabel, InflowRow, InflowTotal, Blank, OutflowsLabel, OutflowRow, OutflowTotal, Ending };
@@ -73,7 +77,8 @@ public:
         case LineKind::OutflowRow: {
             const FlowSection& section = line.kind == LineKind::InflowRow ? s.inflows : s.outflows;
             m_target.Font.Bold = false;
-            label(QStringLiteral("    ") + section.names[line.row - 1], y);
+            const QString name = QStringLiteral("    ") + section.names[line.row - 1];
+            label(m_labelRoom > 0 ? ClipToWidth(m_target, name, m_labelRoom) : name, y);
             for (int j = first; j <= last; ++j)
                 figure(j, m_grid.amount(section.at(line.row, j)), y);
             break;
@@ -102,6 +107,8 @@ public:
     // The right edge of column j.
     double columnEnd(int j) const { return m_x0 + (j - m_firstColumn) * ColumnWidth * m_scale; }
     void setFirstColumn(int j) { m_firstColumn = j; }
+    // Account names clipped to this width (0: not clipped).
+    void setLabelRoom(double width) { m_labelRoom = width; }
 
 private:
     // Texts wholly beside the target are left out.
@@ -134,6 +141,7 @@ private:
     double m_scale;
     bool m_baseBold;
     int m_firstColumn = 1;
+    double m_labelRoom = 0;
 };
 
 double LineHeight(Canvas& target)
@@ -219,9 +227,14 @@ bool PrintCashFlowGrid(Canvas& printer, const CashFlowGrid& grid, const CashFlow
     printer.AutoPageBreak = false;
     const double h = LineHeight(printer);
     const double scale = layout.textScale > 0 ? layout.textScale : 1;
-    const double x0 = layout.LabelWidth;
+    // A label column wider than its share of the page is cut to it, and the
+    // account names clipped short of the first column's figures.
+    const double widest = MaxPrintedLabelShare * printer.ScaleWidth();
+    const double x0 = std::min(layout.LabelWidth, widest);
     const int perPage = std::max(1, int(std::floor((printer.ScaleWidth() - x0) / (ColumnWidth * scale))) + 1);
     LinePainter painter(printer, grid, 0, x0, scale, baseBold);
+    if (layout.LabelWidth > widest)
+        painter.setLabelRoom(std::max(1.0, x0 - LabelIndent - (ColumnWidth + LabelIndent) * scale));
     const std::vector<GridLine> lines = GridLines(grid);
     bool ok = true;
     double y = mY + h;

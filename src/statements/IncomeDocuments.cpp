@@ -2,8 +2,9 @@
 
 #include "core/Book.h"
 #include "core/MarkupEscapes.h"
-#include "files/StatementHtml.h"
-#include "files/StatementRtf.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
+#include "reports/StatementRtf.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -52,7 +53,7 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
             text += l.label + NewLine + NewLine;
             break;
         case IncomeLineKind::Row:
-            text += l.label + TabText + amount + NewLine;
+            text += TabTextCell(l.label) + TabText + amount + NewLine;
             break;
         case IncomeLineKind::Total:
             text += NewLine + l.label + TabText + TabText + amount + NewLine + NewLine;
@@ -67,10 +68,10 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
 
 QString IncomeTableAddRow(const QString& CellA, const QString& CellB, const QString& CellC, const QString& CellD)
 {
-    QString row = QStringLiteral("<tr><td style=\"border:none\" align=\"left\">") + CellA + QStringLiteral("</td>");
+    QString row = QStringLiteral("<tr>");
+    AppendHtmlCell(row, u" style=\"border:none\" align=\"left\"", CellA);
     for (const QString* cell : {&CellB, &CellC, &CellD})
-        row += QStringLiteral("<td width=\"10%\" style=\"border:none\" align=\"right\">") + *cell +
-            QStringLiteral("</td>");
+        AppendHtmlCell(row, u" width=\"10%\" style=\"border:none\" align=\"right\"", *cell);
     return row + QStringLiteral("</tr>");
 }
 

@@ -3,6 +3,7 @@
 #include "core/Book.h"
 #include "core/Lookups.h"
 #include "platform/Canvas.h"
+#include "reports/PrintColumns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,9 @@ public:
             break;
         case IncomeLineKind::Row:
             m_pt.Font.Bold = false;
-            amountLine(l.label, l.amount, m_drawn.leftMargin + m_drawn.nameColumnWidth);
+            // An account name is clipped to its column, short of the amount.
+            amountLine(ClipToWidth(m_pt, l.label, m_drawn.nameColumnWidth - m_drawn.amountColumnWidth), l.amount,
+                       m_drawn.leftMargin + m_drawn.nameColumnWidth);
             if (m_target.window && std::size_t(l.row) < m_drawn.rowTop.size())
                 m_drawn.rowTop[std::size_t(l.row)] = std::int32_t(std::nearbyint(m_pt.CurrentY));
             break;
@@ -121,7 +124,10 @@ IncomeDrawn IncomeColumns(Canvas& pt, const Book& book, const IncomeLines& lines
     pt.Font.Bold = false;
     const auto width = [&pt](const QString& text) { return pt.TextWidth(text); };
     const double longest = pt.TextWidth(LongestAccountName(book, width));
-    drawn.nameColumnWidth = std::max(longest + drawn.amountColumnWidth, MinNameColumn);
+    // The name column takes the longest name, but never so much that the
+    // amount columns leave the page: longer names are clipped to it.
+    const double room = pt.ScaleWidth() - 2 * MinLeftMargin - 2 * drawn.amountColumnWidth;
+    drawn.nameColumnWidth = std::max(std::min(longest + drawn.amountColumnWidth, room), MinNameColumn);
     const double spare = pt.ScaleWidth() - (drawn.nameColumnWidth + 3 * drawn.amountColumnWidth);
     drawn.leftMargin = std::max(std::trunc(spare / 2), MinLeftMargin);
     pt.Font = saved;

@@ -8,6 +8,7 @@
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
+#include "reports/PrintColumns.h"
 #include "statements/TrialBalanceDocument.h"
 
 #include <cmath>
@@ -25,6 +26,17 @@ struct TrialColumns {
         : x0(0.02 * w), nameRight(0.58 * w), column(0.18 * w), nameLeft(0.2 * 0.58 * w),
           debitRight(0.58 * w + 0.18 * w), creditRight(0.58 * w + 2 * 0.18 * w)
     {
+    }
+
+    // Amount columns as wide as `amountWidth` when that is wider than their
+    // share of the width, taken from the account column.
+    void widen(double amountWidth)
+    {
+        if (amountWidth <= column)
+            return;
+        column = amountWidth;
+        debitRight = creditRight - column;
+        nameRight = debitRight - column;
     }
 };
 
@@ -59,6 +71,7 @@ public:
         t.Font.Underline = false;
         t.Print();
         drawn.DrawTop = std::int32_t(std::lround(t.CurrentY));
+        sizeAmountColumns();
         drawHeading();
 
         if (layout.onWindow)
@@ -106,7 +119,7 @@ public:
             else
                 t.PrintNumber(folio.toPlainText(chars.decimal));
             t.CurrentX = col.nameLeft;
-            t.PrintInline(accountName(folio));
+            t.PrintInline(ClipToWidth(t, accountName(folio), col.nameRight - col.nameLeft - NameGap * pixel));
             const QString amount = TrialBalanceAmountText(balance, places());
             if (balance.raw() > 0) {
                 printRight(amount, col.debitRight, true);
@@ -124,7 +137,35 @@ public:
     }
 
 private:
+    // Blank pixels between a name and the next column, and before an amount.
+    static constexpr double NameGap = 6;
+
     int places() const { return book.Settings.TrialDecimals; }
+
+    // The amount columns take the widest figure (the largest balance or a
+    // total, drawn bold) with a gap, when it is wider than their share.
+    void sizeAmountColumns()
+    {
+        Currency debitTotal, creditTotal, largest;
+        for (std::int32_t i = 0; i < st.ListedCount; ++i) {
+            const Currency balance = st.ListedBalance[std::size_t(i)];
+            if (balance.raw() > 0)
+                debitTotal += balance;
+            else
+                creditTotal -= balance;
+            const Currency size = balance.raw() < 0 ? -balance : balance;
+            if (size > largest)
+                largest = size;
+        }
+        const bool bold = t.Font.Bold;
+        t.Font.Bold = true;
+        col.widen(AmountColumnWidth(t,
+                                    {TrialBalanceAmountText(debitTotal, places()),
+                                     TrialBalanceAmountText(creditTotal, places()),
+                                     TrialBalanceAmountText(-largest, places())},
+                                    2 * NameGap * pixel, 0));
+        t.Font.Bold = bold;
+    }
 
     void printCentred(const QString& text)
     {

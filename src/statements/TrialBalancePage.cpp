@@ -2,7 +2,8 @@
 
 #include "core/EntryFieldNumbers.h"
 #include "core/MarkupEscapes.h"
-#include "files/StatementHtml.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -18,12 +19,14 @@ QString TableAddRow(const QString& CellA, const QString& CellB, const QString& C
 {
     const QString background =
         shaded == 1 ? QStringLiteral(" bgcolor = \"#E0E0E0\"") : QStringLiteral(" bgcolor = \"#FFFFFF\"");
-    const QString amountCell = QStringLiteral("<td width=\"18%\"") + background +
-        QStringLiteral(" style=\"border:none\" align=\"right\">");
-    return QStringLiteral("<tr><td width=\"10%\"") + background + QStringLiteral(" style=\"border:none\" align=\"left\">") +
-        CellA + QStringLiteral("</td><td style=\"border:none\"") + background + QStringLiteral(" align=\"left\">") + CellB +
-        QStringLiteral("</td>") + amountCell + CellC + QStringLiteral("</td>") + amountCell + CellD +
-        QStringLiteral("</td></tr>");
+    const QString amountCell = QStringLiteral(" width=\"18%\"") + background + QStringLiteral(" style=\"border:none\" align=\"right\"");
+    QString row = QStringLiteral("<tr>");
+    AppendHtmlCell(row, QString(QStringLiteral(" width=\"10%\"") + background + QStringLiteral(" style=\"border:none\" align=\"left\"")),
+                   CellA);
+    AppendHtmlCell(row, QString(QStringLiteral(" style=\"border:none\"") + background + QStringLiteral(" align=\"left\"")), CellB);
+    AppendHtmlCell(row, amountCell, CellC);
+    AppendHtmlCell(row, amountCell, CellD);
+    return row + QStringLiteral("</tr>");
 }
 
 QString WebTable(const TrialBalanceDocument& d)

@@ -8,9 +8,11 @@
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "reports/PrintColumns.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +28,32 @@ public:
     {
         m_canvas.Font.Name = printout.fontName;
         m_canvas.Font.Charset = printout.fontCharset;
+    }
+
+    // The folio column moves left from its place when the widest amount,
+    // ending at the debit column's right edge, would reach it: the widest
+    // figure is that of the largest amount printed, the widest folio that of
+    // the chart.
+    void sizeColumns()
+    {
+        m_folioLeft = 0.66 * m_w;
+        if (!m_printout.lines)
+            return;
+        m_canvas.Font.Bold = false;
+        Currency largest;
+        for (const std::int32_t at : *m_printout.lines) {
+            if (at < 0 || at > m_book.LastLine)
+                break;
+            const Currency amount = m_book.Lines[std::size_t(at)].LineAmount;
+            const Currency size = amount.raw() < 0 ? -amount : amount;
+            if (size > largest)
+                largest = size;
+        }
+        double folioWidth = 0;
+        for (int i = 0; i <= m_book.AccountTop && std::size_t(i) < m_book.AccFolio.size(); ++i)
+            folioWidth = std::max(folioWidth, m_canvas.TextWidth(PlainNumberText(m_book.AccFolio[std::size_t(i)], m_decimal)));
+        const double amountLeft = 0.88 * m_w - 200 - m_canvas.TextWidth(LedgerAmountText(-largest, m_amountStyle));
+        m_folioLeft = std::min(m_folioLeft, amountLeft - ColumnGap - folioWidth);
     }
 
     void heading()
@@ -44,6 +72,7 @@ public:
     void lines()
     {
         const std::vector<std::int32_t>& lines = *m_printout.lines;
+        sizeColumns();
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::int32_t at = lines[k];
             if (at < 0 || at > m_book.LastLine)
@@ -70,6 +99,8 @@ public:
     }
 
 private:
+    static constexpr double ColumnGap = 100; // twips between a column's text and the next column
+
     bool fits(double height) const { return m_canvas.CurrentY + height <= m_canvas.ScaleHeight(); }
 
     void printOnSheetCentre(const QString& text)
@@ -98,9 +129,11 @@ private:
     {
         const bool debit = line.LineKind == DebitLine;
         const int slot = m_index.accountSlot(line.LineFolio);
-        m_canvas.CurrentX = 0.10 * m_w + (debit ? 0 : 260);
-        m_canvas.PrintInline(slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString());
-        m_canvas.CurrentX = 0.66 * m_w;
+        const double nameLeft = 0.10 * m_w + (debit ? 0 : 260);
+        m_canvas.CurrentX = nameLeft;
+        m_canvas.PrintInline(
+            ClipToWidth(m_canvas, slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString(), m_folioLeft - ColumnGap - nameLeft));
+        m_canvas.CurrentX = m_folioLeft;
         m_canvas.PrintNumber(PlainNumberText(line.LineFolio, m_decimal));
         const QString amount = LedgerAmountText(line.LineAmount, m_amountStyle);
         m_canvas.CurrentX = (debit ? 0.88 * m_w : m_w) - 200 - m_canvas.TextWidth(amount);
@@ -161,6 +194,7 @@ private:
     QChar m_decimal;
     QString m_period;
     double m_w;
+    double m_folioLeft = 0;
     int m_headers = 0;
     double m_periodHeight = 0; // measured once: the fonts of the lines do not change
     double m_captionLine = 0;

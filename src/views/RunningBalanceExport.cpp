@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "reports/DocumentText.h"
 
 namespace {
 
@@ -41,21 +42,11 @@ constexpr int Unlocked = 0, Locked = 64;
 
 } // namespace
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 namespace {
 
 QString CsvHeader(const StatementOf& s)
 {
-    return QStringLiteral("Date,No,") + CsvField(s.accountName + QStringLiteral(" Account")) +
+    return QStringLiteral("Date,No,") + CsvTextCell(s.accountName + QStringLiteral(" Account")) +
         QStringLiteral(",Debit,Credit,Balance") + LineEnd;
 }
 
@@ -67,11 +58,12 @@ void AppendCsvRows(QString& csv, StatementTexts& texts, const LedgerRows& rows, 
     const auto shortDate = [&locale](DateValue d) { return ShortDate(d, locale); };
     for (std::int32_t r = from; r < to; ++r) {
         const auto k = std::size_t(r);
-        csv += CsvField(texts.date(rows.RowDate[k], shortDate)) + QLatin1Char(',') + CsvField(WithoutNuls(rows.id(r))) +
-            QLatin1Char(',') + CsvField(texts.accountName(rows.RowContraFolio[k])) + QLatin1Char(',') +
-            CsvField(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
-            CsvField(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
-            CsvField(PlainNumberText(rows.RowBalance[k], decimal)) + LineEnd;
+        csv += CsvNumberCell(texts.date(rows.RowDate[k], shortDate)) + QLatin1Char(',') +
+            CsvTextCell(WithoutNuls(rows.id(r))) + QLatin1Char(',') +
+            CsvTextCell(texts.accountName(rows.RowContraFolio[k])) + QLatin1Char(',') +
+            CsvNumberCell(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
+            CsvNumberCell(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
+            CsvNumberCell(PlainNumberText(rows.RowBalance[k], decimal)) + LineEnd;
     }
 }
 

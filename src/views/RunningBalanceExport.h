@@ -16,10 +16,9 @@ struct SystemLocale;
 
 // The whole CSV text: the header line and one line per row, each ending in
 // CR LF; dates in the system short date, amounts as plain signed numbers
-// with the system's decimal character.
+// with the system's decimal character; names and entry numbers as text cells
+// (reports/DocumentText.h).
 QString RunningBalanceCsv(const Book& book, const StatementOf& statement, const SystemLocale& locale);
-// One CSV field, quoted when it holds ",", a double quote, CR or LF.
-QString CsvField(const QString& text);
 
 int WriteRunningBalanceCsv(const QString& path, const Book& book, const StatementOf& statement,
                            const SystemLocale& locale);

@@ -9,6 +9,7 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "reports/DocumentText.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ QString HeadingCell(const QString& width, int id)
 
 QString Cell(const QString& text)
 {
-    return QStringLiteral("<td>") + HtmlEscape(text) + QStringLiteral("</td>");
+    return HtmlCell(u"", HtmlEscape(text));
 }
 
+// An amount: our own number text, never read as a formula.
 QString RightCell(const QString& text)
 {
     return QStringLiteral("<td align=\"right\">") + HtmlEscape(text) + QStringLiteral("</td>");

@@ -4,18 +4,34 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
+#include "reports/PrintColumns.h"
 
 #include <cmath>
 
 namespace {
 
 // Where one half of a row goes: its date ends at dateEnd, its text starts
-// 10 pixels later (or at textStart when given), its amount ends at amountEnd.
+// 10 pixels later (or at textStart when given), its amount ends at amountEnd;
+// the text ends at textEnd at the latest, short of the widest amount.
 struct HalfPlaces {
     double dateEnd = 0;
     double textStart = 0;
     double amountEnd = 0;
+    double textEnd = 0;
 };
+
+// The widest amount text of a side: that of its largest amount.
+double WidestAmount(const Canvas& canvas, const TAccountSide& side, int decimals)
+{
+    Currency largest;
+    for (std::int32_t i = 0; i < side.Count; ++i) {
+        const Currency amount = side.Amounts[std::size_t(i)];
+        const Currency size = amount.raw() < 0 ? -amount : amount;
+        if (size > largest)
+            largest = size;
+    }
+    return canvas.TextWidth(LedgerAmountText(-largest, LedgerPrintStyle(decimals)));
+}
 
 void PrintCentred(Canvas& canvas, const QString& text)
 {
@@ -34,7 +50,7 @@ void PrintHalf(Canvas& canvas, const TAccountSide& side, std::int32_t row, const
         canvas.PrintInline(date);
     }
     canvas.CurrentX = at.textStart;
-    canvas.PrintInline(text);
+    canvas.PrintInline(ClipToWidth(canvas, text, at.textEnd - at.textStart));
     const Currency amount = side.Amounts[std::size_t(row)];
     const QString amountText = LedgerAmountText(amount, LedgerPrintStyle(decimals));
     canvas.CurrentX = at.amountEnd - canvas.TextWidth(amountText);
@@ -72,9 +88,13 @@ void PrintRows(Canvas& canvas, const TAccountPrintout& t, double p)
         return;
     const double sw = canvas.ScaleWidth();
     const double continuationRule = (sw + 20) / 2;
-    const HalfPlaces debit{95 * p, (t.debitTextLeft + 30) * p, sw / 2 - 10 * p};
-    const HalfPlaces credit{sw / 2 + 60 * p, sw / 2 + 70 * p, sw - 40 * p};
     const TAccountLedger& ledger = *t.ledger;
+    const double gap = 10 * p;
+    const double debitEnd = sw / 2 - 10 * p, creditEnd = sw - 40 * p;
+    const HalfPlaces debit{95 * p, (t.debitTextLeft + 30) * p, debitEnd,
+                           debitEnd - WidestAmount(canvas, ledger.Debit, t.decimals) - gap};
+    const HalfPlaces credit{sw / 2 + 60 * p, sw / 2 + 70 * p, creditEnd,
+                            creditEnd - WidestAmount(canvas, ledger.Credit, t.decimals) - gap};
     const std::int32_t rows = std::max(ledger.Debit.Count, ledger.Credit.Count);
     for (std::int32_t i = 0; i < rows; ++i) {
         const int page = canvas.Page();

@@ -331,3 +331,43 @@ print(json.dumps(found))
         EXPECT_EQ(parsed[QStringLiteral("defects")].toInt(), 0);
     }
 }
+
+TEST_F(DraftFolderTest, ALongPageIsFoldedWithinTheLineLimitAndReadsBackWhole)
+{
+    qputenv("TMP", folder("fold").toUtf8());
+    // One line of 6,000 octets with "=", blanks where a fold may fall and a
+    // blank before a line break; a short page stays as it is.
+    QString row;
+    for (int i = 0; i < 70; ++i)
+        row += QStringLiteral("<tr><td style=\"a=b\">=1+1 &amp; x </td><td>%1 </td></tr>").arg(i, 40, 10, QLatin1Char('0'));
+    const QString longPage = QStringLiteral("<html><table>") + row + QStringLiteral("</table> \r\nend</html>");
+    ASSERT_GT(longPage.size(), 6000);
+    const QString shortPage = QStringLiteral("<html>a = b</html>");
+    const QByteArray shortContent = EmailDraftContent(QStringLiteral("S"), shortPage, QString());
+    EXPECT_FALSE(shortContent.contains("Content-Transfer-Encoding"));
+    EXPECT_TRUE(shortContent.endsWith("\r\n\r\n<html>a = b</html>\r\n"));
+
+    const QString path = WriteEmailDraft(QStringLiteral("TrialBalance"), longPage, QStringLiteral("S"), QString());
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : file.readAll().split('\n'))
+        EXPECT_LE(line.size(), MaxBodyLineOctets + 1) << line.left(80).toStdString(); // the CR counted
+
+    const char* script = R"(
+import email, email.policy, sys
+with open(sys.argv[1], 'rb') as f:
+    m = email.message_from_binary_file(f, policy=email.policy.default)
+sys.stdout.write(m.get_payload(decode=True).decode('ascii'))
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(python.waitForStarted()) << "the mail check needs Debian's python3";
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QString body = QString::fromLatin1(python.readAllStandardOutput());
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString expected = longPage + QStringLiteral("\r\n");
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(body, expected);
+}

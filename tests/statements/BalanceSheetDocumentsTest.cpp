@@ -167,8 +167,8 @@ TEST_F(BalanceSheetDocumentsTest, LongNamesAndAmountsAndMarkupCharacters)
     sheet = MakeSheet({{{"Thirty-one characters long name", 123456789012.34}, {"A\\B {C} <&>", 1}}, {}, {}, {}, {}});
     const BalanceDocumentInput in = {&sheet, BalanceLayout::WorkingCapitalLayout, QStringLiteral("R&D {Ltd}"), 2};
     const StatementCopy copy = BalanceSheetCopy(in);
-    // Cut to 30 in the RTF, the 18-character amount whole after it.
-    EXPECT_TRUE(copy.rtf.contains(longName.left(30) + QStringLiteral("123,456,789,012.34\\par\r\n")));
+    // Cut to 30 in the RTF, the 18-character amount whole after it and a blank.
+    EXPECT_TRUE(copy.rtf.contains(longName.left(30) + QStringLiteral(" 123,456,789,012.34\\par\r\n")));
     EXPECT_TRUE(copy.rtf.contains(QStringLiteral("A\\\\B \\{C\\} <&>") + QString(19, ' ') +
                                   QStringLiteral("        1.00\\par")));
     EXPECT_TRUE(copy.rtf.contains(QStringLiteral("\\fs28 R&D \\{Ltd\\}\\par")));

@@ -291,7 +291,7 @@ TEST_F(Balance_SheetTest, TheEmailButtonWritesADraftOfThePageWithACommaWithoutAS
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("Subject: Acme,Financial Position Ending 05 February 2024\r\n"));
-    EXPECT_TRUE(content.contains("<b><br>CAPITAL / EQUITY</b>"));
+    EXPECT_TRUE(EmailDraftBody(content).contains("<b><br>CAPITAL / EQUITY</b>"));
     ShellSeam::setRecording(false);
     qunsetenv("TMP");
 }

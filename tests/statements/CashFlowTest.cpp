@@ -274,7 +274,7 @@ TEST_F(CashFlowTest, SendWritesTheIncomeStatementDraftOfThePage)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("Subject: Acme Comparative Statement...\r\n"));
-    EXPECT_TRUE(content.contains("Total Outflows:"));
+    EXPECT_TRUE(EmailDraftBody(content).contains("Total Outflows:"));
     ShellSeam::setRecording(false);
     qunsetenv("TMP");
 }

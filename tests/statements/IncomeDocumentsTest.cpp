@@ -135,9 +135,10 @@ TEST_F(IncomeDocuments, LongNamesAreCutOnlyInTheRtfAndAmountsNever)
     const IncomeHeld s{{{name40, 12345678901.5}}, {}, {}};
     const QString amount15 = QStringLiteral("12,345,678,901.50");
     const QString rtf = Rtf(s);
-    EXPECT_TRUE(rtf.contains(name40.left(32) + amount15 + QStringLiteral("\\par"))) << rtf.toStdString();
+    // An amount wider than its column keeps a blank before it.
+    EXPECT_TRUE(rtf.contains(name40.left(32) + " " + amount15 + QStringLiteral("\\par"))) << rtf.toStdString();
     EXPECT_FALSE(rtf.contains(name40));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("\\b Balance") + QString(44 - 7, ' ') + amount15));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\b Balance") + QString(44 - 7, ' ') + " " + amount15));
     EXPECT_TRUE(Text(s).contains(name40 + "\t" + amount15));
     EXPECT_TRUE(Page(s).contains(Row(name40, amount15)));
     EXPECT_EQ(SheetTexts(Cells(s))[6], name40 + "|" + amount15 + "||");

@@ -154,14 +154,16 @@ TEST_F(TrialBalanceDocumentsTest, NamesAreCutOnlyInTheRtfAndBookTextIsEscaped)
         EXPECT_LT(c.unicode(), 0x80) << "the page is plain ASCII";
 }
 
-TEST_F(TrialBalanceDocumentsTest, AnAmountWiderThanItsColumnWidensTheLine)
+TEST_F(TrialBalanceDocumentsTest, AnAmountWiderThanItsColumnWidensBothAmountColumns)
 {
+    // 18 characters: both amount columns take 19, a blank before the widest.
     const TrialBalanceDocument d = WithRows({{Money(110), "Cash", Money(123456789012.5)}});
     const StatementCopy copy = TrialBalanceCopy(d);
     EXPECT_TRUE(copy.rtf.contains(QStringLiteral("Cash") + QString(28, QLatin1Char(' ')) +
-                                  QStringLiteral("123,456,789,012.50\\par\r\n")));
+                                  QStringLiteral(" 123,456,789,012.50\\par\r\n")));
     EXPECT_TRUE(copy.rtf.contains(QStringLiteral("TOTALS") + QString(26, QLatin1Char(' ')) +
-                                  QStringLiteral("123,456,789,012.50        0.00\\b0")));
+                                  QStringLiteral(" 123,456,789,012.50") + QString(15, QLatin1Char(' ')) +
+                                  QStringLiteral("0.00\\b0")));
 }
 
 TEST_F(TrialBalanceDocumentsTest, PageOfATinyBook)
@@ -340,7 +342,7 @@ TEST_F(TrialBalanceDocumentsTest, EmailDraftCarriesThePage)
     EXPECT_TRUE(QFileInfo(draft).fileName().startsWith(QStringLiteral("TrialBalance")));
     const QByteArray content = ReadFile(draft);
     EXPECT_TRUE(content.contains("Subject: Acme, Trial Balance as 05 March 2024\r\n"));
-    EXPECT_TRUE(content.contains(WebTable(TinyBook()).toLatin1()));
+    EXPECT_TRUE(EmailDraftBody(content).contains(WebTable(TinyBook()).toLatin1()));
     EXPECT_EQ(ShellSeam::opened(), QStringList({draft}));
     ShellSeam::setRecording(false);
     ShellSeam::clear();

@@ -23,3 +23,26 @@ SystemLocale YearFirstLocale(QChar separator)
 {
     return withPattern(QStringLiteral("yyyy%1MM%1dd").arg(separator));
 }
+
+QByteArray EmailDraftBody(const QByteArray& draft)
+{
+    const qsizetype split = draft.indexOf("\r\n\r\n");
+    if (split < 0)
+        return {};
+    const QByteArray header = draft.left(split + 2);
+    const QByteArray body = draft.mid(split + 4);
+    if (!header.contains("\r\nContent-Transfer-Encoding: quoted-printable\r\n"))
+        return body;
+    QByteArray decoded;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body.at(i) != '=') {
+            decoded += body.at(i);
+        } else if (body.mid(i + 1, 2) == "\r\n") {
+            i += 2; // a soft line break
+        } else {
+            decoded += char(body.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        }
+    }
+    return decoded;
+}

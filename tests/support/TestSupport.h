@@ -3,6 +3,7 @@
 
 #include "platform/SystemLocale.h"
 
+#include <QByteArray>
 #include <QString>
 #include <csignal>
 #include <ostream>
@@ -59,3 +60,8 @@ private:
     void (*m_savedSignal)(int) = SIG_DFL;
     bool m_active = false;
 };
+
+// The body of an e-mail draft file as a mail program reads it: the bytes
+// after the header's empty line, decoded when the header declares them
+// quoted-printable.
+QByteArray EmailDraftBody(const QByteArray& draft);

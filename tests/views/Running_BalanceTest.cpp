@@ -223,7 +223,7 @@ TEST_F(Running_BalanceTest, TheEmailButtonWritesTheDraftOnlyWhenReleasedOverIt)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("Subject: Acme, Cash, 03/01/2024 to 10/01/2024\r\n"));
-    EXPECT_TRUE(content.contains("<b><center>Cash (110)"));
+    EXPECT_TRUE(EmailDraftBody(content).contains("<b><center>Cash (110)"));
     qunsetenv("TMP");
 }
 

@@ -1,4 +1,4 @@
-#include "files/StatementHtml.h"
+#include "reports/StatementHtml.h"
 
 #include "core/MarkupEscapes.h"
 

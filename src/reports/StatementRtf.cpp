@@ -1,6 +1,7 @@
-#include "files/StatementRtf.h"
+#include "reports/StatementRtf.h"
 
 #include "core/MarkupEscapes.h"
+#include "reports/DocumentText.h"
 
 const QString RtfLineEnd = QStringLiteral("\\par\r\n");
 
@@ -20,10 +21,12 @@ QString RtfStatementEnd()
 
 QString RtfNameColumn(const QString& name, int width)
 {
-    return RtfEscape(name.left(width).leftJustified(width, QLatin1Char(' ')));
+    return RtfEscape(OneLineText(name).left(width).leftJustified(width, QLatin1Char(' ')));
 }
 
 QString RtfAmountColumn(const QString& amount, int width)
 {
+    if (amount.size() >= width)
+        return QLatin1Char(' ') + RtfEscape(amount);
     return RtfEscape(amount.rightJustified(width, QLatin1Char(' ')));
 }

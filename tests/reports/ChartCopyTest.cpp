@@ -1,6 +1,6 @@
-#include "ChartBooks.h"
+#include "ledger/ChartBooks.h"
 
-#include "ledger/ChartCopy.h"
+#include "reports/ChartCopy.h"
 #include "ledger/DefaultChart.h"
 #include "support/TestSupport.h"
 

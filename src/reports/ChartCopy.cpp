@@ -1,6 +1,7 @@
-#include "ledger/ChartCopy.h"
+#include "reports/ChartCopy.h"
 
 #include "core/MarkupEscapes.h"
+#include "reports/DocumentText.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString ChartCopyText(const Book& book, const AccountTypeCaptions& captions, QCh
                    + rowEnd;
     text.reserve(32 * (book.AccountTop + 3));
     ForEachSlotRow(book, captions, decimalChar, [&](const QString& folio, const QString& name, const QString& type) {
-        text += folio + QLatin1Char('\t') + name + QLatin1Char('\t') + type + rowEnd;
+        text += folio + QLatin1Char('\t') + TabTextCell(name) + QLatin1Char('\t') + type + rowEnd;
     });
     return text;
 }
@@ -39,7 +40,7 @@ QString ChartCopyRtf(const Book& book, const AccountTypeCaptions& captions, QCha
                   + HeaderCells[0] + tab + HeaderCells[1] + tab + HeaderCells[2] + rowEnd + rowEnd;
     rtf.reserve(48 * (book.AccountTop + 3));
     ForEachSlotRow(book, captions, decimalChar, [&](const QString& folio, const QString& name, const QString& type) {
-        rtf += RtfEscape(folio) + tab + RtfEscape(name) + tab + RtfEscape(type) + rowEnd;
+        rtf += RtfEscape(folio) + tab + RtfCellText(name) + tab + RtfEscape(type) + rowEnd;
     });
     rtf += QLatin1Char('}');
     return rtf;

@@ -1,0 +1,49 @@
+#pragma once
+// One escaping and cleaning rule per kind of document the program writes,
+// so that book text (account names, notes, numbers typed as text) reaches
+// every document in the same safe form:
+//   tab-separated text  TabTextCell    one line, no TAB, read as text
+//   comma-separated     CsvTextCell    quoted when needed, read as text
+//                       CsvNumberCell  a number: quoted only when needed
+//   RTF                 RtfCellText    one line, no TAB, escaped
+//   RTF columns         RtfNameColumn, RtfAmountColumn (reports/StatementRtf.h)
+//   HTML                HtmlAsciiEscape (core/MarkupEscapes.h) and HtmlCell
+// The e-mail body and the print file name have their rules where every
+// draft and every print passes: core/EmailDraft.h, files/PrintformerProtocol.h.
+
+#include <QString>
+#include <QStringView>
+
+// True when a spreadsheet that opens the text would take it for a formula
+// (or a command): it begins with = + - @, a TAB or a carriage return.
+bool ReadAsFormula(QStringView text);
+
+// Text a spreadsheet keeps as text: a leading apostrophe before text that
+// would read as a formula, as a spreadsheet itself marks typed text.
+QString SpreadsheetText(const QString& text);
+
+// A text cell of a tab-separated document (a statement's copy and its
+// "csv" export): line breaks and TABs become blanks, so the cell stays in
+// its row and column, then kept as text.
+QString TabTextCell(const QString& text);
+
+// A text cell of a comma-separated file: kept as text, then quoted when it
+// holds a comma, a double quote or a line break (a quote doubled).
+QString CsvTextCell(const QString& text);
+// A number cell of a comma-separated file: quoted only when it must be.
+QString CsvNumberCell(const QString& text);
+
+// Book text as a line-based document holds it: one line (line breaks as
+// blanks, core's OnOneLine) and TABs as blanks.
+QString OneLineText(const QString& text);
+
+// Book text inside an RTF line: one line without TABs, escaped.
+QString RtfCellText(const QString& text);
+
+// One HTML table cell "<td ATTRIBUTES>CONTENT</td>". `attributes` are the
+// cell's own (each with its leading blank); `content` is markup already
+// escaped. A cell whose text would read as a formula in a spreadsheet that
+// opens the page is marked as a text cell, for both kinds of spreadsheet
+// (mso-number-format:\@ in its style, sdnum with the text format "@").
+QString HtmlCell(QStringView attributes, QStringView content);
+void AppendHtmlCell(QString& page, QStringView attributes, QStringView content);

@@ -1,0 +1,87 @@
+// The one rule per kind of document: what book text becomes in a
+// tab-separated text, a CSV file, an RTF line and an HTML cell, and a name
+// clipped to its drawn column.
+
+#include "platform/RecordingCanvas.h"
+#include "reports/DocumentText.h"
+#include "reports/PrintColumns.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(DocumentText, BookTextInEachKindOfDocument)
+{
+    struct Case {
+        QString text;
+        QString tab;     // TabTextCell
+        QString csv;     // CsvTextCell
+        QString rtf;     // RtfCellText
+        bool formula;    // ReadAsFormula
+    };
+    const Case cases[] = {
+        {"Cash", "Cash", "Cash", "Cash", false},
+        {"Tab\there", "Tab here", "Tab\there", "Tab here", false},
+        {"Drawings\r\nwith CRLF", "Drawings with CRLF", "\"Drawings\r\nwith CRLF\"", "Drawings with CRLF", false},
+        {"a\rb\nc", "a b c", "\"a\rb\nc\"", "a b c", false},
+        {"Quote \"q\", comma", "Quote \"q\", comma", "\"Quote \"\"q\"\", comma\"", "Quote \"q\", comma", false},
+        {"=1+1", "'=1+1", "'=1+1", "=1+1", true},
+        {"+SUM(A1)", "'+SUM(A1)", "'+SUM(A1)", "+SUM(A1)", true},
+        {"-2+3", "'-2+3", "'-2+3", "-2+3", true},
+        {"@cmd", "'@cmd", "'@cmd", "@cmd", true},
+        {"=HYPERLINK(\"x\",\"y\")", "'=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"",
+         "=HYPERLINK(\"x\",\"y\")", true},
+        {"\tlead", " lead", "'\tlead", " lead", true}, // a TAB cleaned from a tab text leaves nothing to evaluate
+        {"\r\nlead", " lead", "\"'\r\nlead\"", " lead", true},
+        {"{\\b}", "{\\b}", "{\\b}", "\\{\\\\b\\}", false},
+        {"a=b", "a=b", "a=b", "a=b", false},
+        {"", "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(TabTextCell(c.text), c.tab);
+        EXPECT_EQ(CsvTextCell(c.text), c.csv);
+        EXPECT_EQ(RtfCellText(c.text), c.rtf);
+        EXPECT_EQ(ReadAsFormula(c.text), c.formula);
+    }
+    // Numbers are quoted only when they must be, never marked as text.
+    EXPECT_EQ(CsvNumberCell(QStringLiteral("-5.00")), QStringLiteral("-5.00"));
+    EXPECT_EQ(CsvNumberCell(QStringLiteral("1,234.00")), QStringLiteral("\"1,234.00\""));
+}
+
+TEST(DocumentText, HtmlCellsThatWouldReadAsFormulasAreMarkedAsText)
+{
+    const QString mark = QStringLiteral(" sdnum=\"1033;0;@\"");
+    struct Case {
+        QString attributes;
+        QString content;
+        QString cell;
+    };
+    const Case cases[] = {
+        {"", "Cash", "<td>Cash</td>"},
+        {" align=\"right\"", "(1,234.00)", "<td align=\"right\">(1,234.00)</td>"},
+        {"", "=1+1", "<td style=\"mso-number-format:\\@;\"" + mark + ">=1+1</td>"},
+        {" width=\"10%\" style=\"border:none\" align=\"left\"", "<b>@cmd</b>",
+         "<td width=\"10%\" style=\"mso-number-format:\\@;border:none\" align=\"left\"" + mark + "><b>@cmd</b></td>"},
+        {" bgcolor=\"#F0F0F0\"", "&nbsp;&nbsp;-2+3",
+         "<td bgcolor=\"#F0F0F0\" style=\"mso-number-format:\\@;\"" + mark + ">&nbsp;&nbsp;-2+3</td>"},
+        {"", "a=b", "<td>a=b</td>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        EXPECT_EQ(HtmlCell(c.attributes, c.content), c.cell);
+    }
+}
+
+TEST(PrintColumns, NamesAreClippedToTheirColumnWithAnEllipsis)
+{
+    RecordingCanvas canvas;
+    canvas.Font.Size = 10; // 100 twips a character
+    EXPECT_EQ(ClipToWidth(canvas, QStringLiteral("Cash"), 400), QStringLiteral("Cash"));
+    EXPECT_EQ(ClipToWidth(canvas, QStringLiteral("Receivables"), 800), QStringLiteral("Recei..."));
+    EXPECT_EQ(ClipToWidth(canvas, QStringLiteral("Two\r\nlines"), 900), QStringLiteral("Two lines"));
+    EXPECT_EQ(ClipToWidth(canvas, QStringLiteral("Receivables"), 250), QString());
+    EXPECT_EQ(ClipToWidth(canvas, QStringLiteral("Receivables"), 300), QStringLiteral("..."));
+    // Amount columns: the widest figure and its gap, never less than their share.
+    EXPECT_EQ(AmountColumnWidth(canvas, {QStringLiteral("1.00"), QStringLiteral("(1,000.00)")}, 50, 500), 1050);
+    EXPECT_EQ(AmountColumnWidth(canvas, {QStringLiteral("1.00")}, 50, 500), 500);
+}

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Reads a document back the way its client does and prints what it found
+as JSON: tab-separated and comma-separated text with Python's csv module, an
+HTML page with html.parser, an RTF document as a word processor shows its
+text, and an e-mail draft with Python's email package.
+
+For the text and page forms it also lists every cell a spreadsheet that
+opens the document would evaluate as a formula.
+
+usage: read_documents.py tab|csv|html|rtf|eml FILE
+"""
+import csv
+import email
+import email.policy
+import html.parser
+import io
+import json
+import re
+import sys
+
+FORMULA_START = ('=', '+', '-', '@', '\t', '\r')
+NUMBER = re.compile(r'^[-+]?[\d,]*\.?\d+$')
+
+
+def evaluated(text):
+    """Whether a spreadsheet would take a text cell for a formula."""
+    shown = text.lstrip(' \xa0')
+    return shown.startswith(FORMULA_START) and not NUMBER.match(shown)
+
+
+def read_table(data, delimiter):
+    rows = list(csv.reader(io.StringIO(data, newline=''), delimiter=delimiter))
+    formulas = [cell for row in rows for cell in row if evaluated(cell)]
+    return {'rows': rows, 'formulas': formulas}
+
+
+class Tables(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows = []
+        self.cell = None
+        self.formulas = []
+        self.marked = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == 'tr':
+            self.rows.append([])
+        elif tag == 'td':
+            if self.cell is not None:
+                self.end_cell()
+            self.cell = {'text': '', 'attrs': dict(attrs)}
+
+    def handle_endtag(self, tag):
+        if tag == 'td' and self.cell is not None:
+            self.end_cell()
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell['text'] += data
+
+    def end_cell(self):
+        cell, self.cell = self.cell, None
+        if not self.rows:
+            self.rows.append([])
+        self.rows[-1].append(cell['text'])
+        style = (cell['attrs'].get('style') or '').replace(' ', '')
+        as_text = 'mso-number-format:\\@' in style and (cell['attrs'].get('sdnum') or '').endswith(';@')
+        if evaluated(cell['text']):
+            (self.marked if as_text else self.formulas).append(cell['text'])
+
+
+def read_html(data):
+    parser = Tables()
+    parser.feed(data)
+    parser.close()
+    return {'rows': parser.rows, 'formulas': parser.formulas, 'marked': parser.marked}
+
+
+def read_rtf(data):
+    """The text of an RTF document: paragraphs as lines, \\tab as TAB."""
+    out = []
+    skip_depth = []  # depths of groups whose text is not shown
+    depth = 0
+    skip_next = 0
+    i = 0
+    while i < len(data):
+        c = data[i]
+        if c == '{':
+            depth += 1
+            if data.startswith('{\\*', i) or data.startswith('{\\fonttbl', i):
+                skip_depth.append(depth)
+            i += 1
+        elif c == '}':
+            if skip_depth and skip_depth[-1] == depth:
+                skip_depth.pop()
+            depth -= 1
+            i += 1
+        elif c == '\\':
+            nxt = data[i + 1] if i + 1 < len(data) else ''
+            if nxt in '\\{}':
+                if not skip_depth:
+                    out.append(nxt)
+                i += 2
+            elif nxt == "'":
+                if not skip_depth:
+                    out.append(bytes([int(data[i + 2:i + 4], 16)]).decode('cp1252', 'replace'))
+                i += 4
+            else:
+                m = re.match(r'\\([a-z]+)(-?\d+)? ?', data[i:])
+                if not m:
+                    i += 2
+                    continue
+                word, arg = m.group(1), m.group(2)
+                i += m.end()
+                if skip_depth:
+                    continue
+                if word == 'par':
+                    out.append('\n')
+                elif word == 'tab':
+                    out.append('\t')
+                elif word == 'u':
+                    out.append(chr(int(arg) & 0xFFFF))
+                    skip_next = 1
+        elif c in '\r\n':
+            i += 1
+        else:
+            if skip_next:
+                skip_next -= 1
+            elif not skip_depth:
+                out.append(c)
+            i += 1
+    return {'lines': ''.join(out).split('\n')}
+
+
+def read_eml(raw):
+    message = email.message_from_bytes(raw, policy=email.policy.default)
+    body = message.get_payload(decode=True).decode('ascii')
+    longest = max(len(line) for line in raw.split(b'\r\n'))
+    return {'body': body, 'longest': longest, 'subject': str(message['Subject'])}
+
+
+def main():
+    kind, path = sys.argv[1], sys.argv[2]
+    with open(path, 'rb') as f:
+        raw = f.read()
+    if kind == 'eml':
+        result = read_eml(raw)
+    else:
+        data = raw.decode('utf-8')
+        result = {'tab': lambda: read_table(data, '\t'), 'csv': lambda: read_table(data, ','),
+                  'html': lambda: read_html(data), 'rtf': lambda: read_rtf(data)}[kind]()
+    json.dump(result, sys.stdout)
+
+
+if __name__ == '__main__':
+    main()
