@@ -14,3 +14,10 @@ QString StoredAlikeNote(const QString& first, const QString& second)
     return QStringLiteral("Both are stored as \"%1\": the account file has no place for some of their characters.")
         .arg(StoredName(first));
 }
+
+QString AccountNameClashMessage(Currency firstFolio, Currency secondFolio, const QString& name)
+{
+    return QStringLiteral("The accounts %1 and %2 have the same name \"%3\" as the account file stores it: each "
+                          "account needs a name of its own.")
+        .arg(firstFolio.toPlainText(), secondFolio.toPlainText(), StoredName(name));
+}

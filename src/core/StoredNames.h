@@ -5,6 +5,8 @@
 // and the second account can no longer be found by its name. Every check
 // for a name in use compares names in this form.
 
+#include "core/Currency.h"
+
 #include <QString>
 
 // The name as it reads back from the account file.
@@ -13,3 +15,7 @@ QString StoredName(const QString& name);
 // A note for a message about two names that are one name as stored but
 // differ as typed: "Both are stored as "Car?"."; "" when they are equal as typed.
 QString StoredAlikeNote(const QString& first, const QString& second);
+
+// Why an account cannot join a chart in which another folio has its name
+// as stored.
+QString AccountNameClashMessage(Currency firstFolio, Currency secondFolio, const QString& name);
