@@ -2,8 +2,10 @@
 
 #include "core/ChartSlots.h"
 #include "core/EntryNumbers.h"
+#include "core/StoredNames.h"
 #include "files/CsvAccountFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -53,11 +55,43 @@ bool lastSlotEmpty(const Book& book)
     return top >= 0 && IsBlankSlot(book, top);
 }
 
-// Refuses what the merge could not hold: a chart past its largest size or a
-// journal past the largest line number.
+// The first account the merge would add under a name that another folio of
+// the open chart, or an account added before it, has as stored; "" when
+// none would.
+QString nameClash(const Book& open, const Book& inserted, const std::vector<int>& added)
+{
+    QHash<QString, Currency> folioByName;
+    const auto known = [&](const QString& name, Currency folio) {
+        const QString stored = StoredName(name);
+        const auto found = folioByName.constFind(stored);
+        if (found != folioByName.constEnd())
+            return *found == folio ? QString() : AccountNameClashMessage(*found, folio, name);
+        folioByName.insert(stored, folio);
+        return QString();
+    };
+    for (int i = 0, top = chartTop(open); i <= top; ++i) {
+        if (!open.AccName[std::size_t(i)].isEmpty() && !open.AccFolio[std::size_t(i)].isZero())
+            known(open.AccName[std::size_t(i)], open.AccFolio[std::size_t(i)]);
+    }
+    for (const int q : added) {
+        if (inserted.AccName[std::size_t(q)].isEmpty())
+            continue;
+        if (QString clash = known(inserted.AccName[std::size_t(q)], inserted.AccFolio[std::size_t(q)]);
+            !clash.isEmpty())
+            return clash;
+    }
+    return {};
+}
+
+// Refuses what the merge could not hold: a chart past its largest size, an
+// account named as another of the chart, or a journal past the largest
+// line number.
 QString mergeRefusal(const Book& open, const Book& inserted)
 {
-    const std::size_t added = newAccounts(open, inserted).size();
+    const std::vector<int> newOnes = newAccounts(open, inserted);
+    if (QString clash = nameClash(open, inserted, newOnes); !clash.isEmpty())
+        return clash;
+    const std::size_t added = newOnes.size();
     const std::size_t slotsUsed = std::size_t(chartTop(open) + 1) - (added > 0 && lastSlotEmpty(open) ? 1 : 0);
     if (slotsUsed + added > std::size_t(MaxChartAccounts))
         return QStringLiteral("The chart of accounts would hold more than %1 accounts.").arg(MaxChartAccounts);

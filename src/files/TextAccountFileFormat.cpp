@@ -1,5 +1,6 @@
 #include "files/TextAccountFileFormat.h"
 
+#include "core/StoredNames.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -119,6 +120,21 @@ QString QuotedExcerpt(QByteArrayView field)
 void FileChart::add(Currency folio, const QString& name, std::uint8_t type)
 {
     accounts.push_back({.folio = folio, .name = name, .type = type});
+    if (name.isEmpty() || folio.isZero())
+        return;
+    const QString stored = StoredName(name);
+    if (!m_folioByName.contains(stored))
+        m_folioByName.insert(stored, folio);
+}
+
+QString FileChart::nameClash(Currency folio, const QString& name) const
+{
+    if (name.isEmpty() || folio.isZero())
+        return {};
+    const auto found = m_folioByName.constFind(StoredName(name));
+    if (found == m_folioByName.constEnd() || *found == folio)
+        return {};
+    return AccountNameClashMessage(*found, folio, name);
 }
 
 void CopySettingsAndGroups(const Book& open, Book& book)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -89,6 +90,14 @@ struct FileChart {
 
     int size() const { return int(accounts.size()); }
     void add(Currency folio, const QString& name, std::uint8_t type);
+    // Why an account of this folio and name cannot join the accounts listed
+    // so far: another folio has the name, as the account file stores names
+    // (the second could not be found by its name). "" when it can; a
+    // nameless account or one without a folio is no account to clash with.
+    QString nameClash(Currency folio, const QString& name) const;
+
+private:
+    QHash<QString, Currency> m_folioByName; // stored name -> the first folio listed under it
 };
 
 // Copies what a text or CSV load keeps of the open book (the settings, the

@@ -74,7 +74,10 @@ private:
         if (m_chart.size() >= MaxChartAccounts)
             return LineRefusal::because(
                 QStringLiteral("The chart of accounts holds more than %1 accounts.").arg(MaxChartAccounts));
-        m_chart.add(*folio, CodePage::decode(line.sliced(comma + 1)), std::uint8_t(line[0] - '1'));
+        const QString name = CodePage::decode(line.sliced(comma + 1));
+        if (const QString clash = m_chart.nameClash(*folio, name); !clash.isEmpty())
+            return LineRefusal::because(clash);
+        m_chart.add(*folio, name, std::uint8_t(line[0] - '1'));
         return {};
     }
 

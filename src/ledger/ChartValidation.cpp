@@ -1,5 +1,6 @@
 #include "ledger/ChartValidation.h"
 
+#include "core/StoredNames.h"
 #include "core/TrimSpaces.h"
 #include "ledger/FoliosInUse.h"
 
@@ -81,10 +82,23 @@ std::optional<ChartProblem> CheckChart(const Book& book, const FolioSet& missing
     if (const auto pair = FirstSharedPair(book, [&](int i) { return book.AccFolio[std::size_t(i)].raw(); }, byFolio))
         return SharedPairProblem(book, QStringLiteral("Two or More Accounts have the same Folio number"), *pair,
                                  decimalChar);
+    // Names as the file will hold them: two that differ only in characters
+    // the file's code page lacks are one name once saved.
+    std::vector<QString> stored;
+    stored.reserve(std::size_t(top + 1));
+    for (int i = 0; i <= top; ++i)
+        stored.push_back(StoredName(book.AccName[std::size_t(i)]));
     QHash<QString, FirstTwo> byName;
     byName.reserve(top + 1);
-    if (const auto pair = FirstSharedPair(book, [&](int i) { return book.AccName[std::size_t(i)]; }, byName))
-        return SharedPairProblem(book, QStringLiteral("Two or More Accounts have the same name"), *pair, decimalChar);
+    if (const auto pair = FirstSharedPair(book, [&](int i) { return stored[std::size_t(i)]; }, byName)) {
+        ChartProblem problem =
+            SharedPairProblem(book, QStringLiteral("Two or More Accounts have the same name"), *pair, decimalChar);
+        const QString note =
+            StoredAlikeNote(book.AccName[std::size_t(pair->first)], book.AccName[std::size_t(pair->second)]);
+        if (!note.isEmpty())
+            problem.message += QStringLiteral("\r\n") + note;
+        return problem;
+    }
 
     if (const std::optional<Currency> lost = NewlyMissingFolio(book, missingAtOpen)) {
         return ChartProblem{

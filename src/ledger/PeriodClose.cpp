@@ -241,14 +241,14 @@ QString PeriodCloseRefusalMessage(const PeriodCloseResult& result)
                QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
     case PeriodCloseRefusal::NoCapitalBalance:
         return QStringLiteral("No capital account has a balance: the %1 of %2 cannot be shared among the capital "
-                              "accounts.\r\nGive a capital account its balance first; nothing was changed.")
+                              "accounts.\r\nGive a capital account its balance first; the journal stays as it was.")
             .arg(result.netDistributed > Currency() ? QStringLiteral("profit") : QStringLiteral("loss"),
                  WideAmountText(result.netDistributed > Currency() ? __int128(result.netDistributed.raw())
                                                                    : -__int128(result.netDistributed.raw()),
                                 QLatin1Char('.')));
     case PeriodCloseRefusal::Overflow:
         return QStringLiteral("Balance too large.\r\nA balance or a share is beyond the largest amount a journal "
-                              "line can hold; nothing was changed.");
+                              "line can hold; the journal stays as it was.");
     case PeriodCloseRefusal::OutOfMemory:
         return FileErrorMessage(ErrOutOfMemory);
     case PeriodCloseRefusal::None:

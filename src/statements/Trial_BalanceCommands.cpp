@@ -20,10 +20,19 @@ void Trial_Balance::mainLOAD()
     StatementComputation guard(this);
     if (!guard.started())
         return;
+    // A text that is no date says so and keeps the date of the statement
+    // shown (today before the first), so that no statement is headed or
+    // computed as at the day number 0.
+    DateValue asAt = ParseEntryDate(ISCalander->Text());
+    if (asAt == 0) {
+        MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
+        asAt = m_statement.AsAtDate != 0 ? m_statement.AsAtDate : TodayDate();
+        ISCalander->setText(FormatEntryDate(asAt));
+    }
     {
         ScopedWaitScreen wait(this);
         TrialBalanceQuery query;
-        query.asAt = ParseEntryDate(ISCalander->Text());
+        query.asAt = asAt;
         query.showSubAccounts = ShowSubAccounts;
         query.progressStep = Shared().ProgressStep;
         query.progress = [] { StepProgress(); };
@@ -64,7 +73,8 @@ Currency Trial_Balance::rowFolio(int i) const
 
 std::optional<QString> Trial_Balance::drillDownEndDate() const
 {
-    return ISCalander->Text();
+    // The ledger ends where the figure clicked was taken.
+    return m_statement.AsAtDate != 0 ? FormatEntryDate(m_statement.AsAtDate) : ISCalander->Text();
 }
 
 TrialBalanceDocument Trial_Balance::document() const

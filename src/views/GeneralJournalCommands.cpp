@@ -59,6 +59,7 @@ void GeneralJournal::tReportAcc_Click()
     m_selecting = true;
     setEnabled(false);
     DateTyped() = 0;
+    Selectors->acceptDates();
     JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text()),
                        ParseEntryDate(DateSearch[1]->Text()), Audit, searchOfThisSelection()};
     QPointer<GeneralJournal> alive(this);
@@ -193,8 +194,10 @@ void GeneralJournal::PrintJournal_Click()
     printout.book = &TheBook();
     printout.lines = &m_selection.SelectedLines;
     printout.businessName = TheBook().Settings.BusinessName.text();
-    printout.startText = DateSearch[0]->Text();
-    printout.endText = DateSearch[1]->Text();
+    // Headed by the period the lines were selected for.
+    const bool selected = m_selection.JournalStartDate != 0 || m_selection.JournalEndDate != 0;
+    printout.startText = selected ? FormatEntryDate(m_selection.JournalStartDate) : DateSearch[0]->Text();
+    printout.endText = selected ? FormatEntryDate(m_selection.JournalEndDate) : DateSearch[1]->Text();
     printout.fontName = TheBook().Settings.AppFontName.text();
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");

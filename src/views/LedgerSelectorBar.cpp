@@ -58,7 +58,7 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
     // not (see tReportAcc_KeyPress).
     connect(tReportAcc, &QComboBox::activated, this, [this] {
         if (!m_typingAhead)
-            m_host.rebuild();
+            rebuildWithAcceptedDates();
     });
     HookFieldEvents(tReportAcc, {.keyDown = [this](std::int16_t& code, std::int16_t) { tReportAcc_KeyDown(code); },
                                  .keyPress = [this](std::int16_t& ascii) { tReportAcc_KeyPress(ascii); }});
@@ -103,8 +103,37 @@ void LedgerSelectorBar::showJournalDates()
         lowest = std::min(lowest, book.Lines[std::size_t(u)].LineDate);
         highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
     }
+    m_goodDates = {lowest, highest};
     DateSearch[0]->setText(FormatEntryDate(lowest));
     DateSearch[1]->setText(FormatEntryDate(highest));
+}
+
+bool LedgerSelectorBar::acceptDates()
+{
+    bool allGood = true;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString text = DateSearch[i]->Text();
+        const DateValue date = ParseEntryDate(text);
+        if (date != 0) {
+            m_goodDates[i] = date;
+            continue;
+        }
+        // A box that never held a date and holds nothing was not typed into.
+        if (text.isEmpty() && m_goodDates[i] == 0)
+            continue;
+        if (allGood)
+            MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
+        allGood = false;
+        if (m_goodDates[i] != 0)
+            DateSearch[i]->setText(FormatEntryDate(m_goodDates[i]));
+    }
+    return allGood;
+}
+
+void LedgerSelectorBar::rebuildWithAcceptedDates()
+{
+    acceptDates();
+    m_host.rebuild();
 }
 
 void LedgerSelectorBar::showAccountName(const QString& name)
@@ -139,7 +168,7 @@ void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
     // completes the name: a build per key would put the wait window up while
     // the user goes on typing and take the keys typed meanwhile.
     if (KeyAscii == KeyEnter) {
-        m_host.rebuild();
+        rebuildWithAcceptedDates();
         KeyAscii = 0;
         return;
     }
@@ -178,28 +207,36 @@ void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
             return;
         }
         showAccountName(name);
-        m_host.rebuild();
+        rebuildWithAcceptedDates();
     }
     KeyAscii = 0;
 }
 
 void LedgerSelectorBar::DateSearch_Change()
 {
-    if (m_policy.datesReadOnChange)
-        m_host.datesChanged(ParseEntryDate(DateSearch[0]->Text()), ParseEntryDate(DateSearch[1]->Text()));
+    if (!m_policy.datesReadOnChange)
+        return;
+    // A text that is no date (yet) leaves the view at the box's last good date.
+    std::array<DateValue, 2> dates{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        dates[i] = ParseEntryDate(DateSearch[i]->Text());
+        if (dates[i] == 0)
+            dates[i] = m_goodDates[i];
+    }
+    m_host.datesChanged(dates[0], dates[1]);
 }
 
 void LedgerSelectorBar::DateSearch_Click()
 {
     if (m_policy.clickRebuildsAfterPickOnly) {
         if (Shared().CalendarPick == 1) {
-            m_host.rebuild();
+            rebuildWithAcceptedDates();
             Shared().CalendarPick = 0;
         }
         return;
     }
     Shared().CalendarPick = 0;
-    m_host.rebuild();
+    rebuildWithAcceptedDates();
 }
 
 void LedgerSelectorBar::DateSearch_KeyDown(std::int16_t& KeyCode)
@@ -239,7 +276,7 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
         // The combo shows the ledger's account again: text typed into it
         // without a choice is dropped.
         showAccountName(AccountNameByFolio(TheBook(), m_host.ledgerAccount()));
-        m_host.rebuild();
+        rebuildWithAcceptedDates();
         if (m_policy.journalDateBoxes)
             KeyAscii = 0;
         return;
@@ -251,10 +288,14 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 
 void LedgerSelectorBar::DateSearch_LostFocus(int Index)
 {
+    // Leaving a box with a text that is no date says so and takes the last
+    // good date back, as the entry window's date field does.
+    acceptDates();
     if (!m_policy.journalDateBoxes)
         return m_host.dateLeft();
     CalanderForm* box = DateSearch[std::size_t(Index)];
-    box->setText(FormatEntryDate(ParseEntryDate(box->Text())));
+    if (const DateValue date = ParseEntryDate(box->Text()); date != 0)
+        box->setText(FormatEntryDate(date));
     if (DateTyped == 1)
         m_host.rebuild();
 }

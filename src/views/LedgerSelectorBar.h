@@ -93,6 +93,15 @@ public:
     // The hover look of the page buttons ends (the window's Form_MouseMove).
     void showBothPageButtons();
 
+    // Takes the dates the boxes show: a box whose text is not a date in the
+    // book's style (31/04/2026, or emptied) gets the "Invalid Date" message
+    // and its last good date back, so that no view runs on the day number 0.
+    // True when both boxes held dates. Every rebuild the selectors start,
+    // and leaving a date box, runs it first.
+    bool acceptDates();
+    // The last good date of box 0 (start) or 1 (end); 0 before any.
+    DateValue acceptedDate(int index) const { return m_goodDates[std::size_t(index)]; }
+
     // The handlers, public so that tests drive them as the events would.
     void tReportAcc_KeyDown(std::int16_t& KeyCode);
     void tReportAcc_KeyPress(std::int16_t& KeyAscii);
@@ -112,9 +121,13 @@ public:
 
 private:
     void stepScrollBar(std::int32_t by);
+    // The host's rebuild, after the boxes' dates were taken.
+    void rebuildWithAcceptedDates();
 
     LedgerSelectorHost& m_host;
     LedgerSelectorPolicy m_policy;
     // Set while the type-ahead completes a name: its choice of item is no click.
     bool m_typingAhead = false;
+    // The last date each box held that was a date.
+    std::array<DateValue, 2> m_goodDates{};
 };

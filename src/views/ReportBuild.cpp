@@ -6,6 +6,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/DateStyle.h"
 #include "core/HelpMode.h"
 #include "core/Tmain.h"
 #include "core/WaitScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/DoEvents.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
+#include "views/LedgerSelectorBar.h"
 #include "views/RowLabel.h"
 #include "views/TAccountPrint.h"
 
@@ -49,6 +51,7 @@ void Report::tReportAcc_Click()
     const BuildGuard guard(m_building);
     if (!guard.entered())
         return;
+    Selectors->acceptDates();
     for (int r = 0; r <= LastVisibleRow && r < int(DateR.size()); ++r) {
         for (auto* labels : {&DateR, &DebitR, &MoneyR, &DateR2, &CreditR, &CMoneyR})
             (*labels)[std::size_t(r)]->setCaption(QString());
@@ -118,8 +121,11 @@ void Report::Print_Account_Click()
     printout.businessName = TheBook().Settings.BusinessName.text();
     printout.accountName = tReportAcc->currentText();
     printout.folioText = FolioChoiceTx->text();
-    printout.startText = DateSearch[0]->Text();
-    printout.endText = DateSearch[1]->Text();
+    // Headed by the period the rows were built for, not by what the boxes
+    // show since.
+    const bool built = m_ledger.LedgerStartDate != 0 || m_ledger.LedgerEndDate != 0;
+    printout.startText = built ? FormatEntryDate(m_ledger.LedgerStartDate) : DateSearch[0]->Text();
+    printout.endText = built ? FormatEntryDate(m_ledger.LedgerEndDate) : DateSearch[1]->Text();
     printout.totalCaption = MoneyR[std::size_t(TotalsRow)]->text();
     printout.debitBroughtDown = MoneyR[std::size_t(TotalsRow + 1)]->text();
     printout.creditBroughtDown = CMoneyR[std::size_t(TotalsRow + 1)]->text();

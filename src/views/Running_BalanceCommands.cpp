@@ -4,6 +4,7 @@
 
 #include "views/Running_Balance.h"
 
+#include "core/DateStyle.h"
 #include "core/DateValue.h"
 #include "core/EmailDraft.h"
 #include "core/Tmain.h"
@@ -25,8 +26,9 @@ StatementOf Running_Balance::statement() const
     s.account = m_ledger.LedgerAccount;
     s.accountName = m_builtName;
     s.folioText = m_builtFolioText;
-    s.startText = DateSearch[0]->Text();
-    s.endText = DateSearch[1]->Text();
+    // Headed by the period the rows were built for.
+    s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate) : DateSearch[0]->Text();
+    s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate) : DateSearch[1]->Text();
     return s;
 }
 

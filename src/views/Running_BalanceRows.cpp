@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/WindowsColour.h"
+#include "views/LedgerSelectorBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ void Running_Balance::tReportAcc_Click()
     if (m_building)
         return;
     const QScopedValueRollback<bool> building(m_building, true);
+    Selectors->acceptDates();
     Command1->setChecked(false);
     DateTyped = 0;
     ClickedRow = -1;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -345,6 +346,27 @@ TEST_F(ChartEditorTest, AFailedClosingStaysOpenFlagsTheSlotAndLeavesTheListsAsTh
     EXPECT_TRUE(MessageSeam::shown().last().prompt.startsWith(QStringLiteral("Entries use the Folio number 103")));
     EXPECT_EQ(w.FlaggedAccount, -1);
     EXPECT_EQ(w.RenameAccount[7]->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST_F(ChartEditorTest, NamesThatTheFileWouldStoreAlikeAreRefusedAtClosing)
+{
+    // "Car\u2603" and "Car?" are both saved as "Car?": the second account
+    // could not be found again by its name.
+    ConfigAccounts& w = open(ChartBook(3));
+    for (const auto& [row, last] : {std::pair{2, QStringLiteral("\u2603")}, std::pair{3, QStringLiteral("?")}}) {
+        w.RenameAccount[row]->setFocus();
+        w.RenameAccount[row]->selectAll();
+        QTest::keyClicks(w.RenameAccount[row], QStringLiteral("Car"));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, last);
+        QCoreApplication::sendEvent(w.RenameAccount[row], &key);
+    }
+    ASSERT_EQ(TheBook().AccName[2], QStringLiteral("Car\u2603"));
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("Two or More Accounts have the same name")));
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.contains(QStringLiteral("stored as \"Car?\"")));
+    EXPECT_EQ(w.FlaggedAccount, 3);
 }
 
 TEST_F(ChartEditorTest, ASoundClosingPublishesTheNamesAndShowsTheFirstJournalLine)

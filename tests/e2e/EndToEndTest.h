@@ -26,8 +26,9 @@ QString ProgramUnderTest();
 // default the build folder.
 QString ShotFolder();
 
-// The main window's title, and that of the program's message boxes.
-inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 : ");
+// The main window's title (with the file's name, or none for a book not
+// saved yet), and that of the program's message boxes.
+inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 :( |$)");
 inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
 // The wait window of long operations carries no caption of its own.
 inline const QString WaitWindowTitle = QStringLiteral("^NV$");

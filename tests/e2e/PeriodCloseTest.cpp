@@ -60,9 +60,11 @@ protected:
         for (int i = 0; i < position; ++i)
             keys += QStringLiteral(" Down");
         x.key(keys + QStringLiteral(" Right Return"));
-        // The closed book is a new book: the caption no longer names the old file.
-        EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Norvale V7\\.5 : ?$")).isEmpty())
-            << "the caption still names a file after the period close";
+        // The book has no file now: the caption no longer names the old one.
+        EXPECT_TRUE(WaitUntil([&] {
+            const QString title = x.activeWindowName();
+            return title.startsWith(QStringLiteral("Norvale V7.5 :")) && !title.contains(BookName);
+        })) << "the caption still names the old file: " << x.activeWindowName().toStdString();
 
         x.key(QStringLiteral("ctrl+s"));
         EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())

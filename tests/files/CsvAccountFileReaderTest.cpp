@@ -156,6 +156,8 @@ TEST(CsvAccountFileReader, RefusesTheWholeFileWithAMessage)
         {"type 0", csvFile({"1,Cash,0"}, {}),
          "Line 2 of the file cannot be read. The account type \"0\" is not a type code", 2},
         {"type 10", csvFile({"1,Cash,10"}, {}), "Line 2 of the file cannot be read. The account type \"10\"", 2},
+        {"two accounts of one name", csvFile({"110,Cash,1", "0,,1", "0,,1", "120,Cash,1"}, {}),
+         "Line 5 of the file cannot be read. The accounts 110 and 120 have the same name \"Cash\"", 5},
         {"type not a number", csvFile({"1,Cash,x"}, {}), "Line 2 of the file cannot be read. The account type \"x\"",
          2},
         {"type with decimals", csvFile({"1,Cash,1.5"}, {}), "Line 2 of the file cannot be read. The account type", 2},

@@ -76,7 +76,6 @@ TEST(InsertEntries, MergesTheChartsByFolio)
         {"existing folio with another name", false, {"110,Cheque,1"}, open, {}},
         {"duplicate new folios", false, {"600,A,1", "600,B,2"}, open + QStringList {"600 A"}, {"A"}},
         {"empty slot of the file", false, {"0,,1", "0,Named,1"}, open, {}},
-        {"new account with an existing name", false, {"700,Bank,1"}, open + QStringList {"700 Bank"}, {"Bank"}},
         {"reuse of an empty last slot",
          true,
          {"500,Rent,7", "600,Wages,7"},
@@ -174,6 +173,45 @@ TEST(InsertEntries, RefusesACsvFileWholeWithAMessage)
         // Only the refusal that names the file is shown without its name before it.
         EXPECT_EQ(result.standsAlone, result.error.startsWith(QStringLiteral("more.csv"))) << what;
     }
+}
+
+TEST(InsertEntries, RefusesAnAccountNamedAsAnotherAccountOfTheChart)
+{
+    // The open chart's "Car\u2603" (typed in the chart editor, not saved
+    // yet) is "Car?" in the account file.
+    Book typed = openBook();
+    typed.resizeChart(3);
+    typed.AccFolio[3] = Currency::fromInt(300);
+    typed.AccName[3] = QStringLiteral("Car\u2603");
+    // A binary file whose two new accounts share a name.
+    Book twice = openBook();
+    twice.resizeChart(4);
+    for (const int slot : {3, 4}) {
+        twice.AccFolio[std::size_t(slot)] = Currency::fromInt(500 + slot);
+        twice.AccName[std::size_t(slot)] = QStringLiteral("Rent");
+    }
+    const AccountFileResult twiceFile =
+        ReadAccountFile(WriteAccountFile(twice, QStringLiteral("Norvale")).bytes, TestToday);
+    ASSERT_TRUE(twiceFile.ok());
+
+    const struct {
+        const char* what;
+        FileBookResult result;
+        QString message;
+    } cases[] = {
+        {"a new folio under a name of the chart", insertCsv(openBook(), csv({"700,Bank,1"})),
+         QStringLiteral("The accounts 110 and 700 have the same name \"Bank\"")},
+        {"a name the file stores alike", insertCsv(typed, csv({"400,Sales,6", "310,Car?,1"})),
+         QStringLiteral("The accounts 300 and 310 have the same name \"Car?\"")},
+        {"two new accounts of one name", InsertAccountFileEntries(openBook(), twiceFile, DayFirstLocale()),
+         QStringLiteral("The accounts 503 and 504 have the same name \"Rent\"")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.result.ok()) << c.what;
+        EXPECT_TRUE(c.result.error.startsWith(c.message)) << c.what << ": " << c.result.error.toStdString();
+    }
+    // The same name under the same folio is the same account.
+    EXPECT_TRUE(insertCsv(openBook(), csv({"110,Bank,1"})).ok());
 }
 
 TEST(InsertEntries, InsertsABinaryAccountFileWithItsAccountsDetailsAndHeaderSpare)

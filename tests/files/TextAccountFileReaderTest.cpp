@@ -275,6 +275,8 @@ TEST(TextAccountFileReader, RefusesTheWholeFileWithAMessageNamingTheLine)
          "Line 14 of the file cannot be read. An account line has \",\"", 14},
         {"folio not a number", textFile({}, {"1-11x,Bank"}, {}),
          "Line 14 of the file cannot be read. The folio \"11x\" is not a number.", 14},
+        {"two accounts of one name", textFile({}, {"1-110,Bank", "1-120,Cash", "7-500,Bank"}, {}),
+         "Line 16 of the file cannot be read. The accounts 110 and 500 have the same name \"Bank\"", 16},
         {"the name line of the legend read as an account", textFile({"-"}, {}, {}),
          "Line 5 of the file cannot be read. An account line", 5},
         {"five fields", journalFile({"1,15/03/2023,110,1,"}),

@@ -5,6 +5,7 @@
 #include "platform/SystemLocale.h"
 #include "support/Picker.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -19,11 +20,16 @@ void fillChart(Book& book, Picker& pick, FileKind kind)
     const int top = pick.oneIn(3) ? pick.upTo(13) : 14 + pick.upTo(40);
     book.resizeChart(std::int16_t(top));
     book.AccountList.clear();
+    QSet<QString> names; // a file that names two accounts alike is refused
     for (int slot = 0; slot <= top; ++slot) {
         const bool empty = kind == FileKind::Csv && pick.oneIn(6);
         book.AccFolio[slot] =
             empty ? Currency() : Currency::fromRaw(pick.oneIn(8) ? -1 - pick.upTo(9999) : 1 + pick.nonNegative());
-        book.AccName[slot] = empty ? QString() : pick.plainText(20);
+        QString name = empty ? QString() : pick.plainText(20);
+        while (!name.isEmpty() && names.contains(name))
+            name += QString::number(slot);
+        names.insert(name);
+        book.AccName[slot] = name;
         book.AccType[slot] = std::uint8_t(empty ? 0 : pick.upTo(8));
         book.AccountList.append(book.AccName[slot]);
     }

@@ -276,9 +276,9 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
          QStringLiteral("No capital account has a balance"), QStringLiteral("profit of 50.00")},
         // The book balances: the refusal says what is wrong instead.
         {"brought forward, a balance beyond the range", huge, false, QStringLiteral("Balance too large."),
-         QStringLiteral("nothing was changed")},
+         QStringLiteral("the journal stays as it was")},
         {"carried over, a balance beyond the range", huge, true, QStringLiteral("Balance too large."),
-         QStringLiteral("nothing was changed")},
+         QStringLiteral("the journal stays as it was")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,6 +66,15 @@ TEST(ChartValidation, ReportsTheFirstFailureInTheClosingsOrder)
          ChartProblem{QStringLiteral("Two or More Accounts have the same name\r\n\r\n"
                                      "Account 100    Cash\r\nAccount 110    Cash\r\n"),
                       FixNow, true, 8}},
+        {"two names that the file stores alike",
+         ChartWith({{1, "Car\xe2\x98\x83", 300}, {4, "Car?", 400}}),
+         ChartProblem{QStringLiteral("Two or More Accounts have the same name\r\n\r\n"
+                                     "Account 300    Car\u2603\r\nAccount 400    Car?\r\n\r\n"
+                                     "Both are stored as \"Car?\": the account file has no place for some of "
+                                     "their characters."),
+                      FixNow, true, 4}},
+        {"characters the file keeps tell names apart", ChartWith({{1, "Caf\xc3\xa9", 300}, {4, "Cafe", 400}, {5, "Caf\xe2\x82\xac", 500}}),
+         std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckChart(c.book, FolioSet(), QLatin1Char(',')), c.problem) << c.name;

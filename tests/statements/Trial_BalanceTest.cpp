@@ -126,6 +126,30 @@ TEST_F(Trial_BalanceTest, ADayPickedInTheCalendarRecomputesOtherClicksDoNot)
     EXPECT_EQ(Shared().CalendarPick, 0);
 }
 
+TEST_F(Trial_BalanceTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
+{
+    window->mainLOAD();
+    for (const QString& typed : {QStringLiteral("31/04/2024"), QStringLiteral("06/13/2024"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        MessageSeam::clear();
+        window->ISCalander->setText(typed);
+        std::int16_t enter = 13;
+        window->ISCalander_KeyPress(enter);
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+        EXPECT_EQ(window->ISCalander->Text(), QStringLiteral("05/01/2024"));
+        EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 5)) << "never as at 30 December 1899";
+        EXPECT_EQ(rows(), QStringLiteral("110:40 400:-40"));
+    }
+    // The drill-down's ledger ends at the statement's date, whatever the box shows since.
+    window->ISCalander->setText(QStringLiteral("06/01/2024"));
+    const QPoint at(100, (window->RowTop[1] - 100) / 15);
+    QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
+    EXPECT_EQ(Running_Balance::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+}
+
 TEST_F(Trial_BalanceTest, DateKeysPassDigitsAndSeparatorsOnly)
 {
     const struct {
