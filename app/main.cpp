@@ -1,5 +1,6 @@
 #include "FirstPaintExit.h"
 #include "core/EmailDraft.h"
+#include "core/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
 #include "journal/TAcount.h"
@@ -24,5 +25,8 @@ int main(int argc, char** argv)
     TAcount window(CommandLinePath(QApplication::arguments()));
     ExitAfterFirstPaintWhenAsked(window);
     window.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // The other windows go before the application object, as the main one does.
+    DestroyAllWindows();
+    return exitCode;
 }

@@ -12,9 +12,13 @@ NV_PACKAGES=(
   fluxbox xdotool x11-utils
 )
 
+# One look-up for all of them: a package is missing unless dpkg lists it
+# as installed.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${NV_PACKAGES[@]}" 2>/dev/null \
+            | awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' | sed 's/:.*//')
 missing=()
 for pkg in "${NV_PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx "$pkg" <<<"$installed"; then
     missing+=("$pkg")
   fi
 done

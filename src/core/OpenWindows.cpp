@@ -1,5 +1,8 @@
 #include "core/OpenWindows.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 WindowLists& OpenWindowLists()
 {
     static WindowLists lists;
@@ -19,4 +22,15 @@ void CloseBookWindows()
                              &lists.BalanceWindows})
         list->unloadAll();
     SingleWindows().unloadBookWindows();
+}
+
+void DestroyAllWindows()
+{
+    WindowLists& lists = OpenWindowLists();
+    for (WindowList* list : {&lists.JournalWindows, &lists.TAccountWindows, &lists.RunningWindows,
+                             &lists.BalanceWindows, &lists.PayrollWindows, &lists.RollingWindows})
+        list->destroyAll();
+    SingleWindows().destroyAll();
+    // Windows unloaded before wait for the event loop to destroy them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

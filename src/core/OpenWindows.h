@@ -26,3 +26,8 @@ WindowRegistry& SingleWindows();
 // (the search windows among them). The calculators, which never read the
 // book, stay open; the lists keep their places and counts.
 void CloseBookWindows();
+
+// At the end of the program (or of a test): destroys every window of the
+// lists and every single window at once, and what waits to be destroyed,
+// while the application object still exists.
+void DestroyAllWindows();

@@ -20,6 +20,12 @@ void WindowList::unloadAll()
         UnloadWindow(window);
 }
 
+void WindowList::destroyAll()
+{
+    for (const QPointer<QWidget>& window : m_windows)
+        delete window.data();
+}
+
 std::int32_t WindowList::liveCount() const
 {
     std::int32_t live = 0;

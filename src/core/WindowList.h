@@ -31,6 +31,10 @@ public:
     // the count stay as they are.
     void unloadAll();
 
+    // Destroys every window of the list that still exists, at once; the
+    // places and the count stay.
+    void destroyAll();
+
     // How many of the windows still exist.
     std::int32_t liveCount() const;
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QList>
 
 QWidget* WindowRegistry::find(const QString& name) const
 {
@@ -23,6 +24,17 @@ void WindowRegistry::unloadBookWindows()
         if (slot.scope == Scope::Book)
             unloadSlot(slot);
     }
+}
+
+void WindowRegistry::destroyAll()
+{
+    // The names go first: a window's destructor may ask for another.
+    QList<QPointer<QWidget>> windows;
+    for (Slot& slot : m_slots)
+        windows.append(slot.window);
+    m_slots.clear();
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
 }
 
 void WindowRegistry::watch(QWidget* window, Closing closing)

@@ -80,6 +80,11 @@ public:
     // Unloads every loaded instance registered for the book.
     void unloadBookWindows();
 
+    // Destroys every loaded instance at once, without its unload event, and
+    // lets every name go: at the end of the program (or of a test), so that
+    // no window outlives the application object.
+    void destroyAll();
+
 private:
     using UnloadEvent = bool (*)(QWidget*);
     struct Slot {

@@ -9,6 +9,7 @@
 #include "core/BusyDisplay.h"
 #include "core/WindowList.h"
 
+#include <QPixmapCache>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,11 @@ W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepar
         display.emplace(mainWindow);
     auto window = std::make_unique<W>();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The style keeps what it draws (combo boxes, buttons, frames) in the
+    // program-wide picture cache under the palette of the widget drawn, and
+    // each window's palettes are its own: the pictures of a closed window are
+    // never drawn again, so they go with it instead of filling the cache.
+    QObject::connect(window.get(), &QObject::destroyed, [] { QPixmapCache::clear(); });
     prepare(*window);
     window->show();
     W* shown = window.release();

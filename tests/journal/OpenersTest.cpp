@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -145,6 +147,20 @@ TEST_F(Openers, ListsGrowInOrderAndKeepThePlacesOfClosedWindows)
     EXPECT_EQ(lists.RunningWindows.at<StandInView>(running + 3), fourth) << "no place is reused";
     EXPECT_EQ(lists.RunningWindows.at(running + 4), nullptr);
     EXPECT_EQ(lists.RunningWindows.at(-1), nullptr);
+}
+
+// The style's pictures drawn for a window, cached under its palettes, go
+// when the window does: they would never be drawn again.
+TEST_F(Openers, AClosedWindowTakesThePicturesCachedForItAlong)
+{
+    WindowList list;
+    StandInView* view = OpenInList<StandInView>(&mainWindow, list, Busy::No);
+    const QPixmapCache::Key drawn = QPixmapCache::insert(QPixmap(16, 16));
+    QPixmap found;
+    ASSERT_TRUE(QPixmapCache::find(drawn, &found));
+    view->close();
+    flushDeletes();
+    EXPECT_FALSE(QPixmapCache::find(drawn, &found));
 }
 
 TEST_F(Openers, AReconciliationViewLeavesReconciledLinesOutAndSaysSo)

@@ -1,5 +1,6 @@
 // Shared main of the test binaries: a QApplication (offscreen under CTest)
 // exists for every test, so widgets, fonts and the clipboard work headless.
+#include "core/OpenWindows.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -39,6 +40,15 @@ private:
     Saved m_saved[2] = {{"GTEST_TOTAL_SHARDS", {}}, {"GTEST_SHARD_INDEX", {}}};
 };
 
+// Each test ends with no window of the program left: the single windows and
+// those of the window lists that it opened go with it. A window left alive
+// would keep what it holds to the end of the process, where the leak
+// checker could not tell it from a leak.
+class WindowsEndWithTheTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override { DestroyAllWindows(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,5 +66,8 @@ int main(int argc, char** argv)
     SettingsSeam::useIniFile(settingsDir.filePath(QStringLiteral("settings.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ShardVariables);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsEndWithTheTest);
+    const int result = RUN_ALL_TESTS();
+    DestroyAllWindows();
+    return result;
 }
