@@ -1,8 +1,13 @@
 #include "controls/MenuShortcuts.h"
 
+#include "controls/EventHook.h"
+#include "controls/MenuAccessKeys.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace {
@@ -40,4 +45,35 @@ private:
 void GiveMenuShortcutsPriority(QWidget* window)
 {
     new MenuShortcutPriority(window);
+}
+
+void MakeMenusKeyboardReady(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+    GiveMenusAccessKeys(bar);
+    // Captions set after the menus were built (from the string table when
+    // the window loads) get their keys when the window shows.
+    EventHook::Install(window, QEvent::Show, [bar] { GiveMenusAccessKeys(bar); });
+    auto* openBar = new QAction(window);
+    openBar->setObjectName(QStringLiteral("OpenMenuBar"));
+    openBar->setShortcut(QKeySequence(Qt::Key_F10));
+    QObject::connect(openBar, &QAction::triggered, bar, [bar] {
+        for (QAction* title : bar->actions()) {
+            if (title->isVisible() && title->isEnabled() && title->menu()) {
+                bar->setActiveAction(title);
+                return;
+            }
+        }
+    });
+    window->addAction(openBar);
+    GiveMenuShortcutsPriority(window);
+}
+
+void CloseOnEscape(QWidget* window)
+{
+    auto* close = new QAction(window);
+    close->setObjectName(QStringLiteral("CloseOnEscape"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
 }

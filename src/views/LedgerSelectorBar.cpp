@@ -2,6 +2,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/FieldEvents.h"
+#include "controls/FieldKeys.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/Pictures.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr std::int16_t KeyEnter = 13, KeyBackspace = 8;
 constexpr std::int16_t KeyPageUp = 33, KeyPageDown = 34, KeyEnd = 35, KeyHome = 36;
 constexpr std::int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
-
-bool IsDigit(std::int16_t ascii)
-{
-    return ascii >= '0' && ascii <= '9';
-}
 
 } // namespace
 
@@ -231,7 +227,7 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 {
     if (m_policy.journalDateBoxes)
         DateTyped = 1;
-    if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii)) {
+    if (KeyAscii != KeyEnter && DateKeyPasses(KeyAscii)) {
         m_host.dateTyped();
         return;
     }

@@ -8,6 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
@@ -36,6 +37,7 @@ Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
     m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
     createMenus();
+    MakeMenusKeyboardReady(this);
     createControls();
     Form_Load();
     setMinimumSize(200, 200);

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,8 +61,8 @@ TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
     EXPECT_EQ(w.Frame2->title(), QStringLiteral("Accounts 1 To 14 :"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Folio :"));
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("Selected Account Details"));
-    EXPECT_EQ(w.AccountMenu->title(), QStringLiteral("Accounts"));
-    EXPECT_EQ(w.Delete_Account->text(), QStringLiteral("Delete..."));
+    EXPECT_EQ(PlainCaption(w.AccountMenu->title()), QStringLiteral("Accounts"));
+    EXPECT_EQ(PlainCaption(w.Delete_Account->text()), QStringLiteral("Delete..."));
     EXPECT_EQ(w.Insert_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_EQ(w.Delete_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
     EXPECT_EQ(w.CurrentAsset[2]->text(), QStringLiteral("Non Current Asset"));

@@ -15,6 +15,7 @@
 #include "views/GeneralJournalSheet.h"
 
 #include "LedgerViewTest.h"
+#include "support/MenuKeys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -75,9 +76,9 @@ TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)
 {
     GeneralJournal w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("General Journal..."));
-    EXPECT_EQ(w.PrintMenu->title(), QStringLiteral("File"));
+    EXPECT_EQ(PlainCaption(w.PrintMenu->title()), QStringLiteral("File"));
     EXPECT_TRUE(w.Spacer->isSeparator());
-    EXPECT_EQ(w.SaveJournal->text(), QStringLiteral("Export..."));
+    EXPECT_EQ(PlainCaption(w.SaveJournal->text()), QStringLiteral("Export..."));
     EXPECT_FALSE(w.ViewPrepared);
     EXPECT_EQ(w.selection().SelectedCount(), 0) << "no selection at load";
 
