@@ -31,7 +31,8 @@ constexpr std::int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 } // namespace
 
 LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy)
-    : QObject(window), m_host(host), m_policy(policy)
+    : QObject(window), m_host(host), m_policy(policy), m_window(window->window()),
+      m_windowClass(window->window()->metaObject())
 {
     for (int i = 0; i < 2; ++i) {
         DateSearch[std::size_t(i)] = new CalanderForm(window);
@@ -52,7 +53,12 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
     tReportAcc->setToolTip(QStringLiteral("Select the Account..."));
     // A choice in the list builds the ledger; a completion while typing does
     // not (see tReportAcc_KeyPress).
+    // The box also reports a choice when it loses the focus with a listed
+    // name in it, which happens as the window closes: a closing window
+    // builds nothing.
     connect(tReportAcc, &QComboBox::activated, this, [this] {
+        if (m_window->metaObject() != m_windowClass || !m_window->isVisible())
+            return;
         if (!m_typingAhead)
             m_host.rebuild();
     });

@@ -117,4 +117,8 @@ private:
     LedgerSelectorPolicy m_policy;
     // Set while the type-ahead completes a name: its choice of item is no click.
     bool m_typingAhead = false;
+    // The host window and its class: a window being destroyed is no longer
+    // of its own class, and its parts are gone.
+    QWidget* m_window = nullptr;
+    const QMetaObject* m_windowClass = nullptr;
 };

@@ -92,6 +92,9 @@ void Report::Form_Load()
     setDefaultDates();
     setMinimumSize(ReportMinWidthTwips / 15, ReportMinHeightTwips / 15);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The window opens with the focus in its account box: a name typed at
+    // once chooses the account.
+    tReportAcc->setFocus();
 }
 
 void Report::createMenus()

@@ -42,6 +42,9 @@ Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
     Form_Load();
     setMinimumSize(200, 200);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The window opens with the focus in its account box: a name typed at
+    // once chooses the account.
+    tReportAcc->setFocus();
 }
 
 Running_Balance::~Running_Balance() = default;

@@ -77,9 +77,18 @@ bool XSession::start()
                                    "session.styleOverlay: %1\n")
                         .arg(overlay));
     WriteText(overlay, QStringLiteral("background: none\n"));
+    // The style still asks the wallpaper program to restore a wallpaper, and
+    // it reports in a window that takes the focus a few seconds after the
+    // start: a stand-in that does nothing comes first on the path.
+    const QString bin = m_home.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const QString setter = bin + QStringLiteral("/fbsetbg");
+    WriteText(setter, QStringLiteral("#!/bin/sh\nexit 0\n"));
+    QFile::setPermissions(setter, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(environment);
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
