@@ -315,6 +315,28 @@ TEST_F(ChartEditorTest, CopyAllPutsTheChartOnTheClipboardAsTextAndRtf)
     EXPECT_TRUE(Clipboard::rtf().contains(QStringLiteral("101\\tab Account 1\\tab Current Asset\\par")));
 }
 
+// Escape closes the editor as its close button does: through the checks.
+TEST_F(ChartEditorTest, EscapeClosesThroughTheChecks)
+{
+    Book bad = ChartBook(10);
+    bad.AccFolio[7] = Currency::fromInt(103); // slot 3 has 103 too
+    ConfigAccounts& w = open(bad);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.RenameAccount[0]->setFocus();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible()) << "a chart that fails the checks closed";
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(w.FlaggedAccount, 7);
+
+    TheBook().AccFolio[7] = Currency::fromInt(107); // mended
+    MessageSeam::clear();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
 TEST_F(ChartEditorTest, AFailedClosingStaysOpenFlagsTheSlotAndLeavesTheListsAsTheyWere)
 {
     Book book = ChartBook(10);

@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +93,23 @@ TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)
     EXPECT_EQ(j.selection().SelectedLines, Range(0, 7));
     EXPECT_EQ(j.JJournal->ValueMax(), 7);
     EXPECT_TRUE(j.isEnabled());
+}
+
+// Listing disables the window, which takes the focus from its control: the
+// control gets it back (a click in a date box lists again), and a new
+// journal has its first date box focused, where Page Down pages at once.
+TEST_F(GeneralJournalTest, AListingKeepsTheFocusOnAControl)
+{
+    GeneralJournal& j = make();
+    j.show();
+    QApplication::setActiveWindow(&j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    j.Form_Activate();
+    EXPECT_TRUE(j.DateSearch[0]->isAncestorOf(QApplication::focusWidget()));
+
+    j.DateSearch[1]->setFocus(Qt::MouseFocusReason);
+    j.tReportAcc_Click(); // as a click in the box does
+    EXPECT_TRUE(j.DateSearch[1]->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(GeneralJournalTest, AccountDatesAndRestartAfterADeletion)

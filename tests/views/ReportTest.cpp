@@ -66,6 +66,16 @@ protected:
 
 } // namespace
 
+// A name typed as soon as the window shows goes into its account box.
+TEST_F(ReportTest, OpensWithTheFocusInTheAccountBox)
+{
+    Report& w = open();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.tReportAcc->hasFocus());
+}
+
 TEST_F(ReportTest, LoadSetsCaptionsMenusAccountListAndTheJournalsDates)
 {
     Report& w = open();
