@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "chart/RecurringEntries.h"
 #include "core/OpenWindows.h"
 #include "support/JournalBuilder.h"
 #include "support/MenuKeys.h"
@@ -22,6 +23,7 @@ class KeyboardReach : public MainWindowTest {
 protected:
     void TearDown() override
     {
+        RecurringEntries::CloseIfOpen();
         CloseBookWindows();
         QList<QPointer<QWidget>> tops;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -50,6 +52,8 @@ TEST_F(KeyboardReach, EveryWindowsMenusCarryUniqueAccessKeysAndF10OpensThem)
         ASSERT_NE(item, nullptr) << opener;
         item->trigger();
     }
+    // The entry-group editor opens from the entry-group chooser.
+    ASSERT_NE(RecurringEntries::OpenGroup(0, &w), nullptr);
 
     QStringList checked;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -70,6 +74,6 @@ TEST_F(KeyboardReach, EveryWindowsMenusCarryUniqueAccessKeysAndF10OpensThem)
     }
     checked.sort();
     EXPECT_EQ(checked, (QStringList{"Balance_Sheet", "CashFlow", "ConfigAccounts", "GeneralJournal", "Income_Statement",
-                                    "NVMainsettings", "Report", "Rolling_Caculator", "Running_Balance", "TAcount",
-                                    "Trial_Balance"}));
+                                    "NVMainsettings", "RecurringEntries", "Report", "Rolling_Caculator", "Running_Balance",
+                                    "TAcount", "Trial_Balance"}));
 }
