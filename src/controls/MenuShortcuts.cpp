@@ -12,6 +12,15 @@
 
 namespace {
 
+bool TypedWithAlt(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers();
+    if (!(held & Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isPrint();
+}
+
 class MenuShortcutPriority : public QObject {
 public:
     explicit MenuShortcutPriority(QWidget* window) : QObject(window), m_window(window)
@@ -22,10 +31,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
             return false;
         if (static_cast<QWidget*>(watched)->window() != m_window)
             return false;
+        // Alt with a letter that is no menu's key types nothing into a field,
+        // as it does in every desktop program: it is meant for the menus.
+        if (type == QEvent::KeyPress)
+            return TypedWithAlt(*static_cast<QKeyEvent*>(event));
         // Kept from the field, the key stays unclaimed and the shortcut acts.
         const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
         const QList<QAction*> actions = m_window->findChildren<QAction*>();

@@ -5,7 +5,8 @@
 // (on X11 Ctrl+E moves to the end of the line, Ctrl+D deletes, ...), which
 // would keep Paste Entry or Delete Entry from ever acting while a field is
 // being typed in. For the keys of the window's own menu items the field is
-// not asked: the menu item acts.
+// not asked: the menu item acts. Alt with a character that opens no menu
+// types nothing into the window's fields.
 
 class QMainWindow;
 class QWidget;
