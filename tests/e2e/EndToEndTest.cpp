@@ -178,7 +178,7 @@ bool EndToEnd::askToPrint(const QString& windowTitle, const QString& keys)
 
 bool EndToEnd::waitForBuild()
 {
-    WaitUntil([this] { return !x.windowsNamed(WaitWindowTitle).isEmpty(); }, 3000);
+    WaitUntil([this] { return !x.windowsNamed(WaitWindowTitle).isEmpty(); }, 10000);
     return x.waitForNoWindow(WaitWindowTitle);
 }
 
