@@ -4,6 +4,7 @@
 #include "calculators/Depreciation.h"
 
 #include "calculators/DepreciationSchedule.h"
+#include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "core/AmountFormat.h"
 #include "core/Tmain.h"
@@ -76,6 +77,7 @@ QLineEdit* ValueBox(QWidget* parent, const QString& tip)
 
 Depreciation::Depreciation()
 {
+    CloseOnEscape(this);
     setFixedSize(TwipsToPixels(5700), TwipsToPixels(6630));
     Label1[3] = NewLabel(this, QStringLiteral("Reducing Balance :"), TwipsRect(120, 120, 1620, 225));
     Label1[0] = NewLabel(this, QStringLiteral("Cost of Asset"), TwipsRect(600, 420, 1140, 225));

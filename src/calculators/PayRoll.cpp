@@ -5,6 +5,7 @@
 
 #include "calculators/PayTexts.h"
 #include "controls/FieldEvents.h"
+#include "controls/MenuShortcuts.h"
 #include "core/Tmain.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -38,6 +39,7 @@ void Write(QLineEdit* box, const QString& text)
 
 PayRoll::PayRoll()
 {
+    CloseOnEscape(this);
     createControls();
     arrangeTabOrder();
     hookHandlers();

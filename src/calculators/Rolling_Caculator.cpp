@@ -5,6 +5,7 @@
 
 #include "calculators/RollingClipboard.h"
 #include "controls/FieldEvents.h"
+#include "controls/MenuShortcuts.h"
 #include "platform/Clipboard.h"
 #include "platform/SystemLocale.h"
 
@@ -51,6 +52,7 @@ int LastRowForHeight(int innerHeight)
 
 Rolling_Caculator::Rolling_Caculator()
 {
+    CloseOnEscape(this);
     setWindowTitle(QStringLiteral("Norvale V7.5"));
     setCentralWidget(new QWidget(this));
     resize(250, 510 + menuBar()->sizeHint().height());
@@ -82,6 +84,7 @@ Rolling_Caculator::Rolling_Caculator()
 
     createRow();
     createMenus();
+    MakeMenusKeyboardReady(this);
     Form_Load();
     Form_Resize();
 }

@@ -6,6 +6,7 @@
 
 #include "chart/ChartSurface.h"
 #include "controls/ButtonUd.h"
+#include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "core/MainWindowLink.h"
 #include "core/OpenWindows.h"
@@ -50,9 +51,11 @@ QFont WithFamily(QFont font, const QString& family)
 
 ConfigAccounts::ConfigAccounts()
 {
+    CloseOnEscape(this);
     setWindowTitle(LoadResString(139));
     createControls();
     createMenus();
+    MakeMenusKeyboardReady(this);
     connectControls();
     Form_Load();
 }

@@ -1,6 +1,7 @@
 #include "chart/Group_Entries.h"
 
 #include "chart/RecurringEntries.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/New_Menu.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/MainWindowLink.h"
@@ -23,6 +24,7 @@ constexpr int BottomAboveButton = 120;
 
 Group_Entries::Group_Entries() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
+    CloseOnEscape(this);
     setWindowTitle(QStringLiteral("Groups of Entries"));
     Edit_Group = new New_Menu(this);
     Edit_Group->move(0, 0);

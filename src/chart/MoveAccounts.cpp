@@ -1,6 +1,7 @@
 #include "chart/MoveAccounts.h"
 
 #include "controls/FieldEvents.h"
+#include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "core/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
@@ -16,6 +17,7 @@
 
 MoveAccounts::MoveAccounts()
 {
+    CloseOnEscape(this);
     setFixedSize(TwipsToPixels(5040), TwipsToPixels(2295));
     for (int i = 0; i < 2; ++i) {
         Label1[std::size_t(i)] = new QLabel(this);

@@ -5,6 +5,7 @@
 #include "chart/NVMainsettings.h"
 
 #include "chart/SettingsChoices.h"
+#include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
@@ -50,9 +51,11 @@ QGroupBox* FrameIn(QWidget* parent, const QRect& place)
 
 NVMainsettings::NVMainsettings()
 {
+    CloseOnEscape(this);
     setWindowTitle(QStringLiteral("Account File Setting..."));
     createControls();
     createMenus();
+    MakeMenusKeyboardReady(this);
     connectControls();
     Form_Load();
 }

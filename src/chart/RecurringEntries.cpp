@@ -244,7 +244,7 @@ void RecurringEntries::createMenus()
     for (QAction* item : {C_E, P_E, Del_E, New_E})
         item->setShortcutContext(Qt::WindowShortcut);
     // The menu's keys act from every box, also those a line edit edits with.
-    GiveMenuShortcutsPriority(this);
+    MakeMenusKeyboardReady(this);
     connect(C_E, &QAction::triggered, this, &RecurringEntries::C_E_Click);
     connect(P_E, &QAction::triggered, this, &RecurringEntries::P_E_Click);
     connect(Del_E, &QAction::triggered, this, &RecurringEntries::Del_E_Click);

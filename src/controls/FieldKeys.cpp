@@ -1,8 +1,11 @@
 #include "controls/FieldKeys.h"
 
+#include "core/DateStyle.h"
 #include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,9 +29,23 @@ bool IsEntryNavigationKey(std::int16_t keyCode)
         || keyCode == FieldKey::PageDown;
 }
 
+bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate)
+{
+    if (keyAscii == Backspace || keyAscii == '-' || keyAscii == '/' || IsDigit(keyAscii))
+        return true;
+    if (keyAscii < 32)
+        return false;
+    const QChar typed{static_cast<char16_t>(static_cast<std::uint16_t>(keyAscii))};
+    if (typed.isLetter())
+        return std::any_of(shownDate.begin(), shownDate.end(), [](QChar c) { return c.isLetter(); });
+    return shownDate.contains(typed);
+}
+
 bool DateKeyPasses(std::int16_t keyAscii)
 {
-    return keyAscii == Backspace || keyAscii == '-' || keyAscii == '/' || IsDigit(keyAscii);
+    // A day and month that no form writes alike, so that every field shows.
+    static const DateValue sample = QDateToDate(QDate(2026, 12, 13));
+    return DateKeyPasses(keyAscii, FormatEntryDate(sample));
 }
 
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar)

@@ -3,6 +3,7 @@
 // and the keys that move between entries.
 
 #include <QChar>
+#include <QString>
 #include <cstdint>
 
 // Virtual-key codes of the keys that move between entries.
@@ -18,7 +19,12 @@ constexpr std::int16_t Down = 40;
 // Up, Down, Page Up and Page Down.
 bool IsEntryNavigationKey(std::int16_t keyCode);
 
-// The date box: Backspace, "-", "/" and the digits.
+// The date boxes: Backspace, "-", "/" and the digits, and what the shown
+// form of a date writes besides digits (its separators, and letters where
+// it writes the month by name: "13 Dec 2026"), so that a box accepts the
+// form it shows. `shownDate` is a date as the boxes show it.
+bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate);
+// The same for the open book's date style and the system's date form.
 bool DateKeyPasses(std::int16_t keyAscii);
 // The folio boxes: Backspace and "-", ".", "/" and the digits, and the
 // system's decimal character, which the boxes read as a decimal point.

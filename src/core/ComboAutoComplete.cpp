@@ -5,10 +5,25 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace {
+
+constexpr std::int16_t CtrlA = 1;
+
+} // namespace
+
 void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
 {
     if (keyAscii == 13 || keyAscii == 8)
         return;
+    QLineEdit* edit = combo->lineEdit();
+    // Ctrl+A selects the box's text, so that typing replaces the account.
+    if (keyAscii == CtrlA) {
+        CB_SHOWDROPDOWN(combo, false);
+        if (edit)
+            edit->selectAll();
+        keyAscii = 0;
+        return;
+    }
     // Escape and the other control keys type nothing: they close the list
     // and leave the box's text and account as they are.
     if (keyAscii > 0 && keyAscii < 32) {
@@ -16,7 +31,6 @@ void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
         keyAscii = 0;
         return;
     }
-    QLineEdit* edit = combo->lineEdit();
     const QString typed = QString(QChar(static_cast<char16_t>(static_cast<std::uint16_t>(keyAscii))));
     QString prefix;
     if (!edit || !edit->hasSelectedText())

@@ -3,8 +3,9 @@
 // into the first list item that begins with what was typed, selecting the
 // completed tail; a character that matches no item changes nothing. The
 // box's list shows while the user types and never takes the keyboard, so
-// Enter commits the account whose name the box shows; Escape and the other
-// control keys close the list and change nothing.
+// Enter commits the account whose name the box shows; Ctrl+A selects the
+// box's text; Escape and the other control keys close the list and change
+// nothing.
 
 #include <cstdint>
 

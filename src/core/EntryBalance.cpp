@@ -86,12 +86,14 @@ BalanceStatus JournalBalanceStatus(const std::optional<EntryTotals>& totals, QCh
         status.warning = true;
         return status;
     }
+    // The caption names the larger side: more debits than credits is
+    // "Debit Accounts are out of balance by".
     const Currency zero;
     if (totals->difference > zero) {
-        status.caption = LoadResString(275) + QLatin1Char(' ') + totals->difference.toPlainText(decimalChar);
+        status.caption = LoadResString(276) + QLatin1Char(' ') + totals->difference.toPlainText(decimalChar);
         status.warning = true;
     } else if (totals->difference < zero) {
-        status.caption = LoadResString(276) + QLatin1Char(' ') + (-totals->difference).toPlainText(decimalChar);
+        status.caption = LoadResString(275) + QLatin1Char(' ') + (-totals->difference).toPlainText(decimalChar);
         status.warning = true;
     } else {
         status.caption = LoadResString(277);

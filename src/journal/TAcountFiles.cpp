@@ -90,7 +90,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     }
 
     // No changed book is replaced without the question; No keeps it.
-    if (BookChanged && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo) == vbNo)
+    if (BookChanged && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         return keepOpenBook();
 
     const BookOpenForm& form = OpenFormOfPattern(pattern);

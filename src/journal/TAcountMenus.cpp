@@ -82,7 +82,7 @@ void TAcount::createMenus()
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
 
     // Ctrl+E pastes an entry, Ctrl+D deletes one, ... from every field.
-    GiveMenuShortcutsPriority(this);
+    MakeMenusKeyboardReady(this);
 
     connectGoToAndSearches();
     connectHelpMode();

@@ -205,7 +205,7 @@ void TAcount::Form_Unload(bool& cancel)
 {
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
-    if (BookChanged && MsgBox(LoadResString(279), MsgBoxStyle::YesNo) == vbNo)
+    if (BookChanged && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         cancel = true;
 }
 

@@ -133,7 +133,8 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     const QList<ButtonChoice> choices = buttonsOf(style);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
-    box.setDefaultButton(choices.first().button);
+    const bool second = (style & MsgBoxStyle::DefaultButton2) && choices.size() > 1;
+    box.setDefaultButton(choices.at(second ? 1 : 0).button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonChoice& choice : choices) {
         if (choice.button == clicked)

@@ -21,6 +21,8 @@ enum : int {
     Question = 32,
     Exclamation = 48,
     Information = 64,
+    // The second button is the one Enter chooses (No of Yes / No).
+    DefaultButton2 = 256,
 };
 }
 

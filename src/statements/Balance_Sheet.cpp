@@ -4,8 +4,10 @@
 #include "statements/Balance_Sheet.h"
 
 #include "controls/CalanderForm.h"
+#include "controls/FieldKeys.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "core/Book.h"
 #include "core/DateStyle.h"
 #include "core/EmailDraft.h"
@@ -43,6 +45,7 @@ void Balance_Sheet::Form_Load()
     mButton[2]->setToolTip(LoadResString(158));
     setWindowTitle(LoadResString(136));
     createMenus();
+    MakeMenusKeyboardReady(this);
     resize(ScreenPixels(9600), ScreenPixels(6600));
 
     VScroll1 = TScroll;
@@ -176,7 +179,7 @@ void Balance_Sheet::ISCalander_KeyPress(std::int16_t& KeyAscii)
         BalanceMainLOAD();
         return;
     }
-    const bool passes = KeyAscii == 8 || KeyAscii == '-' || KeyAscii == '/' || (KeyAscii >= '0' && KeyAscii <= '9');
+    const bool passes = DateKeyPasses(KeyAscii);
     if (!passes)
         KeyAscii = 0;
 }

@@ -6,6 +6,7 @@
 #include "controls/FieldEvents.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/RealhScroll.h"
 #include "core/ComboAutoComplete.h"
 #include "core/Lookups.h"
@@ -49,6 +50,7 @@ CashFlow::CashFlow(QWidget* parent) : StatementWindow(parent)
     TScroll->hide();
     P->hide();
     createMenus();
+    MakeMenusKeyboardReady(this);
     createControls();
     client()->installEventFilter(this);
     resize(ScreenPixels(InnerWidthTwips), ScreenPixels(InnerHeightTwips) + menuBar()->sizeHint().height());

@@ -7,6 +7,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
+#include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
@@ -44,6 +45,7 @@ QString AppFont()
 Income_Statement::Income_Statement(QWidget* parent) : StatementWindow(parent)
 {
     createMenus();
+    MakeMenusKeyboardReady(this);
     createControls();
     resize(ScreenPixels(DesignWidthTwips), ScreenPixels(DesignHeightTwips));
     Form_Load();

@@ -7,6 +7,7 @@
 #include "statements/Income_Statement.h"
 
 #include "controls/CalanderForm.h"
+#include "controls/FieldKeys.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/Book.h"
 #include "core/DateStyle.h"
@@ -145,8 +146,7 @@ void Income_Statement::DateSearch_KeyPress(int, std::int16_t& KeyAscii)
         Form_Activate2();
         return;
     }
-    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    if (!digit && KeyAscii != 8 && KeyAscii != '-' && KeyAscii != '/')
+    if (!DateKeyPasses(KeyAscii))
         KeyAscii = 0;
 }
 

@@ -16,6 +16,7 @@ StatementComputation::StatementComputation(QWidget* window) : m_window(window)
     ++RunningComputations;
     if (m_window) {
         m_wasEnabled = m_window->isEnabled();
+        m_focus.emplace(m_window);
         m_window->setEnabled(false);
     }
 }
@@ -27,6 +28,8 @@ StatementComputation::~StatementComputation()
     --RunningComputations;
     if (m_window)
         m_window->setEnabled(m_wasEnabled);
+    if (m_focus)
+        m_focus->restore();
 }
 
 bool StatementComputation::Running()

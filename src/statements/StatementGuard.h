@@ -4,13 +4,18 @@
 // other statement computation may start and no statement window's handler
 // acts, so nothing reads the statement lists while they are rebuilt.
 
+#include "controls/FocusKeeper.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class StatementComputation {
 public:
     // Starts a computation for `window` unless one already runs; the window
-    // then takes no mouse, key or menu input until the object goes.
+    // then takes no mouse, key or menu input until the object goes, when the
+    // control that had the focus has it again.
     explicit StatementComputation(QWidget* window);
     ~StatementComputation();
     StatementComputation(const StatementComputation&) = delete;
@@ -24,6 +29,8 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    // The window's control with the focus gets it back at the end.
+    std::optional<FocusKeeper> m_focus;
     bool m_started = false;
     bool m_wasEnabled = true;
 };

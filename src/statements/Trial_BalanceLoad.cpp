@@ -4,6 +4,7 @@
 #include "statements/Trial_Balance.h"
 
 #include "controls/CalanderForm.h"
+#include "controls/FieldKeys.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
@@ -60,7 +61,7 @@ void Trial_Balance::createMenus()
     DisplaySubAcc = SelectAccount->addAction(QStringLiteral("Include Sub Accounts"));
     DisplaySubAcc->setCheckable(true);
     connect(DisplaySubAcc, &QAction::triggered, this, &Trial_Balance::DisplaySubAcc_Click);
-    GiveMenuShortcutsPriority(this);
+    MakeMenusKeyboardReady(this);
 }
 
 void Trial_Balance::createControls()
@@ -122,7 +123,7 @@ void Trial_Balance::ISCalander_KeyPress(std::int16_t& KeyAscii)
             mainLOAD();
         return;
     }
-    const bool passes = KeyAscii == 8 || KeyAscii == 45 || KeyAscii == 47 || (KeyAscii >= 48 && KeyAscii <= 57);
+    const bool passes = DateKeyPasses(KeyAscii);
     if (!passes)
         KeyAscii = 0;
 }

@@ -1,6 +1,7 @@
 #include "views/Find_Entry.h"
 
 #include "controls/FieldEvents.h"
+#include "controls/MenuShortcuts.h"
 #include "core/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "core/OpenWindows.h"
@@ -46,6 +47,7 @@ void Find_Entry::ShowFind()
 
 Find_Entry::Find_Entry(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
+    CloseOnEscape(this);
     Text1 = new QComboBox(this);
     Text1->setEditable(true);
     Text1->setInsertPolicy(QComboBox::NoInsert);

@@ -5,6 +5,7 @@
 #include "views/GeneralJournal.h"
 
 #include "controls/CalanderForm.h"
+#include "controls/FocusKeeper.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/FileErrors.h"
@@ -57,6 +58,9 @@ void GeneralJournal::tReportAcc_Click()
     if (m_selecting)
         return;
     m_selecting = true;
+    // A new journal gives the first date box the focus, so that Page Down
+    // pages at once.
+    FocusKeeper focus(this, DateSearch[0]);
     setEnabled(false);
     DateTyped() = 0;
     Selectors->acceptDates();
@@ -98,6 +102,7 @@ void GeneralJournal::tReportAcc_Click()
     if (m_selection.SelectedCount() == 0)
         JJournal_Change();
     setEnabled(true);
+    focus.restore();
     m_selecting = false;
     ClearBusyScreenPointer();
 }

@@ -8,6 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "core/BandBackground.h"
 #include "core/Tmain.h"
@@ -64,6 +65,7 @@ void GeneralJournal::Form_Load()
     setWindowIcon(TAccountWindowIcon());
     setFont(LedgerFont(9));
     createMenus();
+    MakeMenusKeyboardReady(this);
     setWindowTitle(LoadResString(303) + QStringLiteral("..."));
     SeenChangeCount = Shared().ChangeCount;
     createControls();

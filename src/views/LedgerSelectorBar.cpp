@@ -2,6 +2,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/FieldEvents.h"
+#include "controls/FieldKeys.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/Pictures.h"
@@ -27,15 +28,11 @@ constexpr std::int16_t KeyEnter = 13, KeyBackspace = 8;
 constexpr std::int16_t KeyPageUp = 33, KeyPageDown = 34, KeyEnd = 35, KeyHome = 36;
 constexpr std::int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
-bool IsDigit(std::int16_t ascii)
-{
-    return ascii >= '0' && ascii <= '9';
-}
-
 } // namespace
 
 LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy)
-    : QObject(window), m_host(host), m_policy(policy)
+    : QObject(window), m_host(host), m_policy(policy), m_window(window->window()),
+      m_windowClass(window->window()->metaObject())
 {
     for (int i = 0; i < 2; ++i) {
         DateSearch[std::size_t(i)] = new CalanderForm(window);
@@ -56,7 +53,12 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
     tReportAcc->setToolTip(QStringLiteral("Select the Account..."));
     // A choice in the list builds the ledger; a completion while typing does
     // not (see tReportAcc_KeyPress).
+    // The box also reports a choice when it loses the focus with a listed
+    // name in it, which happens as the window closes: a closing window
+    // builds nothing.
     connect(tReportAcc, &QComboBox::activated, this, [this] {
+        if (m_window->metaObject() != m_windowClass || !m_window->isVisible())
+            return;
         if (!m_typingAhead)
             rebuildWithAcceptedDates();
     });
@@ -268,7 +270,7 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 {
     if (m_policy.journalDateBoxes)
         DateTyped = 1;
-    if (KeyAscii == KeyBackspace || KeyAscii == '-' || KeyAscii == '/' || IsDigit(KeyAscii)) {
+    if (KeyAscii != KeyEnter && DateKeyPasses(KeyAscii)) {
         m_host.dateTyped();
         return;
     }

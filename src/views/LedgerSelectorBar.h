@@ -130,4 +130,8 @@ private:
     bool m_typingAhead = false;
     // The last date each box held that was a date.
     std::array<DateValue, 2> m_goodDates{};
+    // The host window and its class: a window being destroyed is no longer
+    // of its own class, and its parts are gone.
+    QWidget* m_window = nullptr;
+    const QMetaObject* m_windowClass = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
@@ -79,6 +80,7 @@ void Report::Form_Load()
     m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
     createMenus();
+    MakeMenusKeyboardReady(this);
     SeenChangeCount = Shared().ChangeCount;
     if (AnotherInstanceRunning())
         TintWindow(this, SecondCopyTint);
@@ -90,6 +92,9 @@ void Report::Form_Load()
     setDefaultDates();
     setMinimumSize(ReportMinWidthTwips / 15, ReportMinHeightTwips / 15);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The window opens with the focus in its account box: a name typed at
+    // once chooses the account.
+    tReportAcc->setFocus();
 }
 
 void Report::createMenus()

@@ -8,6 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
@@ -36,10 +37,14 @@ Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
     m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
     createMenus();
+    MakeMenusKeyboardReady(this);
     createControls();
     Form_Load();
     setMinimumSize(200, 200);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The window opens with the focus in its account box: a name typed at
+    // once chooses the account.
+    tReportAcc->setFocus();
 }
 
 Running_Balance::~Running_Balance() = default;

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,8 +62,8 @@ TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
     EXPECT_EQ(w.Frame2->title(), QStringLiteral("Accounts 1 To 14 :"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Folio :"));
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("Selected Account Details"));
-    EXPECT_EQ(w.AccountMenu->title(), QStringLiteral("Accounts"));
-    EXPECT_EQ(w.Delete_Account->text(), QStringLiteral("Delete..."));
+    EXPECT_EQ(PlainCaption(w.AccountMenu->title()), QStringLiteral("Accounts"));
+    EXPECT_EQ(PlainCaption(w.Delete_Account->text()), QStringLiteral("Delete..."));
     EXPECT_EQ(w.Insert_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_EQ(w.Delete_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
     EXPECT_EQ(w.CurrentAsset[2]->text(), QStringLiteral("Non Current Asset"));
@@ -313,6 +314,28 @@ TEST_F(ChartEditorTest, CopyAllPutsTheChartOnTheClipboardAsTextAndRtf)
         QStringLiteral("Folio\tAccount Name\tAccount Type\r\n\r\n1\tBalance b/f\tOther\r\n101\tAccount 1\tCurrent Asset")));
     EXPECT_TRUE(Clipboard::rtf().startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_TRUE(Clipboard::rtf().contains(QStringLiteral("101\\tab Account 1\\tab Current Asset\\par")));
+}
+
+// Escape closes the editor as its close button does: through the checks.
+TEST_F(ChartEditorTest, EscapeClosesThroughTheChecks)
+{
+    Book bad = ChartBook(10);
+    bad.AccFolio[7] = Currency::fromInt(103); // slot 3 has 103 too
+    ConfigAccounts& w = open(bad);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.RenameAccount[0]->setFocus();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible()) << "a chart that fails the checks closed";
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(w.FlaggedAccount, 7);
+
+    TheBook().AccFolio[7] = Currency::fromInt(107); // mended
+    MessageSeam::clear();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
 TEST_F(ChartEditorTest, AFailedClosingStaysOpenFlagsTheSlotAndLeavesTheListsAsTheyWere)

@@ -13,6 +13,7 @@
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,8 +107,8 @@ TEST_F(SettingsWindowTest, OpeningShowsEverySettingAndWritesNothing)
     EXPECT_EQ(w.Frame5[0]->title(), QStringLiteral("Journals :"));
     EXPECT_EQ(w.Frame5[4]->title(), QStringLiteral("Balance Sheet :"));
     EXPECT_EQ(w.OKu->text(), QStringLiteral("OK"));
-    EXPECT_EQ(w.HelpSelect->title(), QStringLiteral("Help"));
-    EXPECT_EQ(w.HelpContents->text(), QStringLiteral("Contents..."));
+    EXPECT_EQ(PlainCaption(w.HelpSelect->title()), QStringLiteral("Help"));
+    EXPECT_EQ(PlainCaption(w.HelpContents->text()), QStringLiteral("Contents..."));
 
     EXPECT_EQ(w.Bname->text(), QStringLiteral("Harbour Books"));
     EXPECT_EQ(w.BusAddress->toPlainText(), QStringLiteral("1 Quay Street\nPort Town"));

@@ -21,7 +21,7 @@ TEST(FieldKeys, EachFieldLetsThroughOnlyItsCharacters)
     };
     for (const Case& c : cases) {
         const auto ascii = std::int16_t(c.c);
-        EXPECT_EQ(DateKeyPasses(ascii), c.date) << ascii;
+        EXPECT_EQ(DateKeyPasses(ascii, QStringLiteral("12/13/2026")), c.date) << ascii;
         EXPECT_EQ(FolioKeyPasses(ascii, QLatin1Char('.')), c.folio) << ascii;
         EXPECT_EQ(AmountKeyPasses(ascii, QLatin1Char(','), QLatin1Char('.')), c.amount) << ascii;
     }
@@ -29,6 +29,26 @@ TEST(FieldKeys, EachFieldLetsThroughOnlyItsCharacters)
     EXPECT_TRUE(AmountKeyPasses(std::int16_t(u','), QLatin1Char('.'), QLatin1Char(',')));
     EXPECT_FALSE(AmountKeyPasses(std::int16_t(u'.'), QChar(0x00A0), QLatin1Char(',')));
     EXPECT_TRUE(FolioKeyPasses(std::int16_t(u','), QLatin1Char(',')));
+}
+
+// A date box accepts the characters of the form it shows: in the C locale
+// the system's short date is "13 Dec 2026", which digits and "/" alone
+// cannot type.
+TEST(FieldKeys, ADateBoxAcceptsTheFormItShows)
+{
+    struct Case {
+        const char* shown;
+        char16_t c;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"13 Dec 2026", u' ', true},  {"13 Dec 2026", u'D', true},  {"13 Dec 2026", u'j', true},
+        {"13 Dec 2026", u'.', false}, {"13 Dec 2026", u'1', true},  {"13.12.26", u'.', true},
+        {"13.12.26", u'a', false},    {"13.12.26", u' ', false},    {"2026-12-13", u'-', true},
+        {"13 Dec 2026", 13, false},   {"13 Dec 2026", 1, false},    {"13 Dec 2026", 8, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateKeyPasses(std::int16_t(c.c), QString::fromLatin1(c.shown)), c.passes) << c.shown << " " << int(c.c);
 }
 
 TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)

@@ -79,3 +79,20 @@ TEST(MenuShortcuts, WithThePriorityTheMenuItemActsAndOtherKeysStayWithTheField)
     QTest::keyClick(other.main.windowHandle(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(other.pastes, 0);
 }
+
+// Alt with a letter is for the menus: with access keys the letter of a
+// title opens its menu, and any other letter types nothing into a field.
+TEST(MenuShortcuts, AltWithALetterOpensItsMenuAndTypesNothing)
+{
+    Window w;
+    w.main.menuBar()->actions().first()->setText(QStringLiteral("Edit"));
+    MakeMenusKeyboardReady(&w.main);
+    EXPECT_EQ(w.main.menuBar()->actions().first()->text(), QStringLiteral("&Edit"));
+    QTest::keyClick(w.main.windowHandle(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(w.field->text(), QString()) << "Alt+Q typed into the field";
+    QTest::keyClick(w.main.windowHandle(), Qt::Key_E, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_NE(popup, nullptr) << "Alt+E opened no menu";
+    if (popup)
+        popup->close();
+}

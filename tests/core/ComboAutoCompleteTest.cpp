@@ -85,6 +85,18 @@ TEST(ComboAutoComplete, EnterAndBackspaceReachTheBox)
     }
 }
 
+// Ctrl+A selects the whole name, so that typing replaces a shown account.
+TEST(ComboAutoComplete, CtrlASelectsTheBoxsText)
+{
+    AccountBox box;
+    box.type('c');
+    EXPECT_EQ(box.type(1), 0);
+    EXPECT_EQ(box.text(), "Cash");
+    EXPECT_EQ(box.selected(), "Cash");
+    EXPECT_EQ(box.type('b'), 0);
+    EXPECT_EQ(box.text(), "Bank");
+}
+
 TEST(ComboAutoComplete, OpensTheListOfABoxOnScreenAndEscapeClosesItChangingNothing)
 {
     AccountBox box;

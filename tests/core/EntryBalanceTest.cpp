@@ -112,6 +112,7 @@ TEST(EntryBalanceCaption, TotalsColourAndSumButton)
     }
 }
 
+// The caption names the larger side.
 TEST(JournalBalanceCaption, WhichSideIsOutAndByHowMuchInPlainForm)
 {
     struct Case {
@@ -121,9 +122,9 @@ TEST(JournalBalanceCaption, WhichSideIsOutAndByHowMuchInPlainForm)
         bool warning;
     };
     const Case cases[] = {
-        {Totals(112.5, 100), QLatin1Char('.'), "Credit Accounts are out of balance by 12.5", true},
-        {Totals(100, 150), QLatin1Char('.'), "Debit Accounts are out of balance by 50", true},
-        {Totals(1000, 1012.25), QLatin1Char(','), "Debit Accounts are out of balance by 12,25", true},
+        {Totals(112.5, 100), QLatin1Char('.'), "Debit Accounts are out of balance by 12.5", true},
+        {Totals(100, 150), QLatin1Char('.'), "Credit Accounts are out of balance by 50", true},
+        {Totals(1000, 1012.25), QLatin1Char(','), "Credit Accounts are out of balance by 12,25", true},
         {Totals(70, 70), QLatin1Char('.'), "The Accounts are balanced", false},
     };
     for (const Case& c : cases) {

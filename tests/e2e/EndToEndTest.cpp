@@ -160,19 +160,19 @@ QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
     return found;
 }
 
-bool EndToEnd::askToPrint(const QString& window, const QString& windowTitle, std::optional<QPoint> calm)
+bool EndToEnd::askToPrint(const QString& windowTitle, const QString& keys)
 {
     const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(windowTitle).isEmpty())
-            return false;
-        if (attempt > 0 && calm)
-            x.click(window, calm->x(), calm->y());
-        x.key(QStringLiteral("ctrl+p"));
-        if (WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); }, 5000))
-            return true;
-    }
-    return false;
+    if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(windowTitle).isEmpty())
+        return false;
+    x.key(keys);
+    return WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); });
+}
+
+bool EndToEnd::waitForBuild()
+{
+    WaitUntil([this] { return !x.windowsNamed(WaitWindowTitle).isEmpty(); }, 10000);
+    return x.waitForNoWindow(WaitWindowTitle);
 }
 
 QDate EndToEnd::scenarioToday(const Book& book, std::int32_t line) const

@@ -55,13 +55,17 @@ protected:
     // with the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
     QByteArray bytesOf(const QString& fileName) const;
-    // Asks the window titled by `windowTitle` to print with Ctrl+P once no
-    // wait window shows; true when the print settings came up. A wait window
-    // takes the keys typed while it shows, and those typed before the program
-    // took the key that started its work: the user, seeing nothing happen,
-    // presses again (at most three times), first clicking at `calm` (a place
-    // that does nothing) when given, as the focus may not have come back.
-    bool askToPrint(const QString& window, const QString& windowTitle, std::optional<QPoint> calm = std::nullopt);
+    // Asks the window titled by `windowTitle` to print with one Ctrl+P (or
+    // the keys given), once no wait window shows and the window has the
+    // focus; true when the print settings came up. The window's menu keys act
+    // whatever control has the focus, so a key that is lost fails the scenario.
+    bool askToPrint(const QString& windowTitle, const QString& keys = QStringLiteral("ctrl+p"));
+    // Waits out a build that the last key started (a ledger's, or a
+    // journal's first listing when it is activated): keys typed while it
+    // runs are not taken. The build shows the wait window once it has run
+    // a moment; this waits for the window to come, for at most that moment,
+    // and to go. False when it stays.
+    bool waitForBuild();
     bool programRunning() const;
     bool waitForProgramEnd();
     // Waits until the picture shows in the window; returns the window

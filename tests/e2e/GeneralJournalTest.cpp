@@ -47,11 +47,10 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     x.key(QStringLiteral("F1"));
     const QString journal = x.waitForActiveWindow(JournalTitle);
     ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
-    // Its first activation lists the journal under the wait window, which
-    // takes no keys; the journal has the focus again when it is done.
-    // On a busy display the focus may not come back from the wait window:
-    // the user clicks the heading band (which does nothing) first.
-    ASSERT_TRUE(askToPrint(journal, JournalTitle, QPoint(300, 60))) << "Ctrl+P did not ask for the print settings";
+    // Its first activation lists the journal under the wait window; the
+    // journal has the focus again when it is done.
+    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(askToPrint(JournalTitle)) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
 

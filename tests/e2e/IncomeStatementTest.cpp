@@ -1,12 +1,14 @@
 // The income statement as a user opens it: F5 on a book with a sale and a
 // rent payment, then File > Export... to a ".htm" page chosen in the file
-// dialog's type list, read back from the file.
+// dialog's type list, read back from the file; and Ctrl+C copying it.
 
 #include "E2eBook.h"
 #include "EndToEndTest.h"
 #include "Waits.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -73,4 +75,32 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
     EXPECT_TRUE(page.contains("align=\"left\">Sales</td>")) << page.toStdString();
     EXPECT_TRUE(page.contains("<b>PROFIT / LOSS</b>")) << page.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+// Ctrl+C copies the statement as soon as it shows, and from its date box,
+// whose own Copy would otherwise take the key.
+TEST_F(EndToEnd, CtrlCCopiesAFreshIncomeStatementAlsoFromItsDateBox)
+{
+    writeBook(QStringLiteral("trading.acc"), TradingBook());
+    ASSERT_FALSE(startProgram(QStringLiteral("trading.acc")).isEmpty());
+    x.key(QStringLiteral("F5"));
+    ASSERT_FALSE(x.waitForActiveWindow(IncomeTitle).isEmpty()) << "the income statement did not open";
+    ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
+    ASSERT_FALSE(x.waitForActiveWindow(IncomeTitle).isEmpty());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    const auto copied = [&] {
+        const QString text = clipboard->text();
+        return text.startsWith(QStringLiteral("REVENUE"));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return clipboard->text() == QStringLiteral("before"); }));
+
+    x.key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(WaitUntil(copied)) << "Ctrl+C copied nothing from the fresh statement";
+
+    clipboard->setText(QStringLiteral("before"));
+    ASSERT_TRUE(WaitUntil([&] { return clipboard->text() == QStringLiteral("before"); }));
+    x.key(QStringLiteral("Tab")); // into a date box
+    x.key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(WaitUntil(copied)) << "Ctrl+C in the date box did not copy the statement";
 }

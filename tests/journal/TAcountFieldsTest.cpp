@@ -255,6 +255,26 @@ TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
     EXPECT_EQ(box->text(), FormatEntryDate(today));
 }
 
+// In the C locale the system's short date writes the month by name; the
+// box accepts that form as it is typed.
+TEST_F(EntryFields, TheDateBoxTakesTheFormItShows)
+{
+    ScopedLocale locale(SystemLocale::fromQLocale(QLocale::c()));
+    TAcount& w = open();
+    Book book = ThreeSimpleEntries();
+    book.Settings.DateStyleIndex = 0; // the system's short date
+    showBook(book, 2);
+    const DateValue day = QDateToDate(QDate(2026, 12, 13));
+    ASSERT_EQ(FormatEntryDate(day), QStringLiteral("13 Dec 2026"));
+    QLineEdit* box = w.Datetext->DateX;
+
+    Retype(box, QStringLiteral("13 Dec 2026"));
+    EXPECT_EQ(box->text(), QStringLiteral("13 Dec 2026"));
+    w.DateText_LostFocus();
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    EXPECT_EQ(TheBook().Lines[2].LineDate, day);
+}
+
 TEST_F(EntryFields, UpAndDownInTheDateStoreItThenMove)
 {
     ScopedLocale locale(DayFirstLocale());

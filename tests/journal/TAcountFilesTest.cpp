@@ -309,6 +309,9 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
             w.LoadFile_Click();
         }
         EXPECT_EQ(ShownPrompts(), c.changed ? QStringList{ReplaceQuestion} : QStringList());
+        if (c.changed) { // Enter answers No: the work is not given up by default
+            EXPECT_EQ(MessageSeam::shown().front().style, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
+        }
         if (c.opens) {
             EXPECT_EQ(Shared().AccountFilePath, file);
             EXPECT_FALSE(w.BookChanged);

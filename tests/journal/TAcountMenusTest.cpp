@@ -9,6 +9,7 @@
 #include "core/Tmain.h"
 #include "platform/Twips.h"
 #include "support/JournalBuilder.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,7 @@ TEST_F(MenusAndToolbar, MenuBarCaptionsComeFromTheStringTable)
     TAcount& w = open();
     QStringList captions;
     for (QAction* action : w.menuBar()->actions())
-        captions << action->text();
+        captions << PlainCaption(action->text());
     EXPECT_EQ(captions, (QStringList{"File", "Edit", "Display", "Settings", "Tools", "Help"}));
 }
 
@@ -71,14 +72,14 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
         {"COAccs", -1, "Carried Over Accounts...", ""},
         {"BalBForword", -1, "Are you sure ?", ""},
         {"BForward", -1, "Balance Brought / Forward", ""},
-        {"HelpSelect", -1, "&Contents...", ""},
+        {"HelpSelect", -1, "Contents...", ""},
         {"AboutMenu", -1, "About...", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         const QAction* item = w.menuItem(QString::fromLatin1(c.control), c.index);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(PlainCaption(item->text()), QString::fromUtf8(c.caption));
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
     }
     EXPECT_TRUE(w.menuItem(QStringLiteral("RA1"), 1)->isSeparator());

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "statements/StatementGuard.h"
 #include "support/JournalBuilder.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 
     QAction* item = w.menuItem(QStringLiteral("Brought_Forward"));
     ASSERT_TRUE(item->isEnabled());
-    EXPECT_EQ(item->text(), QStringLiteral("Are you sure ?"));
+    EXPECT_EQ(PlainCaption(item->text()), QStringLiteral("Are you sure ?"));
     item->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

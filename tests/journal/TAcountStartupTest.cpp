@@ -136,7 +136,8 @@ TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
         if (c.changed) {
             ASSERT_EQ(MessageSeam::shown().size(), 1);
             EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
-            EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo);
+            // No is the answer Enter gives: closing never discards work by default.
+            EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
         } else {
             EXPECT_TRUE(MessageSeam::shown().isEmpty());
         }

@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "views/Report.h"
 #include "views/Running_Balance.h"
+#include "support/MenuKeys.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -85,8 +86,8 @@ TEST_F(Balance_SheetTest, ANewSheetStandsAtTheLatestLineDateWithCaptionsAndMenus
     EXPECT_EQ(sheet->ISCalander->Text(), QStringLiteral("05/02/2024"));
     EXPECT_EQ(sheet->sheet().AsAtDate, Jan(36));
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Balance Sheet..."));
-    EXPECT_EQ(sheet->USA->text(), QStringLiteral("Standard Accounting Display..."));
-    EXPECT_EQ(sheet->SubAccounts->text(), QStringLiteral("Include Sub Accounts"));
+    EXPECT_EQ(PlainCaption(sheet->USA->text()), QStringLiteral("Standard Accounting Display..."));
+    EXPECT_EQ(PlainCaption(sheet->SubAccounts->text()), QStringLiteral("Include Sub Accounts"));
     EXPECT_EQ(sheet->PrintToPrinter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(sheet->Ratio->title(), QStringLiteral("Return on Equity : 50.00%"));
     EXPECT_TRUE(sheet->Ratio->menuAction()->isVisible());

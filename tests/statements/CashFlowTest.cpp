@@ -24,6 +24,7 @@
 #include "views/Running_Balance.h"
 
 #include "controls/CalanderForm.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -88,9 +89,9 @@ TEST_F(CashFlowTest, OpensOnTheWholeBookByMonth)
     EXPECT_EQ(w.grid().statement.outflows.names, QStringList{"Rent"});
     EXPECT_EQ(w.grid().title, "Acme Comparative Statement...");
     EXPECT_EQ(w.tReportAcc->count(), 3); // the book's account list
-    EXPECT_EQ(w.OpFile->title(), "Accounts");
-    EXPECT_EQ(w.SaveB->text(), "Copy...");
-    EXPECT_EQ(w.EmalSt->text(), "Send...");
+    EXPECT_EQ(PlainCaption(w.OpFile->title()), "Accounts");
+    EXPECT_EQ(PlainCaption(w.SaveB->text()), "Copy...");
+    EXPECT_EQ(PlainCaption(w.EmalSt->text()), "Send...");
 }
 
 TEST_F(CashFlowTest, PeriodTypeAndFirstPeriodChangeTheGrid)

@@ -22,6 +22,7 @@
 #include "views/Running_Balance.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,27 @@ TEST_F(Income_StatementTest, CopyPutsTextAndRtfOnTheClipboardAndKeepsTheRtf)
     EXPECT_TRUE(w.StatementRtf.contains(QStringLiteral("Income Statement Ending 30 June 2024\\par")));
     EXPECT_EQ(QString::fromLatin1(data->data(QStringLiteral("text/rtf"))), w.StatementRtf);
     EXPECT_EQ(Shared().NetProfit, Currency::fromInt(-100));
+}
+
+// Ctrl+C is the window's Copy whatever control has the focus: a date box,
+// whose own Copy would take the key, included.
+TEST_F(Income_StatementTest, CtrlCCopiesTheStatementFromAFreshWindowAndFromItsDateBox)
+{
+    Income_Statement& w = open();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto copied = [clipboard] { return clipboard->text().startsWith(QStringLiteral("REVENUE\r\n")); };
+
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(copied()) << "fresh window, focus on " << (QApplication::focusWidget() ? "a control" : "nothing");
+
+    clipboard->setText(QStringLiteral("before"));
+    w.DateSearch[1]->setFocus();
+    ASSERT_TRUE(w.DateSearch[1]->hasFocus() || w.DateSearch[1]->DateX->hasFocus());
+    QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(copied()) << "from the date box";
 }
 
 TEST_F(Income_StatementTest, ExportWritesTheChosenTypeUnderItsOwnExtension)

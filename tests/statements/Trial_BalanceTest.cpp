@@ -19,6 +19,7 @@
 #include "support/TestSupport.h"
 #include "views/Report.h"
 #include "views/Running_Balance.h"
+#include "support/MenuKeys.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -75,8 +76,8 @@ TEST_F(Trial_BalanceTest, LoadSetsCaptionsMenusAndToolTips)
 {
     Trial_Balance& w = *window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Trial Balance -"));
-    EXPECT_EQ(w.PrintAuccount->title(), QStringLiteral("File"));
-    EXPECT_EQ(w.SelectAccount->title(), QStringLiteral("Accounts"));
+    EXPECT_EQ(PlainCaption(w.PrintAuccount->title()), QStringLiteral("File"));
+    EXPECT_EQ(PlainCaption(w.SelectAccount->title()), QStringLiteral("Accounts"));
     const struct {
         QAction* item;
         const char* text;
@@ -86,7 +87,7 @@ TEST_F(Trial_BalanceTest, LoadSetsCaptionsMenusAndToolTips)
                  {w.SaveTrialBal, "Export...", "Ctrl+S"},
                  {w.DisplaySubAcc, "Include Sub Accounts", ""}};
     for (const auto& i : items) {
-        EXPECT_EQ(i.item->text(), QString::fromLatin1(i.text));
+        EXPECT_EQ(PlainCaption(i.item->text()), QString::fromLatin1(i.text));
         EXPECT_EQ(i.item->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut)));
     }
     EXPECT_TRUE(w.Sp1->isSeparator());

@@ -15,6 +15,7 @@
 #include "views/GeneralJournalSheet.h"
 
 #include "LedgerViewTest.h"
+#include "support/MenuKeys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,9 +78,9 @@ TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)
 {
     GeneralJournal w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("General Journal..."));
-    EXPECT_EQ(w.PrintMenu->title(), QStringLiteral("File"));
+    EXPECT_EQ(PlainCaption(w.PrintMenu->title()), QStringLiteral("File"));
     EXPECT_TRUE(w.Spacer->isSeparator());
-    EXPECT_EQ(w.SaveJournal->text(), QStringLiteral("Export..."));
+    EXPECT_EQ(PlainCaption(w.SaveJournal->text()), QStringLiteral("Export..."));
     EXPECT_FALSE(w.ViewPrepared);
     EXPECT_EQ(w.selection().SelectedCount(), 0) << "no selection at load";
 
@@ -90,6 +93,23 @@ TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)
     EXPECT_EQ(j.selection().SelectedLines, Range(0, 7));
     EXPECT_EQ(j.JJournal->ValueMax(), 7);
     EXPECT_TRUE(j.isEnabled());
+}
+
+// Listing disables the window, which takes the focus from its control: the
+// control gets it back (a click in a date box lists again), and a new
+// journal has its first date box focused, where Page Down pages at once.
+TEST_F(GeneralJournalTest, AListingKeepsTheFocusOnAControl)
+{
+    GeneralJournal& j = make();
+    j.show();
+    QApplication::setActiveWindow(&j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    j.Form_Activate();
+    EXPECT_TRUE(j.DateSearch[0]->isAncestorOf(QApplication::focusWidget()));
+
+    j.DateSearch[1]->setFocus(Qt::MouseFocusReason);
+    j.tReportAcc_Click(); // as a click in the box does
+    EXPECT_TRUE(j.DateSearch[1]->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(GeneralJournalTest, AccountDatesAndRestartAfterADeletion)

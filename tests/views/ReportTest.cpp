@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "LedgerViewTest.h"
+#include "support/MenuKeys.h"
 
 #include <memory>
 
@@ -65,16 +66,26 @@ protected:
 
 } // namespace
 
+// A name typed as soon as the window shows goes into its account box.
+TEST_F(ReportTest, OpensWithTheFocusInTheAccountBox)
+{
+    Report& w = open();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.tReportAcc->hasFocus());
+}
+
 TEST_F(ReportTest, LoadSetsCaptionsMenusAccountListAndTheJournalsDates)
 {
     Report& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("T-Accounts Ledger..."));
-    EXPECT_EQ(w.TmenuOp->title(), QStringLiteral("File"));
-    EXPECT_EQ(w.Print_Account->text(), QStringLiteral("Print..."));
+    EXPECT_EQ(PlainCaption(w.TmenuOp->title()), QStringLiteral("File"));
+    EXPECT_EQ(PlainCaption(w.Print_Account->text()), QStringLiteral("Print..."));
     EXPECT_EQ(w.Print_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_EQ(w.ShowOther->title(), QStringLiteral("Accounts"));
-    EXPECT_EQ(w.Subsee->text(), QStringLiteral("Unmasked Sub Accounts..."));
-    EXPECT_EQ(w.SortE->text(), QStringLiteral("Sort Entries by Date..."));
+    EXPECT_EQ(PlainCaption(w.ShowOther->title()), QStringLiteral("Accounts"));
+    EXPECT_EQ(PlainCaption(w.Subsee->text()), QStringLiteral("Unmasked Sub Accounts..."));
+    EXPECT_EQ(PlainCaption(w.SortE->text()), QStringLiteral("Sort Entries by Date..."));
     QStringList listed;
     for (int i = 0; i < w.tReportAcc->count(); ++i)
         listed << w.tReportAcc->itemText(i);

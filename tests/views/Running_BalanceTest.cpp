@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "LedgerViewTest.h"
+#include "support/MenuKeys.h"
 
 #include <memory>
 
@@ -78,12 +79,12 @@ TEST_F(Running_BalanceTest, LoadSetsCaptionsMenuAccountListAndTheJournalsDates)
     Running_Balance& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Running Balance Ledger..."));
     EXPECT_FALSE(w.windowIcon().isNull());
-    EXPECT_EQ(w.PrintAuccount->title(), QStringLiteral("File"));
+    EXPECT_EQ(PlainCaption(w.PrintAuccount->title()), QStringLiteral("File"));
     const QList<QAction*> items = w.PrintAuccount->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), QStringLiteral("Print..."));
+    EXPECT_EQ(PlainCaption(items[0]->text()), QStringLiteral("Print..."));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), QStringLiteral("Export..."));
+    EXPECT_EQ(PlainCaption(items[2]->text()), QStringLiteral("Export..."));
     EXPECT_EQ(w.mButton[0]->toolTip(), QStringLiteral("Print..."));
     EXPECT_EQ(w.tReportAcc->toolTip(), QStringLiteral("Select the Account..."));
     EXPECT_EQ(w.FolioChoiceTx->toolTip(), QStringLiteral("Enter Folio Number..."));
