@@ -102,4 +102,5 @@ TEST(InvoiceEmail, TheCommandWritesTheInvoiceDraftAndHasItOpened)
     else
         qunsetenv("TMP");
     ShellSeam::clear();
+    DraftSessionSeam::endSession(); // its lock goes with the temporary folder
 }
