@@ -26,8 +26,18 @@ SeamState& seam()
     return state;
 }
 
-int firstButtonResult(int style)
+int defaultButtonResult(int style)
 {
+    if (style & MsgBoxStyle::DefaultButton2) {
+        switch (style & 7) {
+        case MsgBoxStyle::OKCancel:
+        case MsgBoxStyle::RetryCancel: return vbCancel;
+        case MsgBoxStyle::AbortRetryIgnore: return vbRetry;
+        case MsgBoxStyle::YesNoCancel:
+        case MsgBoxStyle::YesNo: return vbNo;
+        default: break;
+        }
+    }
     switch (style & 7) {
     case MsgBoxStyle::OKCancel: return vbOK;
     case MsgBoxStyle::AbortRetryIgnore: return vbAbort;
@@ -121,7 +131,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     SeamState& s = seam();
     if (s.testMode) {
         s.shown.append({prompt, style, title});
-        return s.answers.isEmpty() ? firstButtonResult(style) : s.answers.dequeue();
+        return s.answers.isEmpty() ? defaultButtonResult(style) : s.answers.dequeue();
     }
 
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow(),
@@ -133,7 +143,8 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     const QList<ButtonChoice> choices = buttonsOf(style);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
-    box.setDefaultButton(choices.first().button);
+    const bool second = (style & MsgBoxStyle::DefaultButton2) && choices.size() > 1;
+    box.setDefaultButton(choices.at(second ? 1 : 0).button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonChoice& choice : choices) {
         if (choice.button == clicked)

@@ -21,6 +21,7 @@ enum : int {
     Question = 32,
     Exclamation = 48,
     Information = 64,
+    DefaultButton2 = 256, // the second button is the default (No of Yes/No)
 };
 }
 
@@ -39,7 +40,7 @@ int ShowModal(QWidget* window);
 
 // The test seam. While test mode is on, no box or modal loop is shown:
 // each MsgBox takes the next queued answer (or, with none queued, the
-// first button of its set) and each ShowModal runs the next queued handler
+// default button of its set, the first unless DefaultButton2) and each ShowModal runs the next queued handler
 // (or, with none queued, returns 0 at once). What test mode shows is recorded.
 struct ShownMessage {
     QString prompt;

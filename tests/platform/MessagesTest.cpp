@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -31,7 +34,7 @@ TEST_F(MessagesTest, QueuedAnswersAreTakenInOrderThenTheFirstButton)
     EXPECT_EQ(MsgBox(QStringLiteral("three"), MsgBoxStyle::YesNoCancel), vbYes);
 }
 
-TEST_F(MessagesTest, WithNoAnswerQueuedTheFirstButtonOfEachSetIsChosen)
+TEST_F(MessagesTest, WithNoAnswerQueuedTheDefaultButtonOfEachSetIsChosen)
 {
     const struct {
         int style;
@@ -46,6 +49,11 @@ TEST_F(MessagesTest, WithNoAnswerQueuedTheFirstButtonOfEachSetIsChosen)
         {MsgBoxStyle::YesNo | MsgBoxStyle::Question, vbYes},
         {MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical, vbRetry},
         {MsgBoxStyle::Information, vbOK},
+        // The second button made the default.
+        {MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2, vbNo},
+        {MsgBoxStyle::YesNoCancel | MsgBoxStyle::DefaultButton2, vbNo},
+        {MsgBoxStyle::OKCancel | MsgBoxStyle::DefaultButton2, vbCancel},
+        {MsgBoxStyle::OKOnly | MsgBoxStyle::DefaultButton2, vbOK},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MsgBox(QStringLiteral("?"), c.style), c.result) << "style " << c.style;
@@ -130,4 +138,20 @@ TEST_F(MessagesTest, AMessageBoxHasAFixedDialogFrameWideEnoughForItsTitle)
         box->close();
     });
     EXPECT_EQ(MsgBox(QStringLiteral("Short"), MsgBoxStyle::YesNo, title), vbNo);
+}
+
+// Enter on a real box presses its default button: No, when the second
+// button is made the default.
+TEST_F(MessagesTest, EnterOnARealBoxPressesItsDefaultButton)
+{
+    MessageSeam::setTestMode(false);
+    for (const auto& [style, result] : {std::pair<int, int>{MsgBoxStyle::YesNo, vbYes},
+                                        std::pair<int, int>{MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, vbNo}}) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(MsgBox(QStringLiteral("Replace?"), style), result) << style;
+    }
 }
