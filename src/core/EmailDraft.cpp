@@ -1,4 +1,5 @@
 #include "core/EmailDraft.h"
+#include "core/EmailDraftSessions.h"
 #include "core/MainWindowLink.h"
 
 #include "core/FileErrors.h"
@@ -278,7 +279,8 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
         ShowFileError(ErrDeviceUnavailable);
         return {};
     }
-    const FolderHandle folder = openPrivateFolder(true);
+    const FolderHandle privateFolder = openPrivateFolder(true);
+    const FolderHandle folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
     if (!folder.ok()) {
         ShowFileError(ErrPathFileAccess);
         return {};
@@ -302,7 +304,7 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
             ShowFileError(ErrDiskFull);
             return {};
         }
-        const QString path = QDir(PrivateDraftFolder()).filePath(name);
+        const QString path = QDir(SessionDraftFolder()).filePath(name);
         ShellOpen(path);
         return path;
     }
@@ -313,12 +315,8 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
 void RemoveOldEmailDrafts()
 {
     const FolderHandle folder = openPrivateFolder(false);
-    if (!folder.ok())
-        return;
-    const QStringList drafts =
-        QDir(PrivateDraftFolder()).entryList({QStringLiteral("*.eml")}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString& name : drafts)
-        ::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0);
+    if (folder.ok())
+        RemoveEndedSessionDrafts(folder.fd());
 }
 
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject)

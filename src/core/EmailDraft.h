@@ -43,7 +43,8 @@ QString PrivateDraftFolder();
 // How many names prefix0.eml, prefix1.eml, ... are tried before giving up.
 constexpr int MaxDraftAttempts = 1000;
 
-// Writes the draft as prefix<n>.eml in the private draft folder, n being
+// Writes the draft as prefix<n>.eml in this copy's own folder inside the
+// private draft folder (core/EmailDraftSessions.h), n being
 // the lowest number not taken: the file is made anew (never an existing
 // file or link written through), readable by the user alone. Asks the
 // desktop to open it and returns its path; "" when no draft could be
@@ -55,6 +56,6 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
 // The same, produced by the main window under its present caption.
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject);
 
-// Removes the drafts of earlier sessions from the private draft folder
-// (its .eml files), at start-up when no other copy of the program runs.
+// Removes the drafts of copies of the program that have ended (their
+// folders in the private draft folder); a running copy's drafts stay.
 void RemoveOldEmailDrafts();

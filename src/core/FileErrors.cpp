@@ -10,6 +10,7 @@ QString FileErrorMessage(int errNumber)
     switch (errNumber) {
     case 7: return LoadResString(309);
     case 56: return LoadResString(310);
+    case 57: return QStringLiteral("The disk reported an error: the file could not be read or written completely.");
     case 61: return LoadResString(311);
     case 68: return LoadResString(312);
     case 70: return LoadResString(313);

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
     dialog.SetFileTypes(request.FileTypes, request.ShownPattern);
     dialog.setWindowTitle(request.Caption);
     dialog.SetActionCaption(request.ActionCaption);
+    dialog.m_asksBeforeReplacing = request.AsksBeforeReplacing;
     dialog.Show(owner); // the close box may unload the dialog: it is not touched afterwards
     return !Shared().TargetFileName.isEmpty();
 }
@@ -91,6 +93,7 @@ void LoadSave::buildControls()
     txtSearchSpec->setMaxLength(256);
     txtSearchSpec->installEventFilter(this);
     connect(txtSearchSpec, &QLineEdit::textChanged, this, &LoadSave::txtSearchSpec_Change);
+    connect(txtSearchSpec, &QLineEdit::textEdited, this, &LoadSave::txtSearchSpec_Edited);
 
     filList = new FileListBox(this);
     filList->setGeometry(TwipsToPixels(120), TwipsToPixels(675), TwipsToPixels(3795), TwipsToPixels(2055));
@@ -264,7 +267,7 @@ void LoadSave::filList_Click()
 void LoadSave::filList_DblClick()
 {
     Shared().TargetFileName = txtSearchSpec->text();
-    if (IsAnswerableName(Shared().TargetFileName))
+    if (mayAnswerWith(Shared().TargetFileName))
         done(QDialog::Accepted);
 }
 
@@ -284,6 +287,14 @@ void LoadSave::txtSearchSpec_Change()
     Shared().TargetFileName = text;
 }
 
+// Text the user pasted loses the characters no file name holds (above),
+// and the user is told, so that no name changes unseen.
+void LoadSave::txtSearchSpec_Edited(const QString& text)
+{
+    if (WithoutForbiddenNameChars(text) != text)
+        MsgBox(ForbiddenNameCharMessage(), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}
+
 void LoadSave::txtSearchSpec_KeyPress(std::int16_t& KeyAscii)
 {
     if (KeyAscii == EnterKey) {
@@ -291,8 +302,10 @@ void LoadSave::txtSearchSpec_KeyPress(std::int16_t& KeyAscii)
         KeyAscii = 0;
         return;
     }
-    if (IsForbiddenNameChar(QChar(char16_t(KeyAscii))))
+    if (IsForbiddenNameChar(QChar(char16_t(KeyAscii)))) {
         KeyAscii = 0;
+        MsgBox(ForbiddenNameCharMessage(), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    }
 }
 
 void LoadSave::Combo1_Click()
@@ -303,7 +316,10 @@ void LoadSave::Combo1_Click()
     Shared().EnteredPassword.clear();
     const QString saveType = Shared().SaveType.text();
     setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
-    txtSearchSpec->setText(CompleteFileName(txtSearchSpec->text(), saveType));
+    // A name without a base stays as typed: the action button says why it is no name.
+    const QString name = txtSearchSpec->text();
+    if (!HasEmptyBase(name))
+        txtSearchSpec->setText(CompleteFileName(name, saveType));
     txtSearchSpec->setFocus();
 }
 
@@ -322,10 +338,33 @@ void LoadSave::Command1_Click(int Index)
     // The name shown is the answer; a box that holds none (or only a
     // folder name such as "..") leaves the dialog open.
     const QString name = txtSearchSpec->text();
-    if (!IsAnswerableName(name))
+    if (!mayAnswerWith(name))
         return;
     Shared().TargetFileName = name;
     done(QDialog::Accepted);
+}
+
+bool LoadSave::mayAnswerWith(const QString& name)
+{
+    if (!IsAnswerableName(name))
+        return false;
+    if (HasEmptyBase(name)) {
+        MsgBox(EmptyBaseMessage(name), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        txtSearchSpec->setFocus();
+        return false;
+    }
+    if (!m_asksBeforeReplacing)
+        return true;
+    const QString fileName = CompleteFileName(name, Shared().SaveType.text());
+    const QFileInfo file(JoinFolderAndName(QDir::currentPath(), fileName));
+    if (!file.exists() || file.isDir())
+        return true;
+    const int answer = MsgBox(ReplaceFileQuestion(fileName),
+                              MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+    if (answer == vbYes)
+        return true;
+    txtSearchSpec->setFocus();
+    return false;
 }
 
 void LoadSave::reject()

@@ -28,6 +28,7 @@ struct LoadSaveRequest {
     QString ProposedName;    // the name proposed in the name box ("" for none)
     QString SaveType;        // the type the operation starts with ("acc")
     QString ShownPattern;    // the listed type shown first and used as the file pattern; "" for the first listed
+    bool AsksBeforeReplacing = false; // a name of an existing file is answered only after the user agrees to replace it
 };
 
 class LoadSave : public QDialog {
@@ -102,5 +103,11 @@ private:
     // that drive, else the last folder visited there, else its root.
     QString folderOnDrive(const QString& drive) const;
 
+    // Whether the name in the box may be the answer: a name of a file of its
+    // own (a message says why not), and one the user agreed to replace.
+    bool mayAnswerWith(const QString& name);
+    void txtSearchSpec_Edited(const QString& text);
+
     QHash<QString, QString> m_lastFolderOnDrive;
+    bool m_asksBeforeReplacing = false;
 };

@@ -93,12 +93,45 @@ QString CaptionForSaveType(const QString& saveType, const QString& currentCaptio
 
 QString CompleteFileName(const QString& name, const QString& saveType)
 {
+    if (name.isEmpty())
+        return name;
     // The padding of a short type would end the name in spaces, which no
     // file-type reader looks for, so it is left off.
     QString type = saveType;
     while (type.endsWith(QLatin1Char(' ')))
         type.chop(1);
-    return StripExtension(name) + QLatin1Char('.') + type;
+    static const QStringList ownTypes = {QStringLiteral("acc"), QStringLiteral("csv"), QStringLiteral("htm"),
+                                         QStringLiteral("nvx"), QStringLiteral("rtf"), QStringLiteral("txt"),
+                                         QStringLiteral("xls")};
+    const QString base = StripExtension(name);
+    const QString extension = base.size() < name.size() ? name.mid(base.size() + 1) : QString();
+    if (base.size() < name.size() && (extension.isEmpty() || ownTypes.contains(extension, Qt::CaseInsensitive)))
+        return base + QLatin1Char('.') + type;
+    return name + QLatin1Char('.') + type;
+}
+
+bool HasEmptyBase(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QStringView base = QStringView(name).left(dot);
+    return std::all_of(base.begin(), base.end(), [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); });
+}
+
+QString EmptyBaseMessage(const QString& name)
+{
+    return QStringLiteral("Please type a name for the file: \"%1\" is only an extension.").arg(name);
+}
+
+QString ForbiddenNameCharMessage()
+{
+    return QStringLiteral("A file name cannot contain any of these characters: * \" / : < > ? \\ |");
+}
+
+QString ReplaceFileQuestion(const QString& fileName)
+{
+    return QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?").arg(fileName);
 }
 
 QStringList FileTypeEntries(const QStringList& typesOrPatterns)

@@ -32,10 +32,25 @@ QString SaveTypeOfPattern(const QString& pattern);
 // compared exactly); any other type keeps the current caption.
 QString CaptionForSaveType(const QString& saveType, const QString& currentCaption);
 
-// The name with its extension replaced by the type: the name without
-// extension, ".", and the type without its padding ("book.acc" with "txt"
-// gives "book.txt"; an empty name gives ".txt").
+// The name completed with the type (without its padding). A name that ends
+// in one of the program's own file types (acc, csv, htm, nvx, rtf, txt,
+// xls, in any letter case) has that replaced ("book.acc" with "txt" gives
+// "book.txt"); any other name keeps every character typed and gains the
+// type ("Q1.2024" gives "Q1.2024.txt"). An empty name stays empty.
 QString CompleteFileName(const QString& name, const QString& saveType);
+
+// True when the name has nothing but dots and blanks before its last dot
+// (".csv", ".htmNAME"): it names no file of its own, and would be written
+// as a hidden file the user never named.
+bool HasEmptyBase(const QString& name);
+
+// The messages of the name box: a name without a base, and a character a
+// file name cannot hold.
+QString EmptyBaseMessage(const QString& name);
+QString ForbiddenNameCharMessage();
+
+// The question before a save replaces the file of that name.
+QString ReplaceFileQuestion(const QString& fileName);
 
 // The entries of the type list: each type as a pattern ("acc" and "*.acc"
 // both give "*.acc"), in the given order, without blanks and repeats.

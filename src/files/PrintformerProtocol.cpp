@@ -8,6 +8,8 @@
 #include "platform/Printer.h"
 #include "platform/StringTable.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <exception>
 
@@ -27,8 +29,21 @@ public:
     PrintScope& operator=(const PrintScope&) = delete;
 };
 
-// One copy: true when the printer took the whole document.
-bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
+// Tells the user where prints went that were written to files (no printer
+// being installed) rather than printed.
+void tellPrintedFiles(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    const QString lead = files.size() == 1 ? QStringLiteral("The print was saved as a PDF file:")
+                                           : QStringLiteral("The prints were saved as PDF files:");
+    MsgBox(lead + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n")),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Information);
+}
+
+// One copy: true when the printer took the whole document; a file it was
+// written to instead is added to `files`.
+bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)>& drawDocument, QStringList& files)
 {
     SetScreenPointer(PointerShape::Hourglass);
     std::unique_ptr<Canvas> job = Printer::StartJob(PrintFileName(documentName));
@@ -41,6 +56,8 @@ bool printOneCopy(const QString& documentName, const std::function<void(Canvas&)
     }
     const bool sent = job->EndDoc();
     SetScreenPointer(PointerShape::Default);
+    if (sent && !job->WrittenFile().isEmpty())
+        files.append(job->WrittenFile());
     return sent;
 }
 
@@ -86,13 +103,16 @@ int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentN
     if (answer.copies <= 0)
         return 0;
     PrintScope scope(answer.textScale);
+    QStringList files;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-        if (!printOneCopy(documentName, drawDocument)) {
+        if (!printOneCopy(documentName, drawDocument, files)) {
             SetScreenPointer(PointerShape::Default);
+            tellPrintedFiles(files);
             MsgBox(LoadResString(292), MsgBoxStyle::OKOnly);
             return copy - 1;
         }
     }
+    tellPrintedFiles(files);
     return answer.copies;
 }
 

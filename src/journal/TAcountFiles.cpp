@@ -220,7 +220,8 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString()}))
+        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(),
+                                  true}))
             return;
         path = LoadSave::CompletedTargetPath();
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());

@@ -103,6 +103,8 @@ public:
     // Ends the document: a printer sends it. False when the device failed,
     // in which case nothing of the document was sent.
     virtual bool EndDoc() = 0;
+    // The file an ended document was written to instead of a printer ("" for none).
+    virtual QString WrittenFile() const { return {}; }
 
 protected:
     virtual void drawText(double x, double y, const QString& text) = 0;

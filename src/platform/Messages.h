@@ -40,9 +40,9 @@ int MsgBox(const QString& prompt, int style = MsgBoxStyle::OKOnly, const QString
 int ShowModal(QWidget* window);
 
 // The test seam. While test mode is on, no box or modal loop is shown:
-// each MsgBox takes the next queued answer (or, with none queued, the
-// first button of its set) and each ShowModal runs the next queued handler
-// (or, with none queued, returns 0 at once). What test mode shows is recorded.
+// each MsgBox takes the next queued answer (or, with none queued, the first
+// button of its set, whichever is the default) and each ShowModal runs the
+// next queued handler (or, with none queued, returns 0 at once). What test mode shows is recorded.
 struct ShownMessage {
     QString prompt;
     int style = 0;

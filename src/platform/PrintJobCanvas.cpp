@@ -38,7 +38,13 @@ bool PrintJobCanvas::EndDoc()
         return false;
     }
     LastPdfFilePath() = m_pdfTarget;
+    m_written = true;
     return true;
+}
+
+QString PrintJobCanvas::WrittenFile() const
+{
+    return m_written ? m_pdfTarget : QString();
 }
 
 bool PrintJobCanvas::paintDocument()

@@ -19,6 +19,7 @@ public:
     PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget);
 
     bool EndDoc() override;
+    QString WrittenFile() const override;
 
     // The page a printer set up this way gives, in twips.
     static CanvasPage PageOf(const QPrinter& printer);
@@ -49,4 +50,5 @@ private:
     QString m_pdfTarget;
     std::vector<std::vector<DrawOp>> m_pages;
     bool m_ended = false;
+    bool m_written = false;
 };

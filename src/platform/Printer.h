@@ -71,8 +71,8 @@ bool SetDuplex(int duplex);
 std::unique_ptr<Canvas> StartJob(const QString& documentName);
 
 // The name under which the PDF printer is listed, and the folder it writes
-// into: "Norvale prints" in the user's documents folder, or the home folder
-// when there is no documents folder.
+// into: "Norvale prints" in the user's documents folder (~/Documents), made
+// with the documents folder when a print needs it.
 QString PdfPrinterName();
 QString PdfFolder();
 // The file the last finished PDF job wrote ("" before any).

@@ -185,10 +185,12 @@ QString PdfPrinterDeviceName()
 
 QString DefaultPdfFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return QDir(documents).filePath(QStringLiteral("Norvale prints"));
-    return QDir::homePath();
+    // The same folder whether or not the documents folder is there yet: a
+    // print makes the folders it needs.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir(QDir::homePath()).filePath(QStringLiteral("Documents"));
+    return QDir(documents).filePath(QStringLiteral("Norvale prints"));
 }
 
 int DefaultPaperCode(QLocale::MeasurementSystem system)

@@ -1,4 +1,5 @@
 #include "core/EmailDraft.h"
+#include "core/EmailDraftSessions.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/StringTable.h"
@@ -11,12 +12,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,10 +36,12 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         MessageSeam::clear();
         ShellSeam::clear();
+        DraftSessionSeam::endSession();
     }
 
     void TearDown() override
     {
+        DraftSessionSeam::endSession();
         for (std::size_t i = 0; i < std::size(Names); ++i) {
             if (m_saved[i])
                 qputenv(Names[i], *m_saved[i]);
@@ -174,30 +179,24 @@ TEST_F(DraftFolderTest, DraftsAreNewFilesOfTheLowestFreeNumberInTheUsersOwnFolde
     EXPECT_EQ(QFileInfo(own).absolutePath(), tmp);
     const QString first = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>one</p>"), QStringLiteral("S"),
                                           QStringLiteral("P"));
-    EXPECT_EQ(first, QDir(own).filePath(QStringLiteral("TrialBalance0.eml")));
+    // This copy's drafts have a folder of their own in the user's.
+    const QString session = SessionDraftFolder();
+    EXPECT_EQ(QFileInfo(session).absolutePath(), own);
+    EXPECT_EQ(first, QDir(session).filePath(QStringLiteral("TrialBalance0.eml")));
     EXPECT_TRUE(readAll(first).endsWith("\r\n\r\n<p>one</p>\r\n"));
-    // Only the user may enter the folder and read the draft.
+    // Only the user may enter the folders and read the draft.
     EXPECT_EQ(QFileInfo(own).permissions() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(session).permissions() & 0x0077, 0);
     EXPECT_EQ(QFile::permissions(first), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     // A name taken, by a draft the mail program may still show or by
     // anything else, is passed over and never written.
-    ASSERT_TRUE(QDir(own).mkdir(QStringLiteral("TrialBalance1.eml")));
+    ASSERT_TRUE(QDir(session).mkdir(QStringLiteral("TrialBalance1.eml")));
     const QString third = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>two</p>"), QString(), QString());
-    EXPECT_EQ(third, QDir(own).filePath(QStringLiteral("TrialBalance2.eml")));
+    EXPECT_EQ(third, QDir(session).filePath(QStringLiteral("TrialBalance2.eml")));
     EXPECT_TRUE(readAll(first).endsWith("<p>one</p>\r\n"));
 
-    // At the next start the drafts go (the folder and other files stay).
-    ASSERT_TRUE(QDir(own).rmdir(QStringLiteral("TrialBalance1.eml")));
-    QFile other(QDir(own).filePath(QStringLiteral("notes.txt")));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.close();
-    RemoveOldEmailDrafts();
-    EXPECT_EQ(QDir(own).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
-    const QString again = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("<p>three</p>"), QString(), QString());
-    EXPECT_EQ(again, first);
-
-    EXPECT_EQ(ShellSeam::opened(), QStringList({first, third, again}));
+    EXPECT_EQ(ShellSeam::opened(), QStringList({first, third}));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
@@ -216,14 +215,23 @@ TEST_F(DraftFolderTest, LinksPlantedInTheTemporaryFolderAreNeverWrittenThrough)
     // The old draft name in the temporary folder itself.
     ASSERT_TRUE(QFile::link(victim, QDir(tmp).filePath(QStringLiteral("Invoice0.eml"))));
     const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
-    EXPECT_EQ(draft, QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice0.eml")));
+    const QString session = SessionDraftFolder();
+    EXPECT_EQ(draft, QDir(session).filePath(QStringLiteral("Invoice0.eml")));
 
     // A link among the drafts is passed over, not followed.
-    ASSERT_TRUE(QFile::link(victim, QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice1.eml"))));
+    ASSERT_TRUE(QFile::link(victim, QDir(session).filePath(QStringLiteral("Invoice1.eml"))));
     EXPECT_EQ(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()),
-              QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice2.eml")));
-    RemoveOldEmailDrafts(); // the link goes, not what it points to
-    EXPECT_FALSE(QFileInfo(QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice1.eml"))).isSymLink());
+              QDir(session).filePath(QStringLiteral("Invoice2.eml")));
+    // Once the copy has ended the link goes, not what it points to; and a
+    // link in place of a session's folder goes without being followed.
+    const QString victimFolder = folder("victim-folder");
+    QFile(QDir(victimFolder).filePath(QStringLiteral("Keep.eml"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(victimFolder, QDir(PrivateDraftFolder()).filePath(QStringLiteral("session-1-0"))));
+    DraftSessionSeam::endSession();
+    RemoveOldEmailDrafts();
+    EXPECT_FALSE(QFileInfo::exists(session));
+    EXPECT_FALSE(QFileInfo(QDir(PrivateDraftFolder()).filePath(QStringLiteral("session-1-0"))).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QDir(victimFolder).filePath(QStringLiteral("Keep.eml"))));
     EXPECT_EQ(readAll(victim), "keep me");
 
     // The private folder itself planted as a link: no draft, and the user is told.
@@ -259,8 +267,9 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
     // Every name held: the search ends and says so.
     MessageSeam::clear();
     qputenv("TMP", folder("full").toUtf8());
-    ASSERT_TRUE(QDir().mkdir(PrivateDraftFolder()));
-    const QByteArray own = QFile::encodeName(PrivateDraftFolder());
+    ASSERT_FALSE(WriteEmailDraft(QStringLiteral("Other"), QStringLiteral("x"), QString(), QString()).isEmpty());
+    ShellSeam::clear();
+    const QByteArray own = QFile::encodeName(SessionDraftFolder());
     for (int n = 0; n < MaxDraftAttempts; ++n) {
         const int taken = ::open((own + "/Invoice" + QByteArray::number(n) + ".eml").constData(), O_WRONLY | O_CREAT, 0600);
         ASSERT_GE(taken, 0);
@@ -270,6 +279,54 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(313));
     EXPECT_TRUE(ShellSeam::opened().isEmpty());
+}
+
+// A copy of the program that starts removes the drafts of copies that have
+// ended, never those of a copy still running, which may just have handed
+// one to the mail program.
+TEST_F(DraftFolderTest, AStartingCopyRemovesOnlyTheDraftsOfCopiesThatHaveEnded)
+{
+    qputenv("TMP", folder("drafts").toUtf8());
+    const QString running = WriteEmailDraft(QStringLiteral("TrialBalance"), QStringLiteral("x"), QString(), QString());
+    ASSERT_FALSE(running.isEmpty());
+    const QDir own(PrivateDraftFolder());
+
+    // Two copies that have ended: one left no lock, the other a lock
+    // naming its process, which is gone.
+    const auto endedSession = [&own](const QString& name) {
+        EXPECT_TRUE(own.mkdir(name));
+        for (const char* file : {"Invoice0.eml", "Invoice1.eml"}) {
+            QFile draft(QDir(own.filePath(name)).filePath(QString::fromLatin1(file)));
+            EXPECT_TRUE(draft.open(QIODevice::WriteOnly));
+        }
+        return own.filePath(name);
+    };
+    const QString noLock = endedSession(QStringLiteral("session-1-0"));
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const QString deadName = QStringLiteral("session-%1-0").arg(child);
+    const QString dead = endedSession(deadName);
+    {
+        QFile lock(own.filePath(deadName + QStringLiteral(".lock")));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(child) + "\nNV\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+
+    RemoveOldEmailDrafts(); // as a second copy does when it starts
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_FALSE(QFileInfo::exists(noLock));
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_EQ(own.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QFileInfo(SessionDraftFolder()).fileName(), QFileInfo(SessionDraftFolder()).fileName()
+                                                                           + QStringLiteral(".lock")}));
+
+    // Once this copy has ended too, the next one removes its drafts.
+    DraftSessionSeam::endSession();
+    RemoveOldEmailDrafts();
+    EXPECT_TRUE(own.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 // A mail parser (Python's standard email module) reads the draft as an

@@ -44,6 +44,7 @@ TEST(ShowFileError, ShowsTheTextOfTheNumberWithOkAndTheTitle)
     const Case cases[] = {
         {7, "Out of Memory, (Time to Upgrade to 64bit)"},
         {56, "Drive Failed, Cannot read or write"},
+        {57, "The disk reported an error: the file could not be read or written completely."},
         {61, "The current drive is full"},
         {68, "The device you are trying to access either is not online or does not exist"},
         {70, "File is already been used by another program"},

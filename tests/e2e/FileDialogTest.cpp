@@ -19,3 +19,29 @@ TEST_F(EndToEnd, AFileDoubleClickedInTheListOpens)
     EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle + QStringLiteral("(.*/)?alpha\\.acc")).isEmpty())
         << "alpha.acc was not opened";
 }
+
+// Save As onto a book that exists asks first; Return takes the default
+// answer, No, which goes back to the file dialog and writes nothing.
+TEST_F(EndToEnd, SaveAsOntoAnExistingBookAsksAndReturnKeepsIt)
+{
+    writeBook(QStringLiteral("other.acc"), StartingBook());
+    const QByteArray before = bytesOf(QStringLiteral("other.acc"));
+    const QString window = startOnStartingBook();
+    ASSERT_FALSE(window.isEmpty());
+
+    // File > Save Project As...
+    x.click(window, 15, 10);
+    x.key(QStringLiteral("Down Down Down Return"));
+    const QString saveAs = QStringLiteral("^Save As\\.\\.\\.$");
+    ASSERT_FALSE(x.waitForActiveWindow(saveAs).isEmpty()) << "the file dialog did not open";
+    x.type(QStringLiteral("other"));
+    x.key(QStringLiteral("Return Return")); // to the Save button, and press it
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "other.acc was not asked about";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(saveAs).isEmpty()) << "No did not go back to the file dialog";
+    x.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.waitForNoWindow(saveAs));
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    EXPECT_EQ(bytesOf(QStringLiteral("other.acc")), before);
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}

@@ -2,12 +2,16 @@
 #include "core/FileErrors.h"
 #include "files/AccountFileSave.h"
 #include "files/AccountFileWriter.h"
+#include "files/CheckedSaveFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -105,6 +109,49 @@ TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
     EXPECT_NE(saved.errorNumber, 0);
     EXPECT_EQ(contents(file), OldContent);
     EXPECT_EQ(entries(), QStringList{"book.acc"});
+}
+
+// A disk that refuses a write or the closing of the file: the save fails
+// with the disk's own reason, and the file saved before stays whole.
+TEST_F(AccountFileSaveTest, ADiskThatFailsAWriteOrTheCloseKeepsTheOldFile)
+{
+    const struct {
+        const char* what;
+        void (*fault)(int);
+        int errnoValue;
+        int errorNumber;
+    } cases[] = {
+        {"a write the disk reports an input/output error for", SaveFileSeam::failWritesWith, EIO, ErrDeviceIO},
+        {"a close the disk reports an input/output error for", SaveFileSeam::failCloseWith, EIO, ErrDeviceIO},
+        {"a close that finds no room", SaveFileSeam::failCloseWith, ENOSPC, ErrDiskFull},
+    };
+    const QString file = writeOld(QStringLiteral("book.acc"));
+    for (const auto& c : cases) {
+        c.fault(c.errnoValue);
+        const BookFileSaveResult saved = SaveAccountFile(SampleBook(3, 10), SaveCaption, file);
+        c.fault(0);
+        EXPECT_EQ(saved.errorNumber, c.errorNumber) << c.what;
+        EXPECT_EQ(contents(file), OldContent) << c.what;
+        EXPECT_EQ(entries(), QStringList{"book.acc"}) << c.what;
+    }
+    EXPECT_EQ(FileErrorMessage(ErrDeviceIO),
+              QStringLiteral("The disk reported an error: the file could not be read or written completely."));
+}
+
+// Saving onto a link writes the file it stands for; the link stays, and the
+// file keeps its permissions.
+TEST_F(AccountFileSaveTest, ALinkStaysAndItsFileTakesTheBookWithItsPermissions)
+{
+    const QString real = writeOld(QStringLiteral("real.acc"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, path(QStringLiteral("link.acc"))));
+    const Book book = SampleBook(5, 10);
+    ASSERT_TRUE(SaveAccountFile(book, SaveCaption, path(QStringLiteral("link.acc"))).ok());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.acc"))).isSymLink());
+    EXPECT_EQ(contents(real), WriteAccountFile(book, SaveCaption).bytes);
+    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                                     | QFile::ReadGroup);
+    EXPECT_EQ(entries(), (QStringList{"link.acc", "real.acc"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "InvoiceBooks.h"
 #include "core/EmailDraft.h"
+#include "core/EmailDraftSessions.h"
 #include "files/InvoiceEmail.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -86,7 +87,7 @@ TEST(InvoiceEmail, TheCommandWritesTheInvoiceDraftAndHasItOpened)
     MessageSeam::clear();
 
     const QString draft = EmailInvoice(SimpleSaleBook(), 0, 2, QStringLiteral("Norvale V7.5 : "));
-    EXPECT_EQ(draft, QDir(PrivateDraftFolder()).filePath(QStringLiteral("Invoice0.eml")));
+    EXPECT_EQ(draft, QDir(SessionDraftFolder()).filePath(QStringLiteral("Invoice0.eml")));
     EXPECT_EQ(ShellSeam::opened(), QStringList({draft}));
     QFile file(draft);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -101,4 +102,5 @@ TEST(InvoiceEmail, TheCommandWritesTheInvoiceDraftAndHasItOpened)
     else
         qunsetenv("TMP");
     ShellSeam::clear();
+    DraftSessionSeam::endSession(); // its lock goes with the temporary folder
 }

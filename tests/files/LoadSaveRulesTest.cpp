@@ -104,7 +104,9 @@ TEST(LoadSaveRulesTest, TheCaptionFollowsTheFiveKnownTypesExactly)
         EXPECT_EQ(CaptionForSaveType(QString::fromUtf8(c.type), current), QString::fromUtf8(c.caption)) << c.type;
 }
 
-TEST(LoadSaveRulesTest, CompletingANameReplacesItsExtensionWithTheType)
+// The written name is the typed one: only an extension of the program's
+// own file types gives way to the chosen type.
+TEST(LoadSaveRulesTest, CompletingANameReplacesItsOwnTypeAndKeepsAnyOtherText)
 {
     const struct {
         const char* name;
@@ -112,17 +114,36 @@ TEST(LoadSaveRulesTest, CompletingANameReplacesItsExtensionWithTheType)
         const char* completed;
     } cases[] = {
         {"book.acc", "txt", "book.txt"},
+        {"book.ACC", "acc", "book.acc"},
         {"book", "csv", "book.csv"},
-        {"", "csv", ".csv"},
+        {"", "csv", ""}, // no name, nothing to complete
         {"my.book.acc", "xls", "my.book.xls"},
         {".hidden", "acc", ".hidden.acc"},
         {"book.acc", "c  ", "book.c"}, // padding of a short type is left off
         {"book.txt", "NVX", "book.NVX"},
+        {"report.htm", "rtf", "report.rtf"},
+        {"Q1.2024", "csv", "Q1.2024.csv"},
+        {"notes.pdf", "txt", "notes.pdf.txt"},
+        {"book.", "acc", "book.acc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompleteFileName(QString::fromUtf8(c.name), QString::fromUtf8(c.type)), QString::fromUtf8(c.completed))
             << c.name << " + " << c.type;
     }
+}
+
+TEST(LoadSaveRulesTest, ANameWithNothingBeforeItsLastDotHasNoBase)
+{
+    const struct {
+        const char* name;
+        bool empty;
+    } cases[] = {
+        {".csv", true},      {".htmNAME", true}, {"..csv", true},  {" .acc", true},
+        {"book", false},     {"book.csv", false}, {".hidden.acc", false}, {"a.", false},
+        {"", false},         {"csv", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasEmptyBase(QString::fromUtf8(c.name)), c.empty) << c.name;
 }
 
 TEST(LoadSaveRulesTest, TypeEntriesArePatternsInOrderWithoutBlanksOrRepeats)

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Each test browses a fresh folder tree and gives the process's current
@@ -79,7 +81,7 @@ protected:
 
     // Shows the dialog the way a caller does; the handler plays the user.
     bool ask(const std::function<void(LoadSave&)>& user, const QStringList& types = {QStringLiteral("acc")},
-             const QString& proposed = QString())
+             const QString& proposed = QString(), bool asksBeforeReplacing = false)
     {
         dialog();
         MessageSeam::answerNextModal([user](QWidget* window) {
@@ -90,7 +92,8 @@ protected:
             return 0;
         });
         return LoadSave::Ask(nullptr,
-                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc"), QString()});
+                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc"), QString(),
+                              asksBeforeReplacing});
     }
 
     // Keys as the user types them, through the widget's own key handling.
@@ -198,7 +201,9 @@ TEST_F(LoadSaveTest, PickingATypeSetsPatternSaveTypeCaptionAndTheNamesExtension)
         {1, "report.acc", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", "report.csv"},
         {2, "report.acc", {QStringLiteral("notes.txt")}, "txt", "Save Account Text As...", "report.txt"},
         {0, "report.txt", {QStringLiteral("a.acc"), QStringLiteral("B.ACC")}, "acc", "Save Account As...", "report.acc"},
-        {1, "", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", ".csv"},
+        {1, "", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", ""}, // no name is made up
+        {1, ".htm", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", ".htm"}, // nor a base
+        {1, "Q1.2024", {QStringLiteral("c.csv")}, "csv", "Save CSV As...", "Q1.2024.csv"},
         {3, "report.acc", {}, "rtf", "Save As...", "report.rtf"}, // unknown type keeps the caption
         {4, "report", {QStringLiteral("c.csv"), QStringLiteral("notes.txt")}, "txt", "Save Account Text As...",
          "report.txt"},
@@ -335,6 +340,11 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
         d.txtSearchSpec->clear();
         typeKeys(d.txtSearchSpec, QStringLiteral("a/b\\c:d*e?f\"g<h>i|j"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("abcdefghij"));
+        // Each refused key says why, so that no name changes unseen.
+        EXPECT_EQ(MessageSeam::shown().size(), 9);
+        for (const ShownMessage& message : MessageSeam::shown())
+            EXPECT_EQ(message.prompt, QStringLiteral("A file name cannot contain any of these characters: * \" / : < > ? \\ |"));
+        MessageSeam::clear();
 
         // Pasted text is cleaned as well, and the cursor stays after it.
         d.txtSearchSpec->clear();
@@ -343,12 +353,16 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("....etcpasswd"));
         EXPECT_EQ(d.txtSearchSpec->cursorPosition(), 13);
         EXPECT_EQ(Shared().TargetFileName, QStringLiteral("....etcpasswd"));
+        EXPECT_EQ(MessageSeam::shown().size(), 1);
+        MessageSeam::clear();
 
         // A caller's proposal of a full path keeps its file name.
         d.SetProposedName(QStringLiteral("/home/ann/books/year.acc"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("year.acc"));
         d.txtSearchSpec->setText(QStringLiteral("sub/dir.acc"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("subdir.acc"));
+
+        EXPECT_TRUE(MessageSeam::shown().isEmpty()); // a caller's name is no typing
 
         // Enter moves to the action button instead of answering.
         const AnswerCount answers(d);
@@ -471,4 +485,98 @@ TEST_F(LoadSaveTest, InARealModalLoopTheDialogAnswersAndOutlivesItsOwner)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     MessageSeam::setTestMode(true);
+}
+
+// A name with nothing before its extension names no file: the dialog says
+// so and stays; picking a type never makes one up.
+TEST_F(LoadSaveTest, ANameWithoutABaseIsRefusedWithAMessage)
+{
+    for (const char* name : {".csv", ".htmNAME", "..acc"}) {
+        SCOPED_TRACE(name);
+        MessageSeam::clear();
+        bool answered = true;
+        ask(
+            [&](LoadSave& d) {
+                const AnswerCount answers(d);
+                d.Command1[1]->click();
+                emit d.filList->itemDoubleClicked(nullptr);
+                answered = answers.count > 0;
+                d.Command1[2]->click();
+            },
+            {QStringLiteral("acc")}, QString::fromUtf8(name));
+        EXPECT_FALSE(answered);
+        ASSERT_EQ(MessageSeam::shown().size(), 2);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt,
+                  QStringLiteral("Please type a name for the file: \"%1\" is only an extension.").arg(QString::fromUtf8(name)));
+    }
+
+    // The type picked before the name: the name typed afterwards is the whole name.
+    MessageSeam::clear();
+    const bool chosen = ask(
+        [](LoadSave& d) {
+            d.txtSearchSpec->clear();
+            d.Combo1->setCurrentIndex(1);
+            emit d.Combo1->activated(1);
+            EXPECT_EQ(d.txtSearchSpec->text(), QString());
+            typeKeys(d.txtSearchSpec, QStringLiteral("NAME"));
+            d.Command1[1]->click();
+        },
+        {QStringLiteral("acc"), QStringLiteral("htm")});
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(LoadSave::CompletedTargetPath(), path("NAME.htm"));
+    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
+// A saving caller's dialog asks before a name of an existing file is the
+// answer, with No as the default; No keeps the dialog for another name.
+TEST_F(LoadSaveTest, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo)
+{
+    const QString question = QStringLiteral("\"a.acc\" already exists.\r\nDo you want to replace it?");
+    const struct {
+        const char* what;
+        const char* typed;     // "" for a double click on a.acc
+        bool asks;             // the caller asks before replacing
+        std::optional<int> answer;
+        bool questioned;
+        bool answered;
+    } cases[] = {
+        {"No, the name typed without its type", "a", true, vbNo, true, false},
+        {"No", "a.acc", true, vbNo, true, false},
+        {"Yes", "a", true, vbYes, true, true},
+        {"a double click, No", "", true, vbNo, true, false},
+        {"a double click, Yes", "", true, vbYes, true, true},
+        {"a new name", "new", true, std::nullopt, false, true},
+        {"a caller that does not ask", "a", false, std::nullopt, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir::setCurrent(m_root);
+        MessageSeam::clear();
+        if (c.answer)
+            MessageSeam::answerNext(*c.answer);
+        bool answered = false;
+        ask(
+            [&](LoadSave& d) {
+                activateFolder(d, QStringLiteral("books"));
+                const AnswerCount answers(d);
+                if (*c.typed) {
+                    d.txtSearchSpec->setText(QString::fromUtf8(c.typed));
+                    d.Command1[1]->click();
+                } else {
+                    clickFile(d, QStringLiteral("a.acc"));
+                    emit d.filList->itemDoubleClicked(d.filList->currentItem());
+                }
+                answered = answers.count > 0;
+                if (!answered)
+                    d.Command1[2]->click();
+            },
+            {QStringLiteral("acc")}, QString(), c.asks);
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(MessageSeam::shown().size(), c.questioned ? 1 : 0);
+        if (c.questioned && !MessageSeam::shown().isEmpty()) {
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, question);
+            EXPECT_EQ(MessageSeam::shown()[0].style,
+                      MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+        }
+    }
 }

@@ -51,7 +51,9 @@ TEST(PrintFileName, AFindWindowAfterALongSearchPrintsIntoAPdf)
     const int sent = PrintDocumentCopies(PrintSetupAnswer{1, 1.0}, caption,
                                          [](Canvas& canvas) { canvas.Print(QStringLiteral("found lines")); });
     EXPECT_EQ(sent, 1);
-    EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    // No printer error: the one message names the file the print went to.
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("The print was saved as a PDF file:")));
     const QFileInfo pdf(Printer::LastPdfFile());
     EXPECT_TRUE(pdf.exists());
     EXPECT_EQ(pdf.dir(), QDir(dir.path()));

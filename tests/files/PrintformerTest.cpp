@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -366,4 +367,31 @@ TEST_F(PrintformerTest, WithoutPrintersTheDialogReportsTroubleAndAnswersNoCopies
     EXPECT_EQ(prompts(), QStringList({"Printer Trouble"}));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_FALSE(Printformer::IsLoaded());
+}
+
+// Without a printer each copy lands in a PDF file: the user is told where,
+// in one message after the print.
+TEST_F(PrintformerTest, PrintsWrittenToFilesAreNamedToTheUser)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Documents/Norvale prints"));
+    PrinterSeam::usePdfPrinterOnly(folder);
+    const auto draw = [](Canvas& c) { c.Print(QStringLiteral("page")); };
+    EXPECT_EQ(PrintDocumentCopies({1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
+    EXPECT_EQ(prompts(), QStringList({QStringLiteral("The print was saved as a PDF file:\r\n") + folder
+                                      + QStringLiteral("/Trial Balance.pdf")}));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::OKOnly | MsgBoxStyle::Information);
+
+    MessageSeam::clear();
+    EXPECT_EQ(PrintDocumentCopies({2, 1.0}, QStringLiteral("Trial Balance"), draw), 2);
+    EXPECT_EQ(prompts(), QStringList({QStringLiteral("The prints were saved as PDF files:\r\n") + folder
+                                      + QStringLiteral("/Trial Balance (2).pdf\r\n") + folder
+                                      + QStringLiteral("/Trial Balance (3).pdf")}));
+    // A printer's own prints bring no such message.
+    MessageSeam::clear();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    EXPECT_EQ(PrintDocumentCopies({1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
+    EXPECT_TRUE(prompts().isEmpty());
 }

@@ -189,6 +189,49 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"copy.acc", "shop.acc"}));
 }
 
+// Save As onto a file that exists asks first, No being the default; after
+// No the dialog stays for another name, and nothing is written.
+TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
+{
+    const QString existing = writeBytes(QStringLiteral("shop.acc"), QByteArray("the book saved before"));
+    TAcount& w = open();
+    showBook(TypedBook(), 0);
+    w.BookChanged = true;
+    const QString question = QStringLiteral("\"shop.acc\" already exists.\r\nDo you want to replace it?");
+    bool stayedOpen = false;
+    MessageSeam::answerNextModal([&stayedOpen](QWidget* window) {
+        auto* dialog = qobject_cast<LoadSave*>(window);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return 0;
+        dialog->txtSearchSpec->setText(QStringLiteral("shop"));
+        dialog->Command1[1]->click(); // the question is answered No
+        stayedOpen = dialog->result() != QDialog::Accepted;
+        dialog->Command1[2]->click();
+        return dialog->result();
+    });
+    MessageSeam::answerNext(vbNo);
+    w.SaveFile_Click(1);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, question);
+    EXPECT_EQ(MessageSeam::shown()[0].style,
+              MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+    EXPECT_EQ(contents(existing), "the book saved before");
+    EXPECT_TRUE(w.BookChanged);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"shop.acc"});
+
+    // Yes replaces it.
+    MessageSeam::clear();
+    MessageSeam::answerNext(vbYes);
+    AnswerFileDialog(QStringLiteral("shop"));
+    w.SaveFile_Click(1);
+    EXPECT_EQ(ShownPrompts(), QStringList{question});
+    EXPECT_EQ(contents(existing), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
+    EXPECT_FALSE(w.BookChanged);
+}
+
 TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
 {
     TAcount& w = open();
@@ -200,15 +243,18 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
     struct Case {
         const char* name;
         int errorNumber;
+        bool replaces; // an existing file: the user agrees to replace it first
     };
-    for (const Case c : {Case{"locked", ErrPathFileAccess}, Case{"folder", ErrPathFileAccess}}) {
+    for (const Case c : {Case{"locked", ErrPathFileAccess, true}, Case{"folder", ErrPathFileAccess, false}}) {
         MessageSeam::clear();
         Shared().AccountFilePath = path(QStringLiteral("before.acc"));
         w.BookChanged = true;
+        if (c.replaces)
+            MessageSeam::answerNext(vbYes);
         AnswerFileDialog(QString::fromLatin1(c.name));
         w.SaveFile_Click(1);
-        ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
-        EXPECT_EQ(MessageSeam::shown()[0].prompt, FileErrorMessage(c.errorNumber)) << c.name;
+        ASSERT_EQ(MessageSeam::shown().size(), c.replaces ? 2 : 1) << c.name;
+        EXPECT_EQ(MessageSeam::shown().back().prompt, FileErrorMessage(c.errorNumber)) << c.name;
         EXPECT_TRUE(w.BookChanged) << c.name;
         EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("before.acc"))) << c.name;
         EXPECT_EQ(w.GL[7]->text(), "") << c.name;

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,11 @@ TEST_F(MessagesTest, WithNoAnswerQueuedTheFirstButtonOfEachSetIsChosen)
         {MsgBoxStyle::YesNo | MsgBoxStyle::Question, vbYes},
         {MsgBoxStyle::RetryCancel | MsgBoxStyle::Critical, vbRetry},
         {MsgBoxStyle::Information, vbOK},
+        // The first button, also where the second is the default.
+        {MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2, vbYes},
+        {MsgBoxStyle::YesNoCancel | MsgBoxStyle::DefaultButton2, vbYes},
+        {MsgBoxStyle::OKCancel | MsgBoxStyle::DefaultButton2, vbOK},
+        {MsgBoxStyle::OKOnly | MsgBoxStyle::DefaultButton2, vbOK},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MsgBox(QStringLiteral("?"), c.style), c.result) << "style " << c.style;
@@ -130,4 +138,20 @@ TEST_F(MessagesTest, AMessageBoxHasAFixedDialogFrameWideEnoughForItsTitle)
         box->close();
     });
     EXPECT_EQ(MsgBox(QStringLiteral("Short"), MsgBoxStyle::YesNo, title), vbNo);
+}
+
+// Enter on a real box presses its default button: No, when the second
+// button is made the default.
+TEST_F(MessagesTest, EnterOnARealBoxPressesItsDefaultButton)
+{
+    MessageSeam::setTestMode(false);
+    for (const auto& [style, result] : {std::pair<int, int>{MsgBoxStyle::YesNo, vbYes},
+                                        std::pair<int, int>{MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, vbNo}}) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(MsgBox(QStringLiteral("Replace?"), style), result) << style;
+    }
 }

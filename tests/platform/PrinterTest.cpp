@@ -1,7 +1,10 @@
 #include "platform/Printer.h"
+#include "platform/PrinterDriver.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -167,4 +170,32 @@ TEST_F(PrinterTest, ThePdfPrinterWritesEachFinishedDocumentAsAFileOfItsOwn)
     ASSERT_EQ(pages.size(), 3); // two pages and what follows the last form feed
     EXPECT_EQ(pages[0].trimmed(), QStringLiteral("Copy 2"));
     EXPECT_EQ(pages[1].trimmed(), QStringLiteral("second page"));
+}
+
+// The PDF printer's folder is "Norvale prints" in the documents folder,
+// whether or not that folder is there yet; the first print makes both.
+TEST_F(PrinterTest, ThePdfFolderIsInTheDocumentsFolderEvenBeforeItIsThere)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString folder = DefaultPdfFolder();
+    qputenv("HOME", savedHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(folder, home.filePath(QStringLiteral("Documents/Norvale prints")));
+    PrinterSeam::usePdfPrinterOnly(folder);
+    std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Invoice"));
+    ASSERT_TRUE(job);
+    job->Print(QStringLiteral("x"));
+    ASSERT_TRUE(job->EndDoc());
+    EXPECT_EQ(job->WrittenFile(), QDir(folder).filePath(QStringLiteral("Invoice.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(job->WrittenFile()));
 }
