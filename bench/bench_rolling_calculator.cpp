@@ -1,7 +1,8 @@
 // The rolling calculator on long tapes (Release, one core, offscreen): a key
 // pressed and released in the last row of a 10,000-line tape with the result
 // recomputed, in each of the four modes; Enter growing that tape; paste,
-// sort and copy of 32,000 lines; the total of 32,000 28-digit values.
+// sort and copy of 32,000 lines; a 5 MB clipboard pasted, of which the tape
+// keeps its first 32,000 lines or so; the total of 32,000 28-digit values.
 
 #include "calculators/RollingClipboard.h"
 #include "calculators/RollingResult.h"
@@ -84,6 +85,22 @@ void BM_Paste32000Lines(benchmark::State& state)
         window->P_m_Click();
 }
 BENCHMARK(BM_Paste32000Lines)->Unit(benchmark::kMillisecond);
+
+// About 5 MB of clipboard: 700,000 short lines, far beyond what the tape holds.
+void BM_Paste5MegabyteClipboard(benchmark::State& state)
+{
+    auto window = CalculatorWith(10, 0);
+    QString text;
+    text.reserve(5'600'000);
+    for (int i = 0; i < 700'000; ++i)
+        text += QLatin1String(i % 2 ? "-1234.5\r\n" : "67.125\r\n");
+    Clipboard::setText(text);
+    for (auto _ : state)
+        window->P_m_Click();
+    state.counters["clipboard_MB"] = double(text.size()) / 1e6;
+    state.counters["lines_kept"] = double(window->tape().U() + 1);
+}
+BENCHMARK(BM_Paste5MegabyteClipboard)->Unit(benchmark::kMillisecond);
 
 void BM_Sort32000Lines(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, but only
 # those that are missing, so that a second run goes straight to the build.
+# Packages given as arguments are installed too, on the same terms.
 set -euo pipefail
 
 NV_PACKAGES=(
@@ -11,6 +12,8 @@ NV_PACKAGES=(
   python3 python3-xlrd xvfb xauth poppler-utils
   fluxbox xdotool x11-utils
 )
+# A caller that needs more (the fuzz script: clang) names them.
+NV_PACKAGES+=("$@")
 
 # One look-up for all of them: a package is missing unless dpkg lists it
 # as installed.

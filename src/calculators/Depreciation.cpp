@@ -4,6 +4,7 @@
 #include "calculators/Depreciation.h"
 
 #include "calculators/DepreciationSchedule.h"
+#include "calculators/FigureBoxes.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "core/AmountFormat.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,9 @@ Depreciation::Depreciation()
     Percent = NewBox(this, TwipsRect(2160, 660, 435, 330), 2, QStringLiteral("% Rate of Depreciation.."));
     Percent->setText(QStringLiteral("20"));
     TheYears = NewBox(this, TwipsRect(2640, 660, 615, 330), 2, QString());
+    RefuseLongerThan(Cost, 10, QStringLiteral("The cost of the asset"));
+    RefuseLongerThan(Percent, 2, QStringLiteral("The rate"));
+    RefuseLongerThan(TheYears, 2, QStringLiteral("The number of years"));
     Command1 = new QPushButton(QStringLiteral("Calculate"), this);
     Command1->setGeometry(TwipsRect(3420, 540, 1215, 435));
     Command1->setToolTip(QStringLiteral("Calculate Depreciation..."));
@@ -165,10 +171,30 @@ void Depreciation::placeRow(std::size_t i, int scroll)
     const int labelTop = i == 0 ? 120 : RowStep * row + LabelOffset;
     const int boxTop = i == 0 ? 60 : RowStep * row + BoxOffset;
     // The year label ends where its designed place ends, so "Year 12:" grows leftwards.
+    // The value boxes are m_widen pixels wider than designed, the rate label
+    // and the second box moved along.
     L1[i]->setGeometry(TwipsRect(0, labelTop - scroll, 765, 225));
-    Stage1[i]->setGeometry(TwipsRect(780, boxTop - scroll, 1635, 330));
-    L2[i]->setGeometry(TwipsRect(2520, labelTop - scroll, 645, 225));
-    Stage2[i]->setGeometry(TwipsRect(3240, boxTop - scroll, 1635, 330));
+    Stage1[i]->setGeometry(TwipsRect(780, boxTop - scroll, 1635, 330).adjusted(0, 0, m_widen, 0));
+    L2[i]->setGeometry(TwipsRect(2520, labelTop - scroll, 645, 225).translated(m_widen, 0));
+    Stage2[i]->setGeometry(TwipsRect(3240, boxTop - scroll, 1635, 330).translated(m_widen, 0).adjusted(0, 0, m_widen, 0));
+}
+
+void Depreciation::fitValueBoxes()
+{
+    // The widest figure of the schedule decides; the boxes never get
+    // narrower than designed.
+    const int designed = TwipsToPixels(1635);
+    int needed = designed;
+    for (std::size_t i = 0; i < Stage1.size(); ++i)
+        needed = std::max({needed, WidthToShow(*Stage1[i], Stage1[i]->text()), WidthToShow(*Stage2[i], Stage2[i]->text())});
+    const int widen = needed - designed;
+    if (widen == m_widen)
+        return;
+    m_widen = widen;
+    setFixedSize(TwipsToPixels(5700) + 2 * widen, TwipsToPixels(6630));
+    Frame1->setGeometry(TwipsRect(120, 1200, 5475, FrameHeight).adjusted(0, 0, 2 * widen, 0));
+    Picture1->setGeometry(TwipsRect(60, 240, 4995, 4995).adjusted(0, 0, 2 * widen, 0));
+    VScroll1->setGeometry(TwipsRect(5040, 240, 315, 4995).translated(2 * widen, 0));
 }
 
 void Depreciation::Command1_Click()
@@ -195,6 +221,7 @@ void Depreciation::Command1_Click()
         L2[i]->show();
         Stage2[i]->show();
     }
+    fitValueBoxes();
     Picture1->setUpdatesEnabled(true);
     Frame1->show();
 

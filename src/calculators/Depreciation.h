@@ -44,4 +44,8 @@ private:
     void addRow();
     void removeRowsAbove0();
     void placeRow(std::size_t i, int scroll);
+    // Widens the value boxes (and the window) to the widest figure shown.
+    void fitValueBoxes();
+
+    int m_widen = 0; // pixels the value boxes are wider than designed
 };

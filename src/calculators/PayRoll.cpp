@@ -121,6 +121,7 @@ void PayRoll::PayTime(int Index)
     // The writes of the recomputed texts run no change handler: the texts
     // are those a nested recomputation would write again.
     writeSheet();
+    fitColumns();
 }
 
 void PayRoll::PayP1_Change()

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,10 @@ public:
 
 private:
     void createControls();
+    // The controls of a period's column (0..6) or of the totals column (7).
+    std::vector<QWidget*> columnControls(int column) const;
+    // Widens the columns (and the window) to the widest text of their boxes.
+    void fitColumns();
     void arrangeTabOrder();
     void hookHandlers();
     void timeLeft(QLineEdit* box, int Index, bool startOrEnd);
@@ -57,4 +62,5 @@ private:
     PaySheet m_sheet;
     bool m_writing = false;
     int m_payTimeCalls = 0;
+    int m_widen = 0; // pixels the columns are wider than designed
 };

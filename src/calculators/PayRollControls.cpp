@@ -4,7 +4,10 @@
 
 #include "calculators/PayRoll.h"
 
+#include "calculators/FigureBoxes.h"
 #include "platform/Twips.h"
+
+#include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +96,7 @@ void PayRoll::createControls()
         PayP[std::size_t(k)] = new QLineEdit(this);
         PayP[std::size_t(k)]->setGeometry(TwipsRect(TitleLeft, PayRowTop(De1 + k), PercentWidth, BoxHeight));
         PayP[std::size_t(k)]->setAlignment(Qt::AlignCenter);
-        PayP[std::size_t(k)]->setMaxLength(5);
+        RefuseLongerThan(PayP[std::size_t(k)], 5, QStringLiteral("The percentage"));
         PayP[std::size_t(k)]->setFont(Arial9(false));
         PayTitle[std::size_t(7 + k)] =
             NewTitle(this, QStringLiteral("% =  $ :"),
@@ -117,7 +120,7 @@ void PayRoll::createControls()
         PayBreak[p] = NewPayBox(this, i, Break, QString(), false);
         PayTotal[p] = NewPayBox(this, i, Worked, QStringLiteral("0"), true);
         PayRate[p] = NewPayBox(this, i, Rate, QStringLiteral("0"), false);
-        PayRate[p]->setMaxLength(9);
+        RefuseLongerThan(PayRate[p], 9, QStringLiteral("The rate per hour"));
         PayGross[p] = NewPayBox(this, i, Gross, QStringLiteral("0"), true);
         for (int k = 0; k < PayDeductions; ++k)
             PayDe[std::size_t(k)][p] = NewPayBox(this, i, De1 + k, QStringLiteral("0"), false);
@@ -150,4 +153,45 @@ void PayRoll::arrangeTabOrder()
     chain.push_back(PayNetT);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+std::vector<QWidget*> PayRoll::columnControls(int column) const
+{
+    if (column == PayPeriods) {
+        std::vector<QWidget*> totals{PayTotalT, PayGrossT, PayNetT, PayTitle[15]};
+        for (std::size_t k = 1; k <= PayDeductions; ++k)
+            totals.push_back(PayDT[k]);
+        return totals;
+    }
+    const auto p = std::size_t(column);
+    std::vector<QWidget*> period{ShiftT[p], PaySt[p], PayEnd[p], PayBreak[p], PayTotal[p], PayRate[p], PayGross[p], PayNet[p]};
+    for (std::size_t k = 0; k < PayDeductions; ++k)
+        period.push_back(PayDe[k][p]);
+    return period;
+}
+
+void PayRoll::fitColumns()
+{
+    // The widest text of any box in the columns decides; the columns never
+    // get narrower than designed.
+    const int designed = TwipsToPixels(BoxWidth);
+    int needed = designed;
+    for (int column = 0; column <= PayPeriods; ++column) {
+        for (QWidget* control : columnControls(column)) {
+            if (const auto* box = qobject_cast<const QLineEdit*>(control))
+                needed = std::max(needed, WidthToShow(*box, box->text()));
+        }
+    }
+    const int widen = needed - designed;
+    if (widen == m_widen)
+        return;
+    m_widen = widen;
+    const int step = TwipsToPixels(ColumnStep) + widen;
+    for (int column = 0; column <= PayPeriods; ++column) {
+        for (QWidget* control : columnControls(column)) {
+            const QRect place = control->geometry();
+            control->setGeometry(TwipsToPixels(ColumnLeft) + step * column, place.y(), designed + widen, place.height());
+        }
+    }
+    setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * widen, TwipsToPixels(6015));
 }

@@ -1,26 +1,91 @@
 #include "calculators/RollingClipboard.h"
 
-#include "core/Currency.h"
-#include "core/EntryFieldNumbers.h"
 #include "core/LeadingNumber.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include <QStringView>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
-ExactDecimal EntryAmount(const QString& field, QChar decimalSep)
+// A value read from a pasted line: the value, or a number beyond the range.
+struct PastedValue {
+    ExactDecimal value;
+    bool tooLarge = false;
+};
+
+// The leading number of an entry copy's amount field, with "." or the
+// system decimal character as the decimal point, held exactly.
+PastedValue EntryAmount(QStringView field, QChar decimalSep)
 {
-    return ExactDecimal::fromInteger(ReadClipboardNumber(field, decimalSep).raw(), 4);
+    QString text = field.toString();
+    text.replace(decimalSep, QLatin1Char('.'));
+    const LeadingDecimal number = ReadLeadingDecimal(text);
+    if (number.isZero())
+        return {};
+    QString digits = number.wholeDigits.isEmpty() ? QStringLiteral("0") : number.wholeDigits;
+    if (!number.fractionDigits.isEmpty())
+        digits += QLatin1Char('.') + number.fractionDigits;
+    if (number.negative)
+        digits.prepend(QLatin1Char('-'));
+    if (const auto value = ParseExactDecimal(digits, QLatin1Char('.')))
+        return {*value};
+    return {{}, true};
 }
 
-ExactDecimal PlainValue(const QString& line, NumberChars separators)
+PastedValue PlainValue(QStringView line, NumberChars separators)
 {
-    QString text = line.section(QLatin1Char('\t'), 0, 0);
+    QString text = line.left(line.indexOf(QLatin1Char('\t'))).toString();
     text.remove(separators.group);
     if (const auto value = ParseExactDecimal(text, separators.decimal))
-        return *value;
-    return ExactDecimal::fromDouble(LeadingNumber(text, NumberReading::Wide)).value_or(ExactDecimal{});
+        return {*value};
+    if (IsNumberBeyondRange(text, separators.decimal))
+        return {{}, true};
+    const double leading = LeadingNumber(text, NumberReading::Wide);
+    if (const auto value = ExactDecimal::fromDouble(leading))
+        return {*value};
+    return {{}, true}; // a leading number beyond the range, or infinite
+}
+
+// Walks the lines of a text split at CR LF, LF or CR, one at a time, so a
+// paste reads only as far as it keeps lines.
+class LineWalk {
+public:
+    explicit LineWalk(QStringView text) : m_text(text) {}
+    // The next line; nothing after the last one (a text ending in a line
+    // break has an empty last line, as splitting it would give).
+    std::optional<QStringView> next()
+    {
+        if (m_done)
+            return std::nullopt;
+        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+            const QChar c = m_text[i];
+            if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                continue;
+            const QStringView line = m_text.mid(m_pos, i - m_pos);
+            m_pos = i + 1;
+            if (c == QLatin1Char('\r') && m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+                ++m_pos;
+            return line;
+        }
+        m_done = true;
+        return m_text.mid(m_pos);
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    bool m_done = false;
+};
+
+// The text after the last line break: "NV" marks an entry copy.
+QStringView LastLine(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && text[start - 1] != QLatin1Char('\r') && text[start - 1] != QLatin1Char('\n'))
+        --start;
+    return text.mid(start);
 }
 
 } // namespace
@@ -28,7 +93,7 @@ ExactDecimal PlainValue(const QString& line, NumberChars separators)
 QString TapeCopyText(const RollingTape& tape, QChar decimalSep)
 {
     QString text;
-    text.reserve(tape.RollValues.size() * 8);
+    text.reserve(qsizetype(tape.RollValues.size()) * 8);
     for (std::size_t k = 0; k < tape.RollValues.size(); ++k) {
         if (k > 0)
             text += QLatin1String("\r\n");
@@ -42,32 +107,54 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep)
     return text;
 }
 
-void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators)
+PasteOutcome PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators)
 {
-    ClearTape(tape, lastRow);
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = clipboard.split(lineBreak);
-    const bool entryCopy = lines.back() == QLatin1String("NV");
-    if (entryCopy)
-        lines.removeLast();
+    RollingTape pasted = tape;
+    ClearTape(pasted, lastRow);
+    const QStringView all(clipboard);
+    const QStringView last = LastLine(all);
+    const bool entryCopy = last == QLatin1String("NV");
+    // An entry copy's "NV" line and the line break before it are no value.
+    const qsizetype lastStart = last.data() - all.data();
+    qsizetype end = lastStart;
+    if (end > 0 && all[end - 1] == QLatin1Char('\n'))
+        --end;
+    if (end > 0 && all[end - 1] == QLatin1Char('\r'))
+        --end;
+    const QStringView text = entryCopy ? all.first(end) : all;
+    const bool emptyEntry = entryCopy && lastStart == 0;
 
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0 && tape.M > PasteViewLimit) {
-            tape.pasteCut = true;
+    PasteOutcome outcome;
+    LineWalk lines(text);
+    qsizetype i = 0;
+    for (std::optional<QStringView> line = emptyEntry ? std::nullopt : lines.next(); line; line = lines.next(), ++i) {
+        if ((i > 0 && pasted.M > PasteViewLimit) || (i > pasted.VisibleRows && !GrowTape(pasted, QLatin1Char('+')))) {
+            outcome = {PasteOutcome::Kind::Cut, i};
             break;
         }
-        if (i > tape.VisibleRows && !GrowTape(tape, QLatin1Char('+'))) {
-            tape.pasteCut = true;
-            break;
-        }
-        const QString& line = lines[i];
+        PastedValue value;
+        QChar op = QLatin1Char('+');
         if (entryCopy) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            tape.LineOps[std::size_t(i)] = fields.value(0).isEmpty() ? QLatin1Char('-') : QLatin1Char('+');
-            tape.RollValues[std::size_t(i)] = RollValue::of(EntryAmount(fields.value(3), separators.decimal));
+            // A credit row's first field is empty.
+            if (line->isEmpty() || line->front() == QLatin1Char('\t'))
+                op = QLatin1Char('-');
+            // The fourth field: after the third tab, up to the next one.
+            qsizetype start = 0;
+            for (int tabs = 0; tabs < 3 && start >= 0; ++tabs) {
+                start = line->indexOf(QLatin1Char('\t'), start);
+                if (start >= 0)
+                    ++start;
+            }
+            const QStringView field = start < 0 ? QStringView() : line->mid(start);
+            value = EntryAmount(field.left(field.indexOf(QLatin1Char('\t'))), separators.decimal);
         } else {
-            tape.LineOps[std::size_t(i)] = QLatin1Char('+');
-            tape.RollValues[std::size_t(i)] = RollValue::of(PlainValue(line, separators));
+            value = PlainValue(*line, separators);
         }
+        if (value.tooLarge)
+            return {PasteOutcome::Kind::TooLarge, i + 1};
+        pasted.LineOps[std::size_t(i)] = op;
+        pasted.RollValues[std::size_t(i)] = RollValue::of(value.value);
     }
+    tape = std::move(pasted);
+    return outcome;
 }

@@ -12,12 +12,22 @@
 // cleared line gives "0", a grown line never set an empty line.
 QString TapeCopyText(const RollingTape& tape, QChar decimalSep);
 
+// What a paste did: every line pasted, the paste cut at the tape's size
+// limit (`line` is the count of lines pasted), or the paste refused because
+// a line holds a value beyond the tape's range (`line` is that line, from 1;
+// the tape is then left as it was).
+struct PasteOutcome {
+    enum class Kind { Pasted, Cut, TooLarge };
+    Kind kind = Kind::Pasted;
+    qsizetype line = 0;
+};
+
 // Replaces the tape (cleared to lastRow first) by the clipboard text, split
 // into lines at CR LF, LF or CR. An entry copy (its last line "NV") gives
 // its debit amounts as additions and its credit amounts as subtractions,
 // read with "." or the system decimal character and held exactly. Other
 // text gives one added value per line, read by the system number rules
-// without grouping characters, else by its leading number. The paste stops
-// after the line whose growth raised M above 32,000 and then marks the tape
-// as cut.
-void PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators);
+// without grouping characters, else by its leading number (0 when the line
+// does not start with one). The paste stops after the line whose growth
+// raised M above 32,000; the lines after it are not even looked at.
+PasteOutcome PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators);

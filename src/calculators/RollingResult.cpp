@@ -131,8 +131,6 @@ int Selectionsort(std::vector<ExactDecimal>& list)
 
 QString MailCalc(const RollingTape& tape, NumberChars separators)
 {
-    if (tape.pasteCut)
-        return OverflowText;
     switch (CalcModes(tape.CalcMode)) {
     case CalcModes::Average: return Average(tape, separators);
     case CalcModes::Median: return Median(tape, separators);

@@ -26,6 +26,5 @@ int Selectionsort(std::vector<ExactDecimal>& list);
 
 // The text of the result line for the tape in its mode. The total shows
 // "Overflow" or "Error" when the last failing step failed so; the average,
-// median and mode show their caption alone when no line counts; a paste cut
-// at the size limit shows "Overflow".
+// median and mode show their caption alone when no line counts.
 QString MailCalc(const RollingTape& tape, NumberChars separators);

@@ -8,7 +8,6 @@ void ClearTape(RollingTape& tape, int lastRow)
     tape.LineOps.assign(std::size_t(lastRow) + 1, QLatin1Char('+'));
     tape.V = 0;
     tape.M = 0;
-    tape.pasteCut = false;
 }
 
 bool GrowTape(RollingTape& tape, QChar op)
@@ -38,18 +37,35 @@ bool AdvanceTape(RollingTape& tape, QChar op)
     return true;
 }
 
-void StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep)
+bool IsNumberBeyondRange(const QString& text, QChar decimalSep)
+{
+    if (ParseExactDecimal(text, decimalSep))
+        return false;
+    // The same text with every digit 0 reads as 0 exactly when the text
+    // itself is a well-formed number: its value is then what failed.
+    QString zeroed = text;
+    for (QChar& c : zeroed) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            c = QLatin1Char('0');
+    }
+    return ParseExactDecimal(zeroed, decimalSep).has_value();
+}
+
+TypedValue StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep)
 {
     if (line < 0 || line > tape.U())
-        return;
+        return TypedValue::Unreadable;
     if (text.isEmpty()) {
         tape.RollValues[std::size_t(line)] = RollValue::zero();
-        return;
+        return TypedValue::Stored;
     }
     QString plain = text;
     plain.remove(thousandSep);
-    if (const auto value = ParseExactDecimal(plain, decimalSep))
+    if (const auto value = ParseExactDecimal(plain, decimalSep)) {
         tape.RollValues[std::size_t(line)] = RollValue::of(*value);
+        return TypedValue::Stored;
+    }
+    return IsNumberBeyondRange(plain, decimalSep) ? TypedValue::TooLarge : TypedValue::Unreadable;
 }
 
 QChar NextOperator(QChar op)

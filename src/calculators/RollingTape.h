@@ -41,7 +41,6 @@ struct RollingTape {
     int M = 0;                         // the view's maximum
     int DecimalPlaces = 2;             // 0..6, 24, or 25 = "Variable"
     int CalcMode = 0;                  // a CalcModes value
-    bool pasteCut = false;             // the last paste stopped at the size limit
 
     int U() const { return int(RollValues.size()) - 1; }
 };
@@ -58,10 +57,16 @@ bool GrowTape(RollingTape& tape, QChar op);
 // moves one line; false when the tape is at its size limit and nothing moved.
 bool AdvanceTape(RollingTape& tape, QChar op);
 
+// True when the text is a number by the system rules (see
+// ParseExactDecimal) whose value lies beyond the range a tape line holds.
+bool IsNumberBeyondRange(const QString& text, QChar decimalSep);
+
 // The typed text of the box showing `line`: empty is 0; otherwise read by
 // the system number rules without grouping characters. Text that does not
-// read leaves the line as it was.
-void StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep);
+// read leaves the line as it was; so does a number beyond the range, which
+// the caller refuses.
+enum class TypedValue { Stored, Unreadable, TooLarge };
+TypedValue StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep);
 
 // The next operator of the operator button's cycle + - x / +; any other
 // character stays.

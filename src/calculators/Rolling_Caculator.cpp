@@ -7,6 +7,7 @@
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 
 #include <QAction>
@@ -306,10 +307,26 @@ void Rolling_Caculator::C_m_Click()
 
 void Rolling_Caculator::P_m_Click()
 {
+    RollingTape pasted = m_tape;
+    const PasteOutcome outcome = PasteIntoTape(pasted, Clipboard::text(), lastCreatedRow(), m_separators);
+    if (outcome.kind == PasteOutcome::Kind::TooLarge) {
+        // Nothing is pasted: a line left out or counted as 0 would give a
+        // wrong total without a word.
+        MsgBox(QStringLiteral("Line %1 of the clipboard holds a value too large for the calculator. "
+                              "Nothing was pasted.")
+                   .arg(outcome.line),
+               MsgBoxStyle::Exclamation);
+        return;
+    }
     Clear_Total_Click();
-    PasteIntoTape(m_tape, Clipboard::text(), lastCreatedRow(), m_separators);
+    m_tape = std::move(pasted);
     ScrollNum_Change();
     MailCalc();
+    if (outcome.kind == PasteOutcome::Kind::Cut)
+        MsgBox(QStringLiteral("The tape holds no more lines: the first %1 lines were pasted and the rest of "
+                              "the clipboard was left out.")
+                   .arg(outcome.line),
+               MsgBoxStyle::Exclamation);
 }
 
 void Rolling_Caculator::SortNm_Click()

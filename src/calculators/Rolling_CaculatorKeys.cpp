@@ -6,6 +6,7 @@
 
 #include "controls/FieldKeys.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,8 +124,15 @@ void Rolling_Caculator::CalAmount_KeyUp(int Index, std::int16_t&, std::int16_t)
     // exact value while keys merely pass over it.
     const QString text = CalAmount[std::size_t(Index)]->text();
     if (text != m_written[std::size_t(Index)]) {
-        StoreTyped(m_tape, m_tape.V + Index, text, m_separators.group, m_separators.decimal);
-        m_written[std::size_t(Index)] = text;
+        if (StoreTyped(m_tape, m_tape.V + Index, text, m_separators.group, m_separators.decimal)
+            == TypedValue::TooLarge) {
+            // The box goes back to the text last read, so that it never
+            // shows a figure other than the one its line holds.
+            showInBox(Index, m_written[std::size_t(Index)]);
+            MsgBox(QStringLiteral("The value is too large for the calculator."), MsgBoxStyle::Exclamation);
+        } else {
+            m_written[std::size_t(Index)] = text;
+        }
     }
     MailCalc();
 }

@@ -5,6 +5,7 @@
 #include "chart/RecurringEntries.h"
 
 #include "chart/Group_Entries.h"
+#include "chart/StoredWindowPlace.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
@@ -285,14 +286,12 @@ void RecurringEntries::Form_Load()
     m_model.open(book.GroupLines, book.GroupEditIndex);
     showFrom(0);
     m_model.GroupEntryEnd = 1;
-    const QPoint place(int(GetSetting(SettingsApp, SettingsSection, QStringLiteral("eLeft"),
-                                      QString::number(PixelsToTwips(x())))
-                               .toFloat() /
-                           TwipsPerPixel),
-                       int(GetSetting(SettingsApp, SettingsSection, QStringLiteral("eTop"),
-                                      QString::number(PixelsToTwips(y())))
-                               .toFloat() /
-                           TwipsPerPixel));
+    // Each coordinate is taken only when the stored text holds a sound one;
+    // otherwise the window keeps its current place on that axis.
+    const auto stored = [](const char* key, int current) {
+        return StoredPlaceCoordinate(GetSetting(SettingsApp, SettingsSection, QLatin1String(key))).value_or(current);
+    };
+    const QPoint place(stored("eLeft", x()), stored("eTop", y()));
     if (OnSomeScreen(place))
         move(place);
 }

@@ -12,12 +12,43 @@ namespace {
 const QString RowEnd = QStringLiteral("\r\n");
 const QChar Tab = QLatin1Char('\t');
 
+template <typename Text, typename Char>
+Text BreaksToBlanks(Text text, Char cr, Char lf, Char blank)
+{
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < text.size(); ++in, ++out) {
+        const Char c = text[in];
+        if (c == cr && in + 1 < text.size() && text[in + 1] == lf)
+            ++in;
+        text[out] = c == cr || c == lf ? blank : c;
+    }
+    text.truncate(out);
+    return text;
+}
+
 QString FieldAt(const QStringList& fields, qsizetype index)
 {
     return index < fields.size() ? fields.at(index) : QString();
 }
 
 } // namespace
+
+QString NoteOnOneLine(QString note)
+{
+    if (!note.contains(QLatin1Char('\r')) && !note.contains(QLatin1Char('\n')))
+        return note;
+    return BreaksToBlanks(std::move(note), QChar(u'\r'), QChar(u'\n'), QChar(u' '));
+}
+
+bool HasLineBreak(QByteArrayView note)
+{
+    return std::any_of(note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
+QByteArray NoteOnOneLine(QByteArrayView note)
+{
+    return BreaksToBlanks(QByteArray(note.data(), note.size()), '\r', '\n', ' ');
+}
 
 EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar)
 {
@@ -29,7 +60,7 @@ EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar)
     const Currency amount = ReadClipboardNumber(FieldAt(fields, 3), decimalChar);
     if (amount > Currency())
         line.LineAmount = amount;
-    line.LineNote = FieldAt(fields, 4);
+    line.LineNote = NoteOnOneLine(FieldAt(fields, 4));
     return line;
 }
 
@@ -48,14 +79,14 @@ QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lin
 {
     QString text;
     for (const EntryLine& line : lines) {
-        QString name = OnOneLine(AccountNameByFolio(book, line.LineFolio));
+        QString name = NoteOnOneLine(AccountNameByFolio(book, line.LineFolio));
         name.remove(Tab);
         const QString folio = line.LineFolio.toPlainText(decimalChar);
         if (line.LineKind == DebitLine)
             text += folio + Tab + Tab;
         else if (line.LineKind == CreditLine)
             text += Tab + folio + Tab;
-        QString note = OnOneLine(line.LineNote);
+        QString note = NoteOnOneLine(line.LineNote);
         note.replace(Tab, noteTab);
         text += name + Tab + line.LineAmount.toPlainText(decimalChar) + Tab + note + RowEnd;
     }

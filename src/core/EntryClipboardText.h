@@ -10,6 +10,8 @@
 
 #include "core/EntryRules.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <span>
@@ -26,9 +28,17 @@ QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar deci
 QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, QChar decimalChar,
                                 const QString& noteTab);
 
+// A note as the book keeps it: every line break (CR LF, a lone CR or a lone
+// LF) becomes one blank, as the clipboard text writes it, so that a note
+// shows, copies and saves as one text. The bytes form is for notes read
+// from files in the code page, worth calling only when HasLineBreak.
+QString NoteOnOneLine(QString note);
+QByteArray NoteOnOneLine(QByteArrayView note);
+bool HasLineBreak(QByteArrayView note);
+
 // One row read on its own: a debit line when field 0 holds its folio, else
 // a credit line with the folio of field 1; the amount of field 3 when it
-// reads as a positive number (else 0); the note of field 4 as it stands.
+// reads as a positive number (else 0); the note of field 4 on one line.
 // Missing fields read as empty.
 EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar);
 

@@ -1,5 +1,7 @@
 #include "core/MarkupEscapes.h"
 
+#include "core/EntryClipboardText.h"
+
 #include "platform/CodePage.h"
 
 #include <cstdint>
@@ -112,8 +114,6 @@ QString RtfEscape(const QString& text)
 
 QString OnOneLine(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
+    // One rule for line breaks, the same as a note's where it enters the book.
+    return NoteOnOneLine(std::move(text));
 }

@@ -1,5 +1,6 @@
 #include "files/EntryAssembler.h"
 
+#include "core/EntryClipboardText.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
@@ -58,7 +59,11 @@ LineRefusal EntryAssembler::add(const JournalLineFields& fields)
         line.LineKind = kind;
     }
 
-    if (!fields.note.isEmpty())
+    // A line break in a note becomes a blank here, where it enters the
+    // book, as a pasted note's does.
+    if (HasLineBreak(fields.note))
+        line.LineNote = NoteText::fromCodePage(NoteOnOneLine(fields.note));
+    else if (!fields.note.isEmpty())
         line.LineNote = NoteText::fromCodePage(fields.note);
     // A line without a note joins the entry's lines still open; one more
     // than the entry window holds stops the file.

@@ -3,6 +3,8 @@
 // one, years below one, an overflowing year, and scrolling there and back.
 
 #include "calculators/Depreciation.h"
+#include "calculators/FigureBoxes.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,10 +41,44 @@ TEST_F(DepreciationWindow, LoadsWithTheDesignedTexts)
     EXPECT_EQ(w.Command1->text(), "Calculate");
     EXPECT_EQ(w.Frame1->title(), "Reducing Balance Depreciation");
     EXPECT_EQ(w.Percent->text(), "20");
-    EXPECT_EQ(w.Cost->maxLength(), 10);
-    EXPECT_EQ(w.TheYears->maxLength(), 2);
     EXPECT_EQ(w.size(), QSize(380, 442));
     EXPECT_FALSE(w.Frame1->isVisibleTo(&w));
+}
+
+TEST_F(DepreciationWindow, TypingPastABoxsLengthIsRefusedWithAMessageNotCut)
+{
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {w.Cost, "999999999.99", "999999999.", "The cost of the asset takes at most 10 characters."},
+        {w.Percent, "100", "10", "The rate takes at most 2 characters."},
+        {w.TheYears, "100", "10", "The number of years takes at most 2 characters."},
+    };
+    for (const Case& c : cases) {
+        c.box->clear();
+        MessageSeam::clear();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->text(), c.kept);
+        ASSERT_FALSE(MessageSeam::shown().isEmpty()) << c.typed;
+        EXPECT_EQ(MessageSeam::shown().front().prompt, c.message);
+    }
+}
+
+TEST_F(DepreciationWindow, TheValueBoxesShowTheWholeFigure)
+{
+    calculate("9999999999", "-9", "99"); // the book value grows to some 47 million million
+    ASSERT_EQ(w.RowsShown, 98);
+    for (std::size_t i = 0; i < w.Stage1.size(); ++i) {
+        for (QLineEdit* box : {w.Stage1[i], w.Stage2[i]})
+            EXPECT_LE(WidthToShow(*box, box->text()), box->width()) << box->text().toStdString();
+    }
+    EXPECT_EQ(w.L2[98]->x(), w.Stage1[98]->geometry().right() + 1 + TwipsToPixels(105));
+    EXPECT_LE(w.Stage2[98]->geometry().right(), w.Picture1->width());
+    EXPECT_LE(w.Frame1->geometry().right(), w.width());
 }
 
 TEST_F(DepreciationWindow, ShowsTheScheduleRowByRow)

@@ -2,7 +2,9 @@
 // time, amount and percentage boxes, the key filter, a percentage change
 // that ends, and the system decimal character in percentages.
 
+#include "calculators/FigureBoxes.h"
 #include "calculators/PayRoll.h"
+#include "platform/Messages.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -58,9 +60,40 @@ TEST_F(PayRollWindow, LoadsTitlesAndAnEmptySheet)
     EXPECT_EQ(w->PayDT[1]->text(), "0.00");
     EXPECT_EQ(w->PayNetT->text(), "0.00");
     EXPECT_TRUE(w->PayGross[0]->isReadOnly());
-    EXPECT_EQ(w->PayRate[0]->maxLength(), 9);
-    EXPECT_EQ(w->PayP[0]->maxLength(), 5);
     EXPECT_EQ(w->size(), QSize(791, 401));
+}
+
+TEST_F(PayRollWindow, BoxesShowTheWholeFigureAndRefuseWhatDoesNotFit)
+{
+    typeAndLeave(w->PayEnd[0], QStringLiteral("10:00 am"));
+    typeAndLeave(w->PayRate[0], QStringLiteral("999999999"));
+    EXPECT_EQ(w->PayGross[0]->text(), "999,999,999.00");
+    for (std::size_t p = 1; p < PayPeriods; ++p) {
+        typeAndLeave(w->PayEnd[p], QStringLiteral("08:59 am"));
+        typeAndLeave(w->PayRate[p], QStringLiteral("999999999"));
+    }
+    EXPECT_EQ(w->PayGrossT->text().size(), 18) << "some 145 thousand million";
+    for (QLineEdit* box : w->findChildren<QLineEdit*>())
+        EXPECT_LE(WidthToShow(*box, box->text()), box->width()) << box->text().toStdString();
+    EXPECT_LE(w->PayNetT->geometry().right(), w->width());
+
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {w->PayRate[1], "1234567890", "123456789", "The rate per hour takes at most 9 characters."},
+        {w->PayP[0], "-123456", "-1234", "The percentage takes at most 5 characters."},
+    };
+    for (const Case& c : cases) {
+        MessageSeam::clear();
+        typeAndLeave(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->text(), c.kept);
+        ASSERT_FALSE(MessageSeam::shown().isEmpty()) << c.typed;
+        EXPECT_EQ(MessageSeam::shown().front().prompt, c.message);
+    }
 }
 
 TEST_F(PayRollWindow, WorksAPeriodAsTheUserTypes)

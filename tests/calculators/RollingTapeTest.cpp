@@ -155,10 +155,47 @@ TEST(RollingTapeTest, PasteGrowsTheTapeAndStopsAtTheLimit)
     QStringList many;
     for (int i = 0; i < 32100; ++i)
         many << QStringLiteral("1");
-    PasteIntoTape(tape, many.join('\n'), 2, {});
+    const PasteOutcome cut = PasteIntoTape(tape, many.join('\n'), 2, {});
     EXPECT_EQ(tape.M, PasteViewLimit + 1);
     EXPECT_EQ(tape.U(), PasteViewLimit + 3);
-    EXPECT_EQ(MailCalc(tape, {}), "Overflow");
+    EXPECT_EQ(cut.kind, PasteOutcome::Kind::Cut);
+    EXPECT_EQ(cut.line, PasteViewLimit + 4) << "the count of lines pasted";
+    EXPECT_EQ(MailCalc(tape, {}), "32,004.00") << "the lines pasted are totalled, not shown as an overflow";
+
+    many.resize(PasteViewLimit + 4); // exactly what the tape keeps: nothing is cut
+    EXPECT_EQ(PasteIntoTape(tape, many.join('\n'), 2, {}).kind, PasteOutcome::Kind::Pasted);
+}
+
+TEST(RollingTapeTest, AValueBeyondTheRangeRefusesThePasteAndLeavesTheTape)
+{
+    struct Case {
+        QString clipboard;
+        qsizetype line; // 0: pasted
+    };
+    const Case cases[] = {
+        {"1\r\n1e30\r\n2", 2},
+        {"99999999999999999999999999999999", 1},   // 32 digits
+        {"7\r\n-99999999999999999999999999999", 2}, // 29 digits
+        {"5\n99999999999999999999999999999999 apples", 2}, // by its leading number
+        {"1\r\n2\r\n1e400", 3},
+        {"1\t\tCash\t99999999999999999999999999999\tsale\r\n\t2\tSales\t1\t_\r\nNV", 1},
+        {"79228162514264337593543950335\r\n1e-40\r\nabc\r\n1.000000000000000000000000000001", 0},
+        {"1\t\tCash\t12345678901234567890.5\tsale\r\nNV", 0}, // beyond an amount, within the tape
+    };
+    for (const Case& c : cases) {
+        RollingTape tape = Tape({"+4", "+5", "+6"});
+        const PasteOutcome outcome = PasteIntoTape(tape, c.clipboard, 2, {});
+        if (c.line == 0) {
+            EXPECT_EQ(outcome.kind, PasteOutcome::Kind::Pasted) << c.clipboard.toStdString();
+            continue;
+        }
+        EXPECT_EQ(outcome.kind, PasteOutcome::Kind::TooLarge) << c.clipboard.toStdString();
+        EXPECT_EQ(outcome.line, c.line) << c.clipboard.toStdString();
+        EXPECT_EQ(MailCalc(tape, {}), "15.00") << "the tape is left as it was";
+    }
+    RollingTape entry = Tape({"+4"});
+    PasteIntoTape(entry, "1\t\tCash\t12345678901234567890.5\tsale\r\nNV", 2, {});
+    EXPECT_EQ(entry.RollValues[0].decimal.toPlainString(), "12345678901234567890.5");
 }
 
 TEST(RollingTapeTest, GrowthMovesTheViewAndStopsAtTheLimit)
@@ -196,6 +233,15 @@ TEST(RollingTapeTest, TypedTextAndOperatorCycle)
     EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "1234.5");
     StoreTyped(tape, 0, "", QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(tape.RollValues[0].kind, RollValue::Kind::Zero);
+    // A number the tape cannot hold is told apart from text that is no number.
+    StoreTyped(tape, 0, "9999999999999999999999999999", QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(StoreTyped(tape, 0, "99999999999999999999999999999", QLatin1Char(','), QLatin1Char('.')),
+              TypedValue::TooLarge);
+    EXPECT_EQ(StoreTyped(tape, 0, "1e30", QLatin1Char(','), QLatin1Char('.')), TypedValue::TooLarge);
+    EXPECT_EQ(StoreTyped(tape, 0, "(1,000,000,000,000,000,000,000,000,000,000)", QLatin1Char(','), QLatin1Char('.')),
+              TypedValue::TooLarge);
+    EXPECT_EQ(StoreTyped(tape, 0, "1e3x", QLatin1Char(','), QLatin1Char('.')), TypedValue::Unreadable);
+    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "9999999999999999999999999999");
     EXPECT_EQ(QString() + NextOperator('+') + NextOperator('-') + NextOperator('x') + NextOperator('/')
                   + NextOperator('?'),
               "-x/+?");

@@ -4,10 +4,12 @@
 
 #include "calculators/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +33,14 @@ protected:
     }
 
     QLineEdit* box(int row) { return window->CalAmount[std::size_t(row)]; }
+    // The prompts of the message boxes shown since the last MessageSeam::clear().
+    static QStringList prompts()
+    {
+        QStringList shown;
+        for (const ShownMessage& message : MessageSeam::shown())
+            shown << message.prompt;
+        return shown;
+    }
     QString total() { return window->TotalAmount->text(); }
     // Types each character of `keys` into whichever row has the focus.
     void type(const QString& keys)
@@ -138,10 +148,46 @@ TEST_F(RollingCalculator, RejectedKeysAndTheOperatorButton)
     EXPECT_EQ(total(), "(123.00)");
     EXPECT_EQ(box(0)->palette().color(QPalette::Text), QColor(Qt::black));
     box(0)->clear();
-    type("40");
+    type(".40");
     for (int i = 0; i < 50; ++i)
         type("1");
     EXPECT_EQ(box(0)->text().size(), 40) << "typing stops at 40 characters";
+}
+
+TEST_F(RollingCalculator, AValueTheTapeCannotHoldIsRefusedWhereItIsTypedOrPasted)
+{
+    MessageSeam::clear();
+    type(QString(28, QLatin1Char('9')));
+    EXPECT_TRUE(prompts().isEmpty());
+    type("9"); // the 29th digit: beyond the range
+    ASSERT_EQ(prompts(), QStringList{"The value is too large for the calculator."});
+    EXPECT_EQ(box(0)->text(), QString(28, QLatin1Char('9'))) << "the box shows what its line holds";
+    type("+1");
+    window->dp1_Click(25);
+    window->CalcFuntions_Click(0);
+    EXPECT_EQ(total(), "10000000000000000000000000000");
+
+    MessageSeam::clear();
+    Clipboard::setText("5\r\n1e30\r\n7");
+    window->P_m_Click();
+    ASSERT_EQ(prompts(),
+              QStringList{"Line 2 of the clipboard holds a value too large for the calculator. Nothing was pasted."});
+    EXPECT_EQ(total(), "10000000000000000000000000000") << "the tape stays as it was";
+    EXPECT_EQ(box(0)->text(), QString(28, QLatin1Char('9')));
+}
+
+TEST_F(RollingCalculator, APasteCutAtTheTapesLimitSaysSo)
+{
+    MessageSeam::clear();
+    QStringList many(40'000, QStringLiteral("1"));
+    Clipboard::setText(many.join("\r\n"));
+    window->P_m_Click();
+    const int kept = PasteViewLimit + 1 + last + 1;
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("The tape holds no more lines: the first %1 lines were "
+                                                             "pasted and the rest of the clipboard was left out.")
+                                                  .arg(kept)});
+    EXPECT_EQ(window->tape().U() + 1, kept);
+    EXPECT_EQ(total(), QLocale(QLocale::English).toString(kept) + ".00") << "not \"Overflow\"";
 }
 
 TEST_F(RollingCalculator, PasteSortCopyAndModes)

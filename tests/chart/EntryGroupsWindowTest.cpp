@@ -7,6 +7,7 @@
 #include "chart/GroupRowColours.h"
 #include "chart/Group_Entries.h"
 #include "chart/RecurringEntries.h"
+#include "chart/StoredWindowPlace.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/New_Menu.h"
@@ -344,4 +345,29 @@ TEST_F(EntryGroupsTest, ThePlaceIsKeptAndRestoredOnlyOnTheDesktop)
     clickTitle(0);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(desktop.contains(editor().pos())) << "a place off every screen is not taken";
+    RecurringEntries::CloseIfOpen();
+
+    // Edited settings that no int can hold leave the window where it is.
+    for (const char* stored : {"1e30", "-1e30", "inf", "nan", "3e9"}) {
+        SaveSetting("NV", "Settings", "eLeft", QString::fromLatin1(stored));
+        SaveSetting("NV", "Settings", "eTop", QString::fromLatin1(stored));
+        clickTitle(0);
+        EXPECT_TRUE(desktop.contains(editor().pos())) << stored;
+        RecurringEntries::CloseIfOpen();
+    }
+}
+
+TEST(StoredWindowPlace, OnlyAFiniteNumberWithinScreenCoordinatesIsTaken)
+{
+    struct Case {
+        const char* stored;
+        std::optional<int> pixels;
+    };
+    const Case cases[] = {
+        {"600", 40},          {" -450 ", -30},      {"607.4", 40},        {"491505", 32767},
+        {"", std::nullopt},   {"left", std::nullopt}, {"12abc", std::nullopt}, {"491520", std::nullopt},
+        {"1e30", std::nullopt}, {"-1e30", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredPlaceCoordinate(QString::fromLatin1(c.stored)), c.pixels) << c.stored;
 }

@@ -117,6 +117,31 @@ TEST(EntryClipboardTextReader, OrdersDebitsFirstAndKeepsTheNoteOnTheLastLine)
     EXPECT_EQ(View(sparse.lines), sparseLines);
 }
 
+TEST(EntryClipboardTextReader, LineBreaksInANoteBecomeTheBlanksACopyWrites)
+{
+    struct Case {
+        QString note;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"one\ntwo", "one two"}, {"one\rtwo", "one two"}, {"a\n\rb", "a  b"}, {"\nend\r", " end "},
+        {"plain", "plain"},
+    };
+    for (const Case& c : cases) {
+        const PastedEntry pasted =
+            ReadEntryClipboardText(QStringLiteral("110\t\t\t5\t\r\n\t400\t\t5\t") + c.note + "\r\nNV", ClipPoint);
+        ASSERT_EQ(pasted.problem, PastedEntry::None) << c.note.toStdString();
+        EXPECT_EQ(pasted.lines.back().LineNote, c.kept) << c.note.toStdString();
+        // Copied again, the entry gives the same note: one text everywhere.
+        Book book;
+        AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 5}, {CreditLine, 400, 5}}, pasted.lines.back().LineNote);
+        const PastedEntry again = ReadEntryClipboardText(WriteEntryClipboardText(book, {0, book.LastLine}, ClipPoint), ClipPoint);
+        EXPECT_EQ(again.lines.back().LineNote, c.kept);
+    }
+    EXPECT_EQ(NoteOnOneLine(QByteArrayView("x\r\ny\rz\n")), QByteArray("x y z "));
+    EXPECT_FALSE(HasLineBreak(QByteArrayView("no break")));
+}
+
 TEST(EntryClipboardTextReader, RefusesTextsTheWindowCannotTake)
 {
     const QString twoLines = QStringLiteral("110\t\t\t1\t\r\n\t120\t\t1\t_\r\n");

@@ -111,3 +111,16 @@ TEST(EntryAssembler, RefusesFieldsItCannotRead)
         EXPECT_TRUE(entries.lines().empty()) << message;
     }
 }
+
+TEST(EntryAssembler, LineBreaksInANoteBecomeBlanks)
+{
+    const SystemLocale locale = DayFirstLocale();
+    EntryAssembler entries(2, locale);
+    const Row rows[] = {{"1", "5", ".", ""}, {"1", ".", "5", "rent\r\nMarch\rpaid\n"}, {"2", "5", ".", "\n"}};
+    for (const Row& row : rows)
+        ASSERT_FALSE(add(entries, row));
+    entries.finish();
+    ASSERT_EQ(entries.lines().size(), 3u);
+    EXPECT_EQ(entries.lines()[1].LineNote, QStringLiteral("rent March paid "));
+    EXPECT_EQ(entries.lines()[2].LineNote, QStringLiteral(" "));
+}

@@ -1,0 +1,62 @@
+#include "FuzzSupport.h"
+
+#include "core/NewBook.h"
+#include "core/Lookups.h"
+#include "platform/SystemLocale.h"
+#include "support/JournalBuilder.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+QString FuzzText(const std::uint8_t* data, std::size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void EnsureFuzzApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "nv_fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+Book FuzzSampleBook()
+{
+    Book start = MakeNewBook(SystemLocale{}, 45000);
+    Book book = BookBuilder(std::move(start))
+                    .account(110, QStringLiteral("Cash"))
+                    .sub(1, QStringLiteral("Petty cash"))
+                    .account(120, QStringLiteral("Bank"))
+                    .details(QStringLiteral("Main account"))
+                    .account(400, QStringLiteral("Sales"), AccountType::Revenue)
+                    .sub(2, QStringLiteral("Online sales"))
+                    .account(500, QStringLiteral("Rent"), AccountType::Expense)
+                    .account(700, QStringLiteral("Capital"), AccountType::CapitalEquity)
+                    .entry(QStringLiteral("1"), Day(2024, 1, 2), {Dr(110, 500), Cr(700, 500)}, QStringLiteral("Opening"))
+                    .entry(QStringLiteral("2"), Day(2024, 2, 29), {Dr(110.1, 117.5), Dr(120, 2.5), Cr(400, 120)},
+                           QStringLiteral("Invoice 17"))
+                    .entry(QStringLiteral("3"), Day(2024, 3, 31), {Dr(500, 1300), Cr(120, 1300)},
+                           QStringLiteral("Rent, March"))
+                    .entry(QStringLiteral("4"), Day(2025, 12, 31), {Dr(120, 0.0001), Cr(400.2, 0.0001)})
+                    .build();
+    return book;
+}
+
+void FuzzCheck(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "Property failed: %s\n", what);
+    std::abort();
+}

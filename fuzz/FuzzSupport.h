@@ -1,0 +1,26 @@
+#pragma once
+// What the fuzz targets share: the input as text, a small book to read
+// against, and a failed property stopping the run (libFuzzer keeps the
+// input that did it).
+
+#include "core/Book.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// The input as bytes (not copied: valid during the call only).
+QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size);
+// The input read as UTF-8 (invalid sequences become replacement characters).
+QString FuzzText(const std::uint8_t* data, std::size_t size);
+// The application object the readers need (the settings store, the
+// locale); made once.
+void EnsureFuzzApplication();
+// A book with sub-accounts, notes, several entries and the settings of a
+// new book: the open book of the file readers and the book the seeds are
+// written from.
+Book FuzzSampleBook();
+// Stops the run with the message when a property does not hold.
+void FuzzCheck(bool holds, const char* what);

@@ -1,0 +1,22 @@
+// Text account files: read into a book against an open book, or refused
+// with a line and a reason; a book read is written and read back.
+
+#include "FuzzSupport.h"
+
+#include "files/TextAccountFile.h"
+#include "platform/SystemLocale.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    EnsureFuzzApplication();
+    static const Book open = FuzzSampleBook();
+    const SystemLocale locale;
+    const FileBookResult read = ReadTextAccountFile(FuzzBytes(data, size), open, locale, 45000);
+    FuzzCheck(read.ok() || !read.error.isEmpty(), "a refusal gives its reason");
+    if (!read.ok())
+        return 0;
+    const QByteArray written = WriteTextAccountFile(*read.book, QStringLiteral("fuzz"), locale);
+    const FileBookResult again = ReadTextAccountFile(written, *read.book, locale, 45000);
+    FuzzCheck(again.ok(), "a book written as text is read back");
+    return 0;
+}

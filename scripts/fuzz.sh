@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang and runs each in turn:
+#   scripts/fuzz.sh SECONDS [TARGET...]
+# SECONDS is each target's run time; without TARGETs every target runs.
+# Seeds are written by the program's own writers into build-fuzz/seeds; the
+# corpus each run grows stays in build-fuzz/corpus for the next run; inputs
+# that crash, leak or hang are kept in build-fuzz/findings. One job at a
+# time (NV_FUZZ_JOBS sets the build's jobs, 2 by default). Ends non-zero
+# when any target found something.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}"
+shift
+"$here/scripts/ensure-packages.sh" clang libclang-rt-14-dev
+
+build="$here/build-fuzz"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DNV_FUZZ=ON -DNV_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "${NV_FUZZ_JOBS:-2}"
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for binary in "$build"/fuzz/fuzz_*; do
+    targets+=("$(basename "$binary" | sed 's/^fuzz_//')")
+  done
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+rm -rf "$build/seeds"
+"$build/fuzz/nv_fuzz_seeds" "$build/seeds"
+mkdir -p "$build/findings" "$build/logs"
+
+found=0
+printf '%-16s %12s %8s %s\n' target executions "exec/s" outcome
+for target in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$target" "$build/seeds/$target"
+  log="$build/logs/$target.log"
+  outcome=clean
+  # -timeout: an input taking 10 s is a hang; -rss_limit_mb: out of memory.
+  if ! "$build/fuzz/fuzz_$target" "$build/corpus/$target" "$build/seeds/$target" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" >"$log" 2>&1; then
+    outcome="FOUND (see $log)"
+    found=1
+  fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  printf '%-16s %12s %8s %s\n' "$target" "$runs" "$rate" "$outcome"
+done
+exit "$found"

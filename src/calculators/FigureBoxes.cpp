@@ -1,0 +1,41 @@
+#include "calculators/FigureBoxes.h"
+
+#include "platform/Messages.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <memory>
+
+void RefuseLongerThan(QLineEdit* box, int limit, const QString& what)
+{
+    box->setMaxLength(32767); // no silent cut: a longer text is refused below
+    auto kept = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [kept, limit](const QString& text) {
+        if (text.size() <= limit)
+            *kept = text;
+    });
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, kept, limit, what](const QString& text) {
+        if (text.size() <= limit)
+            return;
+        const int cursor = std::min(box->cursorPosition(), int(kept->size()));
+        box->setText(*kept);
+        box->setCursorPosition(cursor);
+        MsgBox(QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(limit), MsgBoxStyle::Exclamation);
+    });
+}
+
+int WidthToShow(const QLineEdit& box, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QMargins margins = box.textMargins();
+    // A line edit keeps a small margin of its own on each side of the text.
+    const int textWidth = box.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * 2 + 1;
+    return box.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, box.fontMetrics().height()), &box)
+        .width();
+}
