@@ -148,6 +148,39 @@ TEST_F(Balance_SheetTest, DateFieldKeys)
     EXPECT_EQ(sheet->VScroll1->Value(), 100);
 }
 
+// A typed text that is no date says "Invalid Date" and keeps the date of the
+// sheet shown (the latest line date before the first): never as at 30
+// December 1899.
+TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
+{
+    Balance_Sheet* first = open(QStringLiteral("31/04/2024"));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+    EXPECT_EQ(first->sheet().AsAtDate, Jan(36));
+    EXPECT_EQ(first->ISCalander->Text(), QStringLiteral("05/02/2024"));
+
+    Balance_Sheet* sheet = open(QStringLiteral("10/01/2024"));
+    for (const QString& typed : {QStringLiteral("31/04/2024"), QStringLiteral("06/13/2024"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        MessageSeam::clear();
+        sheet->ISCalander->setText(typed);
+        std::int16_t enter = 13;
+        sheet->ISCalander_KeyPress(enter);
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+        EXPECT_EQ(sheet->ISCalander->Text(), QStringLiteral("10/01/2024"));
+        EXPECT_EQ(sheet->sheet().AsAtDate, Jan(10));
+        EXPECT_EQ(sheet->sheet().PeriodProfit, Currency::fromInt(200));
+    }
+    // The drill-down's ledger ends at the sheet's date, whatever the box shows since.
+    sheet->ISCalander->setText(QStringLiteral("05/02/2024"));
+    ASSERT_FALSE(sheet->RowTop.empty());
+    sheet->Form_MouseDown();
+    sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
+    ASSERT_TRUE(SingleWindows().isLoaded<Report>());
+    EXPECT_EQ(Report::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+}
+
 TEST_F(Balance_SheetTest, ACalendarPickRecomputesFromTheTopAndAPlainClickDoesNothing)
 {
     Balance_Sheet* sheet = open();
