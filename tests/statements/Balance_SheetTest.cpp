@@ -32,6 +32,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -179,6 +180,43 @@ TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
     sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
     EXPECT_EQ(Report::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+}
+
+// The Other section's rows of lines outside the chart carry their folios:
+// the hover tip names each as its row does, and a click opens no ledger,
+// since no account holds those lines.
+TEST_F(Balance_SheetTest, ARowOfLinesOutsideTheChartCarriesItsFolioAndOpensNothing)
+{
+    TheBook() = BookBuilder(TheBook())
+                    .entry(QStringLiteral("4"), Jan(20), {Dr(110, 30), Cr(999, 30)})
+                    .entry(QStringLiteral("5"), Jan(21), {Dr(0, 20), Cr(110, 20)})
+                    .build();
+    Balance_Sheet* sheet = open();
+    const auto rowOf = [&](double folio) {
+        const auto at = std::find(sheet->RowFolio.begin(), sheet->RowFolio.end(), Currency::fromDouble(folio));
+        return at == sheet->RowFolio.end() ? -1 : int(at - sheet->RowFolio.begin());
+    };
+    const struct {
+        double folio;
+        const char* tip;
+    } cases[] = {{999, "999 / Not in the chart"}, {0, "0 / No account"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const int row = rowOf(c.folio);
+        ASSERT_GE(row, 0);
+        ASSERT_LT(std::size_t(row), sheet->RowTop.size());
+        const double y = sheet->RowTop[std::size_t(row)] - 100;
+        sheet->Form_MouseMove(0, y);
+        EXPECT_EQ(sheet->P->text(), QString::fromLatin1(c.tip));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            sheet->Form_MouseDown();
+            sheet->Form_MouseUp(button, y);
+            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance()->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+        }
+    }
+    // A row of the chart still carries its own folio.
+    EXPECT_GE(rowOf(300), 0);
 }
 
 TEST_F(Balance_SheetTest, ACalendarPickRecomputesFromTheTopAndAPlainClickDoesNothing)
