@@ -135,7 +135,8 @@ void PayCapitalIn(Dice& dice, const ChartPlan& plan, DateValue day, BookBuilder&
     }
 }
 
-// Awkward entries of a book that holds unbalanced ones: the credits before
+// Awkward entries of a book that holds unbalanced ones (besides one-sided
+// and unbalanced entries): the credits before
 // the debits, every amount negated, two credits on one folio that cancel
 // out against the debits (which leaves the entry unbalanced), or a debit of
 // 0 (unbalanced too).
@@ -204,7 +205,11 @@ GeneratedBook GenerateBook(std::uint32_t seed, GeneratedFolios folios)
         }
         const int shape = unbalancing ? dice.below(12) : 3;
         if (shape == 0) {
-            out.balanced = false; // one-sided: debits only
+            out.balanced = false; // one-sided: debits only, or as often credits only
+            if (dice.oneIn(2)) {
+                for (LineShape& line : lines)
+                    line.kind = CreditLine;
+            }
         } else {
             // Credits share the debit total out in whole cents.
             std::int64_t cents = std::llround(total * 100);
