@@ -13,16 +13,22 @@ struct SectionSums {
              other = 0;
 };
 
-void addItem(std::vector<SectionItem>& section, __int128& total, const QString& name, __int128 amount)
+// The row that a slot or a folio outside the chart lists.
+struct ItemSource {
+    const QString& name;
+    Currency folio;
+};
+
+void addItem(std::vector<SectionItem>& section, __int128& total, const ItemSource& name, __int128 amount)
 {
     if (amount == 0)
         return;
-    section.push_back({name, CheckedCurrency(amount)});
+    section.push_back({name.name, CheckedCurrency(amount), name.folio});
     total += amount;
 }
 
 // Puts one listed slot in its section by its type and the sign of its balance.
-void classify(BalanceSheetResult& sheet, SectionSums& sums, std::uint8_t type, const QString& name,
+void classify(BalanceSheetResult& sheet, SectionSums& sums, std::uint8_t type, const ItemSource& name,
               const AccountTotals& totals)
 {
     const __int128 debitBalance = totals.debit - totals.credit;
@@ -75,11 +81,13 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
         // folio took every line and lists it.
         if (table.bookingSlot(book.AccFolio[std::size_t(slot)]) != slot)
             continue;
-        classify(sheet, sums, book.AccType[std::size_t(slot)], book.AccName[std::size_t(slot)],
-                 table.perSlot[std::size_t(slot)]);
+        classify(sheet, sums, book.AccType[std::size_t(slot)],
+                 {book.AccName[std::size_t(slot)], book.AccFolio[std::size_t(slot)]}, table.perSlot[std::size_t(slot)]);
     }
-    for (const UnknownFolioTotals& unknown : table.unknown)
-        classify(sheet, sums, std::uint8_t(AccountType::Other), UnknownFolioItemName(unknown.folio), unknown.totals);
+    for (const UnknownFolioTotals& unknown : table.unknown) {
+        const QString name = UnknownFolioItemName(unknown.folio);
+        classify(sheet, sums, std::uint8_t(AccountType::Other), {name, unknown.folio}, unknown.totals);
+    }
     sheet.CurrentAssetCount = std::int32_t(sheet.CurrentAssetItems.size());
     sheet.CurrentLiabilityCount = std::int32_t(sheet.CurrentLiabilityItems.size());
     sheet.NonCurrentAssetCount = std::int32_t(sheet.NonCurrentAssetItems.size());

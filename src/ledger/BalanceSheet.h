@@ -19,7 +19,12 @@ struct Book;
 struct SectionItem {
     QString ItemName;    // the account's name
     Currency ItemAmount; // the amount shown; never 0
-    friend bool operator==(const SectionItem&, const SectionItem&) = default;
+    Currency ItemFolio;  // the folio whose lines the row holds, one outside the chart (or 0) included
+    // Rows are equal by what they show.
+    friend bool operator==(const SectionItem& a, const SectionItem& b)
+    {
+        return a.ItemName == b.ItemName && a.ItemAmount == b.ItemAmount;
+    }
 };
 
 struct BalanceSheetInput {

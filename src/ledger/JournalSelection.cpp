@@ -1,6 +1,7 @@
 #include "ledger/JournalSelection.h"
 
 #include "core/Lookups.h"
+#include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/StringTable.h"
@@ -87,7 +88,7 @@ void Walk(const Book& book, const JournalQuery& query, const JournalProgress& pr
             progress.step();
         std::int32_t next = i + 1;
         if (chooser.handsOn(i)) {
-            const DateValue date = book.Lines[std::size_t(i)].LineDate;
+            const DateValue date = WholeDay(book.Lines[std::size_t(i)].LineDate); // a time of day keeps its day
             if (date >= selection.JournalStartDate && date <= selection.JournalEndDate) {
                 const EntryBounds entry = LedgerEntryBounds(book, i);
                 if (chooser.touchesAccount(entry, i)) {

@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "ledger/CheckedCurrency.h"
+#include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ Currency BroughtForward(const Book& book, Currency account, DateValue start, boo
     __int128 balance = 0;
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
         const EntryLine& line = book.Lines[std::size_t(i)];
-        if (line.LineDate >= start)
+        if (WholeDay(line.LineDate) >= start) // a time of day keeps the line in its day
             continue;
         anyBefore = true;
         if (account.raw() > 0 && IsOwnLine(line, account))
@@ -71,9 +72,9 @@ Currency BroughtForward(const Book& book, Currency account, DateValue start, boo
 
 bool Wanted(const EntryLine& line, const RunningBalanceQuery& query, const RunningBalanceLedger& ledger)
 {
+    const DateValue day = WholeDay(line.LineDate);
     return ledger.LedgerAccount.raw() > 0 && IsOwnLine(line, ledger.LedgerAccount) &&
-        !(query.audit && line.isReconciled()) && line.LineDate >= ledger.LedgerStartDate &&
-        line.LineDate <= ledger.LedgerEndDate;
+        !(query.audit && line.isReconciled()) && day >= ledger.LedgerStartDate && day <= ledger.LedgerEndDate;
 }
 
 // The rows to expect: most lines give one row, so the arrays grow once.

@@ -123,7 +123,7 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             target.Font.Bold = false;
             PrintAmountLine(target, columns.left, line.name, amount, columns.rowEdge);
             if (style.onWindow) {
-                drawing.RowFolio.push_back(FolioByAccountName(book, line.name));
+                drawing.RowFolio.push_back(line.folio); // a row outside the chart keeps its own folio
                 drawing.RowTop.push_back(std::int32_t(std::lround(target.CurrentY)));
             }
             break;

@@ -16,31 +16,31 @@ public:
     {
         if (items.empty())
             return;
-        m_lines.push_back({BalanceLineKind::Heading, part, {}, {}});
+        m_lines.push_back({BalanceLineKind::Heading, part, {}, {}, {}});
         rows(part, items);
-        m_lines.push_back({BalanceLineKind::SectionTotal, part, {}, total});
+        m_lines.push_back({BalanceLineKind::SectionTotal, part, {}, total, {}});
     }
     void grandTotal(BalancePart part, bool shown, Currency amount)
     {
         if (shown)
-            m_lines.push_back({BalanceLineKind::GrandTotal, part, {}, amount});
+            m_lines.push_back({BalanceLineKind::GrandTotal, part, {}, amount, {}});
     }
     void equity(const BalanceSheetResult& sheet)
     {
         if (sheet.EquityItems.empty())
             return;
-        m_lines.push_back({BalanceLineKind::Heading, BalancePart::Equity, {}, {}});
+        m_lines.push_back({BalanceLineKind::Heading, BalancePart::Equity, {}, {}, {}});
         if (sheet.PeriodProfit != Currency())
-            m_lines.push_back({BalanceLineKind::ProfitRow, BalancePart::Equity, {}, sheet.PeriodProfit});
+            m_lines.push_back({BalanceLineKind::ProfitRow, BalancePart::Equity, {}, sheet.PeriodProfit, {}});
         rows(BalancePart::Equity, sheet.EquityItems);
-        m_lines.push_back({BalanceLineKind::SectionTotal, BalancePart::Equity, {}, sheet.EquityBalance});
+        m_lines.push_back({BalanceLineKind::SectionTotal, BalancePart::Equity, {}, sheet.EquityBalance, {}});
     }
 
 private:
     void rows(BalancePart part, const std::vector<SectionItem>& items)
     {
         for (const SectionItem& item : items)
-            m_lines.push_back({BalanceLineKind::Row, part, item.ItemName, item.ItemAmount});
+            m_lines.push_back({BalanceLineKind::Row, part, item.ItemName, item.ItemAmount, item.ItemFolio});
     }
     std::vector<BalanceLine>& m_lines;
 };

@@ -39,6 +39,7 @@ struct BalanceLine {
     BalancePart part = BalancePart::CurrentAssets; // the section or grand total it belongs to
     QString name;                                  // an account row's name
     Currency amount;                               // rows, profit row and totals
+    Currency folio;                                // an account row's folio (one outside the chart too)
 };
 
 // Total assets layout: current assets, non-current assets, TOTAL ASSETS when

@@ -103,7 +103,16 @@ void Balance_Sheet::BalanceMainLOAD()
     StatementComputation computation(this);
     if (!computation.started())
         return;
-    const BalanceSheetInput input{ParseEntryDate(ISCalander->Text()), SubAccounts->isChecked()};
+    // A text that is no date says so and keeps the date of the sheet shown
+    // (the book's default before the first), so that no sheet is headed or
+    // computed as at the day number 0.
+    DateValue asAt = ParseEntryDate(ISCalander->Text());
+    if (asAt == 0) {
+        MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
+        asAt = m_sheet.AsAtDate != 0 ? m_sheet.AsAtDate : DefaultAsAtDate(TheBook());
+        ISCalander->setText(FormatEntryDate(asAt));
+    }
+    const BalanceSheetInput input{asAt, SubAccounts->isChecked()};
     try {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
         const auto step = [](std::int32_t, std::int32_t) { StepProgress(); };
@@ -152,7 +161,8 @@ Currency Balance_Sheet::rowFolio(int i) const
 
 std::optional<QString> Balance_Sheet::drillDownEndDate() const
 {
-    return ISCalander->Text();
+    // The ledger ends where the figure clicked was taken.
+    return m_sheet.AsAtDate != 0 ? FormatEntryDate(m_sheet.AsAtDate) : ISCalander->Text();
 }
 
 void Balance_Sheet::beforeDrillDown(Qt::MouseButton button)

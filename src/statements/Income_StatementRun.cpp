@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QPushButton>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -55,8 +56,26 @@ void Income_Statement::Form_Activate2()
     StatementComputation computation(this);
     if (!computation.started())
         return;
-    PeriodStartDate = ParseEntryDate(DateSearch[0]->Text());
-    PeriodEndDate = ParseEntryDate(DateSearch[1]->Text());
+    // A box whose text is no date says so and takes back the date of the
+    // statement shown (the journal's range before the first), so that no
+    // statement is headed or computed from the day number 0.
+    const IncomeStatementInput fallback = PeriodEndDate != 0 ? IncomeStatementInput{PeriodStartDate, PeriodEndDate}
+                                                              : DefaultIncomePeriod(TheBook());
+    const std::array<DateValue, 2> lastGood{fallback.PeriodStartDate, fallback.PeriodEndDate};
+    std::array<DateValue, 2> typed{};
+    bool invalid = false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed[i] = ParseEntryDate(DateSearch[i]->Text());
+        if (typed[i] == 0) {
+            invalid = true;
+            typed[i] = lastGood[i];
+            DateSearch[i]->setText(FormatEntryDate(typed[i]));
+        }
+    }
+    if (invalid)
+        MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
+    PeriodStartDate = typed[0];
+    PeriodEndDate = typed[1];
     // An end before the start means the same period, as in the ledgers: the
     // dates are exchanged, the date fields keep their text.
     if (PeriodEndDate < PeriodStartDate)
@@ -128,7 +147,8 @@ Currency Income_Statement::rowFolio(int i) const
 
 std::optional<QString> Income_Statement::drillDownEndDate() const
 {
-    return DateSearch[1]->Text();
+    // The ledger ends where the figures clicked were taken.
+    return PeriodEndDate != 0 ? FormatEntryDate(PeriodEndDate) : DateSearch[1]->Text();
 }
 
 void Income_Statement::DateSearch_Click(int)

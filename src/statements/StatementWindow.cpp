@@ -165,6 +165,9 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
     if (row < 0)
         return;
     const Currency folio = rowFolio(row);
+    // Lines outside the chart belong to no account: there is no ledger to open.
+    if (folio.raw() <= 0 || AccountSlotByFolio(TheBook(), folio) < 0)
+        return;
     const bool rolledUp = rollsUpSubAccounts() && HasSubAccountLines(TheBook(), folio);
     beforeDrillDown(Button);
     DrillDownToLedger(Button, AccountNameByFolio(TheBook(), folio), drillDownEndDate(), rolledUp);

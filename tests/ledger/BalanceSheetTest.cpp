@@ -18,7 +18,7 @@ using Items = std::vector<SectionItem>;
 
 SectionItem item(const char* name, double amount)
 {
-    return {QString::fromLatin1(name), Currency::fromDouble(amount)};
+    return {QString::fromLatin1(name), Currency::fromDouble(amount), {}};
 }
 
 enum Section { CA, CL, NCA, NCL, EQ, None };
@@ -276,6 +276,33 @@ TEST(BalanceSheet, TiesAtTheEdgesOfTheChart)
         EXPECT_EQ(sheet.OtherCount, std::int32_t(c.other.size()));
         EXPECT_EQ(sheet.PeriodProfit.toDouble(), c.profit);
         EXPECT_EQ(sheet.NetAssets, sheet.EquityBalance + sheet.OtherTotal);
+    }
+}
+
+// Each row carries the folio whose lines it holds, so that the window can
+// tell a row of the chart from one outside it without its name.
+TEST(BalanceSheet, EveryRowCarriesTheFolioOfItsLines)
+{
+    const Book book = BookBuilder()
+                          .account(110, "Cash")
+                          .sub(1, "Petty cash")
+                          .account(150.1, "Deposit")
+                          .account(300, "Capital", AccountType::CapitalEquity)
+                          .entry("1", Jan(5), {Dr(110, 100), Dr(110.1, 7), Dr(150.1, 20), Dr(999, 40), Dr(0, 5), Cr(300, 172)})
+                          .build();
+    const auto folios = [](const Items& items) {
+        std::vector<double> out;
+        for (const SectionItem& i : items)
+            out.push_back(i.ItemFolio.toDouble());
+        return out;
+    };
+    for (const bool subAccounts : {false, true}) {
+        SCOPED_TRACE(subAccounts ? "sub-accounts shown" : "rolled up");
+        const BalanceSheetResult sheet = ComputeBalanceSheet(book, {Jan(31), subAccounts});
+        EXPECT_EQ(folios(sheet.CurrentAssetItems),
+                  (subAccounts ? std::vector<double>{110, 110.1, 150.1} : std::vector<double>{110, 150.1}));
+        EXPECT_EQ(folios(sheet.EquityItems), std::vector<double>{300});
+        EXPECT_EQ(folios(sheet.OtherItems), (std::vector<double>{0, 999}));
     }
 }
 

@@ -104,6 +104,18 @@ TEST(JournalSelection, AccountAndDatesOfTheSelection)
     EXPECT_EQ(all.ChosenFolio, Currency());
 }
 
+// A date holding a time of day (possible in a file) lists its entry on its
+// whole day, the last day of the period included.
+TEST(JournalSelection, ALineDatedWithATimeOfDayIsTakenByItsWholeDay)
+{
+    Book book = LedgerChartBook();
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(1) + 0.5);
+    AppendEntry(book, "2", {{DebitLine, 110, 20}, {CreditLine, 400, 20}}, "_", Jan(2) + 0.75);
+    AppendEntry(book, "3", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Jan(3) + 0.25);
+    EXPECT_EQ(SelectJournal(book, Query(All, std::nullopt, Jan(2), Jan(2))).SelectedLines, Range(2, 3));
+    EXPECT_EQ(SelectJournal(book, Query(All, std::nullopt, Jan(1), Jan(3))).SelectedLines, Range(0, 5));
+}
+
 TEST(JournalSelection, AuditLeavesOutEntriesWhoseAccountLinesAreAllReconciled)
 {
     Book book = SelectionBook();

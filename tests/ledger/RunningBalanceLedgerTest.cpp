@@ -95,6 +95,14 @@ TEST(RunningBalanceBuild, TableOfJournals)
          },
          {"Cash", Jan(5), Jan(31)},
          {{1, 0, 0, 30, 0}, {400, 5, 0, 35, 4}}},
+        {"a time of day keeps each line in its whole day: b/f, the start day and the end day",
+         [](Book& b) {
+             AppendEntry(b, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(4) + 0.5);
+             AppendEntry(b, "2", {{DebitLine, 110, 20}, {CreditLine, 400, 20}}, "_", Jan(5) + 0.25);
+             AppendEntry(b, "3", {{DebitLine, 110, 30}, {CreditLine, 400, 30}}, "_", Jan(9) + 0.75);
+         },
+         {"Cash", Jan(5), Jan(9)},
+         {{1, 0, 0, 10, 0}, {400, 20, 0, 30, 2}, {400, 30, 0, 60, 4}}},
         {"a b/f row also when only a line stored later lies before the start",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, 5}, {CreditLine, 400, 5}}, "_", Jan(10));

@@ -85,8 +85,8 @@ TEST_F(BalanceSheetDrawingTest, EachLayoutDrawsItsLinesWhenTheirConditionsHold)
 TEST_F(BalanceSheetDrawingTest, TheOtherSectionEndsBothLayouts)
 {
     BalanceSheetResult sheet = MakeSheet({{{"Cash", 130}}, {}, {}, {}, {}});
-    sheet.OtherItems = {{QStringLiteral("Suspense"), Currency::fromInt(100)},
-                        {QStringLiteral("Not in the chart: 999"), Currency::fromInt(30)}};
+    sheet.OtherItems = {{QStringLiteral("Suspense"), Currency::fromInt(100), Currency::fromInt(700)},
+                        {QStringLiteral("Not in the chart: 999"), Currency::fromInt(30), Currency::fromInt(999)}};
     sheet.OtherCount = 2;
     sheet.OtherTotal = Currency::fromInt(130);
     const QStringList other{"Other", "Suspense", "100", "Not in the chart: 999", "30", "Balance", "130"};
@@ -141,7 +141,11 @@ TEST_F(BalanceSheetDrawingTest, AmountColumnsAreAsWideAsTheWidestAmountAndAmount
 
 TEST_F(BalanceSheetDrawingTest, AWindowDrawingRecordsItsAccountRowsAndAPrintedOneDoesNot)
 {
-    const BalanceSheetResult sheet = MakeSheet({{{"Cash", 100}}, {{"Bank", 40}}, {}, {}, {{"A", 60}}, 5});
+    BalanceSheetResult sheet = MakeSheet({{{"Cash", 100}}, {{"Bank", 40}}, {}, {}, {{"A", 60}}, 5});
+    // Each row records the folio its item carries.
+    sheet.CurrentAssetItems[0].ItemFolio = Currency::fromInt(110);
+    sheet.CurrentLiabilityItems[0].ItemFolio = Currency::fromInt(120);
+    sheet.EquityItems[0].ItemFolio = Currency::fromInt(610);
     RecordingCanvas window;
     window.CurrentY = -300;
     const BalanceDrawing drawn = Print_Balance_Sheet(window, book, sheet, {WC, true, 1.0});
@@ -191,7 +195,7 @@ TEST_F(BalanceSheetDrawingTest, APrintedSheetLongerThanAPageGoesOnOverPages)
 {
     BalanceSheetResult sheet = MakeSheet({{}, {}, {}, {}, {{"Capital", 1}}});
     for (int i = 0; i < 150; ++i)
-        sheet.CurrentAssetItems.push_back({QStringLiteral("Cash"), Currency::fromInt(1)});
+        sheet.CurrentAssetItems.push_back({QStringLiteral("Cash"), Currency::fromInt(1), Currency::fromInt(110)});
     sheet.CurrentAssetTotal = Currency::fromInt(150);
     RecordingCanvas printer;
     printer.AutoPageBreak = true;

@@ -22,7 +22,7 @@ inline BalanceSheetResult MakeSheet(const SheetFigures& figures, DateValue asAt 
     s.AsAtDate = asAt;
     const auto fill = [](std::vector<SectionItem>& items, SheetItems given, Currency& total, std::int32_t& count) {
         for (const auto& [name, amount] : given) {
-            items.push_back({QString::fromUtf8(name), Currency::fromDouble(amount)});
+            items.push_back({QString::fromUtf8(name), Currency::fromDouble(amount), {}});
             total += Currency::fromDouble(amount);
         }
         count = std::int32_t(items.size());

@@ -33,6 +33,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -147,6 +148,76 @@ TEST_F(Balance_SheetTest, DateFieldKeys)
     EXPECT_EQ(enter, 13);
     EXPECT_EQ(sheet->sheet().PeriodProfit, Currency::fromInt(200));
     EXPECT_EQ(sheet->VScroll1->Value(), 100);
+}
+
+// A typed text that is no date says "Invalid Date" and keeps the date of the
+// sheet shown (the latest line date before the first): never as at 30
+// December 1899.
+TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
+{
+    Balance_Sheet* first = open(QStringLiteral("31/04/2024"));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+    EXPECT_EQ(first->sheet().AsAtDate, Jan(36));
+    EXPECT_EQ(first->ISCalander->Text(), QStringLiteral("05/02/2024"));
+
+    Balance_Sheet* sheet = open(QStringLiteral("10/01/2024"));
+    for (const QString& typed : {QStringLiteral("31/04/2024"), QStringLiteral("06/13/2024"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        MessageSeam::clear();
+        sheet->ISCalander->setText(typed);
+        std::int16_t enter = 13;
+        sheet->ISCalander_KeyPress(enter);
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+        EXPECT_EQ(sheet->ISCalander->Text(), QStringLiteral("10/01/2024"));
+        EXPECT_EQ(sheet->sheet().AsAtDate, Jan(10));
+        EXPECT_EQ(sheet->sheet().PeriodProfit, Currency::fromInt(200));
+    }
+    // The drill-down's ledger ends at the sheet's date, whatever the box shows since.
+    sheet->ISCalander->setText(QStringLiteral("05/02/2024"));
+    ASSERT_FALSE(sheet->RowTop.empty());
+    sheet->Form_MouseDown();
+    sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
+    ASSERT_TRUE(SingleWindows().isLoaded<Report>());
+    EXPECT_EQ(Report::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+}
+
+// The Other section's rows of lines outside the chart carry their folios:
+// the hover tip names each as its row does, and a click opens no ledger,
+// since no account holds those lines.
+TEST_F(Balance_SheetTest, ARowOfLinesOutsideTheChartCarriesItsFolioAndOpensNothing)
+{
+    TheBook() = BookBuilder(TheBook())
+                    .entry(QStringLiteral("4"), Jan(20), {Dr(110, 30), Cr(999, 30)})
+                    .entry(QStringLiteral("5"), Jan(21), {Dr(0, 20), Cr(110, 20)})
+                    .build();
+    Balance_Sheet* sheet = open();
+    const auto rowOf = [&](double folio) {
+        const auto at = std::find(sheet->RowFolio.begin(), sheet->RowFolio.end(), Currency::fromDouble(folio));
+        return at == sheet->RowFolio.end() ? -1 : int(at - sheet->RowFolio.begin());
+    };
+    const struct {
+        double folio;
+        const char* tip;
+    } cases[] = {{999, "999 / Not in the chart"}, {0, "0 / No account"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const int row = rowOf(c.folio);
+        ASSERT_GE(row, 0);
+        ASSERT_LT(std::size_t(row), sheet->RowTop.size());
+        const double y = sheet->RowTop[std::size_t(row)] - 100;
+        sheet->Form_MouseMove(0, y);
+        EXPECT_EQ(sheet->P->text(), QString::fromLatin1(c.tip));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            sheet->Form_MouseDown();
+            sheet->Form_MouseUp(button, y);
+            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance()->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+        }
+    }
+    // A row of the chart still carries its own folio.
+    EXPECT_GE(rowOf(300), 0);
 }
 
 TEST_F(Balance_SheetTest, ACalendarPickRecomputesFromTheTopAndAPlainClickDoesNothing)

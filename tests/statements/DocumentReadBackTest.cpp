@@ -433,7 +433,7 @@ TEST(DocumentReadBack, EveryDocumentOfAHostileBookCarriesEveryValue)
     // The balance sheet's copy and page.
     BalanceSheetResult sheet = MakeSheet({{{"Cash", 1}}, {}, {}, {}, {}});
     for (const QString& name : HostileNames())
-        sheet.CurrentAssetItems.push_back({name, Currency::fromDouble(1234.5)});
+        sheet.CurrentAssetItems.push_back({name, Currency::fromDouble(1234.5), {}});
     sheet.CurrentAssetCount = std::int32_t(sheet.CurrentAssetItems.size());
     const BalanceDocumentInput input{&sheet, BalanceLayout::WorkingCapitalLayout, QStringLiteral("Acme"), 2};
     const StatementCopy balanceCopy = BalanceSheetCopy(input);

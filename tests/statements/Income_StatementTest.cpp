@@ -161,6 +161,37 @@ TEST_F(Income_StatementTest, AnEndBeforeTheStartIsTheSamePeriodAsTheLedgersTakeI
     EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("30/06/2024")); // the fields keep their text
 }
 
+// A typed text that is no date in either box says "Invalid Date" and takes
+// back the date of the statement shown: never a period from 30 December 1899.
+TEST_F(Income_StatementTest, ATypedDateThatIsNoDateKeepsTheLastGoodPeriod)
+{
+    Income_Statement& w = open();
+    Type(w, 1, QStringLiteral("31/03/2024"));
+    ASSERT_EQ(Shared().NetProfit, Currency::fromInt(600));
+    for (const int field : {0, 1}) {
+        for (const QString& typed : {QStringLiteral("31/04/2024"), QStringLiteral("06/13/2024"), QString()}) {
+            SCOPED_TRACE(typed.toStdString() + " in box " + std::to_string(field));
+            MessageSeam::clear();
+            Shared().NetProfit = Currency();
+            Type(w, field, typed);
+            ASSERT_EQ(MessageSeam::shown().size(), 1);
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
+            EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("05/01/2024"));
+            EXPECT_EQ(w.DateSearch[1]->Text(), QStringLiteral("31/03/2024"));
+            EXPECT_EQ(w.PeriodStartDate, Day(2024, 1, 5));
+            EXPECT_EQ(w.PeriodEndDate, Day(2024, 3, 31));
+            EXPECT_EQ(Shared().NetProfit, Currency::fromInt(600));
+        }
+    }
+    // The drill-down's ledger ends where the statement's period ends, whatever the box shows since.
+    w.DateSearch[1]->setText(QStringLiteral("20/06/2024"));
+    w.Form_MouseDown();
+    w.Form_MouseUp(Qt::LeftButton, w.RowTop[2] - 100);
+    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Purchases"));
+    EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("31/03/2024"));
+}
+
 TEST_F(Income_StatementTest, DateFieldsTakeOnlyDigitsAndSeparators)
 {
     Income_Statement& w = open();

@@ -35,6 +35,7 @@ private:
 
 struct ChartPlan {
     std::vector<double> postable; // folios the lines are drawn from
+    std::vector<double> capitals; // the capital accounts' folios, in chart order
 };
 
 constexpr AccountType Types[] = {AccountType::CurrentAsset,   AccountType::CurrentLiability,
@@ -81,6 +82,8 @@ ChartPlan buildChart(Dice& dice, BookBuilder& builder)
         if (!orphans) {
             builder.account(folio, name, type);
             plan.postable.push_back(folio);
+            if (type == AccountType::CapitalEquity)
+                plan.capitals.push_back(folio);
             if (!subsFirst)
                 addSubs(true);
         }
@@ -92,9 +95,11 @@ ChartPlan buildChart(Dice& dice, BookBuilder& builder)
 
 // A folio for one line: mostly an account of the chart, now and then one
 // outside it (a whole folio, or a sub-folio of an account), or folio 0.
-double lineFolio(Dice& dice, const ChartPlan& plan)
+double lineFolio(Dice& dice, const ChartPlan& plan, GeneratedFolios folios)
 {
     const int roll = dice.below(40);
+    if (folios == GeneratedFolios::InChartOnly)
+        return dice.pick(plan.postable);
     if (roll == 0)
         return 0;
     if (roll == 1)
@@ -109,9 +114,64 @@ double amountOf(Dice& dice)
     return (1 + dice.below(2000000)) / 100.0; // 0.01 .. 20,000.00
 }
 
+// Capital paid in on the first day by every capital account against one
+// account; with several partners, now and then the last one draws more
+// than he paid in, so that his account is overdrawn.
+void PayCapitalIn(Dice& dice, const ChartPlan& plan, DateValue day, BookBuilder& builder)
+{
+    const double against = plan.postable[std::size_t(1 + dice.below(int(plan.postable.size()) - 1))];
+    std::vector<LineShape> opening{Dr(against, 0)};
+    for (double capital : plan.capitals) {
+        const double amount = 1000 + amountOf(dice);
+        opening.push_back(Cr(capital, amount));
+        opening.front().amount += amount;
+    }
+    if (plan.capitals.empty())
+        return;
+    builder.entry(QStringLiteral("C"), day, opening);
+    if (plan.capitals.size() > 1 && dice.oneIn(3)) {
+        const double drawn = 30000 + amountOf(dice); // more than any partner paid in
+        builder.entry(QStringLiteral("D"), day, {Dr(plan.capitals.back(), drawn), Cr(against, drawn)});
+    }
+}
+
+// Awkward entries of a book that holds unbalanced ones (besides one-sided
+// and unbalanced entries): the credits before
+// the debits, every amount negated, two credits on one folio that cancel
+// out against the debits (which leaves the entry unbalanced), or a debit of
+// 0 (unbalanced too).
+bool MakeAwkward(Dice& dice, int shape, std::vector<LineShape>& lines)
+{
+    switch (shape) {
+    case 8:
+        std::rotate(lines.begin(), std::find_if(lines.begin(), lines.end(),
+                                                [](const LineShape& l) { return l.kind == CreditLine; }),
+                    lines.end());
+        return true;
+    case 9:
+        for (LineShape& line : lines)
+            line.amount = -line.amount;
+        return true;
+    case 10: {
+        const double folio = lines.back().folio, amount = amountOf(dice);
+        std::erase_if(lines, [](const LineShape& l) { return l.kind == CreditLine; });
+        lines.push_back(Cr(folio, amount));
+        lines.push_back(Cr(folio, -amount));
+        return false;
+    }
+    case 11:
+        if (lines.front().amount == 0)
+            return true;
+        lines.front().amount = 0;
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
-GeneratedBook GenerateBook(std::uint32_t seed)
+GeneratedBook GenerateBook(std::uint32_t seed, GeneratedFolios folios)
 {
     Dice dice(seed);
     BookBuilder builder;
@@ -123,6 +183,9 @@ GeneratedBook GenerateBook(std::uint32_t seed)
     const int entries = dice.below(40);
     // One book in three holds one-sided or unbalanced entries.
     const bool unbalancing = dice.oneIn(3);
+    // Three books in four have their capital paid in.
+    if (!dice.oneIn(4))
+        PayCapitalIn(dice, plan, base, builder);
     for (int e = 0; e < entries; ++e) {
         // Out of date order; on the boundaries of the span now and then; a
         // time of day now and then.
@@ -138,24 +201,30 @@ GeneratedBook GenerateBook(std::uint32_t seed)
         for (int d = 0; d < debits; ++d) {
             const double amount = amountOf(dice);
             total += amount;
-            lines.push_back(Dr(lineFolio(dice, plan), amount));
+            lines.push_back(Dr(lineFolio(dice, plan, folios), amount));
         }
-        const int shape = unbalancing ? dice.below(8) : 3;
+        const int shape = unbalancing ? dice.below(12) : 3;
         if (shape == 0) {
-            out.balanced = false; // one-sided: debits only
+            out.balanced = false; // one-sided: debits only, or as often credits only
+            if (dice.oneIn(2)) {
+                for (LineShape& line : lines)
+                    line.kind = CreditLine;
+            }
         } else {
             // Credits share the debit total out in whole cents.
             std::int64_t cents = std::llround(total * 100);
             for (int c = 0; c < credits; ++c) {
                 const std::int64_t part = c + 1 == credits ? cents : std::max<std::int64_t>(cents / credits, 0);
                 cents -= part;
-                lines.push_back(Cr(lineFolio(dice, plan), double(part) / 100.0));
+                lines.push_back(Cr(lineFolio(dice, plan, folios), double(part) / 100.0));
             }
             if (shape == 1) {
                 lines.back().amount += 0.5; // unbalanced
                 out.balanced = false;
             } else if (shape == 2) {
                 lines.back().amount = 0; // the last credit is 0: unbalanced
+                out.balanced = false;
+            } else if (!MakeAwkward(dice, shape, lines)) {
                 out.balanced = false;
             }
         }

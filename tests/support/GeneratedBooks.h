@@ -5,7 +5,9 @@
 // accounts, an empty slot now and then; journals with compound, one-sided
 // and unbalanced entries, lines on folios outside the chart and on folio 0,
 // dates out of order, on the period's boundaries and with times of day,
-// and reconciled marks. The same seed always gives the same book.
+// and reconciled marks; awkward entries (credits before debits, negative
+// and zero amounts, credits that cancel out); capital paid in now and then,
+// with one partner overdrawn. The same seed always gives the same book.
 
 #include "core/Book.h"
 
@@ -22,7 +24,13 @@ struct GeneratedBook {
     bool balanced = true; // every entry's debits equal its credits
 };
 
-GeneratedBook GenerateBook(std::uint32_t seed);
+// Which lines a generated book may hold.
+enum class GeneratedFolios {
+    Anywhere,     // now and then on folio 0, a folio outside the chart or a sub-folio of none
+    InChartOnly,  // every line on a folio of the chart (a book period close accepts)
+};
+
+GeneratedBook GenerateBook(std::uint32_t seed, GeneratedFolios folios = GeneratedFolios::Anywhere);
 
 // The journal's debit total less its credit total over the lines dated (by
 // their whole day) from `from` to `to`, both included: kind 1 lines are
