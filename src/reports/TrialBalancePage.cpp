@@ -1,10 +1,10 @@
-#include "statements/TrialBalancePage.h"
+#include "reports/TrialBalancePage.h"
 
 #include "core/EntryFieldNumbers.h"
 #include "core/MarkupEscapes.h"
+#include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementHtml.h"
-#include "platform/StringTable.h"
 
 namespace {
 

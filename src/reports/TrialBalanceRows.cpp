@@ -1,4 +1,4 @@
-#include "statements/TrialBalanceRows.h"
+#include "reports/TrialBalanceRows.h"
 
 #include "core/Book.h"
 #include "ledger/FolioIndex.h"

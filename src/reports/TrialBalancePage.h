@@ -4,7 +4,7 @@
 // with a balance (shaded and plain in turn, the first shaded) and, when the
 // debit total is not zero, an empty row and the totals.
 
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 // One table row of four cells, the texts already made safe for the page;
 // `shaded` 1 gives the grey background, any other value white.

@@ -1,4 +1,4 @@
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 #include "core/CurrencyDigits.h"
 #include "core/EntryFieldNumbers.h"

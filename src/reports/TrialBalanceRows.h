@@ -3,7 +3,7 @@
 // a plain document: the rows with their account names, the totals, the
 // business name, the font and the decimals of the book.
 
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 struct Book;
 struct TrialBalance;

@@ -5,7 +5,7 @@
 // row follows when the debit total is not zero.
 
 #include "files/StatementCopy.h"
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 // The trial balance's generator group of its RTF documents.
 extern const QString TrialBalanceRtfGenerator;

@@ -1,4 +1,4 @@
-#include "statements/TrialBalanceSheet.h"
+#include "reports/TrialBalanceSheet.h"
 
 #include "files/StatementSheet.h"
 #include "platform/StringTable.h"

@@ -1,9 +1,9 @@
-#include "statements/TrialBalanceCopy.h"
+#include "reports/TrialBalanceCopy.h"
 
 #include "core/MarkupEscapes.h"
+#include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementRtf.h"
-#include "platform/StringTable.h"
 
 #include <algorithm>
 

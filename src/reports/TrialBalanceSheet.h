@@ -5,7 +5,7 @@
 // name and the amount under Debit or Credit, and the totals row after the
 // list when the debit total is not zero. Every cell is text.
 
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 // Column widths in screen pixels: the names, then Debit and Credit.
 extern const std::vector<int> TrialBalanceSheetPixels;
