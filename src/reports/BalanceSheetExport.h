@@ -4,7 +4,7 @@
 // target only with a complete file and returns the classic error number of
 // a failure (0 when written).
 
-#include "statements/BalanceSheetDocuments.h"
+#include "reports/BalanceSheetDocuments.h"
 
 #include <QString>
 

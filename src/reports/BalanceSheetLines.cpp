@@ -1,9 +1,11 @@
 // The balance sheet's line sequence per layout.
 
-#include "statements/BalanceSheetLines.h"
+#include "reports/BalanceSheetLines.h"
 
+#include "core/AmountFormat.h"
 #include "core/LongDates.h"
 #include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
 
 namespace {
 
@@ -94,4 +96,13 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout)
 QString BalanceSheetTitle(DateValue asAtDate)
 {
     return LoadResString(257) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+}
+
+QString BalanceAmountText(Currency amount, int places)
+{
+    AmountStyle style;
+    style.places = places;
+    style.leadingZero = false;
+    style.parentheses = true;
+    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
 }

@@ -5,7 +5,7 @@
 // text is escaped for RTF and HTML; amounts are never cut.
 
 #include "core/DateValue.h"
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 
 #include <QString>
 #include <cstdint>

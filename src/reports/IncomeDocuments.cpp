@@ -1,11 +1,11 @@
-#include "statements/IncomeDocuments.h"
+#include "reports/IncomeDocuments.h"
 
 #include "core/Book.h"
 #include "core/MarkupEscapes.h"
+#include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementHtml.h"
 #include "reports/StatementRtf.h"
-#include "platform/StringTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // wider than its RTF column stays whole.
 
 #include "files/StatementCopy.h"
-#include "statements/BalanceSheetLines.h"
+#include "reports/BalanceSheetLines.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "statements/IncomeExport.h"
+#include "reports/IncomeExport.h"
 
 #include "core/Book.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
-#include "statements/IncomeDocuments.h"
+#include "reports/IncomeDocuments.h"
 
 int WriteIncomeSheet(const QString& path, const Book& book, const IncomeLines& lines, DateValue startDate,
                      DateValue endDate)

@@ -1,6 +1,6 @@
 // The balance sheet's files.
 
-#include "statements/BalanceSheetExport.h"
+#include "reports/BalanceSheetExport.h"
 
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"

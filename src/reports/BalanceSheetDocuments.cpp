@@ -1,13 +1,12 @@
 // The balance sheet's copy, page and sheet contents.
 
-#include "statements/BalanceSheetDocuments.h"
+#include "reports/BalanceSheetDocuments.h"
 
 #include "core/MarkupEscapes.h"
+#include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementHtml.h"
 #include "reports/StatementRtf.h"
-#include "platform/StringTable.h"
-#include "statements/BalanceSheetDrawing.h"
 
 namespace {
 

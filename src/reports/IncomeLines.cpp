@@ -1,4 +1,4 @@
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 
 #include "core/AmountFormat.h"
 #include "core/LongDates.h"

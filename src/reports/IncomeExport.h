@@ -6,7 +6,7 @@
 // written).
 
 #include "core/DateValue.h"
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 
 #include <QString>
 
