@@ -13,7 +13,11 @@
 #include "platform/RecordingCanvas.h"
 #include "reports/BalanceSheetDocuments.h"
 #include "reports/ChartCopy.h"
+#include "reports/GeneralJournalPrint.h"
 #include "reports/IncomeDocuments.h"
+#include "reports/RunningBalanceExport.h"
+#include "reports/Statement.h"
+#include "reports/TAccountPrint.h"
 #include "reports/TrialBalanceCopy.h"
 #include "reports/TrialBalancePage.h"
 #include "statements/BalanceSheetFixtures.h"
@@ -25,10 +29,6 @@
 #include "statements/TrialBalanceDrawing.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
-#include "views/GeneralJournalPrint.h"
-#include "views/RunningBalanceExport.h"
-#include "views/Statement.h"
-#include "views/TAccountPrint.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/RecordingCanvas.h"
+#include "reports/GeneralJournalPrint.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
-#include "views/GeneralJournalPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/Tmain.h"
 #include "platform/RecordingCanvas.h"
 #include "RecordedTexts.h"
+#include "reports/StatementPrint.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
-#include "views/StatementPrint.h"
 
 #include <gtest/gtest.h>
 

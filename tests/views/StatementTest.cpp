@@ -2,8 +2,8 @@
 #include "support/XlrdReadBack.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
-#include "views/RunningBalanceExport.h"
-#include "views/Statement.h"
+#include "reports/RunningBalanceExport.h"
+#include "reports/Statement.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "ledger/TAccountLedger.h"
 #include "platform/RecordingCanvas.h"
 #include "RecordedTexts.h"
+#include "reports/TAccountPrint.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
-#include "views/TAccountPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "views/StatementPrint.h"
+#include "reports/StatementPrint.h"
 
 #include "core/DateStyle.h"
 #include "core/Lookups.h"

@@ -1,4 +1,4 @@
-#include "views/TAccountPrint.h"
+#include "reports/TAccountPrint.h"
 
 #include "core/DateStyle.h"
 #include "ledger/LedgerAmounts.h"

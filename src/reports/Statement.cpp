@@ -1,4 +1,4 @@
-#include "views/Statement.h"
+#include "reports/Statement.h"
 
 #include "core/DateStyle.h"
 #include "core/EmailDraft.h"

@@ -1,4 +1,4 @@
-#include "views/GeneralJournalPrint.h"
+#include "reports/GeneralJournalPrint.h"
 
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"

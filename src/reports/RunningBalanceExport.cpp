@@ -1,4 +1,4 @@
-#include "views/RunningBalanceExport.h"
+#include "reports/RunningBalanceExport.h"
 
 #include "core/DateValue.h"
 #include "core/FileErrors.h"

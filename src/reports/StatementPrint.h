@@ -6,7 +6,7 @@
 // One document (one copy) per call; font sizes follow the text scale.
 
 #include "core/Book.h"
-#include "views/Statement.h"
+#include "reports/Statement.h"
 
 class Canvas;
 

@@ -5,7 +5,7 @@
 // writer replaces the target only with a complete file and returns the
 // classic error number of a failure (0 when written).
 
-#include "views/Statement.h"
+#include "reports/Statement.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "views/GeneralJournalSheet.h"
+#include "reports/GeneralJournalSheet.h"
 
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int PlainFont = 0, BoldFont = 64, BoldItalicFont = 192;
-constexpr int LeftAligned = 1, Centred = 2, RightAligned = 3;
+constexpr int JournalPlainFont = 0, JournalBoldFont = 64, JournalBoldItalicFont = 192;
+constexpr int JournalLeftAligned = 1, JournalCentred = 2, JournalRightAligned = 3;
 constexpr int Columns = 5;
 constexpr std::array<int, Columns> ColumnPixels = {100, 500, 100, 100, 100};
 constexpr int FontPoints = 9;
@@ -41,7 +41,7 @@ public:
     void emptyRow(int font, std::int32_t row)
     {
         for (int column = 1; column <= Columns; ++column)
-            cell(font, LeftAligned, row, column, QString());
+            cell(font, JournalLeftAligned, row, column, QString());
     }
 
 private:
@@ -79,9 +79,9 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
     WriteSetUp(sheet, calls, book);
     const QString business = book.Settings.BusinessName.text();
     for (int column = 1; column <= Columns; ++column)
-        calls.cell(BoldFont, LeftAligned, 1, column,
+        calls.cell(JournalBoldFont, JournalLeftAligned, 1, column,
                    column == 2 ? QStringLiteral("General Journal, ") + business : QString());
-    calls.emptyRow(BoldFont, 2);
+    calls.emptyRow(JournalBoldFont, 2);
 
     const FolioIndex index(book);
     const AmountStyle amountStyle = LedgerPrintStyle(book.Settings.JournalDecimals);
@@ -103,15 +103,15 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
         ++row;
         const bool debit = line.LineKind == DebitLine, credit = line.LineKind == CreditLine;
         const bool newDate = p == 0 || book.Lines[std::size_t(lines[p - 1])].LineDate != line.LineDate;
-        calls.cell(PlainFont, LeftAligned, row, 1, newDate && !credit ? FormatEntryDate(line.LineDate, book.Settings.DateStyleIndex, SystemLocale::current()) : QString());
+        calls.cell(JournalPlainFont, JournalLeftAligned, row, 1, newDate && !credit ? FormatEntryDate(line.LineDate, book.Settings.DateStyleIndex, SystemLocale::current()) : QString());
         if (debit || credit) {
             const int slot = index.accountSlot(line.LineFolio);
             const QString name = slot >= 0 ? book.AccName[std::size_t(slot)] : QString();
             const QString amount = LedgerAmountText(line.LineAmount, amountStyle);
-            calls.cell(PlainFont, LeftAligned, row, 2, credit ? QString(14, QLatin1Char(' ')) + name : name);
-            calls.cell(PlainFont, RightAligned, row, 3, PlainNumberText(line.LineFolio, decimal));
-            calls.cell(PlainFont, RightAligned, row, 4, debit ? amount : QString());
-            calls.cell(PlainFont, RightAligned, row, 5, credit ? amount : QString());
+            calls.cell(JournalPlainFont, JournalLeftAligned, row, 2, credit ? QString(14, QLatin1Char(' ')) + name : name);
+            calls.cell(JournalPlainFont, JournalRightAligned, row, 3, PlainNumberText(line.LineFolio, decimal));
+            calls.cell(JournalPlainFont, JournalRightAligned, row, 4, debit ? amount : QString());
+            calls.cell(JournalPlainFont, JournalRightAligned, row, 5, credit ? amount : QString());
         }
         if (debit && !suffixTaken) {
             const QString number = book.LineId[std::size_t(at)].trimmed();
@@ -120,11 +120,11 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
         }
         if (!note.isEmpty()) {
             ++row;
-            calls.cell(BoldItalicFont, LeftAligned, row, 1, QString());
-            calls.cell(BoldItalicFont, Centred, row, 2, note + suffix);
+            calls.cell(JournalBoldItalicFont, JournalLeftAligned, row, 1, QString());
+            calls.cell(JournalBoldItalicFont, JournalCentred, row, 2, note + suffix);
             for (int column = 3; column <= Columns; ++column)
-                calls.cell(BoldItalicFont, LeftAligned, row, column, QString());
-            calls.emptyRow(BoldItalicFont, ++row);
+                calls.cell(JournalBoldItalicFont, JournalLeftAligned, row, column, QString());
+            calls.emptyRow(JournalBoldItalicFont, ++row);
             suffix.clear();
             suffixTaken = false;
         }
