@@ -1,4 +1,4 @@
-#include "statements/CashFlowGrid.h"
+#include "reports/CashFlowGrid.h"
 
 #include "platform/StringTable.h"
 

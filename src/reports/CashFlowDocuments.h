@@ -5,7 +5,7 @@
 // document shows the columns from the first shown period to the Total, and
 // its balances run from period 1.
 
-#include "statements/CashFlowGrid.h"
+#include "reports/CashFlowGrid.h"
 
 #include <QString>
 #include <QStringList>

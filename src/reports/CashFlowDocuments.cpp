@@ -1,13 +1,13 @@
 // The comparative statement's grid text, CSV, page and sheet.
 
-#include "statements/CashFlowDocuments.h"
+#include "reports/CashFlowDocuments.h"
 
 #include "core/MarkupEscapes.h"
 #include "files/StatementExport.h"
-#include "reports/DocumentText.h"
-#include "reports/StatementHtml.h"
 #include "files/StatementSheet.h"
 #include "platform/StringTable.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
 
 #include <cmath>
 #include <functional>
