@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
+const QString RunningLineEnd = QStringLiteral("\r\n");
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
@@ -47,7 +47,7 @@ namespace {
 QString CsvHeader(const StatementOf& s)
 {
     return QStringLiteral("Date,No,") + CsvTextCell(s.accountName + QStringLiteral(" Account")) +
-        QStringLiteral(",Debit,Credit,Balance") + LineEnd;
+        QStringLiteral(",Debit,Credit,Balance") + RunningLineEnd;
 }
 
 // Appends the lines of rows from .. to - 1.
@@ -63,7 +63,7 @@ void AppendCsvRows(QString& csv, StatementTexts& texts, const LedgerRows& rows, 
             CsvTextCell(texts.accountName(rows.RowContraFolio[k])) + QLatin1Char(',') +
             CsvNumberCell(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
             CsvNumberCell(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
-            CsvNumberCell(PlainNumberText(rows.RowBalance[k], decimal)) + LineEnd;
+            CsvNumberCell(PlainNumberText(rows.RowBalance[k], decimal)) + RunningLineEnd;
     }
 }
 
@@ -109,7 +109,7 @@ QByteArray StatementHtmlFileBytes(const QString& html)
     static const QString open = QStringLiteral("<html>");
     if (page.startsWith(open))
         page.insert(open.size(), QStringLiteral("<head><meta charset=\"utf-8\"></head>"));
-    return (page + LineEnd).toUtf8();
+    return (page + RunningLineEnd).toUtf8();
 }
 
 int WriteStatementHtmlFile(const QString& path, const QString& html)

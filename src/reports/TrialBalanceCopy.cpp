@@ -19,7 +19,7 @@ constexpr int TrialAmountWidth = 12;
 
 // The amount columns are 12 characters wide, or wider when the largest
 // figure needs it, always with a blank before the widest.
-int AmountWidth(const TrialBalanceDocument& d)
+int TrialAmountColumnWidth(const TrialBalanceDocument& d)
 {
     qsizetype widest = std::max(TrialBalanceAmountText(d.debitTotal, d.decimals).size(),
                                 TrialBalanceAmountText(d.creditTotal, d.decimals).size());
@@ -37,7 +37,7 @@ QString TrialBalanceRtf(const TrialBalanceDocument& d)
     QString rtf = RtfStatementHead(TrialBalanceRtfGenerator, d.businessName, LoadResString(154));
     rtf += QStringLiteral("\\b\\f1 Account\\tab\\tab\\tab\\tab\\tab\\tab\\tab ") + RtfEscape(LoadResString(162)) +
         QStringLiteral("\\tab ") + RtfEscape(LoadResString(163)) + QStringLiteral("\\b0") + RtfLineEnd + RtfLineEnd;
-    const int amountWidth = AmountWidth(d);
+    const int amountWidth = TrialAmountColumnWidth(d);
     for (const TrialBalanceRow& row : d.rows) {
         if (row.balance.isZero())
             continue;
