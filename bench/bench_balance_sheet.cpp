@@ -10,7 +10,7 @@
 #include "core/Tmain.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
-#include "statements/BalanceSheetExport.h"
+#include "reports/BalanceSheetExport.h"
 #include "statements/Balance_Sheet.h"
 
 #include <QAction>

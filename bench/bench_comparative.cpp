@@ -13,8 +13,8 @@
 #include "ledger/ComparativeStatement.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
+#include "reports/CashFlowDocuments.h"
 #include "statements/CashFlow.h"
-#include "statements/CashFlowDocuments.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,9 +13,9 @@
 #include "ledger/JournalSelection.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "reports/GeneralJournalPrint.h"
+#include "reports/GeneralJournalSheet.h"
 #include "views/GeneralJournal.h"
-#include "views/GeneralJournalPrint.h"
-#include "views/GeneralJournalSheet.h"
 
 #include <QFontMetricsF>
 #include <QHash>

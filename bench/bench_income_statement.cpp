@@ -13,8 +13,8 @@
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
-#include "statements/IncomeDocuments.h"
-#include "statements/IncomeExport.h"
+#include "reports/IncomeDocuments.h"
+#include "reports/IncomeExport.h"
 #include "statements/Income_Statement.h"
 
 #include <QApplication>

@@ -18,9 +18,9 @@
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
 #include "platform/SystemLocale.h"
-#include "views/RunningBalanceExport.h"
+#include "reports/RunningBalanceExport.h"
+#include "reports/StatementPrint.h"
 #include "views/Running_Balance.h"
-#include "views/StatementPrint.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>

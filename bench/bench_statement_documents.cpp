@@ -8,9 +8,10 @@
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
-#include "statements/TrialBalanceCopy.h"
+#include "reports/TrialBalanceCopy.h"
+#include "reports/TrialBalanceFiles.h"
+#include "reports/TrialBalancePage.h"
 #include "statements/TrialBalanceExport.h"
-#include "statements/TrialBalancePage.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -14,8 +14,8 @@
 #include "ledger/TAccountLedger.h"
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "reports/TAccountPrint.h"
 #include "views/Report.h"
-#include "views/TAccountPrint.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

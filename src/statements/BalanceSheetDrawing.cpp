@@ -67,15 +67,6 @@ void PrintAmountLine(Canvas& target, double left, const QString& label, const QS
 
 } // namespace
 
-QString BalanceAmountText(Currency amount, int places)
-{
-    AmountStyle style;
-    style.places = places;
-    style.leadingZero = false;
-    style.parentheses = true;
-    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
-}
-
 QString ReturnOnEquityText(Currency profit, Currency equity)
 {
     return LoadResString(307) + QStringLiteral(" : ") +

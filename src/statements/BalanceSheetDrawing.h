@@ -4,7 +4,7 @@
 // layout, with the sheet's own period profit. On the window it records
 // where each account row lies, for the hover tip and the drill-down.
 
-#include "statements/BalanceSheetLines.h"
+#include "reports/BalanceSheetLines.h"
 
 #include <QString>
 
@@ -28,10 +28,6 @@ struct BalanceDrawing {
     // The return-on-equity caption; empty when the equity total is not above 0.
     QString ratio;
 };
-
-// The amount text of the balance sheet: BalanceDecimals places, no leading
-// zero, negatives in parentheses, the system's digit grouping.
-QString BalanceAmountText(Currency amount, int places);
 
 // "Return on Equity : " and profit / equity as a percentage with two
 // decimals, a leading zero, negatives in parentheses (12.50%, (12.50%)).

@@ -5,7 +5,7 @@
 // the shared statement frame: hover tip, drill-down, image buttons, scrolling.
 
 #include "ledger/BalanceSheet.h"
-#include "statements/BalanceSheetDocuments.h"
+#include "reports/BalanceSheetDocuments.h"
 #include "statements/StatementWindow.h"
 
 #include <QString>

@@ -7,8 +7,8 @@
 // commands in the "Accounts" menu and the hover tip in the menu bar.
 
 #include "core/Currency.h"
+#include "reports/CashFlowGrid.h"
 #include "statements/CashFlowDrawing.h"
-#include "statements/CashFlowGrid.h"
 #include "statements/StatementWindow.h"
 
 #include <QString>

@@ -14,7 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
-#include "statements/CashFlowDocuments.h"
+#include "reports/CashFlowDocuments.h"
 
 #include <cmath>
 

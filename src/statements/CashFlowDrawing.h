@@ -7,7 +7,7 @@
 // taller than the paper goes on to further pages with its headings.
 
 #include "core/Currency.h"
-#include "statements/CashFlowGrid.h"
+#include "reports/CashFlowGrid.h"
 
 #include <QColor>
 #include <QImage>

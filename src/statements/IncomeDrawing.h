@@ -4,7 +4,7 @@
 // The column widths are measured on the target; on the window the drawing
 // also records where each account row lies and how high the statement is.
 
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 
 #include <cstdint>
 #include <vector>

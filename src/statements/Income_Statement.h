@@ -9,8 +9,8 @@
 #include "core/Currency.h"
 #include "core/DateValue.h"
 #include "ledger/IncomeStatement.h"
+#include "reports/IncomeLines.h"
 #include "statements/IncomeDrawing.h"
-#include "statements/IncomeLines.h"
 #include "statements/StatementWindow.h"
 
 #include <array>

@@ -11,8 +11,8 @@
 #include "files/PrintformerProtocol.h"
 #include "files/StatementCopy.h"
 #include "files/StatementExport.h"
-#include "statements/IncomeDocuments.h"
-#include "statements/IncomeExport.h"
+#include "reports/IncomeDocuments.h"
+#include "reports/IncomeExport.h"
 
 void Income_Statement::PrintToPrinter_Click()
 {

@@ -9,7 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
 #include "reports/PrintColumns.h"
-#include "statements/TrialBalanceDocument.h"
+#include "reports/TrialBalanceDocument.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 // come from ledger/TrialBalance.h, the drawing from TrialBalanceDrawing.h.
 
 #include "ledger/TrialBalance.h"
+#include "reports/TrialBalanceDocument.h"
 #include "statements/StatementWindow.h"
-#include "statements/TrialBalanceDocument.h"
 #include "statements/TrialBalanceDrawing.h"
 
 #include <cstdint>

@@ -11,9 +11,10 @@
 #include "core/WaitScreen.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
+#include "reports/TrialBalanceFiles.h"
+#include "reports/TrialBalanceRows.h"
 #include "statements/StatementGuard.h"
 #include "statements/TrialBalanceExport.h"
-#include "statements/TrialBalanceRows.h"
 
 void Trial_Balance::mainLOAD()
 {

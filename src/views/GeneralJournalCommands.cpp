@@ -22,8 +22,8 @@
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/StringTable.h"
-#include "views/GeneralJournalPrint.h"
-#include "views/GeneralJournalSheet.h"
+#include "reports/GeneralJournalPrint.h"
+#include "reports/GeneralJournalSheet.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>

@@ -16,9 +16,9 @@
 #include "platform/DoEvents.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
+#include "reports/TAccountPrint.h"
 #include "views/LedgerSelectorBar.h"
 #include "views/RowLabel.h"
-#include "views/TAccountPrint.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,10 +11,10 @@
 #include "core/Currency.h"
 #include "core/DateValue.h"
 #include "ledger/RunningBalanceLedger.h"
+#include "reports/Statement.h"
 #include "views/LedgerSelectorBar.h"
 #include "views/LedgerViewParts.h"
 #include "views/RunningPage.h"
-#include "views/Statement.h"
 
 #include <QMainWindow>
 

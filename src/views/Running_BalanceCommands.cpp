@@ -15,8 +15,8 @@
 #include "platform/DoEvents.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
-#include "views/RunningBalanceExport.h"
-#include "views/StatementPrint.h"
+#include "reports/RunningBalanceExport.h"
+#include "reports/StatementPrint.h"
 
 StatementOf Running_Balance::statement() const
 {

@@ -2,7 +2,7 @@
 // text), the HTML page and the sheet's cells of each layout; no rows, a long
 // name, a long amount, markup characters in names, the export types.
 
-#include "statements/BalanceSheetDocuments.h"
+#include "reports/BalanceSheetDocuments.h"
 
 #include "BalanceSheetFixtures.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "support/XlrdReadBack.h"
 #include "CashFlowFixtures.h"
-#include "statements/CashFlowDocuments.h"
+#include "reports/CashFlowDocuments.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

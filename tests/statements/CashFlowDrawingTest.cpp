@@ -1,6 +1,6 @@
 #include "CashFlowFixtures.h"
 #include "platform/RecordingCanvas.h"
-#include "statements/CashFlowDocuments.h"
+#include "reports/CashFlowDocuments.h"
 #include "statements/CashFlowDrawing.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Book.h"
 #include "ledger/ComparativeStatement.h"
-#include "statements/CashFlowGrid.h"
+#include "reports/CashFlowGrid.h"
 #include "support/JournalBuilder.h"
 
 // Cash, Sales and Rent over March to July 2014: five monthly periods whose

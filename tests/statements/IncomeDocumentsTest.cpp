@@ -1,7 +1,7 @@
 #include "IncomeFixtures.h"
 
 #include "core/DateValue.h"
-#include "statements/IncomeDocuments.h"
+#include "reports/IncomeDocuments.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

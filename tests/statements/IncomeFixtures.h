@@ -3,7 +3,7 @@
 // vectors that IncomeSections views, and a small chart naming them.
 
 #include "core/Book.h"
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 
 #include <QString>
 #include <utility>

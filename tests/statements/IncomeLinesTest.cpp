@@ -2,7 +2,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/DateValue.h"
-#include "statements/IncomeLines.h"
+#include "reports/IncomeLines.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
-#include "statements/TrialBalanceCopy.h"
+#include "reports/TrialBalanceCopy.h"
 #include "statements/Trial_Balance.h"
 #include "support/FakeMainWindow.h"
 #include "support/JournalBuilder.h"

@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 #include "views/Find_Entry.h"
 #include "views/GeneralJournal.h"
-#include "views/GeneralJournalSheet.h"
+#include "reports/GeneralJournalSheet.h"
 
 #include "LedgerViewTest.h"
 #include "support/MenuKeys.h"

@@ -1,0 +1,232 @@
+// The balance sheet's copy, page and sheet contents.
+
+#include "reports/BalanceSheetDocuments.h"
+
+#include "core/MarkupEscapes.h"
+#include "platform/StringTable.h"
+#include "reports/DocumentText.h"
+#include "reports/StatementHtml.h"
+#include "reports/StatementRtf.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Tab = QStringLiteral("\t");
+
+// The copy's labels: the drawing's, but the text names the current
+// liabilities of the working-capital layout as the other layout does.
+int CopyLabel(BalancePart part, BalanceLayout layout, bool rtf)
+{
+    if (!rtf && part == BalancePart::CurrentLiabilities)
+        return 260;
+    return BalanceLineLabel(part, layout);
+}
+
+// The labels of the page and the sheet.
+int PageLabel(BalancePart part, BalanceLayout layout)
+{
+    switch (part) {
+    case BalancePart::CurrentLiabilities: return 265;
+    case BalancePart::NonCurrentAssets: return 259;
+    case BalancePart::NonCurrentLiabilities: return 261;
+    case BalancePart::NetAssets: return layout == BalanceLayout::TotalAssetsLayout ? 263 : 269;
+    default: return BalanceLineLabel(part, layout);
+    }
+}
+
+constexpr int NameWidth = 30, TotalLabelWidth = 44, AmountWidth = 12;
+
+} // namespace
+
+StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
+{
+    const BalanceLayout layout = input.layout;
+    const QString title = BalanceSheetTitle(input.sheet->AsAtDate);
+    StatementCopy copy;
+    QString& rtf = copy.rtf;
+    QString& text = copy.text;
+    rtf = RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
+                           input.businessName, title);
+    rtf += QStringLiteral("\\b\\f1 \\b0") + CrLf;
+    text = title + CrLf + CrLf;
+
+    const int grandWidth = layout == BalanceLayout::TotalAssetsLayout ? 58 : TotalLabelWidth;
+    const QString& gap = RtfLineEnd;
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        const QString amount = BalanceAmountText(line.amount, input.places);
+        switch (line.kind) {
+        case BalanceLineKind::Heading: {
+            if (line.part != BalancePart::CurrentAssets)
+                rtf += gap;
+            rtf += QStringLiteral("\\b ") + RtfEscape(LoadResString(CopyLabel(line.part, layout, true))) +
+                QStringLiteral("\\b0") + RtfLineEnd;
+            text += LoadResString(CopyLabel(line.part, layout, false)) + CrLf;
+            if (line.part != BalancePart::Equity)
+                text += CrLf;
+            break;
+        }
+        case BalanceLineKind::Row:
+        case BalanceLineKind::ProfitRow: {
+            const QString name = line.kind == BalanceLineKind::Row ? line.name : LoadResString(204);
+            rtf += RtfNameColumn(name, NameWidth) + RtfAmountColumn(amount, AmountWidth) + RtfLineEnd;
+            text += TabTextCell(name) + Tab + amount + CrLf;
+            break;
+        }
+        case BalanceLineKind::SectionTotal:
+            rtf += QStringLiteral("\\b ") + RtfNameColumn(LoadResString(155), TotalLabelWidth) +
+                RtfAmountColumn(amount, AmountWidth) + QStringLiteral("\\b0") + RtfLineEnd;
+            text += LoadResString(155) + Tab + Tab + amount + CrLf + CrLf;
+            break;
+        case BalanceLineKind::GrandTotal: {
+            const QString label = LoadResString(CopyLabel(line.part, layout, true));
+            rtf += gap + QStringLiteral("\\b ") + RtfNameColumn(label, grandWidth) + RtfAmountColumn(amount, AmountWidth) +
+                QStringLiteral("\\b0") + RtfLineEnd;
+            text += LoadResString(CopyLabel(line.part, layout, false)) + Tab + Tab + Tab + amount + CrLf + CrLf;
+            break;
+        }
+        }
+    }
+    rtf += RtfStatementEnd();
+    return copy;
+}
+
+QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)
+{
+    QString row = QStringLiteral("<tr>");
+    AppendHtmlCell(row, u" style=\"border:none\" align=\"left\"", cellA);
+    for (const QString* cell : {&cellB, &cellC, &cellD})
+        AppendHtmlCell(row, u" width=\"10%\" style=\"border:none\" align=\"right\"", *cell);
+    return row + QStringLiteral("</tr>");
+}
+
+QString BalanceSheetPage(const BalanceDocumentInput& input)
+{
+    const BalanceLayout layout = input.layout;
+    QString page = HtmlStatementHead(QStringLiteral("center"), input.businessName,
+                                     BalanceSheetTitle(input.sheet->AsAtDate));
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        const QString amount = HtmlAsciiEscape(BalanceAmountText(line.amount, input.places));
+        const QString label = HtmlAsciiEscape(LoadResString(PageLabel(line.part, layout)));
+        switch (line.kind) {
+        case BalanceLineKind::Heading:
+            page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? HtmlBold(label)
+                                                                            : HtmlBold(QStringLiteral("<br>") + label),
+                                    {}, {}, {});
+            break;
+        case BalanceLineKind::Row:
+            page += BalanceTableRow(HtmlAsciiEscape(line.name), amount, {}, {});
+            break;
+        case BalanceLineKind::ProfitRow:
+            page += BalanceTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
+            break;
+        case BalanceLineKind::SectionTotal:
+            page += BalanceTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(155))), {}, HtmlBold(amount), {});
+            break;
+        case BalanceLineKind::GrandTotal:
+            page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? HtmlBold(QStringLiteral("<br>") + label)
+                                                                               : HtmlBold(label),
+                                    {}, {}, HtmlBold(amount));
+            break;
+        }
+    }
+    return page + HtmlStatementTail();
+}
+
+namespace {
+
+constexpr int General = 0, LeftAligned = 1, RightAligned = 3;
+
+class SheetRows {
+public:
+    explicit SheetRows(std::vector<BalanceSheetCell>& cells) : m_cells(cells) {}
+
+    // A row of the four cells; those not given are empty text in the row's
+    // font, general alignment.
+    void row(int font, bool locked, std::initializer_list<BalanceSheetCell> given)
+    {
+        ++m_row;
+        for (int column = 1; column <= 4; ++column) {
+            BalanceSheetCell cell{m_row, column, QString(), font, General, locked};
+            for (const BalanceSheetCell& g : given) {
+                if (g.column == column)
+                    cell = {m_row, column, g.text, g.font, g.alignment, locked};
+            }
+            m_cells.push_back(cell);
+        }
+    }
+    void empty() { row(0, false, {}); }
+    // The equity heading row holds its one cell only.
+    void single(const QString& text)
+    {
+        ++m_row;
+        m_cells.push_back({m_row, 1, text, 1, LeftAligned, false});
+    }
+
+private:
+    std::vector<BalanceSheetCell>& m_cells;
+    std::int32_t m_row = 0;
+};
+
+BalanceSheetCell Cell(int column, const QString& text, int font, int alignment)
+{
+    return {0, column, text, font, alignment, false};
+}
+
+} // namespace
+
+std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& input)
+{
+    constexpr BalanceLayout layout = BalanceLayout::WorkingCapitalLayout;
+    std::vector<BalanceSheetCell> cells;
+    SheetRows rows(cells);
+    rows.row(1, true, {});
+    rows.row(1, true, {Cell(1, input.businessName, 1, General)});
+    rows.row(1, true, {});
+    rows.row(1, false, {Cell(1, BalanceSheetTitle(input.sheet->AsAtDate), 1, LeftAligned)});
+    rows.empty();
+
+    bool pastCurrentAssets = false;
+    for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
+        if (!pastCurrentAssets && line.part != BalancePart::CurrentAssets) {
+            rows.empty(); // the one empty row after the place of the current assets
+            pastCurrentAssets = true;
+        }
+        const QString amount = BalanceAmountText(line.amount, input.places);
+        const QString label = LoadResString(PageLabel(line.part, layout));
+        switch (line.kind) {
+        case BalanceLineKind::Heading:
+            if (line.part == BalancePart::Equity) {
+                rows.empty();
+                rows.single(label);
+                break;
+            }
+            if (line.part != BalancePart::CurrentAssets && line.part != BalancePart::CurrentLiabilities)
+                rows.empty();
+            rows.row(1, false, {Cell(1, label, 1, LeftAligned)});
+            break;
+        case BalanceLineKind::Row:
+        case BalanceLineKind::ProfitRow:
+            rows.row(0, false,
+                     {Cell(1, line.kind == BalanceLineKind::Row ? line.name : LoadResString(204), 0, LeftAligned),
+                      Cell(2, amount, 0, RightAligned)});
+            break;
+        case BalanceLineKind::SectionTotal:
+            rows.row(1, false, {Cell(1, LoadResString(155), 1, LeftAligned), Cell(3, amount, 1, RightAligned)});
+            break;
+        case BalanceLineKind::GrandTotal:
+            rows.empty();
+            rows.row(1, false, {Cell(1, label, 1, LeftAligned), Cell(4, amount, 1, RightAligned)});
+            break;
+        }
+    }
+    if (!pastCurrentAssets)
+        rows.empty();
+    return cells;
+}
+
+BalanceExportTypes BalanceSheetExportTypes(BalanceLayout layout)
+{
+    if (layout == BalanceLayout::TotalAssetsLayout)
+        return {{QStringLiteral("*.rtf")}, QStringLiteral("*.rtf")};
+    return {{QStringLiteral("*.rtf"), QStringLiteral("*.xls"), QStringLiteral("*.htm")}, QStringLiteral("*.xls")};
+}

@@ -1,0 +1,28 @@
+// The balance sheet's files.
+
+#include "reports/BalanceSheetExport.h"
+
+#include "files/StatementExport.h"
+#include "files/StatementSheet.h"
+
+int WriteBalanceSheetExcel(const QString& path, const BalanceDocumentInput& input, const QString& fontName)
+{
+    StatementSheet sheet(path, fontName, input.businessName, BalanceSheetColumnPixels);
+    for (const BalanceSheetCell& cell : BalanceSheetCells(input)) {
+        sheet.text(cell.row, cell.column, cell.font == 1 ? SheetBold : SheetPlain, SheetAlignment(cell.alignment),
+                   cell.locked, cell.text);
+    }
+    return sheet.close();
+}
+
+int WriteBalanceSheetFile(const QString& path, const QString& type, const BalanceDocumentInput& input,
+                          const QString& fontName, QString& rtf)
+{
+    if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
+        rtf = BalanceSheetCopy(input).rtf;
+        return WriteCodePageTextFile(path, rtf);
+    }
+    if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
+        return WriteCodePageTextFile(path, BalanceSheetPage(input) + QStringLiteral("\r\n"));
+    return WriteBalanceSheetExcel(path, input, fontName);
+}

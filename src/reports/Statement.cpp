@@ -1,0 +1,92 @@
+#include "reports/Statement.h"
+
+#include "core/DateStyle.h"
+#include "core/EmailDraft.h"
+#include "core/Lookups.h"
+#include "core/MarkupEscapes.h"
+#include "files/InvoiceContent.h"
+#include "files/InvoiceEmail.h"
+#include "ledger/LedgerAmounts.h"
+#include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
+#include "reports/DocumentText.h"
+
+namespace {
+
+QString HeadingCell(const QString& width, int id)
+{
+    const QString heading = QStringLiteral("<b><center>") + HtmlEscape(LoadResString(id)) + QStringLiteral("</center></b></td>");
+    if (width.isEmpty())
+        return QStringLiteral("<td>") + heading;
+    return QStringLiteral("<td width=\"") + width + QStringLiteral("\" style=\"border:none\">") + heading;
+}
+
+QString Cell(const QString& text)
+{
+    return HtmlCell(u"", HtmlEscape(text));
+}
+
+// An amount: our own number text, never read as a formula.
+QString RightCell(const QString& text)
+{
+    return QStringLiteral("<td align=\"right\">") + HtmlEscape(text) + QStringLiteral("</td>");
+}
+
+} // namespace
+
+StatementTexts::StatementTexts(const Book& book) : m_book(book), m_index(book) {}
+
+const QString& StatementTexts::accountName(Currency folio) const
+{
+    const int slot = m_index.accountSlot(folio);
+    return slot >= 0 && std::size_t(slot) < m_book.AccName.size() ? m_book.AccName[std::size_t(slot)] : m_none;
+}
+
+QStringList StatementAddress(const Book& book, Currency account)
+{
+    const int slot = AccountSlotByFolio(book, account);
+    if (slot < 0 || std::size_t(slot) >= book.AccAddress.size())
+        return {};
+    return AddressLines(book.AccAddress[std::size_t(slot)]);
+}
+
+QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale& locale, DateValue today)
+{
+    if (!s.rows)
+        return {};
+    QString html = HtmlLetterhead(book.Settings) + QStringLiteral("<p>");
+    for (const QString& line : StatementAddress(book, s.account))
+        html += HtmlEscape(line) + QStringLiteral("<br>");
+    html += QStringLiteral("<br><br><b>") + HtmlEscape(LoadResString(280)) + QStringLiteral(" </b>") +
+        HtmlEscape(locale.formatShortDate(DateToQDate(today))) + QStringLiteral("<br><br>");
+    html += QStringLiteral("<b><center>") + HtmlEscape(s.accountName) + QStringLiteral(" (") + HtmlEscape(s.folioText) +
+        QStringLiteral(")<br><br>") + HtmlEscape(s.startText) + QStringLiteral(" to ") + HtmlEscape(s.endText);
+    html += QStringLiteral("<br>") + QString(94, QLatin1Char('_')) + QStringLiteral("<br></b>");
+    html += QStringLiteral("<table style=\"border:none; Width:840px; font-size:12px\">");
+    html += QStringLiteral("<tr>") + HeadingCell(QStringLiteral("8%"), 175) + HeadingCell(QStringLiteral("12%"), 174) +
+        HeadingCell(QString(), 176) + HeadingCell(QStringLiteral("15%"), 162) + HeadingCell(QStringLiteral("15%"), 163) +
+        HeadingCell(QStringLiteral("15%"), 155) + QStringLiteral("</tr>");
+
+    const int places = book.Settings.TAccountDecimals;
+    AmountStyle amounts = LedgerPrintStyle(places);
+    amounts.blankAtZero = true;
+    BalanceMarkCarry balances(LedgerPrintStyle(places));
+    const LedgerRows& rows = *s.rows;
+    StatementTexts texts(book);
+    const auto bookDate = [](DateValue d) { return FormatEntryDate(d); };
+    for (std::int32_t r = 0; r < rows.RowCount; ++r) {
+        const auto k = std::size_t(r);
+        html += QStringLiteral("<tr>") + Cell(texts.date(rows.RowDate[k], bookDate)) + Cell(rows.id(r)) +
+            Cell(texts.accountName(rows.RowContraFolio[k])) + RightCell(LedgerAmountText(rows.RowDebit[k], amounts)) +
+            RightCell(LedgerAmountText(rows.RowCredit[k], amounts)) + RightCell(balances.text(rows.RowBalance[k])) +
+            QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></p></font></center></body></html>");
+    return html;
+}
+
+QString StatementSubject(const Book& book, const StatementOf& s)
+{
+    return HeaderText(book.Settings.BusinessName.text() + QStringLiteral(", ") + s.accountName + QStringLiteral(", ") +
+                      s.startText + QStringLiteral(" to ") + s.endText);
+}

@@ -1,0 +1,31 @@
+#include "reports/TrialBalanceDocument.h"
+
+#include "core/CurrencyDigits.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/LongDates.h"
+#include "ledger/LedgerAmounts.h"
+#include "platform/StringTable.h"
+
+TrialBalanceTotals SumTrialBalance(const std::vector<TrialBalanceRow>& rows)
+{
+    TrialBalanceTotals totals;
+    for (const TrialBalanceRow& row : rows) {
+        if (row.balance > Currency())
+            totals.debit += row.balance;
+        else if (row.balance < Currency())
+            totals.credit -= row.balance;
+    }
+    return totals;
+}
+
+QString TrialBalanceAmountText(Currency amount, int decimals)
+{
+    LeadingDecimal magnitude = DecimalOfCurrency(amount);
+    magnitude.negative = false;
+    return FormatDecimal(magnitude, LedgerPrintStyle(decimals), CurrentNumberChars());
+}
+
+QString TrialBalanceTitle(DateValue asAtDate)
+{
+    return LoadResString(167) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+}

@@ -1,0 +1,143 @@
+#include "core/Tmain.h"
+#include "platform/RecordingCanvas.h"
+#include "RecordedTexts.h"
+#include "reports/StatementPrint.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cash 110 (address "Mr X", "Town"): 50 brought forward, 20 credited against Sales.
+class StatementPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = TheBook();
+        Book& book = TheBook() = LedgerChartBook();
+        book.Settings.DateStyleIndex = 2;
+        book.Settings.TAccountDecimals = 2;
+        book.Settings.BusinessName = QStringLiteral("Acme");
+        book.AccAddress[0] = QStringLiteral("Mr X\r\nTown");
+        AppendEntry(book, "1", {{DebitLine, 110, 50}, {CreditLine, 400, 50}}, "_", Jan(1));
+        AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "_", Jan(5));
+        build();
+    }
+    void TearDown() override { TheBook() = saved; }
+    void build(const QString& name = QStringLiteral("Cash"))
+    {
+        ledger = BuildRunningBalance(TheBook(), {name, Jan(3), Jan(31)});
+        s = {&ledger.rows, ledger.LedgerAccount, name, "110", "03/01/2024", "31/01/2024"};
+    }
+    CanvasRecording print(double scale = 1.0, CanvasPage page = CanvasPage{12000, 15840, 11400, 15000})
+    {
+        RecordingCanvas canvas(page);
+        canvas.AutoPageBreak = true;
+        DrawStatementDocument(canvas, TheBook(), s, scale);
+        return canvas.recording();
+    }
+    static const RecordedText& Find(const CanvasRecording& r, const QString& text, int nth = 0)
+    {
+        return FindRecordedText(r, text, nth);
+    }
+    static double Width(const RecordedText& t) { return RecordedWidth(t); }
+
+    ScopedLocale locale{DayFirstLocale()};
+    Book saved;
+    RunningBalanceLedger ledger;
+    StatementOf s;
+};
+
+} // namespace
+
+TEST_F(StatementPrint, PlacesOnTheFirstPage)
+{
+    const CanvasRecording r = print();
+    EXPECT_EQ(r.pages, 1);
+    // W 11400, X1 1740, c2 1938, c3 3192, c4 1710, c5 1710; regular 8.16
+    // points are 81.6 twips a character, bold 89.76.
+    const struct {
+        const char* text;
+        double x;
+        bool bold;
+        double size;
+    } places[] = {
+        {"Mr X", 2268, false, 10},
+        {"Town", 2268, false, 10},
+        {"Cash (110)", (12000 - 1210) / 2.0, true, 11},
+        {"03/01/2024 To 31/01/2024", (12000 - 24 * 89.76) / 2, true, 8.16},
+        {"Page 1", 11400 - 730 - 6 * 89.76, true, 8.16},
+        {"Date", 1740 - 7 * 89.76, true, 8.16},
+        {"No.", 1740 + (1938 - 3 * 89.76) / 2, true, 8.16},
+        {"Balance", 11400 - 11 * 89.76, true, 8.16},
+        {"05/01/2024", 1740 - 10 * 81.6, false, 8.16},
+        {"2", 1740 + 2 * 81.6, false, 8.16},
+        {"Sales", 1740 + 1938, false, 8.16},
+        {"20.00", 10290 - 9 * 81.6, false, 8.16},
+        {"30.00 Dr", 11200 - 8 * 81.6, false, 8.16},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.text);
+        const RecordedText& t = Find(r, QString::fromLatin1(place.text));
+        EXPECT_NEAR(t.x, place.x, 1e-6);
+        EXPECT_EQ(t.font.Bold, place.bold);
+        EXPECT_DOUBLE_EQ(t.font.Size, place.size);
+    }
+    EXPECT_EQ(Find(r, "Mr X").y, 2835);
+    // The b/f row: its date and balance, no number, account or amounts.
+    EXPECT_FALSE(r.textsInOrder().contains(QStringLiteral("0.00")));
+    EXPECT_EQ(Find(r, "50.00 Dr").y, Find(r, "03/01/2024").y);
+    // The letterhead comes first, the rule spans the printable width.
+    EXPECT_EQ(r.textsInOrder().first(), QStringLiteral("Acme"));
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_EQ(r.lines[0].x1, 0);
+    EXPECT_EQ(r.lines[0].x2, 11400);
+}
+
+TEST_F(StatementPrint, EachCopyIsWholeFromPageOneWithItsOwnDrCrCarry)
+{
+    const CanvasRecording first = print(), second = print();
+    EXPECT_EQ(first.textsInOrder(), second.textsInOrder());
+    EXPECT_EQ(second.textsInOrder().count(QStringLiteral("Page 1")), 1);
+    EXPECT_TRUE(second.textsInOrder().contains(QStringLiteral("Mr X")));
+}
+
+TEST_F(StatementPrint, AnOverflowPageStartsWithItsNumberAndNoHeadings)
+{
+    for (int i = 0; i < 40; ++i)
+        AppendEntry(TheBook(), "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
+    build();
+    const CanvasRecording r = print(1.0, CanvasPage{12000, 8000, 11400, 7000});
+    ASSERT_GE(r.pages, 2);
+    QStringList secondPage;
+    for (const RecordedText& t : r.texts) {
+        if (t.page == 2)
+            secondPage << t.text;
+        EXPECT_LE(t.y + RecordingCanvas::FixedLineHeight(t.font), 7000) << t.text.toStdString();
+    }
+    ASSERT_FALSE(secondPage.isEmpty());
+    EXPECT_EQ(secondPage.first(), QStringLiteral("Page 2"));
+    EXPECT_EQ(Find(r, "Page 2").y, RecordingCanvas::FixedLineHeight(Find(r, "Page 2").font));
+    EXPECT_FALSE(secondPage.contains(QStringLiteral("Date")));
+    EXPECT_FALSE(secondPage.contains(QStringLiteral("Acme")));
+}
+
+TEST_F(StatementPrint, NoAddressAndHalfTheTextSize)
+{
+    TheBook().AccAddress[0].clear();
+    const CanvasRecording r = print(0.5);
+    const RecordedText& title = Find(r, "Cash (110)");
+    EXPECT_DOUBLE_EQ(title.font.Size, 5.5);
+    EXPECT_DOUBLE_EQ(Find(r, "05/01/2024").font.Size, 4.08);
+    // Five empty lines of the letterhead's size under the 2835 mark.
+    EXPECT_DOUBLE_EQ(title.y, 2835 + 5 * RecordingCanvas::FixedLineHeight(CanvasFont{"Arial", 5, false}));
+
+    // An account no chart slot holds prints no address, not slot 0's.
+    TheBook().AccAddress[0] = QStringLiteral("Mr X");
+    TheBook().AccAddress[1] = QStringLiteral("Slot one");
+    build(QStringLiteral("Nobody"));
+    const QStringList texts = print().textsInOrder();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Mr X")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Slot one")));
+}
