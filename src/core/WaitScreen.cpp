@@ -15,7 +15,43 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <chrono>
+
 namespace {
+
+std::int64_t SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::function<std::int64_t()>& WaitClock()
+{
+    static std::function<std::int64_t()> clock = SteadyMs;
+    return clock;
+}
+
+// While the work runs with its wait window not yet shown, nothing blocks the
+// other windows modally: the window system's requests to close one (its
+// close box) are refused here, as a shown modal window has them refused.
+// Keys and clicks are not taken meanwhile (the work yields without them).
+// A modal window the work itself shows (a message) handles its own.
+class CloseRequestGuard : public QObject {
+public:
+    explicit CloseRequestGuard(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    ~CloseRequestGuard() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window system's request reaches the widget as a spontaneous
+        // close event; the program's own close() does not.
+        if (event->type() != QEvent::Close || !event->spontaneous() || !watched->isWidgetType()
+            || QApplication::activeModalWidget())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 
 QFont waitScreenFont(double pointSize, bool italic)
 {
@@ -90,6 +126,8 @@ void WaitScreen::Form_Load()
 void WaitScreen::Form_Unload()
 {
     m_unloading = true;
+    delete m_closeGuard;
+    m_closeGuard = nullptr;
     // Input that arrived while the operation ran is taken here, while the
     // other windows are still blocked, so none of it reaches them afterwards.
     if (isVisible())
@@ -142,9 +180,28 @@ void WaitScreen::ShowFor(QWidget* owner)
     if (owner && parentWidget() != owner)
         setParent(owner, windowFlags());
     setWindowModality(Qt::ApplicationModal);
+    if (!m_closeGuard)
+        m_closeGuard = new CloseRequestGuard(this);
+    m_asked = true;
+    m_askedAt = WaitClock()();
+    showWhenDue();
+}
+
+void WaitScreen::SetClock(std::function<std::int64_t()> nowMs)
+{
+    WaitClock() = nowMs ? std::move(nowMs) : std::function<std::int64_t()>(SteadyMs);
+}
+
+bool WaitScreen::showWhenDue()
+{
+    if (isVisible())
+        return true;
+    if (!m_asked || WaitClock()() - m_askedAt < ShowDelayMs)
+        return false;
     show();
     raise();
     showProgress();
+    return true;
 }
 
 void WaitScreen::showProgress()
@@ -178,8 +235,9 @@ void StepProgress()
     }
     window->showProgress();
     // While the window shows modally, clicks and keys meant for other
-    // windows are discarded here; without it they wait for the work to end.
-    if (window->isVisible() && window->isModal())
+    // windows are discarded here; before it shows (or without it) they
+    // wait for the work to end.
+    if (window->showWhenDue() && window->isModal())
         QCoreApplication::processEvents();
     else
         DoEvents();

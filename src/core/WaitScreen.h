@@ -1,13 +1,18 @@
 #pragma once
 // The wait window of long operations over the journal: an activity word, a
-// bar that grows one step every ProgressStep lines and a percentage. While
-// it shows it blocks input to the program's other windows, so the book
-// cannot change under the operation.
+// bar that grows one step every ProgressStep lines and a percentage. It
+// appears only when the work still runs ShowDelayMs after it was asked for,
+// so short work never flashes one. From the moment it is asked for, the
+// program's other windows take no input and cannot be closed, so the book
+// cannot change under the operation; keys and clicks of that time wait for
+// the work to end, or go to the window once it shows.
 
 #include "core/WaitScreenProgress.h"
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -23,9 +28,18 @@ public:
     // Unloads the window (if loaded) and puts the default pointer back.
     static void Unload();
 
-    // Shows the window over its owner, centred on it, blocking input to
-    // every other window until it is unloaded.
+    // How long the work runs before the window appears.
+    static constexpr std::int64_t ShowDelayMs = 300;
+
+    // Asks for the window over its owner, centred on it: from now on every
+    // other window is blocked until it is unloaded, and the first step of
+    // the work ShowDelayMs or more after this call shows it, with the
+    // progress made so far.
     void ShowFor(QWidget* owner);
+
+    // The milliseconds clock the delay is measured with (a steady clock);
+    // tests put their own. An empty function puts the steady clock back.
+    static void SetClock(std::function<std::int64_t()> nowMs);
 
     QLabel* Label2 = nullptr;               // activity word
     QFrame* shape1 = nullptr;               // trough
@@ -34,6 +48,9 @@ public:
 
     // Puts ProgressWidth on the bar and the percentage labels.
     void showProgress();
+
+    // Shows the asked-for window once the delay has passed; true when it shows.
+    bool showWhenDue();
 
     // The unload event, run by the registry: takes the input that waited
     // and puts the default pointer back.
@@ -50,6 +67,9 @@ private:
     WaitScreen();
     void Form_Load();
     bool m_unloading = false;
+    bool m_asked = false;           // ShowFor was called
+    std::int64_t m_askedAt = 0;     // when, by the clock
+    QObject* m_closeGuard = nullptr; // refuses the window system's close requests meanwhile
 };
 
 // Advances the wait window's bar by one step and lets the window repaint.

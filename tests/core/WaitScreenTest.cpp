@@ -1,6 +1,7 @@
 #include "core/WaitScreen.h"
 #include "core/Tmain.h"
 #include "platform/Pointer.h"
+#include "platform/Twips.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ protected:
     {
         savedLastLine = TheBook().LastLine;
         savedFont = TheBook().Settings.AppFontName;
+        WaitScreen::SetClock([this] { return now; });
     }
     void TearDown() override
     {
@@ -26,6 +28,7 @@ protected:
         SetScreenPointer(PointerShape::Default);
         TheBook().LastLine = savedLastLine;
         TheBook().Settings.AppFontName = savedFont;
+        WaitScreen::SetClock({});
     }
 
     // A caller's loop over lines 0..lastLine, stepping as every caller does.
@@ -37,6 +40,7 @@ protected:
         }
     }
 
+    std::int64_t now = 1000; // the clock the wait window's delay is measured with
     std::int32_t savedLastLine = -1;
     TaggedText savedFont;
 };
@@ -145,6 +149,8 @@ TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUs
     {
         const ScopedWaitScreen wait(&owner, WaitActivity::Saving);
         WaitScreen* screen = WaitScreen::Instance();
+        now += WaitScreen::ShowDelayMs;
+        StepProgress();
         EXPECT_TRUE(screen->isVisible());
         EXPECT_EQ(screen->parentWidget(), &owner);
         EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
@@ -160,6 +166,81 @@ TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUs
     EXPECT_FALSE(WaitScreen::IsLoaded()) << "the scope's end unloads it";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
+// The window appears only for work still running 300 ms after it was asked
+// for, at the first step from then on, with the progress made so far; work
+// that ends sooner never shows it, though the hourglass shows meanwhile.
+TEST_F(WaitScreenTest, ItShowsOnlyForWorkStillRunningAfterThreeHundredMilliseconds)
+{
+    EXPECT_EQ(WaitScreen::ShowDelayMs, 300);
+    TheBook().LastLine = 98; // one step per line
+    QWidget owner;
+    owner.show();
+    struct Case {
+        const char* what;
+        std::int64_t msPerStep;
+        int stepsBeforeShown; // -1: never shown
+    };
+    const Case cases[] = {
+        {"99 steps in 297 ms", 3, -1},
+        {"the 100th step at 300 ms", 3, 100},
+        {"every step 1 s", 1000, 1},
+        {"all at once", 0, -1},
+    };
+    for (const Case& c : cases) {
+        const ScopedWaitScreen wait(&owner);
+        WaitScreen* screen = WaitScreen::Instance();
+        EXPECT_FALSE(screen->isVisible()) << c.what << ": not at once";
+        EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass) << c.what;
+        int shownAt = -1;
+        const int steps = c.stepsBeforeShown > 0 ? c.stepsBeforeShown : 99;
+        for (int step = 1; step <= steps && shownAt < 0; ++step) {
+            now += c.msPerStep;
+            StepProgress();
+            if (screen->isVisible())
+                shownAt = step;
+        }
+        EXPECT_EQ(shownAt, c.stepsBeforeShown) << c.what;
+        if (shownAt > 0) {
+            EXPECT_EQ(screen->Label1[0]->text(), QString::number(shownAt) + QLatin1Char('%')) << c.what;
+            EXPECT_EQ(screen->Shape2->width(), TwipsToPixels(29 * shownAt)) << c.what;
+            EXPECT_EQ(QApplication::activeModalWidget(), screen) << c.what;
+        }
+    }
+}
+
+// Asked for but not yet shown, the window already keeps the book from
+// changing: the window system's request to close another window (its close
+// box) is refused, as while the window shows; once the work has ended it is not.
+TEST_F(WaitScreenTest, BeforeItShowsTheOtherWindowsCannotBeClosed)
+{
+    QWidget owner;
+    owner.show();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(other.windowHandle());
+    // The window system's request arrives at the native window, which
+    // hands the widget a spontaneous close event.
+    const auto closeBoxClicked = [&other] {
+        QCloseEvent event;
+        QApplication::sendEvent(other.windowHandle(), &event);
+    };
+    {
+        const ScopedWaitScreen wait(&owner);
+        now += WaitScreen::ShowDelayMs - 1;
+        StepProgress();
+        ASSERT_FALSE(WaitScreen::Instance()->isVisible());
+        closeBoxClicked();
+        EXPECT_TRUE(other.isVisible()) << "a window was closed during the work";
+
+        QWidget closedByTheWork; // the program's own closing is not refused
+        closedByTheWork.show();
+        closedByTheWork.close();
+        EXPECT_FALSE(closedByTheWork.isVisible());
+    }
+    closeBoxClicked();
+    EXPECT_FALSE(other.isVisible()) << "the close box does nothing after the work";
 }
 
 TEST_F(WaitScreenTest, SteppingWithoutTheWindowOnlyCounts)
