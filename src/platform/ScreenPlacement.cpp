@@ -1,0 +1,137 @@
+#include "platform/ScreenPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// One coordinate of the frame's near edge, kept inside [low, high - extent].
+int ClampedStart(int start, int extent, int low, int high)
+{
+    return std::clamp(start, low, std::max(low, high - extent));
+}
+
+// The property that marks a window already fitted at its first showing.
+constexpr const char* FittedMark = "nvFittedOnScreen";
+
+// The windows that take part: normal windows and dialogs, not menus, tool
+// tips, drop-down lists or the desktop.
+bool IsPlacedWindow(const QWidget* widget)
+{
+    if (!widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+// Marks a window that has shown but whose frame the window manager has
+// not yet placed.
+constexpr const char* SettlingMark = "nvSettlingOnScreen";
+
+QWidget* WidgetOf(const QObject* windowHandle)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == windowHandle)
+            return widget;
+    }
+    return nullptr;
+}
+
+class ScreenKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The show event comes before the window is handed to the window
+        // system, so the window first appears at the size it keeps.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (IsPlacedWindow(widget) && !widget->property(FittedMark).toBool()) {
+                widget->setProperty(FittedMark, true);
+                widget->setProperty(SettlingMark, true);
+                FitOnScreen(widget);
+            }
+        }
+        // Once shown, the window manager has placed the frame: a window it
+        // put partly outside the area moves in.
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            QWidget* widget = WidgetOf(watched);
+            if (widget && widget->property(SettlingMark).toBool()) {
+                widget->setProperty(SettlingMark, false);
+                FitOnScreen(widget);
+            }
+        }
+        return false;
+    }
+};
+
+QScreen* ScreenOf(const QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(window->geometry().center()))
+        return screen;
+    if (QScreen* screen = window->screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// The frame around a window: the real one once the window system reported
+// it, otherwise the allowance.
+QMargins FrameOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    return known.top() > 0 ? known : FrameAllowance;
+}
+
+} // namespace
+
+QRect FitFrameInside(const QRect& inner, const QMargins& frame, const QRect& available)
+{
+    const int width = std::max(1, std::min(inner.width(), available.width() - frame.left() - frame.right()));
+    const int height = std::max(1, std::min(inner.height(), available.height() - frame.top() - frame.bottom()));
+    const int frameWidth = width + frame.left() + frame.right();
+    const int frameHeight = height + frame.top() + frame.bottom();
+    const int left = ClampedStart(inner.left() - frame.left(), frameWidth, available.left(), available.right() + 1);
+    const int top = ClampedStart(inner.top() - frame.top(), frameHeight, available.top(), available.bottom() + 1);
+    return {left + frame.left(), top + frame.top(), width, height};
+}
+
+void FitOnScreen(QWidget* window)
+{
+    const QScreen* screen = ScreenOf(window);
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = FrameOf(window);
+    const QRect inner = window->geometry();
+    const QRect fitted = FitFrameInside(inner, frame, available);
+    if (fitted == inner)
+        return;
+    const QSize least = window->minimumSize();
+    if (least.width() > fitted.width() || least.height() > fitted.height())
+        window->setMinimumSize(least.boundedTo(fitted.size()));
+    // Before it shows, a window the program did not place is left for the
+    // window manager to place and only takes its size; once placed (or when
+    // the program placed it) the inner area moves too, so that the window
+    // system puts the frame around it inside the area.
+    const bool placed = window->windowHandle() && window->windowHandle()->isExposed();
+    if (!placed && !window->testAttribute(Qt::WA_Moved))
+        window->resize(fitted.size());
+    else
+        window->setGeometry(fitted);
+}
+
+void KeepWindowsOnScreen(QApplication& application)
+{
+    application.installEventFilter(new ScreenKeeper(&application));
+}
