@@ -232,6 +232,7 @@ void TAcount::createRows()
     CompShadow->hide();
     for (int i = 1; i <= 2; ++i) {
         CompoundEntry[std::size_t(i)] = new ImageControl(CompoundPicture(), eBox);
+        CompoundEntry[std::size_t(i)]->takeKeyboard();
         CompoundEntry[std::size_t(i)]->hide();
     }
     CalcCompound = new ImageControl(SumPicture(), eBox);
@@ -245,9 +246,11 @@ void TAcount::setTabOrderOfFields()
     QList<QWidget*> order{JournalID, Datetext->DateX};
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << DebitFolio[k] << DebitAccName[k] << DebitAmountText[k];
+    // Each side's "+" (add a line) follows its last row.
+    order << CompoundEntry[1];
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << CreditFolio[k] << CreditAccName[k] << CreditAmountText[k];
-    order << AccNote << Command1;
+    order << CompoundEntry[2] << AccNote << Command1;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
