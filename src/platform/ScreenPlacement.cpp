@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 
@@ -58,6 +60,22 @@ protected:
                 widget->setProperty(FittedMark, true);
                 widget->setProperty(SettlingMark, true);
                 FitOnScreen(widget);
+            }
+        }
+        // A window manager may size a window below the least size the window
+        // asked for (when another program asks it to, say): the window takes
+        // back its least size, which its layout needs to show whole.
+        if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (IsPlacedWindow(widget) && widget->property(FittedMark).toBool()) {
+                const QSize least = widget->minimumSize();
+                if (widget->width() < least.width() || widget->height() < least.height()) {
+                    QPointer<QWidget> guarded(widget);
+                    QTimer::singleShot(0, widget, [guarded] {
+                        if (guarded)
+                            guarded->resize(guarded->size().expandedTo(guarded->minimumSize()));
+                    });
+                }
             }
         }
         // Once shown, the window manager has placed the frame: a window it
@@ -133,5 +151,10 @@ void FitOnScreen(QWidget* window)
 
 void KeepWindowsOnScreen(QApplication& application)
 {
-    application.installEventFilter(new ScreenKeeper(&application));
+    const QString name = QStringLiteral("nvScreenKeeper");
+    if (application.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* keeper = new ScreenKeeper(&application);
+    keeper->setObjectName(name);
+    application.installEventFilter(keeper);
 }

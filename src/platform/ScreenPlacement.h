@@ -26,5 +26,5 @@ QRect FitFrameInside(const QRect& inner, const QMargins& frame, const QRect& ava
 void FitOnScreen(QWidget* window);
 
 // Makes every top-level window of the application pass FitOnScreen as it
-// first shows.
+// first shows, and keeps it from then on at least at its minimum size.
 void KeepWindowsOnScreen(QApplication& application);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 TEST(ScreenPlacement, AFrameIsKeptInsideTheAreaShrinkingOnlyWhatDoesNotFit)
@@ -57,4 +58,20 @@ TEST(ScreenPlacement, EveryWindowIsFittedAsItFirstShows)
     window.show();
     EXPECT_LE(window.width(), area.width());
     EXPECT_LE(window.height(), area.height());
+}
+
+TEST(ScreenPlacement, AWindowSizedBelowItsMinimumByTheWindowSystemTakesItBack)
+{
+    KeepWindowsOnScreen(*qApp);
+    QWidget window;
+    window.setMinimumSize(300, 200);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(window.windowHandle());
+    // As a window manager does, past the size hints.
+    window.windowHandle()->resize(150, 100);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GE(window.width(), 300);
+    EXPECT_GE(window.height(), 200);
 }
