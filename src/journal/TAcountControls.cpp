@@ -246,11 +246,12 @@ void TAcount::setTabOrderOfFields()
     QList<QWidget*> order{JournalID, Datetext->DateX};
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << DebitFolio[k] << DebitAccName[k] << DebitAmountText[k];
-    // Each side's "+" (add a line) follows its last row.
-    order << CompoundEntry[1];
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << CreditFolio[k] << CreditAccName[k] << CreditAmountText[k];
-    order << CompoundEntry[2] << AccNote << Command1;
+    // The "+" buttons (add a debit or a credit line) come after New Entry,
+    // so that typing an entry field by field runs on as before, and the
+    // chain goes on from them to the first field.
+    order << AccNote << Command1 << CompoundEntry[1] << CompoundEntry[2];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

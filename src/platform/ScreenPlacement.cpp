@@ -36,15 +36,6 @@ bool IsPlacedWindow(const QWidget* widget)
 // not yet placed.
 constexpr const char* SettlingMark = "nvSettlingOnScreen";
 
-QWidget* WidgetOf(const QObject* windowHandle)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == windowHandle)
-            return widget;
-    }
-    return nullptr;
-}
-
 class ScreenKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -78,11 +69,13 @@ protected:
                 }
             }
         }
-        // Once shown, the window manager has placed the frame: a window it
-        // put partly outside the area moves in.
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            QWidget* widget = WidgetOf(watched);
-            if (widget && widget->property(SettlingMark).toBool()) {
+        // Once the window manager has placed the frame (the window moves
+        // into it and the frame is known), a window it put partly outside
+        // the area moves in.
+        if (event->type() == QEvent::Move && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->property(SettlingMark).toBool() && widget->isVisible()
+                && widget->frameGeometry() != widget->geometry()) {
                 widget->setProperty(SettlingMark, false);
                 FitOnScreen(widget);
             }
@@ -138,11 +131,11 @@ void FitOnScreen(QWidget* window)
     const QSize least = window->minimumSize();
     if (least.width() > fitted.width() || least.height() > fitted.height())
         window->setMinimumSize(least.boundedTo(fitted.size()));
-    // Before it shows, a window the program did not place is left for the
-    // window manager to place and only takes its size; once placed (or when
-    // the program placed it) the inner area moves too, so that the window
+    // Until the window manager has framed it, a window the program did not
+    // place is left for the window manager to place and only takes its
+    // size; once framed (or when the program placed it) the inner area moves too, so that the window
     // system puts the frame around it inside the area.
-    const bool placed = window->windowHandle() && window->windowHandle()->isExposed();
+    const bool placed = window->frameGeometry() != window->geometry();
     if (!placed && !window->testAttribute(Qt::WA_Moved))
         window->resize(fitted.size());
     else

@@ -108,23 +108,27 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
     }
 }
 
-TEST_F(EntryCommands, EachSidesPlusFollowsItsLastRowInTheTabOrderAndAddsALineFromTheKeyboard)
+TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTheKeyboard)
 {
     TAcount& w = openActive();
     showBook(NumberedEntries(1), 0);
     w.Command1_Click();
+    // An entry typed field by field still runs from the debit to the credit side.
+    w.DebitAmountText[0]->setFocus();
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.CreditFolio[0]);
     const struct {
         const char* side;
-        QWidget* lastField;
+        QWidget* before;
         int plus;
         Qt::Key key;
     } cases[] = {
-        {"debit", w.DebitAmountText[0], 1, Qt::Key_Space},
-        {"credit", w.CreditAmountText[0], 2, Qt::Key_Return},
+        {"debit", w.Command1, 1, Qt::Key_Space},
+        {"credit", w.CompoundEntry[1], 2, Qt::Key_Return},
     };
     for (const auto& c : cases) {
-        c.lastField->setFocus();
-        QTest::keyClick(c.lastField, Qt::Key_Tab);
+        c.before->setFocus();
+        QTest::keyClick(c.before, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w.CompoundEntry[std::size_t(c.plus)]) << c.side;
         const std::int32_t before = TheBook().LastLine;
         QTest::keyClick(w.CompoundEntry[std::size_t(c.plus)], c.key);
