@@ -5,6 +5,7 @@
 #include "journal/StartupValues.h"
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     LetOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
+    // Every window opens whole inside the screen's available area.
+    KeepWindowsOnScreen(app);
     // The e-mail drafts of earlier sessions go, unless another copy of the
     // program may still be handing one of its own to the mail program.
     if (!AnotherInstanceRunning())

@@ -204,6 +204,8 @@ void RecurringEntries::createRow(int row)
     CrDrLabel[k]->resize(TwipsToPixels(GroupSideLabelWidth), TwipsToPixels(BoxHeight));
     CrDrLabel2[k] = new QLabel(eBox);
     CrDrLabel2[k]->resize(TwipsToPixels(GroupSideLabelWidth), TwipsToPixels(BoxHeight));
+    // The side labels stand clear of the window's left edge.
+    CrDrLabel[k]->setIndent(TwipsToPixels(60));
     Folio[k] = new QLineEdit(eBox);
     Folio[k]->resize(TwipsToPixels(FolioWidth), TwipsToPixels(BoxHeight));
     Folio[k]->setMaxLength(9);
@@ -260,6 +262,10 @@ void RecurringEntries::applyTexts()
     Del_E->setText(LoadResString(121));
     New_E->setText(LoadResString(317));
     Label1->setText(QStringLiteral("Grouping Title :"));
+    // The label ends a little left of the title box, whatever its font.
+    Label1->adjustSize();
+    Label1->move(GroupLabels->x() - Label1->width() - TwipsToPixels(60),
+                 GroupLabels->y() + (GroupLabels->height() - Label1->height()) / 2);
     const QString family = TheBook().Settings.AppFontName;
     GroupLabels->setFont(WithFontFamily(GroupLabels->font(), family));
     for (int row = 0; row < Rows; ++row) {
@@ -328,7 +334,9 @@ void RecurringEntries::Form_Resize()
             if (button->y() == Account_Name[k]->y())
                 button->move(AmountText[k]->geometry().right() + 1, button->y());
         }
-        AccNote[k]->resize(eBox->width() - (scroll + TwipsToPixels(70)), AccNote[k]->height());
+        // The notes box ends short of the scroll bar beside the rows.
+        AccNote[k]->resize(eBox->width() - (TwipsToPixels(GroupSideLabelWidth) + TwipsToPixels(70)),
+                           AccNote[k]->height());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "controls/ImageControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,12 +25,50 @@ void ImageControl::setPressedLook(bool pressed)
     update();
 }
 
+void ImageControl::takeKeyboard()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     if (m_pressedLook)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const double x = width() / 2.0;
+        const double y = height() / 2.0;
+        emit MouseDown(Qt::LeftButton, x, y);
+        emit MouseUp(x, y);
+        break;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

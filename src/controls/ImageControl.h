@@ -3,7 +3,9 @@
 // and reports presses, moves and releases with the pointer's position in
 // pixels from its top-left corner. While it has its "pressed look" it draws
 // nothing, so that the grey twin lying beneath it shows, yet it keeps the
-// mouse until the button is released.
+// mouse until the button is released. One that takes the keyboard stands in
+// the Tab order, shows a dotted frame while it has the focus, and takes
+// Space or Enter as a click at its middle.
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +23,10 @@ public:
 
     QSize sizeHint() const override { return m_picture.size(); }
 
+    // Puts the image in the Tab order (never focused by a click, which
+    // leaves the focus in the field being typed into).
+    void takeKeyboard();
+
 signals:
     void MouseDown(Qt::MouseButton button, double x, double y);
     void MouseMove(double x, double y);
@@ -31,6 +37,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage m_picture;

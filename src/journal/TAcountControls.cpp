@@ -232,6 +232,7 @@ void TAcount::createRows()
     CompShadow->hide();
     for (int i = 1; i <= 2; ++i) {
         CompoundEntry[std::size_t(i)] = new ImageControl(CompoundPicture(), eBox);
+        CompoundEntry[std::size_t(i)]->takeKeyboard();
         CompoundEntry[std::size_t(i)]->hide();
     }
     CalcCompound = new ImageControl(SumPicture(), eBox);
@@ -247,7 +248,10 @@ void TAcount::setTabOrderOfFields()
         order << DebitFolio[k] << DebitAccName[k] << DebitAmountText[k];
     for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
         order << CreditFolio[k] << CreditAccName[k] << CreditAmountText[k];
-    order << AccNote << Command1;
+    // The "+" buttons (add a debit or a credit line) come after New Entry,
+    // so that typing an entry field by field runs on as before, and the
+    // chain goes on from them to the first field.
+    order << AccNote << Command1 << CompoundEntry[1] << CompoundEntry[2];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -12,6 +12,7 @@
 
 namespace {
 
+// The least width of a period column; a wider figure widens every column.
 constexpr double ColumnWidth = 1500;
 constexpr double LabelIndent = 150;
 // On paper the label column takes at most this share of the page's width,
@@ -105,7 +106,9 @@ public:
     }
 
     // The right edge of column j.
-    double columnEnd(int j) const { return m_x0 + (j - m_firstColumn) * ColumnWidth * m_scale; }
+    double columnEnd(int j) const { return m_x0 + (j - m_firstColumn) * m_column * m_scale; }
+    // The width of a column before the scale (ColumnWidth or wider).
+    void setColumnWidth(double width) { m_column = width; }
     void setFirstColumn(int j) { m_firstColumn = j; }
     // Account names clipped to this width (0: not clipped).
     void setLabelRoom(double width) { m_labelRoom = width; }
@@ -142,7 +145,38 @@ private:
     bool m_baseBold;
     int m_firstColumn = 1;
     double m_labelRoom = 0;
+    double m_column = ColumnWidth;
 };
+
+// The width of the grid's period columns in the canvas's font: as wide as
+// its widest figure (set bold, as the totals are) and a gap, never less
+// than ColumnWidth; on paper in the units the print scale multiplies. The
+// largest and the smallest amount are the widest.
+double GridColumnWidth(Canvas& target, const CashFlowGrid& grid, double scale = 1)
+{
+    const ComparativeStatement& s = grid.statement;
+    const FlowTotals& t = grid.totals;
+    Currency largest, smallest;
+    const auto take = [&](Currency value) {
+        largest = std::max(largest, value);
+        smallest = std::min(smallest, value);
+    };
+    for (const FlowSection* section : {&s.inflows, &s.outflows}) {
+        for (int r = 1; r <= section->count(); ++r) {
+            for (int j = 1; j <= s.BoundaryCount; ++j)
+                take(section->at(r, j));
+        }
+    }
+    for (const std::vector<Currency>* values : {&t.InflowTotals, &t.OutflowTotals, &t.beginning, &t.ending}) {
+        for (Currency value : *values)
+            take(value);
+    }
+    const bool bold = target.Font.Bold;
+    target.Font.Bold = true;
+    const double width = AmountColumnWidth(target, {grid.amount(largest), grid.amount(smallest)}, LabelIndent, 0);
+    target.Font.Bold = bold;
+    return std::max(ColumnWidth, width / scale);
+}
 
 double LineHeight(Canvas& target)
 {
@@ -176,12 +210,15 @@ CashFlowHits DrawCashFlowOnWindow(Canvas& target, const CashFlowGrid& grid, cons
         target.Box(0, y, width, y + h, QColor::fromRgb(i % 2 == 0 ? StripeGrey : StripeWhite), true);
     }
 
-    const double x0 = layout.LabelWidth + mX;
+    // A wider column widens the first one too, leaving the labels their room.
+    const double column = GridColumnWidth(target, grid);
+    const double x0 = layout.LabelWidth + (column - ColumnWidth) + mX;
     LinePainter painter(target, grid, mX, x0, 1, baseBold);
     painter.setFirstColumn(first);
+    painter.setColumnWidth(column);
     // The columns whose figures can reach into the target.
-    const int firstVisible = std::max(first, first + int(std::floor(-x0 / ColumnWidth)));
-    const int lastVisible = std::min(count, first + int(std::ceil((width - x0) / ColumnWidth)) + 1);
+    const int firstVisible = std::max(first, first + int(std::floor(-x0 / column)));
+    const int lastVisible = std::min(count, first + int(std::ceil((width - x0) / column)) + 1);
 
     const std::vector<GridLine> lines = GridLines(grid);
     const int inflowCount = grid.statement.inflows.count();
@@ -205,7 +242,7 @@ CashFlowHits DrawCashFlowOnWindow(Canvas& target, const CashFlowGrid& grid, cons
             painter.draw(line, y, firstVisible, lastVisible);
     }
     target.Font.Bold = true;
-    hits.headingEndX = painter.columnEnd(count) + ColumnWidth;
+    hits.headingEndX = painter.columnEnd(count) + column;
 
     // The header band the selector boxes stand on.
     const QColor face = QGuiApplication::palette().color(QPalette::Button);
@@ -230,11 +267,13 @@ bool PrintCashFlowGrid(Canvas& printer, const CashFlowGrid& grid, const CashFlow
     // A label column wider than its share of the page is cut to it, and the
     // account names clipped short of the first column's figures.
     const double widest = MaxPrintedLabelShare * printer.ScaleWidth();
-    const double x0 = std::min(layout.LabelWidth, widest);
-    const int perPage = std::max(1, int(std::floor((printer.ScaleWidth() - x0) / (ColumnWidth * scale))) + 1);
+    const double column = GridColumnWidth(printer, grid, scale);
+    const double x0 = std::min(layout.LabelWidth, widest) + (column - ColumnWidth) * scale;
+    const int perPage = std::max(1, int(std::floor((printer.ScaleWidth() - x0) / (column * scale))) + 1);
     LinePainter painter(printer, grid, 0, x0, scale, baseBold);
+    painter.setColumnWidth(column);
     if (layout.LabelWidth > widest)
-        painter.setLabelRoom(std::max(1.0, x0 - LabelIndent - (ColumnWidth + LabelIndent) * scale));
+        painter.setLabelRoom(std::max(1.0, x0 - LabelIndent - (column + LabelIndent) * scale));
     const std::vector<GridLine> lines = GridLines(grid);
     bool ok = true;
     double y = mY + h;

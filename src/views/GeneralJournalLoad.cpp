@@ -102,6 +102,9 @@ void GeneralJournal::createControls()
     FolioChoiceTx->setGeometry(528, 4, 73, 23);
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(660, 9, 16, 19);
+    // A transparent overlay in the design: it shows nothing and takes no
+    // click, so it never covers the page arrows or the account box.
+    ButtonUd1->hide();
 
     JJournal = new KelVerticalScroll(m_client);
     JJournal->setBackColor(std::uint32_t(0xC0FFFF));

@@ -131,6 +131,9 @@ void Report::createControls()
     FolioChoiceTx->setGeometry(520, 4, 73, 24);
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(651, 6, 16, 19);
+    // A transparent overlay in the design: it shows nothing and takes no
+    // click, so it never covers the page arrows or the account box.
+    ButtonUd1->hide();
 
     Line2 = NewRule(m_client, false);
     Line1 = NewRule(m_client, true);

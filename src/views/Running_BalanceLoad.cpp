@@ -106,6 +106,9 @@ void Running_Balance::createControls()
 
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(786, 6, 16, 19);
+    // A transparent overlay in the design: it shows nothing and takes no
+    // click, so it never covers the page arrows or the account box.
+    ButtonUd1->hide();
 
     CalcButtonDown = new ImageControl(StatementButtonPicture(0, true), m_client);
     CalcButtonDown->setGeometry(6, 3, 25, 26);

@@ -371,3 +371,33 @@ TEST(StoredWindowPlace, OnlyAFiniteNumberWithinScreenCoordinatesIsTaken)
     for (const Case& c : cases)
         EXPECT_EQ(StoredPlaceCoordinate(QString::fromLatin1(c.stored)), c.pixels) << c.stored;
 }
+
+// Nothing of the editor covers or cuts another: the title label shows
+// whole left of its box, the side labels stand off the window's edge and
+// the notes boxes end before the scroll bar, at the least and a wider size.
+TEST_F(EntryGroupsTest, TheEditorsLabelsAndBoxesStandClearOfEachOther)
+{
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    e.show();
+    for (const int extra : {0, 300}) {
+        e.resize(e.minimumWidth() + extra, e.minimumHeight());
+        QApplication::processEvents();
+        const QRect label = e.Label1->geometry();
+        EXPECT_LE(label.left() + e.Label1->sizeHint().width(), e.GroupLabels->x()) << "title label under its box";
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (e.CrDrLabel[k]->isVisibleTo(&e)) {
+                QLabel* side = e.CrDrLabel[k];
+                const int textLeft = side->x() + side->contentsRect().left() + std::max(0, side->indent());
+                EXPECT_GE(textLeft, 3) << side->text().toStdString() << " touches the edge";
+                EXPECT_LE(textLeft + side->fontMetrics().horizontalAdvance(side->text()), e.Folio[k]->x())
+                    << side->text().toStdString();
+            }
+            if (e.AccNote[k]->isVisibleTo(&e)) {
+                const QPoint right = e.AccNote[k]->mapTo(&e, QPoint(e.AccNote[k]->width(), 0));
+                EXPECT_LE(right.x(), e.ScrollAcc->mapTo(&e, QPoint(0, 0)).x()) << "notes box under the scroll bar";
+            }
+        }
+    }
+}

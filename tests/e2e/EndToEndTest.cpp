@@ -65,6 +65,7 @@ QString EndToEnd::startProgram(const QString& fileName)
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), pathOf(QStringLiteral("cache")));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    environment.insert(programEnvironment);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
     program.setStandardOutputFile(pathOf(QStringLiteral("program.log")));

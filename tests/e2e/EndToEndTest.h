@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ protected:
     QDate scenarioToday(const Book& book, std::int32_t line) const;
 
     Xdo x;
+    // Variables the program is started with beyond the scenarios' own
+    // (a screen scale, say).
+    QProcessEnvironment programEnvironment;
     // The day the scenario began.
     QDate began = QDate::currentDate();
     QProcess program;

@@ -19,6 +19,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,37 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         EXPECT_TRUE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
         EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
         EXPECT_EQ(w.GL[7]->text(), "The Accounts are balanced");
+    }
+}
+
+TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTheKeyboard)
+{
+    TAcount& w = openActive();
+    showBook(NumberedEntries(1), 0);
+    w.Command1_Click();
+    // An entry typed field by field still runs from the debit to the credit side.
+    w.DebitAmountText[0]->setFocus();
+    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.CreditFolio[0]);
+    const struct {
+        const char* side;
+        QWidget* before;
+        int plus;
+        Qt::Key key;
+    } cases[] = {
+        {"debit", w.Command1, 1, Qt::Key_Space},
+        {"credit", w.CompoundEntry[1], 2, Qt::Key_Return},
+    };
+    for (const auto& c : cases) {
+        c.before->setFocus();
+        QTest::keyClick(c.before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.CompoundEntry[std::size_t(c.plus)]) << c.side;
+        const std::int32_t before = TheBook().LastLine;
+        QTest::keyClick(w.CompoundEntry[std::size_t(c.plus)], c.key);
+        EXPECT_EQ(TheBook().LastLine, before + 1) << c.side;
+        // The focus goes on to the new row.
+        EXPECT_EQ(QApplication::focusWidget(), c.plus == 1 ? w.DebitFolio[1] : static_cast<QWidget*>(w.CreditFolio[1]))
+            << c.side;
     }
 }
 

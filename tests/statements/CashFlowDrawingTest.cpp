@@ -246,3 +246,42 @@ TEST(CashFlowDrawing, PrintedGridTallerThanThePaperRepeatsTheHeadingRow)
 }
 
 } // namespace
+
+// No two figures of a line touch, on the window and on paper, whatever
+// size the amounts are: a 12-digit amount widens every period column.
+TEST(CashFlowDrawing, TwelveDigitAmountsKeepClearOfTheNextColumn)
+{
+    Book book = BookBuilder().account(400, "Sales", AccountType::Revenue).account(110, "Cash").build();
+    AppendEntry(book, "1", {Dr(110, 123456789012.34), Cr(400, 123456789012.34)}, "a", Day(2014, 1, 15));
+    AppendEntry(book, "2", {Dr(110, 1), Cr(400, 1)}, "b", Day(2014, 2, 15));
+    const CashFlowGrid grid = GridOf(book);
+    ASSERT_NE(grid.amount(Currency::fromDouble(123456789012.34)).indexOf(QStringLiteral("123,456,789,012.34")), -1);
+
+    Drawn window;
+    Draw(window, grid);
+    RecordingCanvas printer(CanvasPage{30000, 9000, 30000, 9000});
+    CashFlowLayout layout;
+    layout.LabelWidth = 3000;
+    ASSERT_TRUE(PrintCashFlowGrid(printer, grid, layout, 0));
+    const struct {
+        const char* where;
+        const CanvasRecording& r;
+    } cases[] = {{"window", window.canvas.recording()}, {"paper", printer.recording()}};
+    for (const auto& c : cases) {
+        QMap<double, QList<RecordedText>> lines;
+        for (const RecordedText& t : c.r.texts)
+            lines[t.y].append(t);
+        for (QList<RecordedText>& line : lines) {
+            std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            // The figures of each line, past its label (the labels' room is
+            // the label width the window measures from the names).
+            const qsizetype firstFigure = line.first().x < layout.LabelWidth / 2 ? 1 : 0;
+            for (qsizetype i = firstFigure + 1; i < line.size(); ++i) {
+                const RecordedText& left = line[i - 1];
+                EXPECT_LT(left.x + RecordingCanvas::FixedTextWidth(left.text, left.font), line[i].x)
+                    << c.where << ": \"" << left.text.toStdString() << "\" runs into \"" << line[i].text.toStdString()
+                    << "\"";
+            }
+        }
+    }
+}

@@ -463,3 +463,20 @@ TEST_F(ReportTest, PrintCancelledOrAtHalfSize)
     }
     EXPECT_EQ(Shared().PrintTextScale, 1.0f);
 }
+
+TEST_F(ReportTest, ThePageArrowsAreWhatShowsAndTakesTheClickAtAnyWidth)
+{
+    Report& w = make();
+    for (const int width : {808, 1100}) {
+        w.resize(width, 436 + w.menuWidget()->sizeHint().height());
+        for (int i = 0; i < 2; ++i) {
+            QWidget* arrow = w.PNPage[std::size_t(i)];
+            for (const QPoint at : {arrow->geometry().center(), arrow->geometry().topRight() + QPoint(-2, 2)})
+                EXPECT_EQ(arrow->parentWidget()->childAt(at), arrow) << width << " arrow " << i;
+        }
+        QWidget* account = w.tReportAcc;
+        const QPoint right = account->geometry().topRight() + QPoint(-3, account->height() / 2);
+        QWidget* hit = account->parentWidget()->childAt(right);
+        EXPECT_TRUE(hit == account || account->isAncestorOf(hit)) << width << " account box";
+    }
+}

@@ -1,0 +1,77 @@
+#include "platform/ScreenPlacement.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+TEST(ScreenPlacement, AFrameIsKeptInsideTheAreaShrinkingOnlyWhatDoesNotFit)
+{
+    const QRect area(0, 0, 1280, 994);
+    const QMargins frame(4, 24, 4, 8);
+    const struct {
+        const char* what;
+        QRect inner;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", QRect(100, 100, 640, 480), QRect(100, 100, 640, 480)},
+        {"bottom below the edge moves up", QRect(100, 700, 640, 480), QRect(100, 994 - 8 - 480, 640, 480)},
+        {"right of the edge moves left", QRect(900, 100, 640, 480), QRect(1280 - 4 - 640, 100, 640, 480)},
+        {"title above the top moves down", QRect(-50, 0, 640, 480), QRect(4, 24, 640, 480)},
+        {"too tall is made as tall as the area", QRect(10, 10, 640, 1200), QRect(10, 24, 640, 994 - 32)},
+        {"too wide is made as wide as the area", QRect(10, 40, 1356, 480), QRect(4, 40, 1280 - 8, 480)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitFrameInside(c.inner, frame, area), c.fitted) << c.what;
+}
+
+TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideWithItsMinimumLowered)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setMinimumSize(area.width() + 100, 200);
+    window.resize(area.width() + 100, area.height() + 300);
+    window.move(area.topLeft() + QPoint(50, 50));
+    FitOnScreen(&window);
+    const QRect frame = window.geometry().marginsAdded(FrameAllowance);
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_LE(window.minimumWidth(), window.width());
+}
+
+TEST(ScreenPlacement, AWindowThatFitsKeepsItsDesignedSize)
+{
+    QWidget window;
+    window.resize(300, 200);
+    FitOnScreen(&window);
+    EXPECT_EQ(window.size(), QSize(300, 200));
+}
+
+TEST(ScreenPlacement, EveryWindowIsFittedAsItFirstShows)
+{
+    KeepWindowsOnScreen(*qApp);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(area.width() * 2, area.height() * 2);
+    window.show();
+    EXPECT_LE(window.width(), area.width());
+    EXPECT_LE(window.height(), area.height());
+}
+
+TEST(ScreenPlacement, AWindowSizedBelowItsMinimumByTheWindowSystemTakesItBack)
+{
+    KeepWindowsOnScreen(*qApp);
+    QWidget window;
+    window.setMinimumSize(300, 200);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(window.windowHandle());
+    // As a window manager does, past the size hints.
+    window.windowHandle()->resize(150, 100);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GE(window.width(), 300);
+    EXPECT_GE(window.height(), 200);
+}
