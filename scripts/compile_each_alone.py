@@ -74,7 +74,9 @@ def main():
             jobs.append((source, command, entry["directory"]))
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for name, code, errors in pool.map(run, jobs):
+        for done, (name, code, errors) in enumerate(pool.map(run, jobs), 1):
+            if done % 50 == 0:
+                print(f"{done} of {len(jobs)} files", file=sys.stderr, flush=True)
             if code != 0:
                 failed += 1
                 print(f"--- {name} does not compile alone:\n{errors}")
