@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -333,8 +334,9 @@ TEST_F(ChartEditorTest, EscapeClosesThroughTheChecks)
 
     TheBook().AccFolio[7] = Currency::fromInt(107); // mended
     MessageSeam::clear();
+    const QPointer<ConfigAccounts> editor(&w); // closing unloads the editor
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 

@@ -114,8 +114,17 @@ protected:
     }
 
     // Counts the answers the dialog gives.
+    // The count lives on the stack: it stops counting when it goes, though
+    // the dialog may answer again later (closing after Cancel).
     struct AnswerCount {
-        explicit AnswerCount(QDialog& d) { QObject::connect(&d, &QDialog::finished, &d, [this] { ++count; }); }
+        explicit AnswerCount(QDialog& d)
+            : connection(QObject::connect(&d, &QDialog::finished, &d, [this] { ++count; }))
+        {
+        }
+        ~AnswerCount() { QObject::disconnect(connection); }
+        AnswerCount(const AnswerCount&) = delete;
+        AnswerCount& operator=(const AnswerCount&) = delete;
+        QMetaObject::Connection connection;
         int count = 0;
     };
 
