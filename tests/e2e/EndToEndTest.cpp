@@ -164,16 +164,15 @@ QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
 bool EndToEnd::askToPrint(const QString& windowTitle, const QString& keys)
 {
     const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
-    if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(windowTitle).isEmpty())
+    if (!waitForBuild(windowTitle))
         return false;
     x.key(keys);
     return WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); });
 }
 
-bool EndToEnd::waitForBuild()
+bool EndToEnd::waitForBuild(const QString& windowTitle)
 {
-    WaitUntil([this] { return !x.windowsNamed(WaitWindowTitle).isEmpty(); }, 10000);
-    return x.waitForNoWindow(WaitWindowTitle);
+    return x.waitForNoWindow(WaitWindowTitle) && !x.waitForActiveWindow(windowTitle).isEmpty();
 }
 
 QDate EndToEnd::scenarioToday(const Book& book, std::int32_t line) const

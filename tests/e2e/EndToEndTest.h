@@ -62,11 +62,12 @@ protected:
     // whatever control has the focus, so a key that is lost fails the scenario.
     bool askToPrint(const QString& windowTitle, const QString& keys = QStringLiteral("ctrl+p"));
     // Waits out a build that the last key started (a ledger's, or a
-    // journal's first listing when it is activated): keys typed while it
-    // runs are not taken. The build shows the wait window once it has run
-    // a moment; this waits for the window to come, for at most that moment,
-    // and to go. False when it stays.
-    bool waitForBuild();
+    // journal's first listing when it is activated) until the window titled
+    // by `windowTitle` has the focus with no wait window showing. Keys typed
+    // during a build too short to show the wait window are taken after it,
+    // so the next key may follow at once; a build that shows the wait window
+    // must be waited out, as that window takes the keys typed meanwhile.
+    bool waitForBuild(const QString& windowTitle);
     bool programRunning() const;
     bool waitForProgramEnd();
     // Waits until the picture shows in the window; returns the window

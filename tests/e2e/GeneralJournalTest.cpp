@@ -49,7 +49,7 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
     // Its first activation lists the journal under the wait window; the
     // journal has the focus again when it is done.
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(JournalTitle));
     ASSERT_TRUE(askToPrint(JournalTitle)) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());

@@ -29,7 +29,7 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
     // The build shows the wait window, which takes the keys typed meanwhile.
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(TAccountTitle));
     ASSERT_TRUE(askToPrint(TAccountTitle))
         << "Ctrl+P did not ask for the print settings (or a message box came first)";
     x.key(QStringLiteral("Escape"));
