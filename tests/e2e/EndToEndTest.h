@@ -12,9 +12,11 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +28,26 @@ QString ProgramUnderTest();
 // Where a failed scenario leaves its screenshot: $NV_E2E_SHOT_FOLDER, by
 // default the build folder.
 QString ShotFolder();
+
+// The window's picture as the screen shows it.
+QImage WindowPicture(const QString& window);
+// Waits until `find` finds its place in the window's picture (a window
+// that has just come up may not have painted it yet); none when it did not
+// within the time.
+std::optional<QRect> WaitForPlace(const QString& window,
+                                  const std::function<std::optional<QRect>(const QImage&)>& find);
+// Clicks the middle of the window's menu title `index`,
+// 0 the first; false when no such title shows.
+bool ClickMenuTitle(const Xdo& x, const QString& window, std::size_t index);
+// Clicks box `index` of the row of boxes under the window's menu bar once
+// all `count` of them show; false when they do not.
+bool ClickTopBox(const Xdo& x, const QString& window, std::size_t index, std::size_t count);
+
+// The program's file dialog: double-clicks the first file of its file
+// list, the tall white box on the left; clicks its type list, the lowest
+// white box on the left. False when the box or the file does not show.
+bool DoubleClickFirstFile(const Xdo& x, const QString& dialog);
+bool ClickFileTypeList(const Xdo& x, const QString& dialog);
 
 // The main window's title (with the file's name, or none for a book not
 // saved yet), and that of the program's message boxes.
