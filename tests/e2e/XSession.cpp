@@ -70,7 +70,7 @@ QProcessEnvironment DisplayEnvironmentOf(const QString& display)
 
 } // namespace
 
-XSession::XSession() = default;
+XSession::XSession(QString styleOverlay) : m_overlay(std::move(styleOverlay)) {}
 
 XSession::~XSession()
 {
@@ -115,7 +115,7 @@ bool XSession::start()
                                    "session.screen0.allowRemoteActions: false\n"
                                    "session.styleOverlay: %1\n")
                         .arg(overlay));
-    WriteText(overlay, QStringLiteral("background: unset\n"));
+    WriteText(overlay, m_overlay);
     const QString shell = m_home.filePath(QStringLiteral("recording-shell"));
     WriteText(shell, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n")
                          .arg(m_home.filePath(QStringLiteral("commands.log"))));
