@@ -18,6 +18,7 @@
 
 void EndToEnd::SetUp()
 {
+    ASSERT_FALSE(TestDisplay().isEmpty()) << "the test display did not start: " << qPrintable(TestDisplayError());
     ASSERT_TRUE(folder.isValid());
     for (const char* sub : {"home", "config", "runtime", "cache"})
         ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
@@ -27,6 +28,8 @@ void EndToEnd::SetUp()
 
 void EndToEnd::TearDown()
 {
+    if (TestDisplay().isEmpty())
+        return;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString shot = QDir(ShotFolder())
                              .filePath(QStringLiteral("e2e-%1.%2.png"))

@@ -20,8 +20,10 @@
 #include <memory>
 #include <optional>
 
-// The display all scenarios of this process share (started before the first).
+// The display all scenarios of this process share (started before the
+// first); "" when it did not start, with the reason in TestDisplayError().
 QString TestDisplay();
+QString TestDisplayError();
 // The program the scenarios start: $NV_E2E_PROGRAM, by default the build's
 // own (app/norvale beside the tests' folder).
 QString ProgramUnderTest();

@@ -95,7 +95,8 @@ bool XSession::start()
         return number.contains('\n') || m_server->state() == QProcess::NotRunning;
     });
     if (!announced || !number.contains('\n')) {
-        m_error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        m_error = QStringLiteral("Xvfb did not start: %1 %2")
+                      .arg(m_server->errorString(), QString::fromLocal8Bit(m_server->readAllStandardError()));
         return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -128,8 +129,13 @@ bool XSession::start()
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
     m_windowManager->setStandardOutputFile(m_home.filePath(QStringLiteral("window-manager.log")));
     StartTiedToTest(*m_windowManager, QStringLiteral("fluxbox"), {QStringLiteral("-rc"), init});
-    if (!WaitUntil([this] { return windowManagerRunning(); })) {
-        m_error = QStringLiteral("the window manager did not start on ") + m_display;
+    if (!WaitUntil([this] {
+            return m_windowManager->state() == QProcess::NotRunning || windowManagerRunning();
+        })
+        || m_windowManager->state() == QProcess::NotRunning) {
+        m_error = QStringLiteral("the window manager did not start on %1: %2")
+                      .arg(m_display, QString::fromLocal8Bit(
+                                          ReadProcFile(m_home.filePath(QStringLiteral("window-manager.log")))));
         return false;
     }
     watchWindows();
