@@ -43,7 +43,7 @@ constexpr MenuItemDesign Design[] = {
     {K::Command, 2, "RA1", 3, 131, "", "Ctrl+R"},
     {K::Separator, 1, "Stage2"},
     {K::Command, 1, "TrialBalance", -1, 133, "", "F4"},
-    {K::Separator, 1, "Stag3"},
+    {K::Separator, 1, "Stage4"},
     {K::Command, 1, "IncomeStatement", -1, 134, "", "F5"},
     {K::Command, 1, "CashFlowMenu", -1, 135, "", "F6"},
     {K::Separator, 1, "Stage3"},

@@ -24,7 +24,7 @@ TEST_F(EndToEnd, F7OpensABalanceSheetEachTimeAndExportsItAsRtf)
     // Back on the main window (a click on its File menu, closed again), F7
     // opens a second sheet beside the first.
     ASSERT_EQ(x.windowsNamed(SheetTitle).size(), 1);
-    x.click(main, 20, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, main, 0)) << "no File menu shows";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
     x.key(QStringLiteral("F7"));
@@ -33,10 +33,10 @@ TEST_F(EndToEnd, F7OpensABalanceSheetEachTimeAndExportsItAsRtf)
     ASSERT_FALSE(sheet.isEmpty());
 
     // Accounts (right of File) > Standard Accounting Display..., then File > Export...
-    x.click(sheet, 75, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, sheet, 1)) << "no Accounts menu shows";
     x.key(QStringLiteral("Down Return"));
     ASSERT_FALSE(x.waitForActiveWindow(SheetTitle).isEmpty());
-    x.click(sheet, 20, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, sheet, 0)) << "no File menu shows";
     x.key(QStringLiteral("Down Down Down Return"));
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("sheet"));

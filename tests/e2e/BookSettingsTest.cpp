@@ -12,10 +12,12 @@ const QString PasswordTitle = QStringLiteral("^Password Required$");
 
 // Settings > File Configurations...: the menu bar's first title is clicked
 // and the keys walk to the fourth menu, whose first item is then active.
-void OpenFileConfigurations(const Xdo& x, const QString& window)
+bool OpenFileConfigurations(const Xdo& x, const QString& window)
 {
-    x.click(window, 15, 10);
+    if (!ClickMenuTitle(x, window, 0))
+        return false;
     x.key(QStringLiteral("Right Right Right Down Return"));
+    return true;
 }
 
 } // namespace
@@ -29,7 +31,7 @@ TEST_F(EndToEnd, FileConfigurationsSetsTheBookSettingsThatTheSavedFileKeeps)
     ASSERT_FALSE(window.isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    OpenFileConfigurations(x, window);
+    ASSERT_TRUE(OpenFileConfigurations(x, window)) << "no File menu shows";
     ASSERT_FALSE(x.waitForActiveWindow(PasswordTitle).isEmpty()) << "the administrator password was not asked";
     x.type(QStringLiteral("boss"));
     ASSERT_FALSE(x.waitForActiveWindow(SettingsTitle).isEmpty()) << "the settings window did not open";
@@ -72,12 +74,12 @@ TEST_F(EndToEnd, FileConfigurationsSetsTheBookSettingsThatTheSavedFileKeeps)
     x.key(QStringLiteral("ctrl+o"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Open Project\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
-    x.click(dialog, 40, 55, 2); // its first row, book.acc
+    ASSERT_TRUE(DoubleClickFirstFile(x, dialog)) << "the file list shows no file"; // book.acc
     ASSERT_FALSE(x.waitForActiveWindow(PasswordTitle).isEmpty()) << "the file password was not asked";
     x.type(QStringLiteral("door"));
     const QString reopened = x.waitForActiveWindow(MainWindowTitle + QStringLiteral("(.*/)?book\\.acc$"));
     ASSERT_FALSE(reopened.isEmpty()) << "the book did not open again";
-    OpenFileConfigurations(x, reopened);
+    ASSERT_TRUE(OpenFileConfigurations(x, reopened)) << "no File menu shows";
     ASSERT_FALSE(x.waitForActiveWindow(PasswordTitle).isEmpty()) << "the new administrator password was not asked";
     x.type(QStringLiteral("chief"));
     EXPECT_FALSE(x.waitForActiveWindow(SettingsTitle).isEmpty());

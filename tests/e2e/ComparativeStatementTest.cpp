@@ -20,20 +20,20 @@ TEST_F(EndToEnd, F6OpensTheComparativeStatementWhereAFolioShowsItsFlowsForExport
     const QString statement = x.waitForActiveWindow(StatementTitle);
     ASSERT_FALSE(statement.isEmpty()) << "the comparative statement did not open";
 
-    // The folio box sits at 291, 3 under the menu bar.
-    x.click(statement, 330, 40);
+    // The folio box stands right of the account box under the menu bar.
+    ASSERT_TRUE(ClickTopBox(x, statement, 1, 2)) << "the window's boxes do not show";
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(StatementTitle).isEmpty());
 
     // Accounts > Export...: Copy..., Print..., Send..., then Export... past the separator.
-    x.click(statement, 30, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, statement, 0)) << "no Accounts menu shows";
     x.key(QStringLiteral("Down Down Down Down Return"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
     // The type list stands below the file list: "*.csv" is the entry after
     // "*.xls"; choosing it hands the focus back to the name box.
-    x.click(dialog, 40, 214);
+    ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
     x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("ctrl+a"));
     x.type(QStringLiteral("flows"));

@@ -26,13 +26,15 @@ QString CopyFocusedBox(const Xdo& x, const QString& expected)
 
 // Opens the Tools menu's item at `position` (0 the rolling calculator) from
 // the main window: the File menu opens under a click, the arrows walk on.
-void OpenToolsItem(const Xdo& x, const QString& main, int position)
+bool OpenToolsItem(const Xdo& x, const QString& main, int position)
 {
-    x.click(main, 20, 10);
+    if (!ClickMenuTitle(x, main, 0))
+        return false;
     QString keys = QStringLiteral("Right Right Right Right");
     for (int i = 0; i < position; ++i)
         keys += QStringLiteral(" Down");
     x.key(keys + QStringLiteral(" Return"));
+    return true;
 }
 
 } // namespace
@@ -41,7 +43,7 @@ TEST_F(EndToEnd, TheDepreciationCalculatorWorksOutAReducingBalanceSchedule)
 {
     const QString main = startOnStartingBook();
     ASSERT_FALSE(main.isEmpty());
-    OpenToolsItem(x, main, 2);
+    ASSERT_TRUE(OpenToolsItem(x, main, 2)) << "no File menu shows";
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Depreciation Calculator\\.\\.\\.$")).isEmpty())
         << "the depreciation calculator did not open";
 
@@ -66,7 +68,7 @@ TEST_F(EndToEnd, ThePayrollCalculatorWorksOutAPeriodAsItIsTyped)
 {
     const QString main = startOnStartingBook();
     ASSERT_FALSE(main.isEmpty());
-    OpenToolsItem(x, main, 1);
+    ASSERT_TRUE(OpenToolsItem(x, main, 1)) << "no File menu shows";
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Payroll Calculator\\.\\.\\.$")).isEmpty())
         << "the payroll calculator did not open";
 

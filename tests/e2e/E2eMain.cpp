@@ -2,7 +2,9 @@
 // manager) starts before the first scenario runs, never for merely listing
 // the scenarios, and this process joins it to take failure screenshots.
 // A scenario fails when the window manager started a program or another
-// program showed a window while it ran.
+// program showed a window while it ran, and when the display did not start
+// (a failed set-up of the whole run would only mark each scenario skipped,
+// which the test runner counts as passed).
 #include "EndToEndTest.h"
 #include "XSession.h"
 
@@ -12,13 +14,18 @@
 namespace {
 
 XSession* session = nullptr;
+QString displayError;
 
 class DisplayEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         m_session = std::make_unique<XSession>();
-        ASSERT_TRUE(m_session->start()) << qPrintable(m_session->error());
+        if (!m_session->start()) {
+            displayError = m_session->error();
+            m_session.reset();
+            return;
+        }
         session = m_session.get();
         qputenv("DISPLAY", m_session->display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -65,6 +72,11 @@ private:
 QString TestDisplay()
 {
     return session ? session->display() : QString();
+}
+
+QString TestDisplayError()
+{
+    return displayError;
 }
 
 // The paths come at run time, not compiled in, so that the tests' objects

@@ -3,6 +3,7 @@
 #include "core/DateValue.h"
 
 #include "Waits.h"
+#include "WindowPlaces.h"
 #include "XSession.h"
 
 #include <QDir>
@@ -12,9 +13,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
+
 
 void EndToEnd::SetUp()
 {
+    ASSERT_FALSE(TestDisplay().isEmpty()) << "the test display did not start: " << qPrintable(TestDisplayError());
     ASSERT_TRUE(folder.isValid());
     for (const char* sub : {"home", "config", "runtime", "cache"})
         ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
@@ -24,6 +28,8 @@ void EndToEnd::SetUp()
 
 void EndToEnd::TearDown()
 {
+    if (TestDisplay().isEmpty())
+        return;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString shot = QDir(ShotFolder())
                              .filePath(QStringLiteral("e2e-%1.%2.png"))
@@ -164,16 +170,15 @@ QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
 bool EndToEnd::askToPrint(const QString& windowTitle, const QString& keys)
 {
     const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
-    if (!x.waitForNoWindow(WaitWindowTitle) || x.waitForActiveWindow(windowTitle).isEmpty())
+    if (!waitForBuild(windowTitle))
         return false;
     x.key(keys);
     return WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); });
 }
 
-bool EndToEnd::waitForBuild()
+bool EndToEnd::waitForBuild(const QString& windowTitle)
 {
-    WaitUntil([this] { return !x.windowsNamed(WaitWindowTitle).isEmpty(); }, 10000);
-    return x.waitForNoWindow(WaitWindowTitle);
+    return x.waitForNoWindow(WaitWindowTitle) && !x.waitForActiveWindow(windowTitle).isEmpty();
 }
 
 QDate EndToEnd::scenarioToday(const Book& book, std::int32_t line) const
@@ -182,4 +187,93 @@ QDate EndToEnd::scenarioToday(const Book& book, std::int32_t line) const
                             ? DateToQDate(book.Lines[std::size_t(line)].LineDate)
                             : QDate();
     return dated == began ? began : QDate::currentDate();
+}
+
+QImage WindowPicture(const QString& window)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(window.toULongLong()).toImage() : QImage();
+}
+
+std::optional<QRect> WaitForPlace(const QString& window,
+                                  const std::function<std::optional<QRect>(const QImage&)>& find)
+{
+    std::optional<QRect> place;
+    WaitUntil([&] {
+        place = find(WindowPicture(window));
+        return place.has_value();
+    });
+    return place;
+}
+
+bool ClickMenuTitle(const Xdo& x, const QString& window, std::size_t index)
+{
+    const std::optional<QRect> title = WaitForPlace(window, [&](const QImage& picture) -> std::optional<QRect> {
+        const std::vector<QRect> titles = TopLineWords(picture);
+        return index < titles.size() ? std::optional<QRect>(titles[index]) : std::nullopt;
+    });
+    if (!title)
+        return false;
+    x.click(window, title->center().x(), title->center().y());
+    return true;
+}
+
+bool ClickTopBox(const Xdo& x, const QString& window, std::size_t index, std::size_t count)
+{
+    const std::optional<QRect> box = WaitForPlace(window, [&](const QImage& picture) -> std::optional<QRect> {
+        const std::vector<QRect> boxes = TopRowOfBoxes(picture);
+        return boxes.size() == count && index < count ? std::optional<QRect>(boxes[index]) : std::nullopt;
+    });
+    if (!box)
+        return false;
+    const QPoint at = ClickPointOf(*box);
+    x.click(window, at.x(), at.y());
+    return true;
+}
+
+namespace {
+
+// The white boxes of the file dialog's left column (name box, file list,
+// type list), top to bottom.
+std::vector<QRect> LeftColumnBoxes(const QImage& picture)
+{
+    std::vector<QRect> column;
+    for (const QRect& area : WhiteAreas(picture)) {
+        if (area.left() < picture.width() / 4)
+            column.push_back(area);
+    }
+    return column;
+}
+
+} // namespace
+
+bool DoubleClickFirstFile(const Xdo& x, const QString& dialog)
+{
+    const std::optional<QRect> row = WaitForPlace(dialog, [](const QImage& picture) -> std::optional<QRect> {
+        const std::vector<QRect> column = LeftColumnBoxes(picture);
+        const auto list = std::max_element(column.begin(), column.end(),
+                                           [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+        if (list == column.end())
+            return std::nullopt;
+        const std::optional<int> line = FirstTextLine(picture, *list);
+        return line ? std::optional<QRect>(QRect(list->left(), *line, list->width(), 1)) : std::nullopt;
+    });
+    if (!row)
+        return false;
+    const QPoint at = ClickPointOf(*row);
+    x.click(dialog, at.x() + 16, at.y(), 2);
+    return true;
+}
+
+bool ClickFileTypeList(const Xdo& x, const QString& dialog)
+{
+    const std::optional<QRect> list = WaitForPlace(dialog, [](const QImage& picture) -> std::optional<QRect> {
+        const std::vector<QRect> column = LeftColumnBoxes(picture);
+        return column.size() == 3 ? std::optional<QRect>(column.back()) : std::nullopt;
+    });
+    if (!list)
+        return false;
+    const QPoint at = ClickPointOf(*list);
+    x.click(dialog, at.x(), at.y());
+    return true;
 }

@@ -12,20 +12,44 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-// The display all scenarios of this process share (started before the first).
+// The display all scenarios of this process share (started before the
+// first); "" when it did not start, with the reason in TestDisplayError().
 QString TestDisplay();
+QString TestDisplayError();
 // The program the scenarios start: $NV_E2E_PROGRAM, by default the build's
 // own (app/norvale beside the tests' folder).
 QString ProgramUnderTest();
 // Where a failed scenario leaves its screenshot: $NV_E2E_SHOT_FOLDER, by
 // default the build folder.
 QString ShotFolder();
+
+// The window's picture as the screen shows it.
+QImage WindowPicture(const QString& window);
+// Waits until `find` finds its place in the window's picture (a window
+// that has just come up may not have painted it yet); none when it did not
+// within the time.
+std::optional<QRect> WaitForPlace(const QString& window,
+                                  const std::function<std::optional<QRect>(const QImage&)>& find);
+// Clicks the middle of the window's menu title `index`,
+// 0 the first; false when no such title shows.
+bool ClickMenuTitle(const Xdo& x, const QString& window, std::size_t index);
+// Clicks box `index` of the row of boxes under the window's menu bar once
+// all `count` of them show; false when they do not.
+bool ClickTopBox(const Xdo& x, const QString& window, std::size_t index, std::size_t count);
+
+// The program's file dialog: double-clicks the first file of its file
+// list, the tall white box on the left; clicks its type list, the lowest
+// white box on the left. False when the box or the file does not show.
+bool DoubleClickFirstFile(const Xdo& x, const QString& dialog);
+bool ClickFileTypeList(const Xdo& x, const QString& dialog);
 
 // The main window's title (with the file's name, or none for a book not
 // saved yet), and that of the program's message boxes.
@@ -62,11 +86,12 @@ protected:
     // whatever control has the focus, so a key that is lost fails the scenario.
     bool askToPrint(const QString& windowTitle, const QString& keys = QStringLiteral("ctrl+p"));
     // Waits out a build that the last key started (a ledger's, or a
-    // journal's first listing when it is activated): keys typed while it
-    // runs are not taken. The build shows the wait window once it has run
-    // a moment; this waits for the window to come, for at most that moment,
-    // and to go. False when it stays.
-    bool waitForBuild();
+    // journal's first listing when it is activated) until the window titled
+    // by `windowTitle` has the focus with no wait window showing. Keys typed
+    // during a build too short to show the wait window are taken after it,
+    // so the next key may follow at once; a build that shows the wait window
+    // must be waited out, as that window takes the keys typed meanwhile.
+    bool waitForBuild(const QString& windowTitle);
     bool programRunning() const;
     bool waitForProgramEnd();
     // Waits until the picture shows in the window; returns the window

@@ -7,34 +7,30 @@
 #include "EndToEndTest.h"
 
 #include "Waits.h"
+#include "WindowPlaces.h"
 
 #include <QDate>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QSize>
 
 namespace {
 
 const QString ChooserTitle = QStringLiteral("^Groups of Entries$");
 const QString EditorTitle = QStringLiteral("^Include Entries\\.\\.\\.$");
 
-// The size of a window as xdotool reports it (its client area).
-QSize WindowSize(const QString& window)
+// Clicks word `index` of a line of the window's text (the top or the
+// bottom line; a negative index counts from the line's end) once the line
+// holds at least `words` words; false when it does not show.
+bool ClickWordOf(const Xdo& x, const QString& window, bool bottomLine, int index, std::size_t words)
 {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), TestDisplay());
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    xdotool.waitForFinished(ExpectationMs);
-    QSize size;
-    for (const QString& line : QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("WIDTH=")))
-            size.setWidth(line.mid(6).toInt());
-        else if (line.startsWith(QStringLiteral("HEIGHT=")))
-            size.setHeight(line.mid(7).toInt());
-    }
-    return size;
+    const std::optional<QRect> word = WaitForPlace(window, [&](const QImage& picture) -> std::optional<QRect> {
+        const std::vector<QRect> line = bottomLine ? BottomLineWords(picture) : TopLineWords(picture);
+        if (line.size() < words)
+            return std::nullopt;
+        return line[std::size_t(index < 0 ? int(line.size()) + index : index)];
+    });
+    if (!word)
+        return false;
+    x.click(window, word->center().x(), word->center().y());
+    return true;
 }
 
 } // namespace
@@ -45,14 +41,12 @@ TEST_F(EndToEnd, AGroupEditedInTheEditorIsIncludedInTheJournalAndSaved)
     ASSERT_FALSE(window.isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    // The Include button sits left of New Entry at the window's bottom right.
-    const QSize main = WindowSize(window);
-    ASSERT_TRUE(main.isValid());
-    x.click(window, main.width() - 156, main.height() - 16);
+    // The Include button stands left of New Entry at the window's bottom right.
+    ASSERT_TRUE(ClickWordOf(x, window, true, -2, 2)) << "no Include button shows";
     const QString chooser = x.waitForActiveWindow(ChooserTitle);
     ASSERT_FALSE(chooser.isEmpty()) << "the Include button did not show the groups";
 
-    x.click(chooser, 30, 12); // the title of group 1
+    ASSERT_TRUE(ClickWordOf(x, chooser, false, 0, 1)) << "no group title shows"; // group 1
     ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "the title did not open the group";
     x.key(QStringLiteral("ctrl+a")); // the title box has the focus
     x.type(QStringLiteral("Rent"));
@@ -70,13 +64,9 @@ TEST_F(EndToEnd, AGroupEditedInTheEditorIsIncludedInTheJournalAndSaved)
     x.key(QStringLiteral("alt+F4")); // closing stores the group
     ASSERT_TRUE(x.waitForNoWindow(EditorTitle));
 
-    // The chooser stays; Include on the renamed group's row.
-    if (x.activeWindowName() != QStringLiteral("Groups of Entries")) {
-        x.click(window, main.width() - 156, main.height() - 16);
-        ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty());
-    }
-    const QSize menu = WindowSize(chooser);
-    x.click(chooser, menu.width() - 28, 11);
+    // The chooser stays, with Include on the renamed group's row.
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not stay";
+    ASSERT_TRUE(ClickWordOf(x, chooser, false, -1, 2)) << "no Include shows on the group's row";
     ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
     ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
     x.key(QStringLiteral("ctrl+s"));

@@ -13,8 +13,8 @@ TEST_F(EndToEnd, AFileDoubleClickedInTheListOpens)
     x.key(QStringLiteral("ctrl+o"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Open Project\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
-    // The file list starts 8 pixels in and 45 down; its first row is alpha.acc.
-    x.click(dialog, 40, 55, 2);
+    // The file list's first row is alpha.acc.
+    ASSERT_TRUE(DoubleClickFirstFile(x, dialog)) << "the file list shows no file";
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Open Project")));
     EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle + QStringLiteral("(.*/)?alpha\\.acc")).isEmpty())
         << "alpha.acc was not opened";
@@ -30,7 +30,7 @@ TEST_F(EndToEnd, SaveAsOntoAnExistingBookAsksAndReturnKeepsIt)
     ASSERT_FALSE(window.isEmpty());
 
     // File > Save Project As...
-    x.click(window, 15, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, window, 0)) << "no File menu shows";
     x.key(QStringLiteral("Down Down Down Return"));
     const QString saveAs = QStringLiteral("^Save As\\.\\.\\.$");
     ASSERT_FALSE(x.waitForActiveWindow(saveAs).isEmpty()) << "the file dialog did not open";

@@ -20,7 +20,10 @@ const QString JournalTitle = QStringLiteral("^General Journal\\.\\.\\.$");
 // returns the bytes of the sheet written at sheetPath ("" when none was).
 QByteArray ExportJournalSheet(const Xdo& x, const QString& journal, const QString& typed, const QString& sheetPath)
 {
-    x.click(journal, 20, 10);
+    if (!ClickMenuTitle(x, journal, 0)) {
+        ADD_FAILURE() << "no File menu shows";
+        return {};
+    }
     x.key(QStringLiteral("Up Return"));
     if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
         ADD_FAILURE() << "Export did not ask for a file";
@@ -49,7 +52,7 @@ TEST_F(EndToEnd, F1OpensTheGeneralJournalWhichPrintsAndExports)
     ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
     // Its first activation lists the journal under the wait window; the
     // journal has the focus again when it is done.
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(JournalTitle));
     ASSERT_TRUE(askToPrint(JournalTitle)) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
@@ -79,8 +82,8 @@ TEST_F(EndToEnd, AnAccountNameTypedKeyByKeyListsThatAccountsEntries)
     ASSERT_TRUE(x.waitForNoWindow(WaitWindowTitle));
     ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
 
-    // The account box sits at 240, 4 under the menu bar and reads ALL.
-    x.click(journal, 300, 40);
+    // The account box, after the two dates under the menu bar, reads ALL.
+    ASSERT_TRUE(ClickTopBox(x, journal, 2, 4)) << "the window's boxes do not show";
     x.key(QStringLiteral("End BackSpace BackSpace BackSpace"));
     x.type(QStringLiteral("Cash"));
     x.key(QStringLiteral("Return"));

@@ -50,7 +50,7 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
     ASSERT_FALSE(statement.isEmpty()) << "the income statement did not open";
 
     // File > Export...: Print..., Copy..., then Export... past the separator.
-    x.click(statement, 20, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, statement, 0)) << "no File menu shows";
     x.key(QStringLiteral("Down Down Down Return"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
@@ -58,7 +58,7 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
     // The type list offers *.xls, *.rtf and *.htm; each step down in it
     // hands the keyboard back to the name box, so it is clicked twice.
     for (int step = 0; step < 2; ++step) {
-        x.click(dialog, 60, 214);
+        ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
         x.key(QStringLiteral("Down"));
     }
     x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next

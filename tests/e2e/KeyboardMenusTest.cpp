@@ -65,7 +65,7 @@ TEST_F(EndToEnd, EveryWindowThatPrintsAsksForThePrintSettingsByKeys)
         ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
         x.key(QString::fromLatin1(w.window.keys));
         ASSERT_FALSE(x.waitForActiveWindow(title).isEmpty()) << "the keys opened no window";
-        ASSERT_TRUE(waitForBuild()); // the journal lists itself when first activated
+        ASSERT_TRUE(waitForBuild(title)); // the journal lists itself when first activated
         ASSERT_TRUE(askToPrint(title, QString::fromLatin1(w.print))) << "the keys did not ask for the print settings";
         x.key(QStringLiteral("Escape"));
         ASSERT_TRUE(x.waitForNoWindow(PrintSetupTitle));
@@ -84,7 +84,7 @@ TEST_F(EndToEnd, ATAccountLedgerTakesANameTypedAtOnceAndPrintsByCtrlP)
     ASSERT_FALSE(x.waitForActiveWindow(title).isEmpty()) << "the T-account window did not open";
     x.type(QStringLiteral("Cash")); // the account box has the focus
     x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(title));
     ASSERT_TRUE(askToPrint(title)) << "Ctrl+P did not ask for the print settings";
     x.key(QStringLiteral("Escape"));
     EXPECT_FALSE(x.waitForActiveWindow(title).isEmpty());
@@ -99,7 +99,7 @@ TEST_F(EndToEnd, ARunningBalanceLedgerTakesANameTypedAtOnceAndExportsThroughAltK
     ASSERT_FALSE(x.waitForActiveWindow(title).isEmpty()) << "the running-balance window did not open";
     x.type(QStringLiteral("Capital")); // the account box has the focus
     x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(title));
     ASSERT_FALSE(x.waitForActiveWindow(title).isEmpty());
 
     x.key(QStringLiteral("alt+f e")); // File > Export...

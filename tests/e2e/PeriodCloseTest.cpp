@@ -55,7 +55,8 @@ protected:
         // Tools is the fourth menu after File; past three separators its
         // seventh item is Carried Over Accounts..., its eighth Balance
         // Brought / Forward, each holding one item.
-        x.click(main, 20, 10);
+        if (!ClickMenuTitle(x, main, 0))
+            return std::nullopt;
         QString keys = QStringLiteral("Right Right Right Right");
         for (int i = 0; i < position; ++i)
             keys += QStringLiteral(" Down");

@@ -34,7 +34,7 @@ TEST_F(EndToEnd, TheRollingCalculatorWorksAProductTypedInItsRows)
 
     // The File menu opens under a click; the arrows walk to Tools, whose
     // first item is the rolling calculator.
-    x.click(main, 20, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, main, 0)) << "no File menu shows";
     x.key(QStringLiteral("Right Right Right Right Return"));
     const QString calculator = x.waitForActiveWindow(CalculatorTitle);
     ASSERT_FALSE(calculator.isEmpty()) << "the rolling calculator did not open";
@@ -48,7 +48,7 @@ TEST_F(EndToEnd, TheRollingCalculatorWorksAProductTypedInItsRows)
               QStringLiteral("30.00"));
 
     // Edit > Copy... puts the tape's values on the clipboard, one a line.
-    x.click(calculator, 20, 10);
+    ASSERT_TRUE(ClickMenuTitle(x, calculator, 0)) << "no Edit menu shows";
     x.key(QStringLiteral("Down Down Return"));
     const QString tape = WaitForClipboard([](const QString& t) { return t.startsWith(QStringLiteral("10\r\n")); });
     EXPECT_TRUE(tape.startsWith(QStringLiteral("10\r\n3\r\n0"))) << qPrintable(tape.left(40));

@@ -16,7 +16,10 @@ const QString LedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString& csvPath)
 {
     // The menu's first item is Print..., then Export... past the separator.
-    x.click(ledger, 20, 10);
+    if (!ClickMenuTitle(x, ledger, 0)) {
+        ADD_FAILURE() << "no File menu shows";
+        return {};
+    }
     x.key(QStringLiteral("Down Down Return"));
     if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
         ADD_FAILURE() << "the file dialog did not open";
@@ -49,11 +52,15 @@ protected:
         x.key(QStringLiteral("F3"));
         return x.waitForActiveWindow(LedgerTitle);
     }
-    // Clicks the box at (clickX, 40), types the text and Enter, then exports
+    // Clicks box `box` of the row under the menu bar (the two dates, the
+    // account box, the folio box), types the text and Enter, then exports
     // the ledger as "ledger.csv"; returns the file's bytes.
-    QByteArray chooseAndExport(const QString& ledger, int clickX, const QString& text)
+    QByteArray chooseAndExport(const QString& ledger, std::size_t box, const QString& text)
     {
-        x.click(ledger, clickX, 40);
+        if (!ClickTopBox(x, ledger, box, 4)) {
+            ADD_FAILURE() << "the window's boxes do not show";
+            return {};
+        }
         x.type(text);
         x.key(QStringLiteral("Return"));
         // The build shows the wait window, which takes no clicks.
@@ -71,8 +78,7 @@ TEST_F(RunningBalanceLedger, F3OpensTheRunningBalanceLedgerAndExportsItAsCsv)
 {
     const QString ledger = open();
     ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
-    // The folio box sits at 612, 4 under the menu bar.
-    const QByteArray csv = chooseAndExport(ledger, 648, QStringLiteral("110"));
+    const QByteArray csv = chooseAndExport(ledger, 3, QStringLiteral("110"));
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
     EXPECT_TRUE(csv.contains(",1,Capital,1000,0,1000\r\n")) << csv.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
@@ -82,9 +88,8 @@ TEST_F(RunningBalanceLedger, AnAccountNameTypedKeyByKeyThenEnterShowsThatAccount
 {
     const QString ledger = open();
     ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
-    // The account box sits at 291, 4 under the menu bar. "Ca" could go on
-    // to Capital as well: every key of the name must arrive.
-    const QByteArray csv = chooseAndExport(ledger, 400, QStringLiteral("Cash"));
+    // "Ca" could go on to Capital as well: every key of the name must arrive.
+    const QByteArray csv = chooseAndExport(ledger, 2, QStringLiteral("Cash"));
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

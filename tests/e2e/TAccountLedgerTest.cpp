@@ -17,8 +17,9 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     const QString ledger = x.waitForActiveWindow(TAccountTitle);
     ASSERT_FALSE(ledger.isEmpty()) << "the T-account window did not open";
 
-    // The folio box sits at 520, 4 under the menu bar.
-    x.click(ledger, 556, 40);
+    // The folio box is the last of the boxes under the menu bar, after the
+    // two dates and the account box.
+    ASSERT_TRUE(ClickTopBox(x, ledger, 3, 4)) << "the window's boxes do not show";
     x.type(QStringLiteral("999"));
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "an unknown folio was taken";
@@ -29,7 +30,7 @@ TEST_F(EndToEnd, F2OpensTheTAccountLedgerWhereAFolioChoosesTheAccount)
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Return"));
     // The build shows the wait window, which takes the keys typed meanwhile.
-    ASSERT_TRUE(waitForBuild());
+    ASSERT_TRUE(waitForBuild(TAccountTitle));
     ASSERT_TRUE(askToPrint(TAccountTitle))
         << "Ctrl+P did not ask for the print settings (or a message box came first)";
     x.key(QStringLiteral("Escape"));

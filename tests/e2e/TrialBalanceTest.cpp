@@ -6,6 +6,7 @@
 
 #include "EndToEndTest.h"
 #include "Waits.h"
+#include "WindowPlaces.h"
 #include "support/JournalBuilder.h"
 
 #include <QClipboard>
@@ -18,6 +19,19 @@ namespace {
 const QString TrialBalanceTitle = QStringLiteral("^Trial Balance -$");
 const QString RunningLedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 
+// The band of the first account row: rows are banded light grey from the
+// first on, under the header boxes filled a darker grey. The tool band's
+// shading spans the window; the header boxes start a margin in.
+std::optional<QRect> FirstAccountRow(const QImage& picture)
+{
+    std::optional<QRect> header = FirstBandOf(picture, qRgb(0xE0, 0xE0, 0xE0));
+    while (header && header->left() == 0)
+        header = FirstBandOf(picture, qRgb(0xE0, 0xE0, 0xE0), header->bottom() + 1);
+    if (!header)
+        return std::nullopt;
+    return FirstBandOf(picture, qRgb(0xF0, 0xF0, 0xF0), header->bottom() + 1);
+}
+
 } // namespace
 
 TEST_F(EndToEnd, F4OpensTheTrialBalanceWhereARowOpensItsRunningBalance)
@@ -27,9 +41,11 @@ TEST_F(EndToEnd, F4OpensTheTrialBalanceWhereARowOpensItsRunningBalance)
     const QString statement = x.waitForActiveWindow(TrialBalanceTitle);
     ASSERT_FALSE(statement.isEmpty()) << "the trial balance did not open";
 
-    // The first account row lies some 180 pixels down the window, under the
-    // tool band, the titles and the column headers.
-    x.click(statement, 100, 180);
+    // The first account row is the first grey band under the column
+    // headers' boxes, which are filled a darker grey.
+    const std::optional<QRect> row = WaitForPlace(statement, FirstAccountRow);
+    ASSERT_TRUE(row.has_value()) << "no account row shows";
+    x.click(statement, row->center().x(), row->center().y());
     EXPECT_FALSE(x.waitForActiveWindow(RunningLedgerTitle).isEmpty()) << "the row's ledger did not open";
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

@@ -70,7 +70,7 @@ QProcessEnvironment DisplayEnvironmentOf(const QString& display)
 
 } // namespace
 
-XSession::XSession() = default;
+XSession::XSession(QString styleOverlay) : m_overlay(std::move(styleOverlay)) {}
 
 XSession::~XSession()
 {
@@ -95,7 +95,8 @@ bool XSession::start()
         return number.contains('\n') || m_server->state() == QProcess::NotRunning;
     });
     if (!announced || !number.contains('\n')) {
-        m_error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        m_error = QStringLiteral("Xvfb did not start: %1 %2")
+                      .arg(m_server->errorString(), QString::fromLocal8Bit(m_server->readAllStandardError()));
         return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -115,7 +116,7 @@ bool XSession::start()
                                    "session.screen0.allowRemoteActions: false\n"
                                    "session.styleOverlay: %1\n")
                         .arg(overlay));
-    WriteText(overlay, QStringLiteral("background: unset\n"));
+    WriteText(overlay, m_overlay);
     const QString shell = m_home.filePath(QStringLiteral("recording-shell"));
     WriteText(shell, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n")
                          .arg(m_home.filePath(QStringLiteral("commands.log"))));
@@ -128,8 +129,13 @@ bool XSession::start()
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
     m_windowManager->setStandardOutputFile(m_home.filePath(QStringLiteral("window-manager.log")));
     StartTiedToTest(*m_windowManager, QStringLiteral("fluxbox"), {QStringLiteral("-rc"), init});
-    if (!WaitUntil([this] { return windowManagerRunning(); })) {
-        m_error = QStringLiteral("the window manager did not start on ") + m_display;
+    if (!WaitUntil([this] {
+            return m_windowManager->state() == QProcess::NotRunning || windowManagerRunning();
+        })
+        || m_windowManager->state() == QProcess::NotRunning) {
+        m_error = QStringLiteral("the window manager did not start on %1: %2")
+                      .arg(m_display, QString::fromLocal8Bit(
+                                          ReadProcFile(m_home.filePath(QStringLiteral("window-manager.log")))));
         return false;
     }
     watchWindows();

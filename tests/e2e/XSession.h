@@ -20,7 +20,9 @@
 
 class XSession {
 public:
-    XSession();
+    // The window manager's style overlay: no wallpaper by default. Another
+    // lets a test see the session name the wallpaper setter it starts.
+    explicit XSession(QString styleOverlay = QStringLiteral("background: unset\n"));
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -49,6 +51,7 @@ private:
     QByteArray m_windowLists;
     QStringList m_windowsSeen;
     QStringList m_strangeWindows;
+    QString m_overlay;
     QTemporaryDir m_home;
     QString m_display;
     QString m_error;

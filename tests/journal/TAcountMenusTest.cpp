@@ -84,6 +84,12 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
     }
     EXPECT_TRUE(w.menuItem(QStringLiteral("RA1"), 1)->isSeparator());
     EXPECT_TRUE(w.menuItem(QStringLiteral("Samples"), 0)->isSeparator());
+    // The Reports menu's separators, each under a name of its own.
+    for (const char* name : {"Stage1", "Stage2", "Stage3", "Stage4", "Stage5"}) {
+        const QAction* separator = w.menuItem(QString::fromLatin1(name));
+        ASSERT_NE(separator, nullptr) << name;
+        EXPECT_TRUE(separator->isSeparator()) << name;
+    }
 }
 
 TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
