@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -53,8 +54,9 @@ QByteArray WindowManagerName(xcb_connection_t* connection, xcb_window_t root)
                                         XCB_ATOM_WINDOW);
     if (check.size() < qsizetype(sizeof(xcb_window_t)))
         return {};
-    const auto* named = reinterpret_cast<const xcb_window_t*>(check.constData());
-    return PropertyOf(connection, *named, AtomNamed(connection, "_NET_WM_NAME"),
+    xcb_window_t named = XCB_WINDOW_NONE;
+    std::memcpy(&named, check.constData(), sizeof named);
+    return PropertyOf(connection, named, AtomNamed(connection, "_NET_WM_NAME"),
                       AtomNamed(connection, "UTF8_STRING"));
 }
 
