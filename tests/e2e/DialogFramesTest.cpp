@@ -1,10 +1,11 @@
 // The small dialogs' frames as a window manager reads them: a message box,
-// the password prompt, the help window and the file dialog each declare a
-// fixed frame (no resizing, no minimise or maximise button, least size
-// equal to greatest), and the window manager offers no minimise, maximise
-// or resize for them: fluxbox, which follows what a window declares, on
-// the suite's display, and Openbox, which gives every dialog those buttons
-// unless the window is typed as a menu, on a display of its own.
+// the password prompt, the help window, the file dialog and the print
+// settings each declare a fixed frame (no resizing, no minimise or maximise
+// button, least size equal to greatest), and the window manager offers no
+// minimise, maximise or resize for them: fluxbox, which follows what a
+// window declares, on the suite's display, and Openbox, which gives every
+// dialog those buttons unless the window is typed as a menu, on a display
+// of its own.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
@@ -173,6 +174,22 @@ protected:
             x.key(QStringLiteral("Escape"));
             ASSERT_TRUE(x.waitForNoWindow(title));
         }
+
+        // The print settings, asked for by the trial balance.
+        const QString trialBalance = QStringLiteral("^Trial Balance -");
+        const QString printSetup = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
+        ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+        x.key(QStringLiteral("F4"));
+        ASSERT_FALSE(x.waitForActiveWindow(trialBalance).isEmpty());
+        ASSERT_TRUE(waitForBuild());
+        ASSERT_TRUE(askToPrint(trialBalance));
+        const QString window = x.waitForActiveWindow(printSetup);
+        ASSERT_FALSE(window.isEmpty());
+        QString faults;
+        EXPECT_TRUE(WaitUntil([&] { return (faults = check(window)).isEmpty(); }, 5000))
+            << "the print settings: " << qPrintable(faults);
+        x.key(QStringLiteral("Escape"));
+        EXPECT_TRUE(x.waitForNoWindow(printSetup));
     }
 };
 
