@@ -24,6 +24,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -45,6 +50,36 @@ QGroupBox* FrameIn(QWidget* parent, const QRect& place)
     auto* frame = new QGroupBox(parent);
     frame->setGeometry(place);
     return frame;
+}
+
+// Whether the frame's title shows whole within the frame's width.
+bool TitleFitsFrame(const QGroupBox* frame, const QFont& font)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    return label.left() >= 0 && label.right() < frame->width();
+}
+
+// Gives a row of frames of one size a common title font, a little smaller
+// where a title in the window's font would be cut at its frame's edge (a
+// face wider than the design's): the row keeps one look and every title
+// shows whole.
+void FitFrameTitles(std::span<QGroupBox* const> frames)
+{
+    QFont font = frames.front()->parentWidget()->font();
+    const double smallest = font.pointSizeF() * 0.75;
+    const auto allFit = [&] {
+        return std::all_of(frames.begin(), frames.end(), [&](const QGroupBox* frame) { return TitleFitsFrame(frame, font); });
+    };
+    while (!allFit() && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (QGroupBox* frame : frames)
+        frame->setFont(font);
 }
 
 } // namespace
@@ -189,6 +224,7 @@ void NVMainsettings::applyTexts()
     Aincress->setText(LoadResString(227));
     for (int family = 0; family < DecimalFamilies; ++family)
         Frame5[std::size_t(family)]->setTitle(LoadResString(228 + family));
+    FitFrameTitles(Frame5);
 }
 
 void NVMainsettings::Form_Load()

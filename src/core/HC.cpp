@@ -30,6 +30,7 @@ QFont designFont(double pointSize)
 
 HC::HC() : QDialog(nullptr, FixedDialogFrame())
 {
+    KeepFixedDialogFrame(this);
     setWindowTitle(QStringLiteral("Help Contents..."));
     setFont(designFont(9));
     setFixedSize(TwipsToPixels(5415), TwipsToPixels(5895));

@@ -43,6 +43,7 @@ bool typesCharacter(const QKeyEvent* key)
 Passit::Passit()
     : QDialog(nullptr, FixedDialogFrame())
 {
+    KeepFixedDialogFrame(this);
     QFont design(QStringLiteral("Arial"));
     design.setPointSizeF(8.25);
     design.setBold(true);

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrames.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -74,7 +75,8 @@ LoadSave::LoadSave(QWidget* parent) : QDialog(parent)
 
 void LoadSave::buildControls()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDialogFrame());
+    KeepFixedDialogFrame(this);
     setGeometry(TwipsToPixels(2415), TwipsToPixels(3960), TwipsToPixels(7560), TwipsToPixels(3495));
     setFixedSize(TwipsToPixels(7560), TwipsToPixels(3495));
 

@@ -10,6 +10,7 @@
 #include "platform/Pointer.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,7 +106,8 @@ QGroupBox* Printformer::group(const QString& caption, int left, int top, int wid
 void Printformer::buildControls()
 {
     setWindowTitle(QStringLiteral("Print Page(s)..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDialogFrame());
+    KeepFixedDialogFrame(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(TwipsToPixels(4575), TwipsToPixels(2910));
 

@@ -126,6 +126,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow(),
                     FixedDialogFrame());
+    KeepFixedDialogFrame(&box);
     // The box is at least as wide as its title needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(TitleFittingWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

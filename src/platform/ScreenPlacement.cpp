@@ -36,6 +36,18 @@ bool IsPlacedWindow(const QWidget* widget)
 // not yet placed.
 constexpr const char* SettlingMark = "nvSettlingOnScreen";
 
+// At a screen scale the toolkit declares a resize step to the window
+// manager and, for a window without a base size, a negative base size (-2
+// at a scale of 1.5), from which a window manager that follows the steps
+// (fluxbox does) computes a window of no usable size. A base size of 0
+// keeps the declared sizes sound.
+void GiveSoundBaseSize(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (handle && !handle->baseSize().isValid())
+        handle->setBaseSize(QSize(0, 0));
+}
+
 class ScreenKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -47,6 +59,8 @@ protected:
         // system, so the window first appears at the size it keeps.
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
+            if (IsPlacedWindow(widget))
+                GiveSoundBaseSize(widget);
             if (IsPlacedWindow(widget) && !widget->property(FittedMark).toBool()) {
                 widget->setProperty(FittedMark, true);
                 widget->setProperty(SettlingMark, true);

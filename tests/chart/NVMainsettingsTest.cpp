@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -131,6 +133,30 @@ TEST_F(SettingsWindowTest, OpeningShowsEverySettingAndWritesNothing)
 
     EXPECT_TRUE(TheBook().Settings == book.Settings) << "opening wrote a setting";
     EXPECT_EQ(main.changeMarks, 0);
+}
+
+// A title wider than its frame is cut at the frame's edge ("Income
+// Statement :" lost its colon in a face wider than the design's); the
+// decimal frames' titles keep one font between them.
+TEST_F(SettingsWindowTest, EveryFrameShowsItsTitleWhole)
+{
+    NVMainsettings& w = open(SettingsBook());
+    w.show();
+    for (const QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+        if (frame->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_TRUE(QRect(QPoint(0, 0), frame->size()).contains(label))
+            << qPrintable(frame->title()) << ": title " << label.width() << " wide in a frame " << frame->width();
+    }
+    for (const QGroupBox* frame : w.Frame5)
+        EXPECT_EQ(frame->font(), w.Frame5[0]->font()) << qPrintable(frame->title());
 }
 
 TEST_F(SettingsWindowTest, EachControlWritesExactlyItsSettingAndMarksTheBookChanged)

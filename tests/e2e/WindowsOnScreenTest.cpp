@@ -91,10 +91,16 @@ const Opener Openers[] = {
     {"^T-Accounts Ledger\\.\\.\\.$", "F2"},
     {"^Running Balance Ledger\\.\\.\\.$", "F3"},
     {"^Trial Balance -$", "F4"},
+    {"^Income Statement\\.\\.\\.$", "F5"},
+    {"^Comparative Statement\\.\\.\\.$", "F6"},
     {"^Balance Sheet\\.\\.\\.$", "F7"},
     {"^Norvale V7\\.5$", "", 0},
     {"^Payroll Calculator\\.\\.\\.$", "", 1},
     {"^Depreciation Calculator\\.\\.\\.$", "", 2},
+    // The chart editor and the book settings, the tallest windows at a
+    // scale of 1.5.
+    {"^Account Settings\\.\\.\\.$", "alt+s a"},
+    {"^Account File Setting\\.\\.\\.$", "alt+s f"},
 };
 
 class WindowsOnScreen : public EndToEnd {
