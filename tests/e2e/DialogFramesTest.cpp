@@ -181,7 +181,7 @@ protected:
         ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
         x.key(QStringLiteral("F4"));
         ASSERT_FALSE(x.waitForActiveWindow(trialBalance).isEmpty());
-        ASSERT_TRUE(waitForBuild());
+        ASSERT_TRUE(waitForBuild(trialBalance));
         ASSERT_TRUE(askToPrint(trialBalance));
         const QString window = x.waitForActiveWindow(printSetup);
         ASSERT_FALSE(window.isEmpty());

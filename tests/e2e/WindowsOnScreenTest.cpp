@@ -119,7 +119,7 @@ protected:
             if (opener.toolsItem < 0) {
                 x.key(QString::fromLatin1(opener.keys));
             } else {
-                x.click(main, 20, 10);
+                ASSERT_TRUE(ClickMenuTitle(x, main, 0)) << "no File menu shows";
                 QString keys = QStringLiteral("Right Right Right Right");
                 for (int i = 0; i < opener.toolsItem; ++i)
                     keys += QStringLiteral(" Down");
