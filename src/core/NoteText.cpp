@@ -10,18 +10,30 @@
 
 namespace {
 
+// A record begins with its header: the flags in bits 0 and 1, then the
+// length. A note of up to 31 characters (most of them) has a header of one
+// byte; a longer one has 4 bytes, little-endian, marked in bit 2.
 constexpr std::uint32_t WideFlag = 1;
 constexpr std::uint32_t BlankFlag = 2;
-constexpr int LengthShift = 2;
+constexpr std::uint32_t LongHeader = 4;
+constexpr int LengthShift = 3;
+constexpr qsizetype MostShortLength = 31;
+constexpr std::size_t LongHeaderBytes = 4;
 
+bool hasLongHeader(const char* record) { return (static_cast<unsigned char>(record[0]) & LongHeader) != 0; }
+
+// The length and the flags, as (length << LengthShift) | flags.
 std::uint32_t headerOf(const char* record)
 {
-    std::uint32_t header;
-    std::memcpy(&header, record, sizeof header);
+    if (!hasLongHeader(record))
+        return static_cast<unsigned char>(record[0]);
+    std::uint32_t header = 0;
+    for (std::size_t i = 0; i < LongHeaderBytes; ++i)
+        header |= std::uint32_t(static_cast<unsigned char>(record[i])) << (8 * i);
     return header;
 }
 
-const char* charsOf(const char* record) { return record + sizeof(std::uint32_t); }
+const char* charsOf(const char* record) { return record + (hasLongHeader(record) ? LongHeaderBytes : 1); }
 
 qsizetype lengthOf(const char* record) { return qsizetype(headerOf(record) >> LengthShift); }
 
@@ -30,12 +42,15 @@ bool isWide(const char* record) { return (headerOf(record) & WideFlag) != 0; }
 SharedRecords::Handle writeRecord(const char* chars, qsizetype length, bool wide, bool blank)
 {
     const std::size_t charBytes = std::size_t(length) * (wide ? 2 : 1);
+    const bool longHeader = length > MostShortLength;
+    const std::size_t headerBytes = longHeader ? LongHeaderBytes : 1;
     char* record = nullptr;
-    const SharedRecords::Handle handle = SharedRecords::create(sizeof(std::uint32_t) + charBytes, &record);
-    const std::uint32_t header =
-        (std::uint32_t(length) << LengthShift) | (wide ? WideFlag : 0) | (blank ? BlankFlag : 0);
-    std::memcpy(record, &header, sizeof header);
-    std::memcpy(record + sizeof header, chars, charBytes);
+    const SharedRecords::Handle handle = SharedRecords::create(headerBytes + charBytes, &record);
+    const std::uint32_t header = (std::uint32_t(length) << LengthShift) | (wide ? WideFlag : 0)
+                                 | (blank ? BlankFlag : 0) | (longHeader ? LongHeader : 0);
+    for (std::size_t i = 0; i < headerBytes; ++i)
+        record[i] = char((header >> (8 * i)) & 0xFF);
+    std::memcpy(record + headerBytes, chars, charBytes);
     return handle;
 }
 

@@ -70,7 +70,7 @@ private:
     // Writes the size() characters to `out`.
     void decodeInto(char16_t* out) const;
 
-    // The record: a 32-bit header (length and flags), then the characters.
+    // The record: a header of 1 or 4 bytes (length and flags), then the characters.
     const char* record() const;
 
     std::uint32_t m_handle = 0; // a SharedRecords handle; 0 when empty
