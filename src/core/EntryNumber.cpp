@@ -66,13 +66,6 @@ const char* EntryNumber::bytes() const
     return m_record ? SharedRecords::bytesOf(m_record) : NeverAssignedBytes;
 }
 
-std::array<char, LineIdLength> EntryNumber::copied() const
-{
-    std::array<char, LineIdLength> b;
-    std::memcpy(b.data(), bytes(), LineIdLength);
-    return b;
-}
-
 bool EntryNumber::equals(const EntryNumber& other) const
 {
     return m_record == other.m_record || std::memcmp(bytes(), other.bytes(), LineIdLength) == 0;
@@ -98,21 +91,21 @@ QString EntryNumber::text() const
 
 QString EntryNumber::trimmed() const
 {
-    const std::array<char, LineIdLength> b = copied();
-    const auto [first, last] = UnpaddedRange(b);
-    return decoded(b.data() + first, last - first);
+    const char* b = bytes();
+    const auto [first, last] = UnpaddedRange(b, LineIdLength);
+    return decoded(b + first, last - first);
 }
 
 QString EntryNumber::trimmedRight() const
 {
-    const std::array<char, LineIdLength> b = copied();
-    return decoded(b.data(), UnpaddedEnd(b));
+    const char* b = bytes();
+    return decoded(b, UnpaddedEnd(b, LineIdLength));
 }
 
 QStringView EntryNumber::decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const
 {
-    const std::array<char, LineIdLength> b = copied();
-    const auto [first, last] = UnpaddedRange(b);
+    const char* b = bytes();
+    const auto [first, last] = UnpaddedRange(b, LineIdLength);
     for (std::size_t i = first; i < last; ++i)
         chars[i - first] = CodePage::charOfByte(static_cast<unsigned char>(b[i])).unicode();
     return QStringView(chars.data(), qsizetype(last - first));
@@ -120,8 +113,8 @@ QStringView EntryNumber::decodeTrimmed(std::array<char16_t, LineIdLength>& chars
 
 bool EntryNumber::equalsIgnoringCase(QStringView target) const
 {
-    const std::array<char, LineIdLength> b = copied();
-    const auto [first, last] = UnpaddedRange(b);
+    const char* b = bytes();
+    const auto [first, last] = UnpaddedRange(b, LineIdLength);
     if (qsizetype(last - first) != target.size())
         return false; // one character per byte, one UTF-16 unit per character
     // Go-to compares every number of the journal: settle ASCII here, and

@@ -61,7 +61,6 @@ public:
 private:
     void assign(const QString& value);
     bool equals(const EntryNumber& other) const;
-    std::array<char, LineIdLength> copied() const;
     QStringView decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const;
 
     std::uint32_t m_record = 0; // a SharedRecords handle of 14 bytes; 0: the 14 NULs
