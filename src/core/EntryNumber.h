@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 constexpr int LineIdLength = 14;
 

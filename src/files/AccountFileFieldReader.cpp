@@ -6,8 +6,8 @@
 #include <QtEndian>
 
 #include <bit>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
