@@ -62,6 +62,8 @@ Book GenerateBook(const BookShape& shape)
         }
         if (pick(4) == 0)
             date += 1;
+        // The lines of an entry share their number, as they do read from a file.
+        const EntryNumber number = QString::number(entry);
         for (int i = 0; i < debits + credits; ++i) {
             EntryLine line;
             line.LineDate = date;
@@ -70,7 +72,7 @@ Book GenerateBook(const BookShape& shape)
             line.LineAmount = Currency::fromRaw(static_cast<std::int64_t>(1 + pick(1000000)) * 100);
             line.LineReconciled = pick(3) == 0 ? 1 : 0;
             book.Lines.push_back(line);
-            book.LineId.emplace_back(QString::number(entry));
+            book.LineId.push_back(number);
         }
         book.Lines.back().LineNote = pick(3) == 0 ? QStringLiteral("_") : QStringLiteral("Invoice %1 paid").arg(entry);
         ++entry;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 // A million-line journal is mostly these two arrays; keep them lean.
-static_assert(sizeof(EntryLine) == 40);
-static_assert(sizeof(EntryNumber) == LineIdLength);
+static_assert(sizeof(EntryLine) == 32);
+static_assert(sizeof(EntryNumber) == 4);
 
 int AccountTypeStringId(int code)
 {

@@ -17,7 +17,7 @@
 #include <vector>
 
 // One journal line, also one line of an entry group. The members are laid
-// out widest first so that a line takes 40 bytes; the constructor takes them
+// out widest first so that a line takes 32 bytes; the constructor takes them
 // in their reading order.
 struct EntryLine {
     DateValue LineDate = 0;

@@ -3,23 +3,34 @@
 // with spaces on the right, held as the 14 Windows-1252 bytes the account
 // file stores. A character the code page lacks is kept as "?", as a save
 // writes it. A number never assigned holds 14 NUL characters.
+//
+// The bytes live in a shared record (SharedRecords) and the number is its
+// 4-byte handle: copies share the record, so the lines of an entry that
+// are read or copied together keep their number once.
 
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 constexpr int LineIdLength = 14;
 
 class EntryNumber {
 public:
-    EntryNumber() { m_bytes.fill('\0'); }
+    EntryNumber() = default;
     EntryNumber(const QString& value) { assign(value); } // NOLINT: converts like an assignment
+    EntryNumber(const EntryNumber& other) noexcept;
+    EntryNumber(EntryNumber&& other) noexcept : m_record(other.m_record) { other.m_record = 0; }
+    EntryNumber& operator=(const EntryNumber& other) noexcept;
+    EntryNumber& operator=(EntryNumber&& other) noexcept;
     EntryNumber& operator=(const QString& value)
     {
         assign(value);
         return *this;
     }
+    ~EntryNumber();
+
     // The number from its 14 bytes in a file, as they are.
     static EntryNumber fromCodePage(const char* bytes);
 
@@ -41,14 +52,15 @@ public:
         const QStringView view = decodeTrimmed(chars);
         return use(view);
     }
-    // The 14 bytes as the file stores them.
-    const char* bytes() const { return m_bytes.data(); }
+    // The 14 bytes as the file stores them; they live as long as the number.
+    const char* bytes() const;
 
-    friend bool operator==(const EntryNumber&, const EntryNumber&) = default;
+    friend bool operator==(const EntryNumber& a, const EntryNumber& b) { return a.equals(b); }
 
 private:
     void assign(const QString& value);
+    bool equals(const EntryNumber& other) const;
     QStringView decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const;
 
-    std::array<char, LineIdLength> m_bytes;
+    std::uint32_t m_record = 0; // a SharedRecords handle of 14 bytes; 0: the 14 NULs
 };

@@ -21,7 +21,14 @@ std::optional<std::int32_t> FindEntryNumber(const Book& book, const QString& typ
     if (target.isEmpty())
         return std::nullopt;
     const std::size_t length = JournalLength(book);
+    // The lines of an entry mostly share their number's bytes: a line that
+    // shares them with the line before, which did not match, does not either.
+    const char* previous = nullptr;
     for (std::size_t k = 0; k < length; ++k) {
+        const char* bytes = book.LineId[k].bytes();
+        if (bytes == previous)
+            continue;
+        previous = bytes;
         if (book.LineId[k].equalsIgnoringCase(target))
             return std::int32_t(k);
     }

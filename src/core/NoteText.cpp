@@ -1,108 +1,57 @@
 #include "core/NoteText.h"
 
+#include "core/SharedRecords.h"
 #include "platform/CodePage.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace {
 
-// Notes are written one after another into blocks of this size, aligned to
-// it, so that the block of a note is found from the note's own address.
-constexpr std::size_t BlockBytes = 64 * 1024;
-// A note larger than this gets a block of its own.
-constexpr std::size_t LargeRecord = BlockBytes / 4;
-
+// A record begins with its header: the flags in bits 0 and 1, then the
+// length. A note of up to 31 characters (most of them) has a header of one
+// byte; a longer one has 4 bytes, little-endian, marked in bit 2.
 constexpr std::uint32_t WideFlag = 1;
 constexpr std::uint32_t BlankFlag = 2;
-constexpr int LengthShift = 2;
+constexpr std::uint32_t LongHeader = 4;
+constexpr int LengthShift = 3;
+constexpr qsizetype MostShortLength = 31;
+constexpr std::size_t LongHeaderBytes = 4;
 
-struct BlockHead {
-    std::atomic<std::uint32_t> notes; // notes pointing into the block, plus one while it is being filled
-    std::size_t used;
-    std::size_t capacity;
-};
+bool hasLongHeader(const char* record) { return (static_cast<unsigned char>(record[0]) & LongHeader) != 0; }
 
-BlockHead* blockOf(const char* record)
-{
-    return reinterpret_cast<BlockHead*>(reinterpret_cast<std::uintptr_t>(record) & ~std::uintptr_t(BlockBytes - 1));
-}
-
-BlockHead* newBlock(std::size_t bytes)
-{
-    const std::size_t rounded = (bytes + BlockBytes - 1) / BlockBytes * BlockBytes;
-    void* memory = std::aligned_alloc(BlockBytes, rounded);
-    if (!memory)
-        throw std::bad_alloc();
-    return new (memory) BlockHead{{1}, sizeof(BlockHead), rounded};
-}
-
-void release(BlockHead* block)
-{
-    if (block->notes.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        block->~BlockHead();
-        std::free(block);
-    }
-}
-
-// The block this thread is filling; it keeps the block alive while it fills it.
-struct FillingBlock {
-    BlockHead* block = nullptr;
-    ~FillingBlock()
-    {
-        if (block)
-            release(block);
-    }
-};
-thread_local FillingBlock filling;
-
-// Room for a record of `bytes` bytes; the record's block counts it.
-char* allocateRecord(std::size_t bytes)
-{
-    if (bytes > LargeRecord) {
-        BlockHead* own = newBlock(sizeof(BlockHead) + bytes);
-        return reinterpret_cast<char*>(own) + sizeof(BlockHead); // its count of 1 is this note's
-    }
-    BlockHead*& block = filling.block;
-    if (!block || block->capacity - block->used < bytes) {
-        BlockHead* next = newBlock(BlockBytes);
-        if (block)
-            release(block);
-        block = next;
-    }
-    char* record = reinterpret_cast<char*>(block) + block->used;
-    block->used += bytes;
-    block->notes.fetch_add(1, std::memory_order_relaxed);
-    return record;
-}
-
+// The length and the flags, as (length << LengthShift) | flags.
 std::uint32_t headerOf(const char* record)
 {
-    std::uint32_t header;
-    std::memcpy(&header, record, sizeof header);
+    if (!hasLongHeader(record))
+        return static_cast<unsigned char>(record[0]);
+    std::uint32_t header = 0;
+    for (std::size_t i = 0; i < LongHeaderBytes; ++i)
+        header |= std::uint32_t(static_cast<unsigned char>(record[i])) << (8 * i);
     return header;
 }
 
-const char* charsOf(const char* record) { return record + sizeof(std::uint32_t); }
+const char* charsOf(const char* record) { return record + (hasLongHeader(record) ? LongHeaderBytes : 1); }
 
 qsizetype lengthOf(const char* record) { return qsizetype(headerOf(record) >> LengthShift); }
 
 bool isWide(const char* record) { return (headerOf(record) & WideFlag) != 0; }
 
-const char* writeRecord(const char* chars, qsizetype length, bool wide, bool blank)
+SharedRecords::Handle writeRecord(const char* chars, qsizetype length, bool wide, bool blank)
 {
     const std::size_t charBytes = std::size_t(length) * (wide ? 2 : 1);
-    char* record = allocateRecord(sizeof(std::uint32_t) + charBytes);
-    const std::uint32_t header =
-        (std::uint32_t(length) << LengthShift) | (wide ? WideFlag : 0) | (blank ? BlankFlag : 0);
-    std::memcpy(record, &header, sizeof header);
-    std::memcpy(record + sizeof header, chars, charBytes);
-    return record;
+    const bool longHeader = length > MostShortLength;
+    const std::size_t headerBytes = longHeader ? LongHeaderBytes : 1;
+    char* record = nullptr;
+    const SharedRecords::Handle handle = SharedRecords::create(headerBytes + charBytes, &record);
+    const std::uint32_t header = (std::uint32_t(length) << LengthShift) | (wide ? WideFlag : 0)
+                                 | (blank ? BlankFlag : 0) | (longHeader ? LongHeader : 0);
+    for (std::size_t i = 0; i < headerBytes; ++i)
+        record[i] = char((header >> (8 * i)) & 0xFF);
+    std::memcpy(record + headerBytes, chars, charBytes);
+    return handle;
 }
 
 } // namespace
@@ -114,51 +63,57 @@ NoteText::NoteText(const QString& text)
     const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
     QVarLengthArray<char, 256> bytes(text.size());
     if (CodePage::encodeExactly(text, bytes.data()))
-        m_record = writeRecord(bytes.constData(), text.size(), false, blank);
+        m_handle = writeRecord(bytes.constData(), text.size(), false, blank);
     else
-        m_record = writeRecord(reinterpret_cast<const char*>(text.constData()), text.size(), true, blank);
+        m_handle = writeRecord(reinterpret_cast<const char*>(text.constData()), text.size(), true, blank);
 }
 
 NoteText NoteText::fromCodePage(QByteArrayView bytes)
 {
     NoteText note;
     if (!bytes.isEmpty())
-        note.m_record = writeRecord(bytes.data(), bytes.size(), false, CodePage::isBlank(bytes));
+        note.m_handle = writeRecord(bytes.data(), bytes.size(), false, CodePage::isBlank(bytes));
     return note;
 }
 
-NoteText::NoteText(const NoteText& other) noexcept : m_record(other.m_record)
+NoteText::NoteText(const NoteText& other) noexcept : m_handle(other.m_handle)
 {
-    if (m_record)
-        blockOf(m_record)->notes.fetch_add(1, std::memory_order_relaxed);
+    if (m_handle)
+        SharedRecords::retain(m_handle);
 }
 
 NoteText& NoteText::operator=(const NoteText& other) noexcept
 {
     NoteText copy(other);
-    std::swap(m_record, copy.m_record);
+    std::swap(m_handle, copy.m_handle);
     return *this;
 }
 
 NoteText& NoteText::operator=(NoteText&& other) noexcept
 {
-    std::swap(m_record, other.m_record);
+    std::swap(m_handle, other.m_handle);
     return *this;
 }
 
 NoteText::~NoteText()
 {
-    if (m_record)
-        release(blockOf(m_record));
+    if (m_handle)
+        SharedRecords::release(m_handle);
+}
+
+const char* NoteText::record() const
+{
+    return SharedRecords::bytesOf(m_handle);
 }
 
 QString NoteText::toString() const
 {
-    if (!m_record)
+    if (!m_handle)
         return {};
-    const qsizetype length = lengthOf(m_record);
-    if (!isWide(m_record))
-        return CodePage::decode(QByteArrayView(charsOf(m_record), length));
+    const char* record = this->record();
+    const qsizetype length = lengthOf(record);
+    if (!isWide(record))
+        return CodePage::decode(QByteArrayView(charsOf(record), length));
     QString text(length, Qt::Uninitialized);
     decodeInto(reinterpret_cast<char16_t*>(text.data()));
     return text;
@@ -166,11 +121,12 @@ QString NoteText::toString() const
 
 void NoteText::decodeInto(char16_t* out) const
 {
-    if (!m_record)
+    if (!m_handle)
         return;
-    const qsizetype length = lengthOf(m_record);
-    const char* chars = charsOf(m_record);
-    if (isWide(m_record)) {
+    const char* record = this->record();
+    const qsizetype length = lengthOf(record);
+    const char* chars = charsOf(record);
+    if (isWide(record)) {
         std::memcpy(out, chars, std::size_t(length) * 2);
         return;
     }
@@ -180,46 +136,54 @@ void NoteText::decodeInto(char16_t* out) const
 
 qsizetype NoteText::size() const
 {
-    return m_record ? lengthOf(m_record) : 0;
+    return m_handle ? lengthOf(record()) : 0;
 }
 
 bool NoteText::isBlank() const
 {
-    return !m_record || (headerOf(m_record) & BlankFlag) != 0;
+    return !m_handle || (headerOf(record()) & BlankFlag) != 0;
 }
 
 bool NoteText::isCodePage() const
 {
-    return !m_record || !isWide(m_record);
+    return !m_handle || !isWide(record());
 }
 
 QByteArrayView NoteText::codePageBytes() const
 {
-    if (!m_record || isWide(m_record))
+    if (!m_handle)
         return {};
-    return QByteArrayView(charsOf(m_record), lengthOf(m_record));
+    const char* record = this->record();
+    if (isWide(record))
+        return {};
+    return QByteArrayView(charsOf(record), lengthOf(record));
 }
 
 bool NoteText::equals(const NoteText& a, const NoteText& b)
 {
-    if (a.m_record == b.m_record)
+    if (a.m_handle == b.m_handle)
         return true;
-    if (!a.m_record || !b.m_record || headerOf(a.m_record) >> LengthShift != headerOf(b.m_record) >> LengthShift)
+    if (!a.m_handle || !b.m_handle)
         return false;
-    if (isWide(a.m_record) != isWide(b.m_record))
+    const char* ra = a.record();
+    const char* rb = b.record();
+    if (headerOf(ra) >> LengthShift != headerOf(rb) >> LengthShift)
+        return false;
+    if (isWide(ra) != isWide(rb))
         return false; // a wide note holds a character no code-page note has
-    const std::size_t bytes = std::size_t(lengthOf(a.m_record)) * (isWide(a.m_record) ? 2 : 1);
-    return std::memcmp(charsOf(a.m_record), charsOf(b.m_record), bytes) == 0;
+    const std::size_t bytes = std::size_t(lengthOf(ra)) * (isWide(ra) ? 2 : 1);
+    return std::memcmp(charsOf(ra), charsOf(rb), bytes) == 0;
 }
 
 bool NoteText::equals(const NoteText& a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
-    if (!a.m_record)
+    if (!a.m_handle)
         return true;
-    const char* chars = charsOf(a.m_record);
-    if (isWide(a.m_record))
+    const char* record = a.record();
+    const char* chars = charsOf(record);
+    if (isWide(record))
         return std::memcmp(chars, b.data(), std::size_t(b.size()) * 2) == 0;
     for (qsizetype i = 0; i < b.size(); ++i) {
         if (CodePage::charOfByte(static_cast<unsigned char>(chars[i])) != b[i])

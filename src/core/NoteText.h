@@ -2,8 +2,9 @@
 // A journal line's note, kept compactly. The characters live in large
 // blocks shared by many notes: one byte each when the Windows-1252 code page
 // holds them all (as every note read from a file), two otherwise. A note is
-// one pointer; copies share the characters, and a block is freed when the
-// last note in it goes. A note never changes in place: assigning writes the
+// one 32-bit handle (SharedRecords), so a journal line keeps it in 4 bytes;
+// copies share the characters, and a block is freed when the last note in
+// it goes. A note never changes in place: assigning writes the
 // new value once more.
 
 #include <QByteArrayView>
@@ -20,7 +21,7 @@ public:
     NoteText(QLatin1StringView text) : NoteText(QString(text)) {} // NOLINT
     NoteText(const char16_t* text) : NoteText(QString::fromUtf16(text)) {} // NOLINT
     NoteText(const NoteText& other) noexcept;
-    NoteText(NoteText&& other) noexcept : m_record(other.m_record) { other.m_record = nullptr; }
+    NoteText(NoteText&& other) noexcept : m_handle(other.m_handle) { other.m_handle = 0; }
     NoteText& operator=(const NoteText& other) noexcept;
     NoteText& operator=(NoteText&& other) noexcept;
     ~NoteText();
@@ -30,7 +31,7 @@ public:
 
     QString toString() const;
     operator QString() const { return toString(); } // NOLINT: reads like the text it holds
-    bool isEmpty() const { return m_record == nullptr; }
+    bool isEmpty() const { return m_handle == 0; }
     // The number of characters.
     qsizetype size() const;
     // Whether the note holds nothing but white space (true when empty).
@@ -69,6 +70,8 @@ private:
     // Writes the size() characters to `out`.
     void decodeInto(char16_t* out) const;
 
-    // The record: a 32-bit header (length and flags), then the characters.
-    const char* m_record = nullptr;
+    // The record: a header of 1 or 4 bytes (length and flags), then the characters.
+    const char* record() const;
+
+    std::uint32_t m_handle = 0; // a SharedRecords handle; 0 when empty
 };

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -108,7 +109,11 @@ void AccountFileFieldReader::skip(int byteCount)
 EntryNumber AccountFileFieldReader::readEntryNumber()
 {
     const QByteArrayView bytes = m_in.readBytes(LineIdLength);
-    return bytes.isEmpty() ? EntryNumber(QString()) : EntryNumber::fromCodePage(bytes.data());
+    if (bytes.isEmpty())
+        return EntryNumber(QString());
+    if (std::memcmp(m_lastNumber.bytes(), bytes.data(), LineIdLength) != 0)
+        m_lastNumber = EntryNumber::fromCodePage(bytes.data());
+    return m_lastNumber;
 }
 
 FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()

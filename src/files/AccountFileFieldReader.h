@@ -49,4 +49,6 @@ private:
     BinaryReader m_in;
     QString m_refusal;
     const NoteText m_noNote = QStringLiteral("_"); // shared by every line noted "_"
+    // The number last read: the lines of an entry share its record.
+    EntryNumber m_lastNumber;
 };

@@ -274,3 +274,24 @@ TEST(AccountFileReader, RefusesAFileCutShortAnywhere)
     }
     EXPECT_TRUE(ReadAccountFile(whole.chopped(1), ReaderToday).error.contains(QLatin1String("ends early")));
 }
+
+TEST(AccountFileReader, TheLinesOfAnEntryShareTheirNumbersBytes)
+{
+    AccountFileParts parts;
+    for (const char* number : {"7", "7", "8", "8", "8", "7"})
+        AddEntry(parts, QString::fromLatin1(number), 45000, Currency::fromInt(1), Currency::fromInt(2),
+                 Currency::fromInt(5), QStringLiteral("_"));
+    parts.groups[0] = GroupTemplate();
+    const AccountFileResult result = read(parts);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const std::vector<EntryNumber>& ids = result.book->LineId;
+    ASSERT_EQ(ids.size(), 12u);
+    // AddEntry writes a debit and a credit line under each number.
+    const char* const expected[] = {"7", "7", "7", "7", "8", "8", "8", "8", "8", "8", "7", "7"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i].trimmed(), QString::fromLatin1(expected[i])) << i;
+        if (i > 0 && ids[i] == ids[i - 1]) {
+            EXPECT_EQ(ids[i].bytes(), ids[i - 1].bytes()) << "line " << i << " keeps its number once more";
+        }
+    }
+}
