@@ -190,9 +190,12 @@ void TAcount::createRows()
     };
     auto nameBox = [this](const QRect& geometry) {
         auto* box = new QComboBox(eBox);
+        // The list comes before the box turns editable: the box's list view
+        // and completer are then made for it once, not made for a default
+        // list and moved over to this one.
+        box->setModel(m_accountNames);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->setModel(m_accountNames);
         box->setGeometry(geometry);
         return box;
     };
