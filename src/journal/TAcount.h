@@ -12,6 +12,7 @@
 
 #include "core/MainWindowLink.h"
 #include "journal/EntryLayout.h"
+#include "journal/EntryRowBoxes.h"
 #include "ledger/PeriodClose.h"
 
 #include <QHash>
@@ -262,12 +263,13 @@ public:
     QLabel* CELablel = nullptr;
     std::array<QLabel*, 10> GL{}; // GL(1)..GL(9); index 0 unused
     std::array<ImageControl*, 2> Reconcile{};
-    std::array<QLineEdit*, RowsPerSide> DebitFolio{};
-    std::array<QComboBox*, RowsPerSide> DebitAccName{};
-    std::array<QLineEdit*, RowsPerSide> DebitAmountText{};
-    std::array<QLineEdit*, RowsPerSide> CreditFolio{};
-    std::array<QComboBox*, RowsPerSide> CreditAccName{};
-    std::array<QLineEdit*, RowsPerSide> CreditAmountText{};
+    // The rows are made when first reached for (EntryRowBoxes.h).
+    EntryRowBoxes<QLineEdit> DebitFolio;
+    EntryRowBoxes<QComboBox> DebitAccName;
+    EntryRowBoxes<QLineEdit> DebitAmountText;
+    EntryRowBoxes<QLineEdit> CreditFolio;
+    EntryRowBoxes<QComboBox> CreditAccName;
+    EntryRowBoxes<QLineEdit> CreditAmountText;
     QLineEdit* AccNote = nullptr;
     std::array<ImageControl*, 3> CompoundEntry{}; // (1) debit, (2) credit; index 0 unused
     ImageControl* CalcCompound = nullptr;
@@ -302,6 +304,16 @@ private:
     void createToolbar();
     void createEntryPanel();
     void createRows();
+    // Makes the rows up to row k that are not made yet, each with what the
+    // window gave the rows made before it.
+    void makeRowsUpTo(std::size_t k);
+    void makeRow(std::size_t k);
+    void giveRowAccountList(bool listLast, QComboBox* debitName, QComboBox* creditName);
+    void watchRowMouseMoves(std::size_t k);
+    void hookRowFields(std::size_t k);
+    void tipRow(std::size_t k);
+    // Whether row k of a side is made and shown.
+    bool rowShown(const EntryRowBoxes<QComboBox>& side, std::size_t k) const;
     void setTabOrderOfFields();
     void placeFieldLabels();
     void watchMouseMoves();
@@ -390,4 +402,13 @@ private:
     std::array<std::int32_t, RowsPerSide> m_debitRowLine{};
     std::array<std::int32_t, RowsPerSide> m_creditRowLine{};
     bool m_entryEditable = true;
+
+    // The rows made so far, and what a row made later takes over from them.
+    std::size_t m_rowsMade = 0;
+    bool m_rowMouseWatched = false;
+    bool m_rowFieldsHooked = false;
+    bool m_rowTipsGiven = false;
+    bool m_tabOrderSet = false;
+    bool m_rowFieldsEnabled = true;
+    QString m_rowFontFamily;
 };

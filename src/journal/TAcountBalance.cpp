@@ -31,8 +31,8 @@ void TAcount::SumEntry()
         DebitTotal = totals->debit;
         CreditTotal = totals->credit;
     }
-    const BalanceStatus status = EntryBalanceStatus(totals, !DebitAccName[1]->isVisibleTo(eBox),
-                                                    !CreditAccName[1]->isVisibleTo(eBox), CurrentNumberChars());
+    const BalanceStatus status = EntryBalanceStatus(totals, !rowShown(DebitAccName, 1),
+                                                    !rowShown(CreditAccName, 1), CurrentNumberChars());
     setStatus(status.caption, status.warning);
     ApplySumButton(CalcCompound, status.sumButton);
 }
@@ -59,7 +59,7 @@ void TAcount::CalcCompound_Click()
     const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
     if (!totals)
         return;
-    const SumFill fill = SumButtonFill(DebitAccName[1]->isVisibleTo(eBox), CreditAccName[1]->isVisibleTo(eBox),
+    const SumFill fill = SumButtonFill(rowShown(DebitAccName, 1), rowShown(CreditAccName, 1),
                                        DebitAmountText[0]->text(), CreditAmountText[0]->text(), *totals,
                                        CurrentNumberChars().decimal);
     if (fill.side == SumFill::None)

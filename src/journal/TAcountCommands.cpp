@@ -106,9 +106,9 @@ void TAcount::CompoundEntry_Click(int Index)
     if ((Index != 1 && Index != 2) || m_shownEntry.last != book.LastLine || !DebitFolio[0]->isEnabled()
         || sideRows >= RowsPerSide)
         return;
-    if (DebitAccName[29]->isVisibleTo(eBox))
+    if (rowShown(DebitAccName, 29))
         CompoundEntry[1]->hide();
-    if (CreditAccName[29]->isVisibleTo(eBox))
+    if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
     m_shownEntry = AddCompoundLine(book, m_shownEntry, debit ? DebitLine : CreditLine);

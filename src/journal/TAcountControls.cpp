@@ -185,36 +185,13 @@ void TAcount::createEntryPanel()
 
 void TAcount::createRows()
 {
-    auto rowRect = [](const ColumnDesign& column, int top) {
-        return TwipsRect(column.left, top, column.width, RowHeightTwips);
-    };
-    auto nameBox = [this](const QRect& geometry) {
-        auto* box = new QComboBox(eBox);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setModel(m_accountNames);
-        box->setGeometry(geometry);
-        return box;
-    };
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
-        DebitFolio[k] = NewBox(eBox, rowRect(DebitFolioColumn, DebitRowTop));
-        DebitAccName[k] = nameBox(rowRect(DebitNameColumn, DebitRowTop));
-        DebitAmountText[k] = NewBox(eBox, rowRect(DebitAmountColumn, DebitRowTop));
-        CreditFolio[k] = NewBox(eBox, rowRect(CreditFolioColumn, CreditRowTop));
-        CreditAccName[k] = nameBox(rowRect(CreditNameColumn, CreditRowTop));
-        CreditAmountText[k] = NewBox(eBox, rowRect(CreditAmountColumn, CreditRowTop));
-        for (QWidget* box : {static_cast<QWidget*>(CreditFolio[k]), static_cast<QWidget*>(CreditAccName[k]),
-                             static_cast<QWidget*>(CreditAmountText[k])})
-            Tint(box, QPalette::Base, CreditBackground);
-        DebitAmountText[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        CreditAmountText[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (k >= 1) {
-            for (QWidget* box : {static_cast<QWidget*>(DebitFolio[k]), static_cast<QWidget*>(DebitAccName[k]),
-                                 static_cast<QWidget*>(DebitAmountText[k]), static_cast<QWidget*>(CreditFolio[k]),
-                                 static_cast<QWidget*>(CreditAccName[k]), static_cast<QWidget*>(CreditAmountText[k])})
-                box->hide();
-        }
-    }
+    for (auto* side : {&DebitFolio, &DebitAmountText, &CreditFolio, &CreditAmountText})
+        side->setMaker([this](std::size_t k) { makeRowsUpTo(k); });
+    for (auto* side : {&DebitAccName, &CreditAccName})
+        side->setMaker([this](std::size_t k) { makeRowsUpTo(k); });
+    // The first row of each side is always shown; the others are made
+    // when an entry needs them.
+    makeRowsUpTo(0);
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
 
@@ -240,20 +217,125 @@ void TAcount::createRows()
     CompShadow->raise();
 }
 
+void TAcount::makeRowsUpTo(std::size_t k)
+{
+    if (k < m_rowsMade)
+        return;
+    for (; m_rowsMade <= k; ++m_rowsMade)
+        makeRow(m_rowsMade);
+    if (m_tabOrderSet)
+        setTabOrderOfFields();
+}
+
+void TAcount::makeRow(std::size_t k)
+{
+    auto rowRect = [](const ColumnDesign& column, int top) {
+        return TwipsRect(column.left, top, column.width, RowHeightTwips);
+    };
+    // An empty list comes before the box turns editable: the box's list
+    // view and completer are then made for it once, not made for a default
+    // list and moved over to this one. A list that holds accounts comes
+    // last, once the box has its font: a box lays out its whole list again
+    // for every change of font. Placed first, the box does not size itself
+    // to its list when it turns editable.
+    const bool listLast = m_accountNames->rowCount() > 0;
+    auto nameBox = [this, listLast](const QRect& geometry) {
+        auto* box = new QComboBox(eBox);
+        box->setGeometry(geometry);
+        if (!listLast)
+            box->setModel(m_accountNames);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        return box;
+    };
+    QLineEdit* debitFolio = NewBox(eBox, rowRect(DebitFolioColumn, DebitRowTop));
+    QComboBox* debitName = nameBox(rowRect(DebitNameColumn, DebitRowTop));
+    QLineEdit* debitAmount = NewBox(eBox, rowRect(DebitAmountColumn, DebitRowTop));
+    QLineEdit* creditFolio = NewBox(eBox, rowRect(CreditFolioColumn, CreditRowTop));
+    QComboBox* creditName = nameBox(rowRect(CreditNameColumn, CreditRowTop));
+    QLineEdit* creditAmount = NewBox(eBox, rowRect(CreditAmountColumn, CreditRowTop));
+    DebitFolio.place(k, debitFolio);
+    DebitAccName.place(k, debitName);
+    DebitAmountText.place(k, debitAmount);
+    CreditFolio.place(k, creditFolio);
+    CreditAccName.place(k, creditName);
+    CreditAmountText.place(k, creditAmount);
+    const std::array<QWidget*, 6> boxes{debitFolio, debitName, debitAmount, creditFolio, creditName, creditAmount};
+    for (QWidget* box : {static_cast<QWidget*>(creditFolio), static_cast<QWidget*>(creditName),
+                         static_cast<QWidget*>(creditAmount)})
+        Tint(box, QPalette::Base, CreditBackground);
+    debitAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    creditAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (k == 0) {
+        giveRowAccountList(listLast, debitName, creditName);
+        return;
+    }
+
+    // A later row takes what the rows before it were given: hidden, under
+    // the controls made after the first row, placed and sized as the first
+    // row, in the book's font, enabled as they are, watched and hooked.
+    const std::array<QWidget*, 6> first{DebitFolio.made(0),   DebitAccName.made(0), DebitAmountText.made(0),
+                                        CreditFolio.made(0),  CreditAccName.made(0), CreditAmountText.made(0)};
+    for (std::size_t c = 0; c < boxes.size(); ++c) {
+        QWidget* box = boxes[c];
+        box->hide();
+        if (AccNote)
+            box->stackUnder(AccNote);
+        box->setGeometry(first[c]->x(), box->y(), first[c]->width(), box->height());
+        if (!m_rowFieldsEnabled)
+            box->setEnabled(false);
+    }
+    if (!m_rowFontFamily.isEmpty()) {
+        for (QWidget* box : {static_cast<QWidget*>(debitFolio), static_cast<QWidget*>(creditFolio),
+                             static_cast<QWidget*>(debitName), static_cast<QWidget*>(creditName)}) {
+            QFont boxFont = box->font();
+            if (boxFont.family() == m_rowFontFamily)
+                continue;
+            boxFont.setFamily(m_rowFontFamily);
+            box->setFont(boxFont);
+        }
+    }
+    giveRowAccountList(listLast, debitName, creditName);
+    if (m_rowMouseWatched)
+        watchRowMouseMoves(k);
+    if (m_rowFieldsHooked)
+        hookRowFields(k);
+    if (m_rowTipsGiven)
+        tipRow(k);
+}
+
+void TAcount::giveRowAccountList(bool listLast, QComboBox* debitName, QComboBox* creditName)
+{
+    if (!listLast)
+        return;
+    for (QComboBox* box : {debitName, creditName}) {
+        box->setModel(m_accountNames);
+        // The box starts empty, as one made before the list was filled.
+        box->setCurrentIndex(-1);
+    }
+}
+
+bool TAcount::rowShown(const EntryRowBoxes<QComboBox>& side, std::size_t k) const
+{
+    const QComboBox* box = side.made(k);
+    return box && box->isVisibleTo(eBox);
+}
+
 void TAcount::setTabOrderOfFields()
 {
     // The date field takes its place in the chain through its date box.
     QList<QWidget*> order{JournalID, Datetext->DateX};
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
-        order << DebitFolio[k] << DebitAccName[k] << DebitAmountText[k];
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
-        order << CreditFolio[k] << CreditAccName[k] << CreditAmountText[k];
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        order << DebitFolio.made(k) << DebitAccName.made(k) << DebitAmountText.made(k);
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        order << CreditFolio.made(k) << CreditAccName.made(k) << CreditAmountText.made(k);
     // The "+" buttons (add a debit or a credit line) come after New Entry,
     // so that typing an entry field by field runs on as before, and the
     // chain goes on from them to the first field.
     order << AccNote << Command1 << CompoundEntry[1] << CompoundEntry[2];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    m_tabOrderSet = true;
 }
 
 void TAcount::placeFieldLabels()
@@ -282,13 +364,13 @@ void TAcount::placeFieldLabels()
 
 void TAcount::watchMouseMoves()
 {
-    QList<QWidget*> watched{Form, xFrame1, eBox};
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k)
-        watched << DebitAmountText[k] << CreditAmountText[k];
-    for (QWidget* widget : watched) {
+    for (QWidget* widget : {Form, static_cast<QWidget*>(xFrame1), eBox}) {
         widget->setMouseTracking(true);
         widget->installEventFilter(this);
     }
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        watchRowMouseMoves(k);
+    m_rowMouseWatched = true;
     for (int i = 1; i <= 2; ++i) {
         connect(CompoundEntry[std::size_t(i)], &ImageControl::MouseMove, this,
                 [this, i](double, double) { CompoundEntry_MouseMove(i); });
@@ -296,4 +378,12 @@ void TAcount::watchMouseMoves()
                 [this, i](double, double) { CompoundEntry_MouseUp(i); });
     }
     connect(CalcCompound, &ImageControl::MouseMove, this, &TAcount::CalcCompound_MouseMove);
+}
+
+void TAcount::watchRowMouseMoves(std::size_t k)
+{
+    for (QWidget* widget : {DebitAmountText.made(k), CreditAmountText.made(k)}) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
 }

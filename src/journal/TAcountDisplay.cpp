@@ -86,15 +86,16 @@ void TAcount::DrCrArrange()
     const Book& book = TheBook();
     const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules());
 
-    if (DebitAccName[29]->isVisibleTo(eBox))
+    if (rowShown(DebitAccName, 29))
         CompoundEntry[1]->hide();
-    if (CreditAccName[29]->isVisibleTo(eBox))
+    if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
-    // Every row is emptied; rows 1 to 30 are hidden until a line needs them.
+    // Every row is emptied; rows 1 to 30 are hidden until a line needs them
+    // (rows not made yet are empty and hidden).
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+    for (std::size_t k = 0; k < m_rowsMade; ++k) {
         for (QLineEdit* box : {DebitFolio[k], DebitAmountText[k], CreditFolio[k], CreditAmountText[k]}) {
             if (!box->text().isEmpty())
                 box->clear();
@@ -150,9 +151,9 @@ void TAcount::DrCrArrange()
 
     // The Sum button stands beside the compound button of a side with one row.
     ImageControl* beside = nullptr;
-    if (!DebitAccName[1]->isVisibleTo(eBox))
+    if (!rowShown(DebitAccName, 1))
         beside = CompoundEntry[1];
-    else if (!CreditAccName[1]->isVisibleTo(eBox))
+    else if (!rowShown(CreditAccName, 1))
         beside = CompoundEntry[2];
     if (beside) {
         CalcCompound->move(beside->x() + beside->width() + TwipsToPixels(30), beside->y());
@@ -250,7 +251,9 @@ void TAcount::setEntryFieldsEnabled(bool enabled)
     Datetext->setEnabledProperty(enabled);
     JournalID->setEnabled(enabled);
     AccNote->setEnabled(enabled);
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+    // Rows made later are enabled as these.
+    m_rowFieldsEnabled = enabled;
+    for (std::size_t k = 0; k < m_rowsMade; ++k) {
         for (QWidget* box : {static_cast<QWidget*>(DebitFolio[k]), static_cast<QWidget*>(DebitAccName[k]),
                              static_cast<QWidget*>(DebitAmountText[k]), static_cast<QWidget*>(CreditFolio[k]),
                              static_cast<QWidget*>(CreditAccName[k]), static_cast<QWidget*>(CreditAmountText[k])})

@@ -51,57 +51,62 @@ void TAcount::connectEntryFields()
                               .gotFocus = [this] { AccNote_GotFocus(); }});
     connect(AccNote, &QLineEdit::textEdited, this, &TAcount::AccNote_Change);
 
-    for (int i = 0; i < RowsPerSide; ++i) {
-        const auto k = std::size_t(i);
-        DebitFolio[k]->setMaxLength(9);
-        CreditFolio[k]->setMaxLength(9);
-        DebitAmountText[k]->setMaxLength(14);
-        CreditAmountText[k]->setMaxLength(14);
-        HookFieldEvents(DebitFolio[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitFolio_KeyDown(i, code, shift); },
-            .keyPress = [this, i](std::int16_t& ascii) { DebitFolio_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitFolio_KeyUp(i, code); },
-            .lostFocus = [this, i] { DebitFolio_LostFocus(i); },
-            .click = [this, i] { DebitFolio_Click(i); }});
-        HookFieldEvents(CreditFolio[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditFolio_KeyDown(i, code, shift); },
-            .keyPress = [this, i](std::int16_t& ascii) { CreditFolio_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditFolio_KeyUp(i, code); },
-            .lostFocus = [this, i] { CreditFolio_LostFocus(i); },
-            .click = [this, i] { CreditFolio_Click(i); }});
-        HookFieldEvents(DebitAccName[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t) { DebitAccName_KeyDown(i, code); },
-            .keyPress = [this, i](std::int16_t& ascii) { DebitAccName_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t&, std::int16_t) { DebitAccName_KeyUp(i); },
-            .gotFocus = [this, i] { DebitAccName_GotFocus(i); },
-            .lostFocus = [this, i] { DebitAccName_LostFocus(i); }});
-        HookFieldEvents(CreditAccName[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t) { CreditAccName_KeyDown(i, code); },
-            .keyPress = [this, i](std::int16_t& ascii) { CreditAccName_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t&, std::int16_t) { CreditAccName_KeyUp(i); },
-            .gotFocus = [this, i] { CreditAccName_GotFocus(i); },
-            .lostFocus = [this, i] { CreditAccName_LostFocus(i); }});
-        connect(DebitAccName[k], &QComboBox::activated, this, [this, i] {
-            if (IsWhole(this))
-                DebitAccName_Click(i);
-        });
-        connect(CreditAccName[k], &QComboBox::activated, this, [this, i] {
-            if (IsWhole(this))
-                CreditAccName_Click(i);
-        });
-        HookFieldEvents(DebitAmountText[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitAmountText_KeyDown(i, code, shift); },
-            .keyPress = [this, i](std::int16_t& ascii) { DebitAmountText_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitAmountText_KeyUp(i, code); },
-            .gotFocus = [this, i] { DebitAmountText_GotFocus(i); },
-            .lostFocus = [this, i] { amountLostFocus(true, i); }});
-        HookFieldEvents(CreditAmountText[k], {
-            .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditAmountText_KeyDown(i, code, shift); },
-            .keyPress = [this, i](std::int16_t& ascii) { CreditAmountText_KeyPress(i, ascii); },
-            .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditAmountText_KeyUp(i, code); },
-            .gotFocus = [this, i] { CreditAmountText_GotFocus(i); },
-            .lostFocus = [this, i] { amountLostFocus(false, i); }});
-    }
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        hookRowFields(k);
+    m_rowFieldsHooked = true;
+}
+
+void TAcount::hookRowFields(std::size_t k)
+{
+    const int i = int(k);
+    DebitFolio[k]->setMaxLength(9);
+    CreditFolio[k]->setMaxLength(9);
+    DebitAmountText[k]->setMaxLength(14);
+    CreditAmountText[k]->setMaxLength(14);
+    HookFieldEvents(DebitFolio[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitFolio_KeyDown(i, code, shift); },
+        .keyPress = [this, i](std::int16_t& ascii) { DebitFolio_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitFolio_KeyUp(i, code); },
+        .lostFocus = [this, i] { DebitFolio_LostFocus(i); },
+        .click = [this, i] { DebitFolio_Click(i); }});
+    HookFieldEvents(CreditFolio[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditFolio_KeyDown(i, code, shift); },
+        .keyPress = [this, i](std::int16_t& ascii) { CreditFolio_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditFolio_KeyUp(i, code); },
+        .lostFocus = [this, i] { CreditFolio_LostFocus(i); },
+        .click = [this, i] { CreditFolio_Click(i); }});
+    HookFieldEvents(DebitAccName[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t) { DebitAccName_KeyDown(i, code); },
+        .keyPress = [this, i](std::int16_t& ascii) { DebitAccName_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t&, std::int16_t) { DebitAccName_KeyUp(i); },
+        .gotFocus = [this, i] { DebitAccName_GotFocus(i); },
+        .lostFocus = [this, i] { DebitAccName_LostFocus(i); }});
+    HookFieldEvents(CreditAccName[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t) { CreditAccName_KeyDown(i, code); },
+        .keyPress = [this, i](std::int16_t& ascii) { CreditAccName_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t&, std::int16_t) { CreditAccName_KeyUp(i); },
+        .gotFocus = [this, i] { CreditAccName_GotFocus(i); },
+        .lostFocus = [this, i] { CreditAccName_LostFocus(i); }});
+    connect(DebitAccName[k], &QComboBox::activated, this, [this, i] {
+        if (IsWhole(this))
+            DebitAccName_Click(i);
+    });
+    connect(CreditAccName[k], &QComboBox::activated, this, [this, i] {
+        if (IsWhole(this))
+            CreditAccName_Click(i);
+    });
+    HookFieldEvents(DebitAmountText[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitAmountText_KeyDown(i, code, shift); },
+        .keyPress = [this, i](std::int16_t& ascii) { DebitAmountText_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t& code, std::int16_t) { DebitAmountText_KeyUp(i, code); },
+        .gotFocus = [this, i] { DebitAmountText_GotFocus(i); },
+        .lostFocus = [this, i] { amountLostFocus(true, i); }});
+    HookFieldEvents(CreditAmountText[k], {
+        .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { CreditAmountText_KeyDown(i, code, shift); },
+        .keyPress = [this, i](std::int16_t& ascii) { CreditAmountText_KeyPress(i, ascii); },
+        .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditAmountText_KeyUp(i, code); },
+        .gotFocus = [this, i] { CreditAmountText_GotFocus(i); },
+        .lostFocus = [this, i] { amountLostFocus(false, i); }});
 }
 
 // --- Moving between entries -----------------------------------------------------
@@ -231,7 +236,7 @@ void TAcount::commitFieldBeingEdited()
         std::int16_t noKey = 0;
         return JournalID_KeyUp(noKey); // a change made without a key
     }
-    for (int i = 0; i < RowsPerSide; ++i) {
+    for (int i = 0; i < int(m_rowsMade); ++i) {
         const auto k = std::size_t(i);
         if (focus == DebitFolio[k])
             return DebitFolio_LostFocus(i);

@@ -186,11 +186,17 @@ void TAcount::applyBookFont()
     const QString fontName = TheBook().Settings.AppFontName;
     if (fontName.isEmpty())
         return;
+    // Rows made later take the font when they are made.
+    m_rowFontFamily = fontName;
     std::vector<QWidget*> boxes{Datetext, AccNote};
-    for (const auto* side : {&DebitFolio, &CreditFolio})
-        boxes.insert(boxes.end(), side->begin(), side->end());
-    for (const auto* side : {&DebitAccName, &CreditAccName})
-        boxes.insert(boxes.end(), side->begin(), side->end());
+    for (const auto* side : {&DebitFolio, &CreditFolio}) {
+        for (std::size_t k = 0; k < m_rowsMade; ++k)
+            boxes.push_back(side->made(k));
+    }
+    for (const auto* side : {&DebitAccName, &CreditAccName}) {
+        for (std::size_t k = 0; k < m_rowsMade; ++k)
+            boxes.push_back(side->made(k));
+    }
     for (QWidget* box : boxes) {
         QFont boxFont = box->font();
         if (boxFont.family() == fontName)

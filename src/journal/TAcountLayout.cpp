@@ -75,7 +75,8 @@ void TAcount::Form_Resize()
     Command1->move(Pixels(p.command1Left), Pixels(p.command1Top));
     GroupBu->move(Pixels(p.groupBuLeft), Pixels(p.groupBuTop));
     GL[7]->move(Pixels(p.statusLeft), Pixels(p.statusTop));
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
+    // Rows made later take their places from the first row.
+    for (std::size_t k = 0; k < m_rowsMade; ++k) {
         SetWidth(DebitAccName[k], p.debitAccNameWidth);
         MoveX(DebitAmountText[k], p.debitAmountLeft);
         SetWidth(CreditAccName[k], p.creditAccNameWidth);

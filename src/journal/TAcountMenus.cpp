@@ -124,18 +124,23 @@ void TAcount::applyTexts()
     ScrollAcc->setToolTip(QStringLiteral("Journal Entries..."));
     Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
     JournalID->setToolTip(QStringLiteral("Entry Tracking Number, Double click to search..."));
-    for (std::size_t k = 0; k < std::size_t(RowsPerSide); ++k) {
-        DebitFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
-        CreditFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
-        DebitAccName[k]->setToolTip(QStringLiteral("Select Account to Debit..."));
-        CreditAccName[k]->setToolTip(QStringLiteral("Select Account to Credit..."));
-        DebitAmountText[k]->setToolTip(QStringLiteral("Amount to Debit..."));
-        CreditAmountText[k]->setToolTip(QStringLiteral("Amount to Credit..."));
-    }
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        tipRow(k);
+    m_rowTipsGiven = true;
     AccNote->setToolTip(QStringLiteral("Details of Transaction, Double Click to Search..."));
     CompoundEntry[1]->setToolTip(QStringLiteral("Compound Entry..."));
     CompoundEntry[2]->setToolTip(QStringLiteral("Compound Entry..."));
     CalcCompound->setToolTip(QStringLiteral("Sum compound entry..."));
     Text1->setToolTip(QStringLiteral("Go to Entry..."));
     CELablel->setText(QStringLiteral("1 / 1"));
+}
+
+void TAcount::tipRow(std::size_t k)
+{
+    DebitFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+    CreditFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+    DebitAccName[k]->setToolTip(QStringLiteral("Select Account to Debit..."));
+    CreditAccName[k]->setToolTip(QStringLiteral("Select Account to Credit..."));
+    DebitAmountText[k]->setToolTip(QStringLiteral("Amount to Debit..."));
+    CreditAmountText[k]->setToolTip(QStringLiteral("Amount to Credit..."));
 }
