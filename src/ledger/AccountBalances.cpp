@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <map>
+#include <system_error>
+#include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -95,6 +100,27 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
     }
 }
 
+// A walk over this many lines or more is shared among threads, at most
+// MostShares of them and one per processor the program may run on.
+constexpr std::int32_t LeastShareLines = 1 << 17;
+constexpr int MostShares = 4;
+
+int ShareCount(std::int32_t total)
+{
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    return std::clamp(std::min(processors, MostShares), 1, std::max(1, total / LeastShareLines));
+}
+
+// The sums of one share of the walk.
+struct Share {
+    std::vector<SideSums> sums;
+    UnknownSums unknown;
+    std::exception_ptr failure;
+    bool runHere = false;
+};
+
 } // namespace
 
 int BookingSlot(const FolioIndex& index, Currency folio, SubAccounts subAccounts)
@@ -120,7 +146,8 @@ AccountTotals AccountBalanceTable::atFolio(Currency folio) const
 AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress)
 {
     AccountBalanceTable table{FolioIndex(book), {}, {}, query.subAccounts};
-    std::vector<SideSums> sums(std::size_t(table.index.slotCount()), SideSums{});
+    const std::size_t slotTotal = std::size_t(table.index.slotCount());
+    std::vector<SideSums> sums(slotTotal, SideSums{});
     UnknownSums unknown;
 
     DateRange range;
@@ -130,19 +157,79 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
     range.to = query.to.value_or(0);
 
     const std::int32_t total = std::clamp<std::int32_t>(book.LastLine + 1, 0, std::int32_t(book.Lines.size()));
-    const bool reports = progress.step > 0 && bool(progress.report);
-    const std::int32_t chunk = reports ? progress.step : total;
     const EntryLine* lines = book.Lines.data();
-    for (std::int32_t walked = 0; walked < total;) {
-        const std::int32_t end = walked + std::min(chunk, total - walked);
+    const auto walk = [&](std::int32_t from, std::int32_t to, SideSums* into, UnknownSums& unknownInto) {
         if (query.subAccounts == SubAccounts::RolledUp)
-            bookLines<SubAccounts::RolledUp>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
+            bookLines<SubAccounts::RolledUp>(lines + from, lines + to, range, table.index, into, unknownInto);
         else
-            bookLines<SubAccounts::Separate>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
-        walked = end;
-        if (reports && walked % chunk == 0)
-            progress.report(walked, total);
+            bookLines<SubAccounts::Separate>(lines + from, lines + to, range, table.index, into, unknownInto);
+    };
+
+    // Shares 1 .. on threads of their own, each into sums of its own (sums
+    // of whole numbers, so the order they are added in changes nothing);
+    // share 0 here.
+    const int shareCount = ShareCount(total);
+    std::vector<std::int32_t> bound(std::size_t(shareCount) + 1);
+    for (int k = 0; k <= shareCount; ++k)
+        bound[std::size_t(k)] = std::int32_t(std::int64_t(total) * k / shareCount);
+    std::vector<Share> shares(std::size_t(shareCount - 1));
+    const auto walkShare = [&](int k) {
+        Share& share = shares[std::size_t(k - 1)];
+        try {
+            // Made on the share's own thread, whose time its first touch takes.
+            share.sums.assign(slotTotal, SideSums{});
+            walk(bound[std::size_t(k)], bound[std::size_t(k) + 1], share.sums.data(), share.unknown);
+        } catch (...) {
+            share.failure = std::current_exception();
+        }
+    };
+
+    // The reports come at the whole walk's steps (step, 2 step, .. up to the
+    // line count), paced by share 0's progress.
+    const bool reports = progress.step > 0 && bool(progress.report);
+    std::int64_t nextReport = progress.step;
+    const auto reportUpTo = [&](std::int64_t walked) {
+        for (; reports && nextReport <= walked; nextReport += progress.step)
+            progress.report(std::int32_t(nextReport), total);
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int k = 1; k < shareCount; ++k) {
+            try {
+                workers.emplace_back(walkShare, k);
+            } catch (const std::system_error&) {
+                shares[std::size_t(k - 1)].runHere = true; // no thread to be had: walked here after share 0
+            }
+        }
+        const std::int32_t own = bound[1];
+        const std::int32_t chunk = reports ? std::max<std::int32_t>(
+                                                 1, std::int32_t(std::int64_t(progress.step) * own / std::max(total, 1)))
+                                           : std::max(own, 1);
+        for (std::int32_t walked = 0; walked < own;) {
+            const std::int32_t end = walked + std::min(chunk, own - walked);
+            walk(walked, end, sums.data(), unknown);
+            walked = end;
+            reportUpTo(std::int64_t(walked) * total / own);
+        }
+        for (int k = 1; k < shareCount; ++k) {
+            if (shares[std::size_t(k - 1)].runHere)
+                walkShare(k);
+        }
     }
+    for (Share& share : shares) {
+        if (share.failure)
+            std::rethrow_exception(share.failure);
+        for (std::size_t slot = 0; slot < slotTotal; ++slot) {
+            sums[slot][0] += share.sums[slot][0];
+            sums[slot][1] += share.sums[slot][1];
+        }
+        for (const auto& [folio, side] : share.unknown) {
+            SideSums& into = unknown[folio];
+            into[0] += side[0];
+            into[1] += side[1];
+        }
+    }
+    reportUpTo(total);
 
     table.perSlot.reserve(sums.size());
     for (const SideSums& slot : sums)
