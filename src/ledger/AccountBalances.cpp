@@ -4,14 +4,11 @@
 
 #include "ledger/JournalDates.h"
 
+#include "ledger/WalkShares.h"
+
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <map>
-#include <system_error>
-#include <thread>
-
-#include <sched.h>
 
 namespace {
 
@@ -100,25 +97,10 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
     }
 }
 
-// A walk over this many lines or more is shared among threads, at most
-// MostShares of them and one per processor the program may run on.
-constexpr std::int32_t LeastShareLines = 1 << 17;
-constexpr int MostShares = 4;
-
-int ShareCount(std::int32_t total)
-{
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
-    return std::clamp(std::min(processors, MostShares), 1, std::max(1, total / LeastShareLines));
-}
-
 // The sums of one share of the walk.
 struct Share {
     std::vector<SideSums> sums;
     UnknownSums unknown;
-    std::exception_ptr failure;
-    bool runHere = false;
 };
 
 } // namespace
@@ -167,58 +149,36 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
 
     // Shares 1 .. on threads of their own, each into sums of its own (sums
     // of whole numbers, so the order they are added in changes nothing);
-    // share 0 here.
-    const int shareCount = ShareCount(total);
-    std::vector<std::int32_t> bound(std::size_t(shareCount) + 1);
-    for (int k = 0; k <= shareCount; ++k)
-        bound[std::size_t(k)] = std::int32_t(std::int64_t(total) * k / shareCount);
+    // share 0 here, with the progress reports at the whole walk's steps
+    // (step, 2 step, .. up to the line count), paced by share 0's progress.
+    const int shareCount = WalkShareCount(total);
     std::vector<Share> shares(std::size_t(shareCount - 1));
     const auto walkShare = [&](int k) {
         Share& share = shares[std::size_t(k - 1)];
-        try {
-            // Made on the share's own thread, whose time its first touch takes.
-            share.sums.assign(slotTotal, SideSums{});
-            walk(bound[std::size_t(k)], bound[std::size_t(k) + 1], share.sums.data(), share.unknown);
-        } catch (...) {
-            share.failure = std::current_exception();
-        }
+        // Made on the share's own thread, whose time its first touch takes.
+        share.sums.assign(slotTotal, SideSums{});
+        walk(WalkShareStart(total, shareCount, k), WalkShareStart(total, shareCount, k + 1), share.sums.data(),
+             share.unknown);
     };
-
-    // The reports come at the whole walk's steps (step, 2 step, .. up to the
-    // line count), paced by share 0's progress.
     const bool reports = progress.step > 0 && bool(progress.report);
     std::int64_t nextReport = progress.step;
     const auto reportUpTo = [&](std::int64_t walked) {
         for (; reports && nextReport <= walked; nextReport += progress.step)
             progress.report(std::int32_t(nextReport), total);
     };
-    {
-        std::vector<std::jthread> workers;
-        for (int k = 1; k < shareCount; ++k) {
-            try {
-                workers.emplace_back(walkShare, k);
-            } catch (const std::system_error&) {
-                shares[std::size_t(k - 1)].runHere = true; // no thread to be had: walked here after share 0
-            }
-        }
-        const std::int32_t own = bound[1];
-        const std::int32_t chunk = reports ? std::max<std::int32_t>(
-                                                 1, std::int32_t(std::int64_t(progress.step) * own / std::max(total, 1)))
-                                           : std::max(own, 1);
+    RunWalkShares(shareCount, walkShare, [&] {
+        const std::int32_t own = WalkShareStart(total, shareCount, 1);
+        const std::int32_t chunk =
+            reports ? std::max<std::int32_t>(1, std::int32_t(std::int64_t(progress.step) * own / std::max(total, 1)))
+                    : std::max(own, 1);
         for (std::int32_t walked = 0; walked < own;) {
             const std::int32_t end = walked + std::min(chunk, own - walked);
             walk(walked, end, sums.data(), unknown);
             walked = end;
             reportUpTo(std::int64_t(walked) * total / own);
         }
-        for (int k = 1; k < shareCount; ++k) {
-            if (shares[std::size_t(k - 1)].runHere)
-                walkShare(k);
-        }
-    }
+    });
     for (Share& share : shares) {
-        if (share.failure)
-            std::rethrow_exception(share.failure);
         for (std::size_t slot = 0; slot < slotTotal; ++slot) {
             sums[slot][0] += share.sums[slot][0];
             sums[slot][1] += share.sums[slot][1];

@@ -7,7 +7,6 @@
 #include "ledger/LedgerFolios.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -116,16 +115,11 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     period.PeriodEndDate = input.AsAtDate;
     period.IncludeSubAccounts = input.SubAccounts; // the profit of the accounts as the sheet lists them
     sheet.ProfitStartDate = period.PeriodStartDate;
-    // The profit's period starts on the journal's lowest date, so its lines
-    // are those the balances took (up to the as-at date, in the same
-    // sub-account mode): they serve without a second walk. A first line
-    // without a date (NaN) starts the period nowhere; the walk decides then.
-    if (std::isnan(period.PeriodStartDate)) {
-        sheet.PeriodProfit = ComputeIncomeStatement(book, period, progress.profit).NetProfit;
-    } else {
-        sheet.PeriodProfit = IncomeStatementOfBalances(book, period, table).NetProfit;
-        ReportWholeWalk(book, progress.profit);
-    }
+    // The profit's period starts on the journal's lowest whole day, so its
+    // lines are those the balances took (up to the as-at date, in the same
+    // sub-account mode): they serve without a second walk.
+    sheet.PeriodProfit = IncomeStatementOfBalances(book, period, table).NetProfit;
+    ReportWholeWalk(book, progress.profit);
 
     const __int128 assets = sums.currentAssets + sums.nonCurrentAssets;
     const __int128 liabilities = sums.currentLiabilities + sums.nonCurrentLiabilities;
