@@ -12,7 +12,9 @@
 # (Page Down presses per run, default 5), SETTLE_MS (the quiet that ends a
 # paint, default 300). The general journal's page step is a Page Down key
 # press in a freshly opened journal, whose first date box has the focus:
-# timed from the key arriving at the window, as every key here.
+# timed from the key arriving at the window, as every key here; its first
+# paint is the new page (the journal repaints again some 150 ms later, which
+# its "settled" column shows).
 # Prints, per program and action, medians in ms of: mapped, first paint,
 # done painting. "start" actions time from the program's launch.
 set -euo pipefail
