@@ -9,11 +9,12 @@
 # by run, so that they are compared on the same machine at the same time.
 # Environment: LINES (book size, default 1000000), RUNS (default 5),
 # BUILD (default ./build), KEYS (action names, default: all below), PAGES
-# (page steps per run, default 5), SETTLE_MS (the quiet that ends a paint,
-# default 300). The general journal's page step is a click on its
-# next-page arrow, timed from the start of xdotool (a few ms more than the
-# step): X shows no other client a click, and Page Down pages only from a
-# date box that has the focus.
+# (Page Down presses per run, default 5), SETTLE_MS (the quiet that ends a
+# paint, default 300). The general journal's page step is a Page Down key
+# press in a freshly opened journal, whose first date box has the focus:
+# timed from the key arriving at the window, as every key here; its first
+# paint is the new page (the journal repaints again some 150 ms later, which
+# its "settled" column shows).
 # Prints, per program and action, medians in ms of: mapped, first paint,
 # done painting. "start" actions time from the program's launch.
 set -euo pipefail
@@ -64,7 +65,7 @@ actions=(
   "F1|F1|General Journal" "F2|F2|T-Accounts Ledger" "F3|F3|Running Balance Ledger"
   "F4|F4|Trial Balance" "F5|F5|Income Statement" "F6|F6|Comparative Statement"
   "F7|F7|Balance Sheet" "Ctrl+R|ctrl+r|Reconciled Running" "Ctrl+T|ctrl+t|Reconciled T-Accounts"
-  "New-Entry|ctrl+n|" "Page-step||"
+  "New-Entry|ctrl+n|" "Page-Down||"
 )
 if [[ -n "${KEYS:-}" ]]; then
   chosen=()
@@ -100,15 +101,12 @@ for ((r = 0; r < runs; ++r)); do
       case "$name" in
       start-no-book) launch "$program" no; echo "$p $name $timing" >>"$work/results" ;;
       start-book) launch "$program" yes; echo "$p $name $timing" >>"$work/results" ;;
-      Page-step)
+      Page-Down)
         launch "$program" yes
         read -r journal _ <<<"$("$watch" key "$window" "General Journal" -- xdotool key F1)"
-        # A click on the next-page arrow (630, 6 in the window's client
-        # area, under its menu bar); timed from xdotool's start.
-        # The pointer goes there first, and its hover painting settles.
-        "$watch" click "$journal" -- xdotool mousemove --window "$journal" 642 40 >/dev/null || true
+        # The journal pages from its first date box, which has the focus.
         for ((k = 0; k < pages; ++k)); do
-          read -r _ _ timing <<<"$("$watch" click "$journal" -- xdotool click 1)"
+          read -r _ _ timing <<<"$("$watch" key "$journal" "" -- xdotool key Next)"
           echo "$p $name $timing" >>"$work/results"
         done
         ;;

@@ -4,6 +4,8 @@
 
 #include "ledger/JournalDates.h"
 
+#include "ledger/WalkShares.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -95,6 +97,12 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
     }
 }
 
+// The sums of one share of the walk.
+struct Share {
+    std::vector<SideSums> sums;
+    UnknownSums unknown;
+};
+
 } // namespace
 
 int BookingSlot(const FolioIndex& index, Currency folio, SubAccounts subAccounts)
@@ -120,7 +128,8 @@ AccountTotals AccountBalanceTable::atFolio(Currency folio) const
 AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress)
 {
     AccountBalanceTable table{FolioIndex(book), {}, {}, query.subAccounts};
-    std::vector<SideSums> sums(std::size_t(table.index.slotCount()), SideSums{});
+    const std::size_t slotTotal = std::size_t(table.index.slotCount());
+    std::vector<SideSums> sums(slotTotal, SideSums{});
     UnknownSums unknown;
 
     DateRange range;
@@ -130,19 +139,57 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
     range.to = query.to.value_or(0);
 
     const std::int32_t total = std::clamp<std::int32_t>(book.LastLine + 1, 0, std::int32_t(book.Lines.size()));
-    const bool reports = progress.step > 0 && bool(progress.report);
-    const std::int32_t chunk = reports ? progress.step : total;
     const EntryLine* lines = book.Lines.data();
-    for (std::int32_t walked = 0; walked < total;) {
-        const std::int32_t end = walked + std::min(chunk, total - walked);
+    const auto walk = [&](std::int32_t from, std::int32_t to, SideSums* into, UnknownSums& unknownInto) {
         if (query.subAccounts == SubAccounts::RolledUp)
-            bookLines<SubAccounts::RolledUp>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
+            bookLines<SubAccounts::RolledUp>(lines + from, lines + to, range, table.index, into, unknownInto);
         else
-            bookLines<SubAccounts::Separate>(lines + walked, lines + end, range, table.index, sums.data(), unknown);
-        walked = end;
-        if (reports && walked % chunk == 0)
-            progress.report(walked, total);
+            bookLines<SubAccounts::Separate>(lines + from, lines + to, range, table.index, into, unknownInto);
+    };
+
+    // Shares 1 .. on threads of their own, each into sums of its own (sums
+    // of whole numbers, so the order they are added in changes nothing);
+    // share 0 here, with the progress reports at the whole walk's steps
+    // (step, 2 step, .. up to the line count), paced by share 0's progress.
+    const int shareCount = WalkShareCount(total);
+    std::vector<Share> shares(std::size_t(shareCount - 1));
+    const auto walkShare = [&](int k) {
+        Share& share = shares[std::size_t(k - 1)];
+        // Made on the share's own thread, whose time its first touch takes.
+        share.sums.assign(slotTotal, SideSums{});
+        walk(WalkShareStart(total, shareCount, k), WalkShareStart(total, shareCount, k + 1), share.sums.data(),
+             share.unknown);
+    };
+    const bool reports = progress.step > 0 && bool(progress.report);
+    std::int64_t nextReport = progress.step;
+    const auto reportUpTo = [&](std::int64_t walked) {
+        for (; reports && nextReport <= walked; nextReport += progress.step)
+            progress.report(std::int32_t(nextReport), total);
+    };
+    RunWalkShares(shareCount, walkShare, [&] {
+        const std::int32_t own = WalkShareStart(total, shareCount, 1);
+        const std::int32_t chunk =
+            reports ? std::max<std::int32_t>(1, std::int32_t(std::int64_t(progress.step) * own / std::max(total, 1)))
+                    : std::max(own, 1);
+        for (std::int32_t walked = 0; walked < own;) {
+            const std::int32_t end = walked + std::min(chunk, own - walked);
+            walk(walked, end, sums.data(), unknown);
+            walked = end;
+            reportUpTo(std::int64_t(walked) * total / own);
+        }
+    });
+    for (Share& share : shares) {
+        for (std::size_t slot = 0; slot < slotTotal; ++slot) {
+            sums[slot][0] += share.sums[slot][0];
+            sums[slot][1] += share.sums[slot][1];
+        }
+        for (const auto& [folio, side] : share.unknown) {
+            SideSums& into = unknown[folio];
+            into[0] += side[0];
+            into[1] += side[1];
+        }
     }
+    reportUpTo(total);
 
     table.perSlot.reserve(sums.size());
     for (const SideSums& slot : sums)

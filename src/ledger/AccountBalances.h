@@ -1,7 +1,8 @@
 #pragma once
 // Debit and credit totals of every account over a date range, in one pass
-// over the journal: the sums under the trial balance, the income statement,
-// the balance sheet and the ledgers' brought-forward balances.
+// over the journal (a long one shared among a few threads): the sums under
+// the trial balance, the income statement, the balance sheet and the
+// ledgers' brought-forward balances.
 
 #include "core/Currency.h"
 #include "core/DateValue.h"

@@ -6,7 +6,19 @@
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerFolios.h"
 
+#include <algorithm>
+
 namespace {
+
+// The progress steps of a walk over the whole journal, without the walk.
+void ReportWholeWalk(const Book& book, const BalanceProgress& progress)
+{
+    if (progress.step <= 0 || !progress.report)
+        return;
+    const std::int32_t total = std::clamp<std::int32_t>(book.LastLine + 1, 0, std::int32_t(book.Lines.size()));
+    for (std::int64_t walked = progress.step; walked <= total; walked += progress.step)
+        progress.report(std::int32_t(walked), total);
+}
 
 struct SectionSums {
     __int128 currentAssets = 0, currentLiabilities = 0, nonCurrentAssets = 0, nonCurrentLiabilities = 0, equity = 0,
@@ -103,7 +115,11 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     period.PeriodEndDate = input.AsAtDate;
     period.IncludeSubAccounts = input.SubAccounts; // the profit of the accounts as the sheet lists them
     sheet.ProfitStartDate = period.PeriodStartDate;
-    sheet.PeriodProfit = ComputeIncomeStatement(book, period, progress.profit).NetProfit;
+    // The profit's period starts on the journal's lowest whole day, so its
+    // lines are those the balances took (up to the as-at date, in the same
+    // sub-account mode): they serve without a second walk.
+    sheet.PeriodProfit = IncomeStatementOfBalances(book, period, table).NetProfit;
+    ReportWholeWalk(book, progress.profit);
 
     const __int128 assets = sums.currentAssets + sums.nonCurrentAssets;
     const __int128 liabilities = sums.currentLiabilities + sums.nonCurrentLiabilities;

@@ -34,7 +34,8 @@ struct BalanceSheetInput {
 
 // Called while the computation runs: `summation` every step lines of the
 // balances, `balancing` once before the period profit, `profit` every step
-// lines of the profit's own pass.
+// lines of the profit's part (taken from the balances when they hold the
+// same lines, at once, so its steps then follow one another directly).
 struct BalanceSheetProgress {
     BalanceProgress summation;
     std::function<void()> balancing;

@@ -4,9 +4,14 @@
 #include "ledger/CheckedCurrency.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerEntries.h"
+#include "platform/HugePages.h"
+#include "platform/Prefault.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -89,7 +94,7 @@ inline bool AddSigned(__int128& cell, std::int64_t amount, bool subtract)
 template <class Sum>
 bool WholeBookSums(const Book& book, const FolioIndex& index, const std::vector<int>& rowOf,
                    const std::vector<DateValue>& boundary, int periods, const FlowProgress& progress,
-                   std::vector<Sum>& inflows, std::vector<Sum>& outflows)
+                   Sum* inflows, Sum* outflows)
 {
     const PeriodFinder periodOf(boundary);
     for (std::int32_t i = 0; i <= book.LastLine; ++i) {
@@ -113,9 +118,35 @@ bool WholeBookSums(const Book& book, const FolioIndex& index, const std::vector<
     return true;
 }
 
+// Zeroed cells for the sums of rows x periods: fresh memory from the system,
+// zero already, its pages mapped in one call instead of a fault at the
+// first sum in each.
 template <class Sum>
-void AppendDenseRows(FlowSection& section, const QStringList& names, const std::vector<Sum>& cells, int periods)
+struct ZeroedCells {
+    struct Free {
+        void operator()(Sum* cells) const { std::free(cells); }
+    };
+    std::unique_ptr<Sum[], Free> cells;
+
+    explicit ZeroedCells(std::size_t count)
+        : cells(static_cast<Sum*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Sum))))
+    {
+        if (!cells)
+            throw std::bad_alloc();
+        AdviseHugePages(cells.get(), count * sizeof(Sum));
+        PrefaultPages(cells.get(), count * sizeof(Sum));
+    }
+    Sum* get() const { return cells.get(); }
+};
+
+template <class Sum>
+void AppendDenseRows(FlowSection& section, const QStringList& names, const Sum* cells, int periods)
 {
+    // The section's room for its rows and kept cells, taken once.
+    std::size_t kept = 0;
+    for (std::size_t c = 0, n = std::size_t(names.size()) * std::size_t(periods); c < n; ++c)
+        kept += cells[c] != 0 ? 1 : 0;
+    section.reserve(int(names.size()), kept);
     PeriodSums sums;
     for (int r = 0; r < names.size(); ++r) {
         sums.clear();
@@ -149,22 +180,22 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
         }
     }
     const int periods = std::max(out.BoundaryCount - 1, 0);
-    std::vector<std::int64_t> in(std::size_t(inNames.size()) * std::size_t(periods), 0);
-    std::vector<std::int64_t> outs(std::size_t(outNames.size()) * std::size_t(periods), 0);
-    if (WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, in, outs)) {
-        AppendDenseRows(out.inflows, inNames, in, periods);
-        AppendDenseRows(out.outflows, outNames, outs, periods);
-        return;
+    {
+        const ZeroedCells<std::int64_t> in(std::size_t(inNames.size()) * std::size_t(periods));
+        const ZeroedCells<std::int64_t> outs(std::size_t(outNames.size()) * std::size_t(periods));
+        if (WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, in.get(), outs.get())) {
+            AppendDenseRows(out.inflows, inNames, in.get(), periods);
+            AppendDenseRows(out.outflows, outNames, outs.get(), periods);
+            return;
+        }
     }
     // A sum left 64 bits on the way: the same walk in 128 bits, which only
     // the figures shown must fit.
-    in = {};
-    outs = {};
-    std::vector<__int128> wideIn(std::size_t(inNames.size()) * std::size_t(periods), 0);
-    std::vector<__int128> wideOut(std::size_t(outNames.size()) * std::size_t(periods), 0);
-    WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, wideIn, wideOut);
-    AppendDenseRows(out.inflows, inNames, wideIn, periods);
-    AppendDenseRows(out.outflows, outNames, wideOut, periods);
+    const ZeroedCells<__int128> wideIn(std::size_t(inNames.size()) * std::size_t(periods));
+    const ZeroedCells<__int128> wideOut(std::size_t(outNames.size()) * std::size_t(periods));
+    WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, wideIn.get(), wideOut.get());
+    AppendDenseRows(out.inflows, inNames, wideIn.get(), periods);
+    AppendDenseRows(out.outflows, outNames, wideOut.get(), periods);
 }
 
 // One contra slot's share of a line of the account in a period: above 0
@@ -266,6 +297,17 @@ Currency FlowSection::at(int r, int j) const
     const auto last = m_period.begin() + m_rowStart[std::size_t(r)];
     const auto found = std::lower_bound(first, last, j);
     return found != last && *found == j ? m_amount[std::size_t(found - m_period.begin())] : Currency();
+}
+
+void FlowSection::reserve(int rows, std::size_t cells)
+{
+    names.reserve(names.size() + rows);
+    m_rowStart.reserve(m_rowStart.size() + std::size_t(std::max(rows, 0)));
+    m_total.reserve(m_total.size() + std::size_t(std::max(rows, 0)));
+    m_period.reserve(m_period.size() + cells);
+    m_amount.reserve(m_amount.size() + cells);
+    PrefaultPages(m_period.data(), m_period.capacity() * sizeof(std::int32_t));
+    PrefaultPages(m_amount.data(), m_amount.capacity() * sizeof(Currency));
 }
 
 FlowSection::Cells FlowSection::cellsOf(int r) const

@@ -79,6 +79,9 @@ public:
     // CurrencyOverflow when a sum or the row's total leaves the range.
     void appendRow(const QString& name, const std::vector<std::pair<std::int32_t, __int128>>& periodSums);
 
+    // Room for `rows` more rows holding `cells` more kept cells in all.
+    void reserve(int rows, std::size_t cells);
+
     // The amounts kept, for the memory they take.
     std::size_t cellCount() const { return m_amount.size(); }
 

@@ -28,8 +28,12 @@ IncomeStatementResult ComputeIncomeStatement(const Book& book, const IncomeState
         query.to = input.PeriodEndDate;
     }
     query.subAccounts = input.IncludeSubAccounts ? SubAccounts::Separate : SubAccounts::RolledUp;
-    const AccountBalanceTable table = AccountBalances(book, query, progress);
+    return IncomeStatementOfBalances(book, input, AccountBalances(book, query, progress));
+}
 
+IncomeStatementResult IncomeStatementOfBalances(const Book& book, const IncomeStatementInput& input,
+                                                const AccountBalanceTable& table)
+{
     IncomeStatementResult result;
     result.PeriodStartDate = input.PeriodStartDate;
     result.PeriodEndDate = input.PeriodEndDate;

@@ -56,6 +56,11 @@ struct IncomeStatementResult {
 IncomeStatementResult ComputeIncomeStatement(const Book& book, const IncomeStatementInput& input,
                                              const BalanceProgress& progress = {});
 
+// The same statement from balances already summed over the input's period
+// in its sub-account mode (a caller that has them walks the journal once).
+IncomeStatementResult IncomeStatementOfBalances(const Book& book, const IncomeStatementInput& input,
+                                                const AccountBalanceTable& table);
+
 // The default period of a freshly opened income statement: the lowest and
 // the highest line date of the journal; 0 to 0 for an empty journal.
 IncomeStatementInput DefaultIncomePeriod(const Book& book);

@@ -4,6 +4,7 @@
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
+#include "platform/Prefault.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ JournalSelection SelectJournal(const Book& book, const JournalQuery& query, cons
         // Room for the whole journal while walking, so the list is never
         // copied as it grows; cut to the listed lines at the end.
         selection.SelectedLines.reserve(std::size_t(std::max(book.LastLine + 1, 0)));
+        PrefaultPages(selection.SelectedLines.data(), selection.SelectedLines.capacity() * sizeof(std::int32_t));
         Walk(book, query, progress, selection);
     } catch (const std::bad_alloc&) {
         selection.stop = JournalStop::OutOfMemory;

@@ -56,9 +56,26 @@ void PrintCentred(Canvas& target, const QString& text)
     target.Print(text);
 }
 
-// The label at the left margin, then the amount ending at `edge`; ends the line.
-void PrintAmountLine(Canvas& target, double left, const QString& label, const QString& amount, double edge)
+// Whether a line of `label` at the position lies more than a line clear of
+// the picture, above or below it: on the window such a line is not drawn.
+bool ClearOfPicture(const Canvas& target, const QString& label)
 {
+    const double y = target.CurrentY;
+    const double line = target.TextHeight();
+    return y + target.TextHeight(label) + line <= 0 || y - line >= target.ScaleHeight();
+}
+
+// The label at the left margin, then the amount ending at `edge`; ends the
+// line. On the window a line clear of the picture only moves the position
+// on, by as much as its drawing would.
+void PrintAmountLine(Canvas& target, double left, const QString& label, const QString& amount, double edge,
+                     bool onWindow)
+{
+    if (onWindow && ClearOfPicture(target, label)) {
+        target.CurrentY += target.TextHeight(label);
+        target.CurrentX = 0;
+        return;
+    }
     target.CurrentX = left;
     target.PrintInline(label);
     target.CurrentX = edge - target.TextWidth(amount);
@@ -108,11 +125,11 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             break;
         case BalanceLineKind::ProfitRow:
             target.Font.Bold = false;
-            PrintAmountLine(target, columns.left, LoadResString(204), amount, columns.rowEdge);
+            PrintAmountLine(target, columns.left, LoadResString(204), amount, columns.rowEdge, style.onWindow);
             break;
         case BalanceLineKind::Row:
             target.Font.Bold = false;
-            PrintAmountLine(target, columns.left, line.name, amount, columns.rowEdge);
+            PrintAmountLine(target, columns.left, line.name, amount, columns.rowEdge, style.onWindow);
             if (style.onWindow) {
                 drawing.RowFolio.push_back(line.folio); // a row outside the chart keeps its own folio
                 drawing.RowTop.push_back(std::int32_t(std::lround(target.CurrentY)));
@@ -120,13 +137,13 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             break;
         case BalanceLineKind::SectionTotal:
             target.Font.Bold = true;
-            PrintAmountLine(target, columns.left, LoadResString(155), amount, columns.totalEdge);
+            PrintAmountLine(target, columns.left, LoadResString(155), amount, columns.totalEdge, style.onWindow);
             break;
         case BalanceLineKind::GrandTotal:
             target.Print();
             target.Font.Bold = true;
             PrintAmountLine(target, columns.left, LoadResString(BalanceLineLabel(line.part, style.layout)), amount,
-                            columns.grandEdge);
+                            columns.grandEdge, style.onWindow);
             break;
         }
     }

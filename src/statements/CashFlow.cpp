@@ -13,7 +13,6 @@
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Canvas.h"
-#include "platform/ComboMessages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "statements/ScreenPixels.h"
@@ -152,8 +151,8 @@ void CashFlow::Form_Load()
 {
     setWindowTitle(LoadResString(135));
     tReportAcc->setEditText(WholeBookText());
-    for (const QString& name : TheBook().AccountList)
-        CB_ADDSTRING(tReportAcc, name);
+    // In one insertion: the box's list takes every name at once.
+    tReportAcc->addItems(TheBook().AccountList);
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(WholeBookText());
     DateTerm->setCurrentIndex(0);

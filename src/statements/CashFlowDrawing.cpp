@@ -151,7 +151,9 @@ private:
 // The width of the grid's period columns in the canvas's font: as wide as
 // its widest figure (set bold, as the totals are) and a gap, never less
 // than ColumnWidth; on paper in the units the print scale multiplies. The
-// largest and the smallest amount are the widest.
+// largest and the smallest amount are the widest. Both start at 0, which
+// an empty cell holds, so only the cells a row keeps and its total are
+// read: a long grid has many more empty cells than kept ones.
 double GridColumnWidth(Canvas& target, const CashFlowGrid& grid, double scale = 1)
 {
     const ComparativeStatement& s = grid.statement;
@@ -163,8 +165,17 @@ double GridColumnWidth(Canvas& target, const CashFlowGrid& grid, double scale = 
     };
     for (const FlowSection* section : {&s.inflows, &s.outflows}) {
         for (int r = 1; r <= section->count(); ++r) {
-            for (int j = 1; j <= s.BoundaryCount; ++j)
-                take(section->at(r, j));
+            // Columns 1 .. BoundaryCount as at() reads them: the section's
+            // last column is the row's total, any other a kept cell or 0.
+            const int totalColumn = section->columns - 1;
+            const FlowSection::Cells cells = section->cellsOf(r);
+            for (std::size_t c = 0; c < cells.size; ++c) {
+                const int j = cells.period[c];
+                if (j >= 1 && j <= s.BoundaryCount && j != totalColumn)
+                    take(cells.amount[c]);
+            }
+            if (totalColumn >= 1 && totalColumn <= s.BoundaryCount)
+                take(section->at(r, totalColumn));
         }
     }
     for (const std::vector<Currency>* values : {&t.InflowTotals, &t.OutflowTotals, &t.beginning, &t.ending}) {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -59,16 +60,24 @@ void Income_Statement::Form_Activate2()
     // A box whose text is no date says so and takes back the date of the
     // statement shown (the journal's range before the first), so that no
     // statement is headed or computed from the day number 0.
-    const IncomeStatementInput fallback = PeriodEndDate != 0 ? IncomeStatementInput{PeriodStartDate, PeriodEndDate}
-                                                              : DefaultIncomePeriod(TheBook());
-    const std::array<DateValue, 2> lastGood{fallback.PeriodStartDate, fallback.PeriodEndDate};
+    // The journal's range is looked for only when a box needs it.
+    std::optional<std::array<DateValue, 2>> lastGood;
+    const auto lastGoodDate = [this, &lastGood](std::size_t i) {
+        if (!lastGood) {
+            const IncomeStatementInput fallback = PeriodEndDate != 0
+                ? IncomeStatementInput{PeriodStartDate, PeriodEndDate}
+                : DefaultIncomePeriod(TheBook());
+            lastGood = std::array<DateValue, 2>{fallback.PeriodStartDate, fallback.PeriodEndDate};
+        }
+        return (*lastGood)[i];
+    };
     std::array<DateValue, 2> typed{};
     bool invalid = false;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         typed[i] = ParseEntryDate(DateSearch[i]->Text());
         if (typed[i] == 0) {
             invalid = true;
-            typed[i] = lastGood[i];
+            typed[i] = lastGoodDate(i);
             DateSearch[i]->setText(FormatEntryDate(typed[i]));
         }
     }

@@ -25,5 +25,6 @@ void StatementSurface::resizeEvent(QResizeEvent* event)
     CanvasPage page = m_picture.canvas().page();
     page.width = window()->frameGeometry().width() * double(TwipsPerPixel);
     m_picture.canvas().SetPage(page);
+    m_sized = true;
     emit resized();
 }

@@ -16,6 +16,9 @@ public:
     // width the window's outer width.
     Canvas& canvas() { return m_picture.canvas(); }
     const QImage& image() const { return m_picture.image(); }
+    // Whether the picture has taken the surface's size: not before the
+    // surface's first resize event, which a window's first show sends.
+    bool sized() const { return m_sized; }
 
 signals:
     // The picture took the surface's new size (and was cleared): the
@@ -28,4 +31,5 @@ protected:
 
 private:
     WindowPicture m_picture;
+    bool m_sized = false;
 };

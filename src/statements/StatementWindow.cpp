@@ -225,6 +225,10 @@ void StatementWindow::Form_Resize()
 {
     if (isMinimized() || m_resizing)
         return;
+    // A window computed before it first shows has no picture of its size
+    // yet: the surface's first resize, when the window shows, draws it.
+    if (!m_surface->sized())
+        return;
     m_resizing = true;
     const int bandPx = ScreenPixels(ToolBandTwips);
     const int scrollHeightPx = std::max(m_surface->height() - bandPx, 1);

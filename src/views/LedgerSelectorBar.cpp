@@ -12,7 +12,6 @@
 #include "core/Lookups.h"
 #include "core/Tmain.h"
 #include "ledger/LedgerFolios.h"
-#include "platform/ComboMessages.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 
@@ -89,8 +88,8 @@ void LedgerSelectorBar::fillAccountList()
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     tReportAcc->clear();
-    for (const QString& name : names)
-        CB_ADDSTRING(tReportAcc, name);
+    // In one insertion: the box's list takes every name at once.
+    tReportAcc->addItems(names);
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(QString());
 }

@@ -253,3 +253,37 @@ TEST(AccountBalances, AnEmptyJournalOrChartGivesZeros)
     setJournal(noChart, {{1, DebitLine, Folio(110), 5}});
     EXPECT_TRUE(AccountBalances(noChart, {}).perSlot.empty());
 }
+
+// A journal long enough to be walked in shares on several threads: the
+// sums, the lines outside the chart and the progress steps are those of the
+// same lines walked one by one.
+TEST(AccountBalances, ALongJournalWalkedInSharesGivesTheSameSumsAndSteps)
+{
+    const Book fixture = fixtureBook();
+    constexpr std::int32_t Copies = 50'000; // 600,000 lines
+    Book book = fixture;
+    book.resizeJournal(12 * Copies - 1);
+    for (std::int32_t i = 0; i < 12 * Copies; ++i)
+        book.Lines[std::size_t(i)] = fixture.Lines[std::size_t(i % 12)];
+    book.LastLine = 12 * Copies - 2; // the last copy's last line stays out
+    for (SubAccounts mode : {SubAccounts::Separate, SubAccounts::RolledUp}) {
+        for (const BalanceQuery query : {BalanceQuery{{}, {}, mode}, BalanceQuery{101, 103, mode}}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " from " << query.from.value_or(-1));
+            std::vector<std::int32_t> reports;
+            const BalanceProgress progress{100'000, [&](std::int32_t walked, std::int32_t total) {
+                                               EXPECT_EQ(total, 12 * Copies - 1);
+                                               reports.push_back(walked);
+                                           }};
+            const AccountBalanceTable table = AccountBalances(book, query, progress);
+            EXPECT_EQ(table.perSlot, referenceBalances(book, query));
+            EXPECT_EQ(reports, (std::vector<std::int32_t>{100'000, 200'000, 300'000, 400'000, 500'000}));
+            const std::vector<UnknownFolioTotals> once = AccountBalances(fixture, query).unknown;
+            ASSERT_EQ(table.unknown.size(), once.size());
+            for (std::size_t k = 0; k < once.size(); ++k) {
+                EXPECT_EQ(table.unknown[k].folio, once[k].folio);
+                EXPECT_EQ(table.unknown[k].totals.debit, once[k].totals.debit * Copies);
+                EXPECT_EQ(table.unknown[k].totals.credit, once[k].totals.credit * Copies);
+            }
+        }
+    }
+}
