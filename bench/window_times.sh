@@ -36,24 +36,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The display and the window manager, set up as the end-to-end scenarios
-# set them up: no toolbar, no wallpaper.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-mkdir -p "$work/wm/.fluxbox"
-printf 'session.screen0.toolbar.visible: false\nsession.screen0.slit.autoHide: true\nsession.styleOverlay: %s\n' \
-  "$work/wm/.fluxbox/overlay" >"$work/wm/.fluxbox/init"
-echo 'background: none' >"$work/wm/.fluxbox/overlay"
-HOME="$work/wm" fluxbox -rc "$work/wm/.fluxbox/init" >"$work/wm.log" 2>&1 &
-started+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-
-# The program's settings and lock files go to a private home.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/empty"
-chmod 700 "$XDG_RUNTIME_DIR"
+# The display, the window manager and the program's private home.
+source "$here/bench/virtual_display.sh"
 book="$work/book.acc"
 "$build/bench/generate_book" "$lines" "$book"
 cat "$book" >/dev/null # a warm page cache, as for a book just worked on

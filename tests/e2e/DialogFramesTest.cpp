@@ -29,14 +29,7 @@ constexpr unsigned MotifDecorationAll = 1, MotifResizeHandle = 4, MotifMinimizeB
 
 QString XpropOn(const QString& display, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("xprop"), arguments);
-    if (!process.waitForFinished(ExpectationMs))
-        process.kill();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return RunOnDisplay(display, QStringLiteral("xprop"), arguments);
 }
 
 // What is wrong with the frame the window declares: "" when it is a fixed

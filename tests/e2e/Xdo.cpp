@@ -6,16 +6,21 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+QString RunOnDisplay(const QString& display, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(ExpectationMs))
+        process.kill();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
 QString Xdo::run(const QStringList& arguments) const
 {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(ExpectationMs))
-        xdotool.kill();
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+    return RunOnDisplay(m_display, QStringLiteral("xdotool"), arguments);
 }
 
 QStringList Xdo::windowsNamed(const QString& pattern) const

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// Runs an X client program (xdotool, xprop) on the display and returns what
+// it printed, trimmed; a program that hangs is ended after the usual wait.
+QString RunOnDisplay(const QString& display, const QString& program, const QStringList& arguments);
+
 class Xdo {
 public:
     explicit Xdo(QString display) : m_display(std::move(display)) {}
