@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 XSession* session = nullptr;
@@ -20,13 +22,24 @@ class DisplayEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        m_session = std::make_unique<XSession>();
-        if (!m_session->start()) {
-            displayError = m_session->error();
+        // The display is the tests' own equipment, not the program under
+        // test: one that does not come up (seen once in many runs on a
+        // machine under heavy load, cause unknown) is started afresh once,
+        // and the first failure is written out so that its cause shows.
+        for (int attempt = 0; attempt < 2 && !session; ++attempt) {
+            m_session = std::make_unique<XSession>();
+            if (m_session->start()) {
+                session = m_session.get();
+                break;
+            }
+            const QString error = m_session->error();
             m_session.reset();
-            return;
+            displayError += (displayError.isEmpty() ? QString() : QStringLiteral("; then ")) + error;
+            std::fprintf(stderr, "The test display did not start: %s\n", qPrintable(error));
         }
-        session = m_session.get();
+        if (!session)
+            return;
+        displayError.clear();
         qputenv("DISPLAY", m_session->display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
