@@ -63,9 +63,9 @@ SharedBlock* newSharedBlock(std::size_t capacity)
     return block;
 }
 
-void dropHolder(SharedBlock* block)
+void dropHolders(SharedBlock* block, std::uint32_t count)
 {
-    if (block->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+    if (block->holders.fetch_sub(count, std::memory_order_acq_rel) != count)
         return;
     const std::uint32_t slot = block->slot;
     {
@@ -76,6 +76,11 @@ void dropHolder(SharedBlock* block)
     }
     block->~SharedBlock();
     std::free(block);
+}
+
+void dropHolder(SharedBlock* block)
+{
+    dropHolders(block, 1);
 }
 
 SharedBlock* blockOfHandle(SharedRecords::Handle record)
@@ -137,6 +142,17 @@ void retain(Handle record)
 void release(Handle record)
 {
     dropHolder(blockOfHandle(record));
+}
+
+void retain(Handle record, std::uint32_t count)
+{
+    blockOfHandle(record)->holders.fetch_add(count, std::memory_order_relaxed);
+}
+
+void release(Handle record, std::uint32_t count)
+{
+    if (count != 0)
+        dropHolders(blockOfHandle(record), count);
 }
 
 } // namespace SharedRecords

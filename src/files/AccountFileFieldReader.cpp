@@ -116,6 +116,29 @@ EntryNumber AccountFileFieldReader::readEntryNumber()
     return m_lastNumber;
 }
 
+void AccountFileFieldReader::readEntryNumberOfLine(std::vector<EntryNumber>& ids)
+{
+    const QByteArrayView bytes = m_in.readBytes(LineIdLength);
+    if (bytes.isEmpty())
+        return; // the file is refused and its book dropped
+    if (std::memcmp(m_runBytes.data(), bytes.data(), LineIdLength) == 0) {
+        ++m_runLines;
+        return;
+    }
+    finishEntryNumbers(ids);
+    std::memcpy(m_runBytes.data(), bytes.data(), LineIdLength);
+    m_runNumber = EntryNumber::fromCodePage(bytes.data());
+    m_runLines = 1;
+}
+
+void AccountFileFieldReader::finishEntryNumbers(std::vector<EntryNumber>& ids)
+{
+    // The run's last line takes the reader's own hold on the record.
+    EntryNumber::appendCopies(ids, std::move(m_runNumber), m_runLines);
+    m_runNumber = EntryNumber();
+    m_runLines = 0;
+}
+
 FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
 {
     return FixedText<GroupNameLength>(m_in.readFixedText(GroupNameLength));
@@ -140,7 +163,7 @@ EntryLine AccountFileFieldReader::readEntryLine()
     line.LineFolio = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + FolioAt));
     line.LineAmount = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + AmountAt));
     const QByteArrayView note = m_in.readBytes(qFromLittleEndian<std::uint16_t>(head.data() + NoteLengthAt));
-    line.LineNote = note == QByteArrayView("_") ? m_noNote : NoteText::fromCodePage(note);
+    line.LineNote = note == QByteArrayView("_") ? m_noNote.copy() : NoteText::fromCodePage(note);
     line.LineReconciled = m_in.readByte();
     return line;
 }
