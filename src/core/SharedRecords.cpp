@@ -1,13 +1,11 @@
 #include "core/SharedRecords.h"
 
+#include "core/PopulatePages.h"
+
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,34 +46,13 @@ std::uint32_t takeSlot()
     return slotsEverUsed++;
 }
 
-// Maps the whole pages of a new block in one call rather than a page fault
-// at a time as its records are written: a journal being loaded fills blocks
-// one after another, and where a fault is dear (a virtual machine) the
-// faults cost more than the records. The pages the block shares with its
-// neighbours are taken too (the allocator writes its marks there next);
-// mapping a page in leaves its bytes as they are. Pages already there are
-// left alone; a system without the call faults them in as before.
-void populateBlockPages(void* memory, std::size_t bytes)
-{
-#ifdef __linux__
-    constexpr int PopulateWrite = 23; // MADV_POPULATE_WRITE, Linux 5.14
-    static const std::uintptr_t pageBytes = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(memory) & ~(pageBytes - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + bytes + pageBytes - 1) & ~(pageBytes - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, PopulateWrite);
-#else
-    (void)memory;
-    (void)bytes;
-#endif
-}
-
 SharedBlock* newSharedBlock(std::size_t capacity)
 {
     void* memory = std::malloc(capacity);
     if (!memory)
         throw std::bad_alloc();
-    populateBlockPages(memory, capacity);
+    // A loader fills blocks one after another: their pages are mapped at once.
+    PopulatePages(memory, capacity);
     std::uint32_t slot = 0;
     {
         const std::lock_guard<std::mutex> hold(slotLock);
