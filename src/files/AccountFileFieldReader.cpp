@@ -146,17 +146,23 @@ FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
 
 EntryLine AccountFileFieldReader::readEntryLine()
 {
+    EntryLine line;
+    readEntryLine(line);
+    return line;
+}
+
+void AccountFileFieldReader::readEntryLine(EntryLine& line)
+{
     // The fields before the note have fixed widths and are taken in one
     // read: a journal holds millions of lines.
     constexpr qsizetype DateAt = 0, KindAt = 8, FolioAt = 9, AmountAt = 17, NoteLengthAt = 25, HeadBytes = 27;
-    EntryLine line;
     const QByteArrayView head = m_in.readBytes(HeadBytes);
     if (head.isEmpty())
-        return line;
+        return;
     const double date = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(head.data() + DateAt));
     if (!isDay(date)) {
         refuse(QStringLiteral("A line holds the impossible date value %1.").arg(date));
-        return line;
+        return;
     }
     line.LineDate = date;
     line.LineKind = std::uint8_t(head[KindAt]);
@@ -165,7 +171,6 @@ EntryLine AccountFileFieldReader::readEntryLine()
     const QByteArrayView note = m_in.readBytes(qFromLittleEndian<std::uint16_t>(head.data() + NoteLengthAt));
     line.LineNote = note == QByteArrayView("_") ? m_noNote.copy() : NoteText::fromCodePage(note);
     line.LineReconciled = m_in.readByte();
-    return line;
 }
 
 OldEntryLine AccountFileFieldReader::readOldEntryLine()

@@ -49,6 +49,8 @@ public:
     void finishEntryNumbers(std::vector<EntryNumber>& ids);
     FixedText<GroupNameLength> readGroupName();
     EntryLine readEntryLine();
+    // The same into a line in place, as a journal of millions of lines is read.
+    void readEntryLine(EntryLine& line);
     OldEntryLine readOldEntryLine();
 
 private:
