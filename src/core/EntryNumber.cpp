@@ -61,6 +61,24 @@ EntryNumber EntryNumber::fromCodePage(const char* bytes)
     return number;
 }
 
+void EntryNumber::appendCopies(std::vector<EntryNumber>& into, EntryNumber number, std::size_t count)
+{
+    if (count == 0)
+        return;
+    // The room comes first, so that no hold is taken for a copy that
+    // could not be placed.
+    if (into.capacity() - into.size() < count)
+        into.reserve(std::max(into.size() + count, into.size() * 2));
+    if (number.m_record && count > 1)
+        SharedRecords::retain(number.m_record, std::uint32_t(count - 1));
+    for (std::size_t i = 1; i < count; ++i) {
+        EntryNumber copy;
+        copy.m_record = number.m_record;
+        into.push_back(std::move(copy));
+    }
+    into.push_back(std::move(number));
+}
+
 const char* EntryNumber::bytes() const
 {
     return m_record ? SharedRecords::bytesOf(m_record) : NeverAssignedBytes;

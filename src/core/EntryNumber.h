@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int LineIdLength = 14;
 
@@ -33,6 +34,10 @@ public:
 
     // The number from its 14 bytes in a file, as they are.
     static EntryNumber fromCodePage(const char* bytes);
+
+    // Appends `count` copies of `number` to `into` (the last is `number`
+    // itself), their holds taken at once: the lines of an entry in a file.
+    static void appendCopies(std::vector<EntryNumber>& into, EntryNumber number, std::size_t count);
 
     static constexpr std::size_t size() { return LineIdLength; }
 

@@ -76,6 +76,27 @@ NoteText NoteText::fromCodePage(QByteArrayView bytes)
     return note;
 }
 
+NoteCopies::~NoteCopies()
+{
+    if (m_note.m_handle)
+        SharedRecords::release(m_note.m_handle, m_held);
+}
+
+NoteText NoteCopies::copy()
+{
+    constexpr std::uint32_t HoldsPerBatch = 4096;
+    NoteText copy;
+    if (!m_note.m_handle)
+        return copy;
+    if (m_held == 0) {
+        SharedRecords::retain(m_note.m_handle, HoldsPerBatch);
+        m_held = HoldsPerBatch;
+    }
+    --m_held;
+    copy.m_handle = m_note.m_handle;
+    return copy;
+}
+
 NoteText::NoteText(const NoteText& other) noexcept : m_handle(other.m_handle)
 {
     if (m_handle)

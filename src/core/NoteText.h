@@ -74,4 +74,25 @@ private:
     const char* record() const;
 
     std::uint32_t m_handle = 0; // a SharedRecords handle; 0 when empty
+
+    friend class NoteCopies;
+};
+
+// Hands out copies of one note with their holds taken a batch at a time,
+// and gives back those not handed out when it goes: a loader gives the
+// same note to most of a million lines.
+class NoteCopies {
+public:
+    explicit NoteCopies(NoteText note) : m_note(std::move(note)) {}
+    NoteCopies(const NoteCopies&) = delete;
+    NoteCopies& operator=(const NoteCopies&) = delete;
+    ~NoteCopies();
+
+    const NoteText& note() const { return m_note; }
+    // A copy of the note.
+    NoteText copy();
+
+private:
+    NoteText m_note;
+    std::uint32_t m_held = 0; // holds taken for copies not yet handed out
 };

@@ -1,5 +1,7 @@
 #include "core/SharedRecords.h"
 
+#include "core/PopulatePages.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -49,6 +51,8 @@ SharedBlock* newSharedBlock(std::size_t capacity)
     void* memory = std::malloc(capacity);
     if (!memory)
         throw std::bad_alloc();
+    // A loader fills blocks one after another: their pages are mapped at once.
+    PopulatePages(memory, capacity);
     std::uint32_t slot = 0;
     {
         const std::lock_guard<std::mutex> hold(slotLock);
@@ -63,9 +67,9 @@ SharedBlock* newSharedBlock(std::size_t capacity)
     return block;
 }
 
-void dropHolder(SharedBlock* block)
+void dropHolders(SharedBlock* block, std::uint32_t count)
 {
-    if (block->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+    if (block->holders.fetch_sub(count, std::memory_order_acq_rel) != count)
         return;
     const std::uint32_t slot = block->slot;
     {
@@ -76,6 +80,11 @@ void dropHolder(SharedBlock* block)
     }
     block->~SharedBlock();
     std::free(block);
+}
+
+void dropHolder(SharedBlock* block)
+{
+    dropHolders(block, 1);
 }
 
 SharedBlock* blockOfHandle(SharedRecords::Handle record)
@@ -137,6 +146,17 @@ void retain(Handle record)
 void release(Handle record)
 {
     dropHolder(blockOfHandle(record));
+}
+
+void retain(Handle record, std::uint32_t count)
+{
+    blockOfHandle(record)->holders.fetch_add(count, std::memory_order_relaxed);
+}
+
+void release(Handle record, std::uint32_t count)
+{
+    if (count != 0)
+        dropHolders(blockOfHandle(record), count);
 }
 
 } // namespace SharedRecords

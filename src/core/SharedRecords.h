@@ -24,5 +24,9 @@ const char* bytesOf(Handle record);
 // One holder more or less; the last release frees the record.
 void retain(Handle record);
 void release(Handle record);
+// `count` holders more or less at once, as a loader that hands one record
+// to many lines counts them.
+void retain(Handle record, std::uint32_t count);
+void release(Handle record, std::uint32_t count);
 
 } // namespace SharedRecords

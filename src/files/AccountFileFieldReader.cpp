@@ -116,6 +116,29 @@ EntryNumber AccountFileFieldReader::readEntryNumber()
     return m_lastNumber;
 }
 
+void AccountFileFieldReader::readEntryNumberOfLine(std::vector<EntryNumber>& ids)
+{
+    const QByteArrayView bytes = m_in.readBytes(LineIdLength);
+    if (bytes.isEmpty())
+        return; // the file is refused and its book dropped
+    if (std::memcmp(m_runBytes.data(), bytes.data(), LineIdLength) == 0) {
+        ++m_runLines;
+        return;
+    }
+    finishEntryNumbers(ids);
+    std::memcpy(m_runBytes.data(), bytes.data(), LineIdLength);
+    m_runNumber = EntryNumber::fromCodePage(bytes.data());
+    m_runLines = 1;
+}
+
+void AccountFileFieldReader::finishEntryNumbers(std::vector<EntryNumber>& ids)
+{
+    // The run's last line takes the reader's own hold on the record.
+    EntryNumber::appendCopies(ids, std::move(m_runNumber), m_runLines);
+    m_runNumber = EntryNumber();
+    m_runLines = 0;
+}
+
 FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
 {
     return FixedText<GroupNameLength>(m_in.readFixedText(GroupNameLength));
@@ -123,26 +146,31 @@ FixedText<GroupNameLength> AccountFileFieldReader::readGroupName()
 
 EntryLine AccountFileFieldReader::readEntryLine()
 {
+    EntryLine line;
+    readEntryLine(line);
+    return line;
+}
+
+void AccountFileFieldReader::readEntryLine(EntryLine& line)
+{
     // The fields before the note have fixed widths and are taken in one
     // read: a journal holds millions of lines.
     constexpr qsizetype DateAt = 0, KindAt = 8, FolioAt = 9, AmountAt = 17, NoteLengthAt = 25, HeadBytes = 27;
-    EntryLine line;
     const QByteArrayView head = m_in.readBytes(HeadBytes);
     if (head.isEmpty())
-        return line;
+        return;
     const double date = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(head.data() + DateAt));
     if (!isDay(date)) {
         refuse(QStringLiteral("A line holds the impossible date value %1.").arg(date));
-        return line;
+        return;
     }
     line.LineDate = date;
     line.LineKind = std::uint8_t(head[KindAt]);
     line.LineFolio = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + FolioAt));
     line.LineAmount = Currency::fromRaw(qFromLittleEndian<std::int64_t>(head.data() + AmountAt));
     const QByteArrayView note = m_in.readBytes(qFromLittleEndian<std::uint16_t>(head.data() + NoteLengthAt));
-    line.LineNote = note == QByteArrayView("_") ? m_noNote : NoteText::fromCodePage(note);
+    line.LineNote = note == QByteArrayView("_") ? m_noNote.copy() : NoteText::fromCodePage(note);
     line.LineReconciled = m_in.readByte();
-    return line;
 }
 
 OldEntryLine AccountFileFieldReader::readOldEntryLine()

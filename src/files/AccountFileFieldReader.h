@@ -9,6 +9,9 @@
 #include "files/AccountFileVersion5.h"
 #include "platform/BinaryReader.h"
 
+#include <array>
+#include <vector>
+
 class AccountFileFieldReader {
 public:
     explicit AccountFileFieldReader(BinaryReader in) : m_in(std::move(in)) {}
@@ -39,8 +42,15 @@ public:
     DateValue readDate(const char* what);
     // An entry number, kept as the file's bytes.
     EntryNumber readEntryNumber();
+    // The entry number of the next journal line, for `ids`: the lines of an
+    // entry share its record, and a run of them is appended at once when a
+    // line has another number or by finishEntryNumbers after the last line.
+    void readEntryNumberOfLine(std::vector<EntryNumber>& ids);
+    void finishEntryNumbers(std::vector<EntryNumber>& ids);
     FixedText<GroupNameLength> readGroupName();
     EntryLine readEntryLine();
+    // The same into a line in place, as a journal of millions of lines is read.
+    void readEntryLine(EntryLine& line);
     OldEntryLine readOldEntryLine();
 
 private:
@@ -48,7 +58,11 @@ private:
 
     BinaryReader m_in;
     QString m_refusal;
-    const NoteText m_noNote = QStringLiteral("_"); // shared by every line noted "_"
+    NoteCopies m_noNote{NoteText(QStringLiteral("_"))}; // shared by every line noted "_"
     // The number last read: the lines of an entry share its record.
     EntryNumber m_lastNumber;
+    // The number of the journal lines read but not yet appended, its bytes and its lines.
+    EntryNumber m_runNumber;
+    std::array<char, LineIdLength> m_runBytes{};
+    std::size_t m_runLines = 0;
 };

@@ -232,9 +232,10 @@ private:
         JournalSteps steps(m_progress, m_lastLine);
         for (std::size_t i = 0; i < count && m_in.ok(); ++i) {
             steps.line();
-            m_book.LineId.push_back(m_in.readEntryNumber());
-            m_book.Lines.push_back(m_in.readEntryLine());
+            m_in.readEntryNumberOfLine(m_book.LineId);
+            m_in.readEntryLine(m_book.Lines.emplace_back());
         }
+        m_in.finishEntryNumbers(m_book.LineId);
         m_book.LastLine = m_lastLine;
     }
 

@@ -41,7 +41,7 @@ void BinaryReader::fail(const QString& reason)
         m_error = reason;
 }
 
-const char* BinaryReader::take(qsizetype count)
+const char* BinaryReader::takeOutsideWindow(qsizetype count)
 {
     if (!ok())
         return nullptr;
@@ -71,11 +71,6 @@ template <typename T> T BinaryReader::readLittleEndian()
 {
     const char* bytes = take(sizeof(T));
     return bytes ? qFromLittleEndian<T>(bytes) : T(0);
-}
-
-std::uint8_t BinaryReader::readByte()
-{
-    return readLittleEndian<std::uint8_t>();
 }
 
 std::int16_t BinaryReader::readI16()
@@ -118,12 +113,6 @@ QString BinaryReader::readCountedText()
 QByteArrayView BinaryReader::readCountedBytes()
 {
     return readBytes(readU16());
-}
-
-QByteArrayView BinaryReader::readBytes(qsizetype count)
-{
-    const char* bytes = take(count);
-    return bytes ? QByteArrayView(bytes, count) : QByteArrayView();
 }
 
 QString BinaryReader::readFixedText(int width)

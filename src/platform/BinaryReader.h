@@ -26,7 +26,11 @@ public:
     // ends early or fails fails the read that meets it.
     BinaryReader(ByteSource source, qint64 total);
 
-    std::uint8_t readByte();
+    std::uint8_t readByte()
+    {
+        const char* byte = take(1);
+        return byte ? std::uint8_t(*byte) : 0;
+    }
     std::int16_t readI16();
     std::uint16_t readU16();
     std::int32_t readI32();
@@ -40,7 +44,11 @@ public:
     // The same field's bytes undecoded; they stay valid until the next read.
     QByteArrayView readCountedBytes();
     // The next `count` bytes undecoded; they stay valid until the next read.
-    QByteArrayView readBytes(qsizetype count);
+    QByteArrayView readBytes(qsizetype count)
+    {
+        const char* bytes = take(count);
+        return bytes ? QByteArrayView(bytes, count) : QByteArrayView();
+    }
     // Exactly `width` bytes of Windows-1252 text, padding included.
     QString readFixedText(int width);
     // A 16-bit type code, then the data of that type.
@@ -55,8 +63,18 @@ public:
 
 private:
     // The next `count` bytes, consumed; nullptr (and the reader failed) when
-    // fewer remain or the reader already failed.
-    const char* take(qsizetype count);
+    // fewer remain or the reader already failed. Inline for the common case,
+    // bytes already in the window: a journal takes a few fields per line.
+    const char* take(qsizetype count)
+    {
+        const qsizetype at = m_pos - m_dataStart;
+        if (count >= 0 && count <= m_data.size() - at && m_error.isEmpty()) {
+            m_pos += count;
+            return m_data.constData() + at;
+        }
+        return takeOutsideWindow(count);
+    }
+    const char* takeOutsideWindow(qsizetype count);
     void fail(const QString& reason);
     template <typename T> T readLittleEndian();
 

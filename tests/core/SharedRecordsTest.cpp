@@ -119,3 +119,38 @@ TEST(EntryNumber, AssigningOneLeavesItsCopiesAsTheyWere)
     moved = EntryNumber();
     EXPECT_EQ(moved.text(), QString(LineIdLength, QChar(u'\0')));
 }
+
+TEST(SharedRecords, CopiesWhoseHoldsAreTakenTogetherOutliveTheirSource)
+{
+    // More copies of a note than one batch of holds, and runs of entry
+    // numbers of every small length; each copy reads back its bytes after
+    // every other holder has gone, with records made and freed around them.
+    std::vector<NoteText> notes;
+    {
+        NoteCopies underscore{NoteText(QStringLiteral("_"))};
+        NoteCopies none{NoteText()};
+        for (int i = 0; i < 10000; ++i)
+            notes.push_back(underscore.copy());
+        notes.push_back(none.copy());
+        EXPECT_EQ(underscore.note().toString(), QStringLiteral("_"));
+    }
+    std::vector<EntryNumber> numbers;
+    numbers.reserve(1);
+    const char* const texts[] = {"A1", "B22", "C333", "D4444"};
+    for (std::size_t run = 0; run < 4; ++run)
+        EntryNumber::appendCopies(numbers, EntryNumber(QString::fromLatin1(texts[run])), run);
+    EntryNumber::appendCopies(numbers, EntryNumber(), 2);
+    for (int i = 0; i < 5000; ++i)
+        NoteText churn(QStringLiteral("churn %1").arg(i));
+
+    ASSERT_EQ(notes.size(), 10001u);
+    EXPECT_TRUE(notes.back().isEmpty());
+    notes.pop_back();
+    for (const NoteText& note : notes)
+        ASSERT_EQ(note.toString(), QStringLiteral("_"));
+    const char* const expected[] = {"B22", "C333", "C333", "D4444", "D4444", "D4444", "", ""};
+    ASSERT_EQ(numbers.size(), std::size(expected));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i].trimmed(), QString::fromLatin1(expected[i])) << i;
+    EXPECT_EQ(numbers[1].bytes(), numbers[2].bytes());
+}
