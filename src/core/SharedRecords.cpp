@@ -1,6 +1,6 @@
 #include "core/SharedRecords.h"
 
-#include "core/PopulatePages.h"
+#include "platform/Prefault.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -52,7 +52,7 @@ SharedBlock* newSharedBlock(std::size_t capacity)
     if (!memory)
         throw std::bad_alloc();
     // A loader fills blocks one after another: their pages are mapped at once.
-    PopulatePages(memory, capacity);
+    PrefaultPages(memory, capacity);
     std::uint32_t slot = 0;
     {
         const std::lock_guard<std::mutex> hold(slotLock);

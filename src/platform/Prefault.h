@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-// Maps the whole pages inside [data, data + bytes) writable, keeping what
-// they hold; blocks under 64 KiB and systems without the call are left as
-// they are (their pages fault in on first use, as before).
-void PrefaultPages(const void* data, std::size_t bytes);
+// Maps every page holding a byte of [data, data + bytes) writable, keeping
+// what they hold; blocks under 64 KiB and systems without the call are left
+// as they are (their pages fault in on first use, as before).
+void PrefaultPages(void* data, std::size_t bytes);

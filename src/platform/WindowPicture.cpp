@@ -50,7 +50,7 @@ void WindowPicture::resize(QSize size)
     if (m_painter)
         m_painter->end();
     m_image = QImage(size, QImage::Format_RGB32);
-    PrefaultPages(m_image.constBits(), std::size_t(m_image.sizeInBytes()));
+    PrefaultPages(m_image.bits(), std::size_t(m_image.sizeInBytes()));
     const int dotsPerMetre = int(std::lround(m_dpi / MetresPerInch));
     m_image.setDotsPerMeterX(dotsPerMetre);
     m_image.setDotsPerMeterY(dotsPerMetre);
