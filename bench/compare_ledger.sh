@@ -37,15 +37,8 @@ watch="$build/bench/paint_watch"
 programs=()
 for p in "${@:-$build/app/norvale}"; do programs+=("$(realpath "$p")"); done
 
-work="$(mktemp -d)"
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The display, the window manager and the program's private home.
+# A scratch folder, the display, the window manager and the program's
+# private home, all gone when the script ends.
 source "$here/bench/virtual_display.sh"
 
 book="$work/book.acc"
@@ -106,7 +99,6 @@ for ((r = 0; r < runs; ++r)); do
   fi
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : 0) }'; }
 col() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/results" | median; }
 mib() { echo "$(col "$1" 3) / 1024" | bc -l; }
 printf '%-44s %10s %10s\n' "open + trial balance (medians)" "ms" "peak MiB"

@@ -1,9 +1,20 @@
-# Sourced by the whole-program benchmarks that run on X: starts a virtual
-# display (Xvfb) with a window manager (fluxbox, set up as the end-to-end
-# scenarios set it up: no toolbar, no wallpaper), exports DISPLAY, and gives
-# the program a private home for its settings and lock files. Needs $work
-# (a scratch folder) and the array `started`, whose processes the caller's
-# cleanup ends.
+# Sourced by the whole-program benchmarks that run on X: makes a scratch
+# folder ($work), starts a virtual display (Xvfb) with a window manager
+# (fluxbox, set up as the end-to-end scenarios set it up: no toolbar, no
+# wallpaper), exports DISPLAY, and gives the program a private home for its
+# settings and lock files. Every process whose id the caller adds to
+# `started` is ended, and the folder removed, when the script exits; so is
+# `median` (of the numbers on its input) shared.
+work="$(mktemp -d)"
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The median of the numbers on standard input, or $1 when there are none.
+median() { sort -g | awk -v none="${1:-0}" '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : none) }'; }
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 started+=($!)
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done

@@ -28,15 +28,8 @@ watch="$build/bench/paint_watch"
 programs=()
 for p in "${@:-$build/app/norvale}"; do programs+=("$(realpath "$p")"); done
 
-work="$(mktemp -d)"
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The display, the window manager and the program's private home.
+# A scratch folder, the display, the window manager and the program's
+# private home, all gone when the script ends.
 source "$here/bench/virtual_display.sh"
 book="$work/book.acc"
 "$build/bench/generate_book" "$lines" "$book"
@@ -105,12 +98,11 @@ for ((r = 0; r < runs; ++r)); do
   done
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "-") }'; }
 printf '%-14s %-40s %8s %8s %8s\n' action program mapped painted settled
 for a in "${actions[@]}"; do
   name="${a%%|*}"
   for p in "${!programs[@]}"; do
-    col() { awk -v p="$p" -v n="$name" -v c="$1" '$1 == p && $2 == n { print $c }' "$work/results" | median; }
+    col() { awk -v p="$p" -v n="$name" -v c="$1" '$1 == p && $2 == n { print $c }' "$work/results" | median -; }
     shown="${programs[$p]}"
     ((${#shown} <= 40)) || shown="...${shown: -37}"
     printf '%-14s %-40s %8s %8s %8s\n' "$name" "$shown" "$(col 3)" "$(col 4)" "$(col 5)"
