@@ -5,6 +5,7 @@
 #include "core/MarkupEscapes.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
+#include "reports/StatementCells.h"
 #include "reports/StatementHtml.h"
 #include "reports/StatementRtf.h"
 
@@ -53,7 +54,7 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
     const int grandWidth = layout == BalanceLayout::TotalAssetsLayout ? 58 : TotalLabelWidth;
     const QString& gap = RtfLineEnd;
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
-        const QString amount = BalanceAmountText(line.amount, input.places);
+        const QString amount = StatementAmountText(line.amount, input.places);
         switch (line.kind) {
         case BalanceLineKind::Heading: {
             if (line.part != BalancePart::CurrentAssets)
@@ -90,40 +91,31 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
     return copy;
 }
 
-QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)
-{
-    QString row = QStringLiteral("<tr>");
-    AppendHtmlCell(row, u" style=\"border:none\" align=\"left\"", cellA);
-    for (const QString* cell : {&cellB, &cellC, &cellD})
-        AppendHtmlCell(row, u" width=\"10%\" style=\"border:none\" align=\"right\"", *cell);
-    return row + QStringLiteral("</tr>");
-}
-
 QString BalanceSheetPage(const BalanceDocumentInput& input)
 {
     const BalanceLayout layout = input.layout;
     QString page = HtmlStatementHead(QStringLiteral("center"), input.businessName,
                                      BalanceSheetTitle(input.sheet->AsAtDate));
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
-        const QString amount = HtmlAsciiEscape(BalanceAmountText(line.amount, input.places));
+        const QString amount = HtmlAsciiEscape(StatementAmountText(line.amount, input.places));
         const QString label = HtmlAsciiEscape(LoadResString(PageLabel(line.part, layout)));
         switch (line.kind) {
         case BalanceLineKind::Heading:
-            page += BalanceTableRow(line.part == BalancePart::CurrentAssets ? HtmlBold(label)
+            page += StatementTableRow(line.part == BalancePart::CurrentAssets ? HtmlBold(label)
                                                                             : HtmlBold(QStringLiteral("<br>") + label),
                                     {}, {}, {});
             break;
         case BalanceLineKind::Row:
-            page += BalanceTableRow(HtmlAsciiEscape(line.name), amount, {}, {});
+            page += StatementTableRow(HtmlAsciiEscape(line.name), amount, {}, {});
             break;
         case BalanceLineKind::ProfitRow:
-            page += BalanceTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
+            page += StatementTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
             break;
         case BalanceLineKind::SectionTotal:
-            page += BalanceTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(155))), {}, HtmlBold(amount), {});
+            page += StatementTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(155))), {}, HtmlBold(amount), {});
             break;
         case BalanceLineKind::GrandTotal:
-            page += BalanceTableRow(layout == BalanceLayout::TotalAssetsLayout ? HtmlBold(QStringLiteral("<br>") + label)
+            page += StatementTableRow(layout == BalanceLayout::TotalAssetsLayout ? HtmlBold(QStringLiteral("<br>") + label)
                                                                                : HtmlBold(label),
                                     {}, {}, HtmlBold(amount));
             break;
@@ -191,7 +183,7 @@ std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& inpu
             rows.empty(); // the one empty row after the place of the current assets
             pastCurrentAssets = true;
         }
-        const QString amount = BalanceAmountText(line.amount, input.places);
+        const QString amount = StatementAmountText(line.amount, input.places);
         const QString label = LoadResString(PageLabel(line.part, layout));
         switch (line.kind) {
         case BalanceLineKind::Heading:

@@ -27,8 +27,6 @@ struct BalanceDocumentInput {
 // The text starts with the title.
 StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input);
 
-// One row of the page's table: cell A left, B to D right in 10% columns.
-QString BalanceTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD);
 // The whole page, one text without line breaks.
 QString BalanceSheetPage(const BalanceDocumentInput& input);
 

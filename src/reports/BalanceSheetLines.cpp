@@ -2,10 +2,8 @@
 
 #include "reports/BalanceSheetLines.h"
 
-#include "core/AmountFormat.h"
 #include "core/LongDates.h"
 #include "platform/StringTable.h"
-#include "platform/SystemLocale.h"
 
 namespace {
 
@@ -98,11 +96,3 @@ QString BalanceSheetTitle(DateValue asAtDate)
     return LoadResString(257) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
 }
 
-QString BalanceAmountText(Currency amount, int places)
-{
-    AmountStyle style;
-    style.places = places;
-    style.leadingZero = false;
-    style.parentheses = true;
-    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
-}

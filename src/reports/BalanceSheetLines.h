@@ -62,6 +62,3 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout);
 // as-at date as "dd mmmm yyyy" in the system's month names.
 QString BalanceSheetTitle(DateValue asAtDate);
 
-// The amount text of the balance sheet: BalanceDecimals places, no leading
-// zero, negatives in parentheses, the system's digit grouping.
-QString BalanceAmountText(Currency amount, int places);

@@ -4,6 +4,7 @@
 #include "core/MarkupEscapes.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
+#include "reports/StatementCells.h"
 #include "reports/StatementHtml.h"
 #include "reports/StatementRtf.h"
 
@@ -23,7 +24,7 @@ QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue
                                    LoadResString(205) + QLatin1Char(' ') + IncomeEndText(endDate));
     rtf += QStringLiteral("\\b\\f1 \\b0") + ParEnd;
     for (const IncomeLine& l : lines.lines) {
-        const QString amount = RtfAmountColumn(IncomeAmountText(l.amount, places), 12);
+        const QString amount = RtfAmountColumn(StatementAmountText(l.amount, places), 12);
         switch (l.kind) {
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)
@@ -47,7 +48,7 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
 {
     QString text;
     for (const IncomeLine& l : lines.lines) {
-        const QString amount = IncomeAmountText(l.amount, places);
+        const QString amount = StatementAmountText(l.amount, places);
         switch (l.kind) {
         case IncomeLineKind::Heading:
             text += l.label + NewLine + NewLine;
@@ -66,15 +67,6 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
     return text;
 }
 
-QString IncomeTableAddRow(const QString& CellA, const QString& CellB, const QString& CellC, const QString& CellD)
-{
-    QString row = QStringLiteral("<tr>");
-    AppendHtmlCell(row, u" style=\"border:none\" align=\"left\"", CellA);
-    for (const QString* cell : {&CellB, &CellC, &CellD})
-        AppendHtmlCell(row, u" width=\"10%\" style=\"border:none\" align=\"right\"", *cell);
-    return row + QStringLiteral("</tr>");
-}
-
 QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue startDate, DateValue endDate)
 {
     const int places = book.Settings.IncomeDecimals;
@@ -85,24 +77,24 @@ QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue sta
     page.insert(page.indexOf(headEnd), QStringLiteral("<br><br>") + HtmlAsciiEscape(IncomeStartText(startDate)) +
                                            QStringLiteral(" To ") + HtmlAsciiEscape(IncomeEndText(endDate)));
     const QString none;
-    const QString emptyRow = IncomeTableAddRow(none, none, none, none);
+    const QString emptyRow = StatementTableRow(none, none, none, none);
     for (const IncomeLine& l : lines.lines) {
         const QString label = HtmlAsciiEscape(l.label);
-        const QString amount = HtmlAsciiEscape(IncomeAmountText(l.amount, places));
+        const QString amount = HtmlAsciiEscape(StatementAmountText(l.amount, places));
         switch (l.kind) {
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)
                 page += emptyRow;
-            page += IncomeTableAddRow(HtmlBold(label), none, none, none);
+            page += StatementTableRow(HtmlBold(label), none, none, none);
             break;
         case IncomeLineKind::Row:
-            page += IncomeTableAddRow(label, amount, none, none);
+            page += StatementTableRow(label, amount, none, none);
             break;
         case IncomeLineKind::Total:
-            page += IncomeTableAddRow(HtmlBold(label), none, HtmlBold(amount), none);
+            page += StatementTableRow(HtmlBold(label), none, HtmlBold(amount), none);
             break;
         case IncomeLineKind::Net:
-            page += emptyRow + IncomeTableAddRow(HtmlBold(label), none, none, HtmlBold(amount));
+            page += emptyRow + StatementTableRow(HtmlBold(label), none, none, HtmlBold(amount));
             break;
         }
     }
@@ -164,7 +156,7 @@ std::vector<IncomeSheetCell> IncomeSheetCells(const Book& book, const IncomeLine
         revenueDone = true;
     };
     for (const IncomeLine& l : lines.lines) {
-        const QString amount = IncomeAmountText(l.amount, places);
+        const QString amount = StatementAmountText(l.amount, places);
         switch (l.kind) {
         case IncomeLineKind::Heading:
             if (l.section != IncomeSection::Revenue)

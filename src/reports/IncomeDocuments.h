@@ -23,10 +23,6 @@ QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue
 // totals in the third and the net in the fourth.
 QString IncomeStatementText(const IncomeLines& lines, int places);
 
-// One row of the page's table: the name cell on the left, three amount
-// cells on the right.
-QString IncomeTableAddRow(const QString& CellA, const QString& CellB, const QString& CellC, const QString& CellD);
-
 // The whole page, one text without line breaks: the business name, the
 // title and the period in a centred head, the lines in a table, an empty
 // row before the cost-of-goods-sold heading, the expense heading and the

@@ -77,15 +77,6 @@ IncomeLines BuildIncomeLines(const IncomeSections& s)
     return out;
 }
 
-QString IncomeAmountText(Currency amount, int places)
-{
-    AmountStyle style;
-    style.places = places;
-    style.leadingZero = false;
-    style.parentheses = true;
-    return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
-}
-
 IncomeMargins IncomeMarginCaptions(const IncomeLines& lines)
 {
     IncomeMargins margins;

@@ -54,10 +54,6 @@ struct IncomeLines {
 // with cost-of-goods-sold rows and "PROFIT / LOSS" without.
 IncomeLines BuildIncomeLines(const IncomeSections& sections);
 
-// An amount of the income statement: IncomeDecimals places, no leading
-// zero, negatives in parentheses, the system's grouping and separators.
-QString IncomeAmountText(Currency amount, int places);
-
 // The captions of the two menu-bar margin items, each a label, " : " and
 // the margin as a percentage of the revenue. The gross margin shows
 // only when the cost of goods sold changes the gross profit and there is

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "reports/StatementCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ Columns Measure(Canvas& target, const Book& book, const std::vector<BalanceLine>
     double amountWidth = 0;
     for (const BalanceLine& line : lines) {
         if (line.kind != BalanceLineKind::Heading)
-            amountWidth = std::max(amountWidth, target.TextWidth(BalanceAmountText(line.amount, places)));
+            amountWidth = std::max(amountWidth, target.TextWidth(StatementAmountText(line.amount, places)));
     }
     amountWidth += 400;
     const double nameColumn = std::max(nameWidth + amountWidth, 5000.0);
@@ -115,7 +116,7 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
     target.Font.Underline = false;
 
     for (const BalanceLine& line : lines) {
-        const QString amount = BalanceAmountText(line.amount, places);
+        const QString amount = StatementAmountText(line.amount, places);
         switch (line.kind) {
         case BalanceLineKind::Heading:
             target.Print();

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "platform/Canvas.h"
 #include "reports/PrintColumns.h"
+#include "reports/StatementCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ private:
         }
         m_pt.CurrentX = m_drawn.leftMargin;
         m_pt.PrintInline(text);
-        const QString figure = IncomeAmountText(amount, m_places);
+        const QString figure = StatementAmountText(amount, m_places);
         m_pt.CurrentX = rightEdge - m_pt.TextWidth(figure);
         m_pt.Print(figure);
     }
@@ -117,7 +118,7 @@ IncomeDrawn IncomeColumns(Canvas& pt, const Book& book, const IncomeLines& lines
     double widest = 0;
     for (const IncomeLine& l : lines.lines) {
         if (l.kind != IncomeLineKind::Heading)
-            widest = std::max(widest, pt.TextWidth(IncomeAmountText(l.amount, places)));
+            widest = std::max(widest, pt.TextWidth(StatementAmountText(l.amount, places)));
     }
     IncomeDrawn drawn;
     drawn.amountColumnWidth = widest + ColumnPadding;

@@ -5,6 +5,7 @@
 #include "reports/BalanceSheetDocuments.h"
 
 #include "BalanceSheetFixtures.h"
+#include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -72,17 +73,17 @@ TEST_F(BalanceSheetDocumentsTest, WorkingCapitalCopyAndPage)
                                             "NET ASSETS\t\t\t260\r\n\r\n"
                                             "CAPITAL / EQUITY\r\nPROFIT / LOSS\t10\r\nCapital\t250\r\nBalance\t\t260\r\n\r\n"));
     EXPECT_EQ(BalanceSheetPage(input(BalanceLayout::WorkingCapitalLayout)),
-              PageHead + BalanceTableRow("<b>CURRENT ASSETS</b>", "", "", "") + BalanceTableRow("Cash", "100", "", "") +
-                  BalanceTableRow("<b>Balance</b>", "", "<b>100</b>", "") +
-                  BalanceTableRow("<b><br>CURRENT LIABILITIES</b>", "", "", "") + BalanceTableRow("Loan", "40", "", "") +
-                  BalanceTableRow("<b>Balance</b>", "", "<b>40</b>", "") +
-                  BalanceTableRow("<b>WORKING CAPITAL</b>", "", "", "<b>60</b>") +
-                  BalanceTableRow("<b><br>NON CURRENT ASSETS</b>", "", "", "") +
-                  BalanceTableRow("Plant", "200", "", "") + BalanceTableRow("<b>Balance</b>", "", "<b>200</b>", "") +
-                  BalanceTableRow("<b>NET ASSETS</b>", "", "", "<b>260</b>") +
-                  BalanceTableRow("<b><br>CAPITAL / EQUITY</b>", "", "", "") +
-                  BalanceTableRow("PROFIT / LOSS", "10", "", "") + BalanceTableRow("Capital", "250", "", "") +
-                  BalanceTableRow("<b>Balance</b>", "", "<b>260</b>", "") + PageTail);
+              PageHead + StatementTableRow("<b>CURRENT ASSETS</b>", "", "", "") + StatementTableRow("Cash", "100", "", "") +
+                  StatementTableRow("<b>Balance</b>", "", "<b>100</b>", "") +
+                  StatementTableRow("<b><br>CURRENT LIABILITIES</b>", "", "", "") + StatementTableRow("Loan", "40", "", "") +
+                  StatementTableRow("<b>Balance</b>", "", "<b>40</b>", "") +
+                  StatementTableRow("<b>WORKING CAPITAL</b>", "", "", "<b>60</b>") +
+                  StatementTableRow("<b><br>NON CURRENT ASSETS</b>", "", "", "") +
+                  StatementTableRow("Plant", "200", "", "") + StatementTableRow("<b>Balance</b>", "", "<b>200</b>", "") +
+                  StatementTableRow("<b>NET ASSETS</b>", "", "", "<b>260</b>") +
+                  StatementTableRow("<b><br>CAPITAL / EQUITY</b>", "", "", "") +
+                  StatementTableRow("PROFIT / LOSS", "10", "", "") + StatementTableRow("Capital", "250", "", "") +
+                  StatementTableRow("<b>Balance</b>", "", "<b>260</b>", "") + PageTail);
 }
 
 TEST_F(BalanceSheetDocumentsTest, TotalAssetsCopyAndPage)
@@ -104,15 +105,15 @@ TEST_F(BalanceSheetDocumentsTest, TotalAssetsCopyAndPage)
                                             "TOTAL LIABILITIES\t\t\t40\r\n\r\nNET ASSETS\t\t\t260\r\n\r\n"
                                             "CAPITAL / EQUITY\r\nPROFIT / LOSS\t10\r\nCapital\t250\r\nBalance\t\t260\r\n\r\n"));
     const QString page = BalanceSheetPage(input(BalanceLayout::TotalAssetsLayout));
-    EXPECT_TRUE(page.contains(BalanceTableRow("<b><br>TOTAL ASSETS</b>", "", "", "<b>300</b>")));
-    EXPECT_TRUE(page.contains(BalanceTableRow("<b><br>TOTAL LIABILITIES</b>", "", "", "<b>40</b>")));
-    EXPECT_TRUE(page.contains(BalanceTableRow("<b><br>NET ASSETS</b>", "", "", "<b>260</b>")));
-    EXPECT_TRUE(page.endsWith(BalanceTableRow("<b>Balance</b>", "", "<b>260</b>", "") + PageTail));
+    EXPECT_TRUE(page.contains(StatementTableRow("<b><br>TOTAL ASSETS</b>", "", "", "<b>300</b>")));
+    EXPECT_TRUE(page.contains(StatementTableRow("<b><br>TOTAL LIABILITIES</b>", "", "", "<b>40</b>")));
+    EXPECT_TRUE(page.contains(StatementTableRow("<b><br>NET ASSETS</b>", "", "", "<b>260</b>")));
+    EXPECT_TRUE(page.endsWith(StatementTableRow("<b>Balance</b>", "", "<b>260</b>", "") + PageTail));
 }
 
 TEST_F(BalanceSheetDocumentsTest, TableRowCells)
 {
-    EXPECT_EQ(BalanceTableRow("a", "b", "c", "d"),
+    EXPECT_EQ(StatementTableRow("a", "b", "c", "d"),
               QStringLiteral("<tr><td style=\"border:none\" align=\"left\">a</td>"
                              "<td width=\"10%\" style=\"border:none\" align=\"right\">b</td>"
                              "<td width=\"10%\" style=\"border:none\" align=\"right\">c</td>"
@@ -176,8 +177,8 @@ TEST_F(BalanceSheetDocumentsTest, LongNamesAndAmountsAndMarkupCharacters)
     EXPECT_TRUE(copy.text.contains(QStringLiteral("A\\B {C} <&>\t1.00\r\n")));
 
     const QString page = BalanceSheetPage(in);
-    EXPECT_TRUE(page.contains(BalanceTableRow(longName, "123,456,789,012.34", "", "")));
-    EXPECT_TRUE(page.contains(BalanceTableRow("A\\B {C} &lt;&amp;&gt;", "1.00", "", "")));
+    EXPECT_TRUE(page.contains(StatementTableRow(longName, "123,456,789,012.34", "", "")));
+    EXPECT_TRUE(page.contains(StatementTableRow("A\\B {C} &lt;&amp;&gt;", "1.00", "", "")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>R&amp;D {Ltd}<br><br>")));
 
     QStringList sheetTexts;

@@ -7,6 +7,7 @@
 #include "BalanceSheetFixtures.h"
 #include "core/Book.h"
 #include "platform/RecordingCanvas.h"
+#include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ TEST_F(BalanceSheetDrawingTest, AmountsHaveNoLeadingZeroAndGroupDigits)
         const char* text;
     } cases[] = {{2, 0.5, ".50"}, {0, 1234.5, "1,235"}, {2, -1234, "(1,234.00)"}, {3, 1234567.8915, "1,234,567.892"}};
     for (const auto& c : cases)
-        EXPECT_EQ(BalanceAmountText(Currency::fromDouble(c.amount), c.places), QString::fromLatin1(c.text));
+        EXPECT_EQ(StatementAmountText(Currency::fromDouble(c.amount), c.places), QString::fromLatin1(c.text));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/DateValue.h"
 #include "reports/IncomeDocuments.h"
+#include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
     }
     static QString Row(const QString& a, const QString& b = {}, const QString& c = {}, const QString& d = {})
     {
-        return IncomeTableAddRow(a, b, c, d);
+        return StatementTableRow(a, b, c, d);
     }
 
     ScopedLocale english{MonthFirstLocale()};

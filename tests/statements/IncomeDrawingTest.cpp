@@ -1,6 +1,7 @@
 #include "IncomeFixtures.h"
 
 #include "platform/RecordingCanvas.h"
+#include "reports/StatementCells.h"
 #include "statements/IncomeDrawing.h"
 #include "support/TestSupport.h"
 
@@ -132,7 +133,7 @@ TEST_F(IncomeDrawing, TheAmountColumnIsAsWideAsTheWidestAmountDrawn)
 {
     // A 15-character net amount sizes the column, not the rows.
     Draw({{{"Sales", 1}}, {}, {{"Rent", 100000000001}}}, true);
-    EXPECT_EQ(IncomeAmountText(lines.net, 2), QStringLiteral("(100,000,000,000.00)"));
+    EXPECT_EQ(StatementAmountText(lines.net, 2), QStringLiteral("(100,000,000,000.00)"));
     EXPECT_DOUBLE_EQ(drawn.amountColumnWidth, 20 * 110 + 400);
 }
 

@@ -3,6 +3,7 @@
 #include "core/AmountFormat.h"
 #include "core/DateValue.h"
 #include "reports/IncomeLines.h"
+#include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -159,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncomeTexts, AmountsHaveNoLeadingZeroAndParenthesesForNegatives)
 {
     ScopedLocale english(MonthFirstLocale());
-    EXPECT_EQ(IncomeAmountText(Currency::fromDouble(0.5), 2), QStringLiteral(".50"));
-    EXPECT_EQ(IncomeAmountText(Currency::fromDouble(-1234), 2), QStringLiteral("(1,234.00)"));
-    EXPECT_EQ(IncomeAmountText(Currency::fromDouble(1234.5), 0), QStringLiteral("1,235"));
+    EXPECT_EQ(StatementAmountText(Currency::fromDouble(0.5), 2), QStringLiteral(".50"));
+    EXPECT_EQ(StatementAmountText(Currency::fromDouble(-1234), 2), QStringLiteral("(1,234.00)"));
+    EXPECT_EQ(StatementAmountText(Currency::fromDouble(1234.5), 0), QStringLiteral("1,235"));
 }
 
 TEST(IncomeTexts, PeriodEndsHaveTheirOwnDayForms)
