@@ -1,13 +1,17 @@
 #include "core/Tmain.h"
 
+BookSession& ProgramSession()
+{
+    static BookSession session;
+    return session;
+}
+
 Book& TheBook()
 {
-    static Book book;
-    return book;
+    return ProgramSession().m_book;
 }
 
 SharedState& Shared()
 {
-    static SharedState state;
-    return state;
+    return ProgramSession().state();
 }

@@ -1,0 +1,54 @@
+#include "core/BookSession.h"
+
+BookSession::Change::Change(Change&& other) noexcept
+    : m_session(other.m_session), m_part(other.m_part)
+{
+    other.m_session = nullptr;
+}
+
+BookSession::Change::~Change()
+{
+    if (m_session)
+        m_session->markChanged(m_part);
+}
+
+BookSession::BookSession(QObject* parent) : QObject(parent) {}
+
+BookSession::~BookSession() = default;
+
+void BookSession::replaceBook(Book book, const QString& fileName)
+{
+    m_book = std::move(book);
+    m_fileName = fileName;
+    setChanged(false);
+    emit bookReplaced();
+}
+
+void BookSession::markChanged(Part part)
+{
+    setChanged(true);
+    switch (part) {
+    case Part::Entries:
+        emit entriesChanged();
+        break;
+    case Part::Chart:
+        emit chartChanged();
+        break;
+    case Part::Settings:
+        emit settingsChanged();
+        break;
+    }
+}
+
+void BookSession::markSaved()
+{
+    setChanged(false);
+}
+
+void BookSession::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    emit changedMarkChanged(changed);
+}
