@@ -48,7 +48,7 @@ void BM_ClipboardRoundTrip(benchmark::State& state)
     const Book& book = CachedBook(1000);
     const EntryBounds bounds = FindEntryBounds(book, 500);
     for (auto _ : state) {
-        const QString text = WriteEntryClipboardText(book, bounds, QLatin1Char('.'));
+        const QString text = WriteEntryClipboardText(book, bounds);
         benchmark::DoNotOptimize(ReadEntryClipboardText(text, QLatin1Char('.')));
     }
 }

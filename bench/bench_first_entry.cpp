@@ -69,7 +69,7 @@ BENCHMARK(BM_FirstNewEntryAfterOpening)->Arg(1'000'000)->Arg(5'000'000)->Iterati
 void BM_FirstPasteAfterOpening(benchmark::State& state)
 {
     const Book& source = CachedBook(1000);
-    const QString clipboard = WriteEntryClipboardText(source, FindEntryBounds(source, 500), QLatin1Char('.'));
+    const QString clipboard = WriteEntryClipboardText(source, FindEntryBounds(source, 500));
     benchFirstAfterOpening(state, std::int32_t(state.range(0)), [&](Book& book) {
         const PastedEntry entry = ReadEntryClipboardText(clipboard, QLatin1Char('.'));
         benchmark::DoNotOptimize(AppendEntry(book, entry.lines, 46001, true));

@@ -14,6 +14,7 @@
 #include "core/Tmain.h"
 #include "ledger/GroupClipboard.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 
 #include <QLineEdit>
 
@@ -48,7 +49,7 @@ void RecurringEntries::Del_E_Click()
 void RecurringEntries::C_E_Click()
 {
     const EntryBounds entry = m_model.currentEntry();
-    const QString text = WriteGroupClipboardText(TheBook(), m_model.lines(), entry, CurrentNumberChars().decimal);
+    const QString text = WriteGroupClipboardText(TheBook(), m_model.lines(), entry);
     Clipboard::clear();
     Clipboard::setText(text);
     // The copied entry's rows stay marked until the next redraw.
@@ -57,8 +58,12 @@ void RecurringEntries::C_E_Click()
 
 void RecurringEntries::P_E_Click()
 {
-    const std::vector<EntryLine> pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
-    if (!m_model.appendLines(pasted))
+    const PastedEntry pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
+    if (pasted.problem == PastedEntry::UnreadableNumber) {
+        MsgBox(PasteProblemMessage(pasted.problem), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        return;
+    }
+    if (!m_model.appendLines(pasted.lines))
         return;
     markChanged();
     showFrom(m_model.GroupEntryStart);

@@ -1,7 +1,7 @@
 #include "core/EntryClipboardText.h"
 #include "core/Lookups.h"
 
-#include "core/EntryFieldNumbers.h"
+#include "core/CurrencyDigits.h"
 #include "core/MarkupEscapes.h"
 
 #include <QStringList>
@@ -31,6 +31,23 @@ QString FieldAt(const QStringList& fields, qsizetype index)
     return index < fields.size() ? fields.at(index) : QString();
 }
 
+// The point every version reads, whatever its locale.
+const QChar ClipboardPoint = QLatin1Char('.');
+
+bool IsClipboardDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The length of the run of digits from `from`.
+qsizetype DigitRun(QStringView text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && IsClipboardDigit(text[end]))
+        ++end;
+    return end - from;
+}
+
 } // namespace
 
 QString NoteOnOneLine(QString note)
@@ -50,50 +67,78 @@ QByteArray NoteOnOneLine(QByteArrayView note)
     return BreaksToBlanks(QByteArray(note.data(), note.size()), '\r', '\n', ' ');
 }
 
-EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar)
+std::optional<Currency> ReadEntryClipboardNumber(const QString& field, QChar readerDecimal)
+{
+    const QString trimmed = field.trimmed();
+    const QStringView t(trimmed);
+    if (std::none_of(t.begin(), t.end(), IsClipboardDigit))
+        return Currency();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const qsizetype wholeStart = negative ? 1 : 0;
+    const qsizetype wholeLength = DigitRun(t, wholeStart);
+    if (wholeLength == 0)
+        return std::nullopt;
+    const QStringView whole = t.mid(wholeStart, wholeLength);
+    qsizetype at = wholeStart + wholeLength;
+    if (at == t.size())
+        return CurrencyFromDigits(negative, whole, {});
+    const QChar mark = t[at];
+    if (mark != ClipboardPoint && mark != QLatin1Char(',') && mark != readerDecimal)
+        return std::nullopt;
+    ++at;
+    const qsizetype fractionLength = DigitRun(t, at);
+    if (fractionLength == 0 || at + fractionLength != t.size())
+        return std::nullopt;
+    return CurrencyFromDigits(negative, whole, t.mid(at, fractionLength));
+}
+
+std::optional<EntryLine> ReadEntryClipboardRow(const QString& row, QChar readerDecimal)
 {
     const QStringList fields = row.split(Tab);
     EntryLine line;
     const QString debitFolio = FieldAt(fields, 0);
     line.LineKind = debitFolio.isEmpty() ? CreditLine : DebitLine;
-    line.LineFolio = ReadClipboardNumber(debitFolio.isEmpty() ? FieldAt(fields, 1) : debitFolio, decimalChar);
-    const Currency amount = ReadClipboardNumber(FieldAt(fields, 3), decimalChar);
-    if (amount > Currency())
-        line.LineAmount = amount;
+    const std::optional<Currency> folio
+        = ReadEntryClipboardNumber(debitFolio.isEmpty() ? FieldAt(fields, 1) : debitFolio, readerDecimal);
+    const std::optional<Currency> amount = ReadEntryClipboardNumber(FieldAt(fields, 3), readerDecimal);
+    if (!folio || !amount)
+        return std::nullopt;
+    line.LineFolio = *folio;
+    if (*amount > Currency())
+        line.LineAmount = *amount;
     line.LineNote = NoteOnOneLine(FieldAt(fields, 4));
     return line;
 }
 
-QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar decimalChar)
+QString WriteEntryClipboardText(const Book& book, EntryBounds bounds)
 {
     const std::int32_t first = std::max(bounds.first, 0);
     const std::int32_t last = std::min(bounds.last, book.LastLine);
     if (last < first)
         return EntryClipboardMarker;
     return WriteEntryClipboardText(book, std::span(book.Lines).subspan(std::size_t(first), std::size_t(last - first + 1)),
-                                   decimalChar, QStringLiteral("~~"));
+                                   QStringLiteral("~~"));
 }
 
-QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, QChar decimalChar,
-                                const QString& noteTab)
+QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, const QString& noteTab)
 {
     QString text;
     for (const EntryLine& line : lines) {
         QString name = NoteOnOneLine(AccountNameByFolio(book, line.LineFolio));
         name.remove(Tab);
-        const QString folio = line.LineFolio.toPlainText(decimalChar);
+        const QString folio = line.LineFolio.toPlainText(ClipboardPoint);
         if (line.LineKind == DebitLine)
             text += folio + Tab + Tab;
         else if (line.LineKind == CreditLine)
             text += Tab + folio + Tab;
         QString note = NoteOnOneLine(line.LineNote);
         note.replace(Tab, noteTab);
-        text += name + Tab + line.LineAmount.toPlainText(decimalChar) + Tab + note + RowEnd;
+        text += name + Tab + line.LineAmount.toPlainText(ClipboardPoint) + Tab + note + RowEnd;
     }
     return text + EntryClipboardMarker;
 }
 
-PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar)
+PastedEntry ReadEntryClipboardText(const QString& text, QChar readerDecimal)
 {
     PastedEntry entry;
     QStringList rows = text.split(RowEnd);
@@ -103,7 +148,13 @@ PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar)
 
     QString note;
     for (const QString& row : rows) {
-        EntryLine line = ReadEntryClipboardRow(row, decimalChar);
+        std::optional<EntryLine> read = ReadEntryClipboardRow(row, readerDecimal);
+        if (!read) {
+            entry.problem = PastedEntry::UnreadableNumber;
+            entry.lines.clear();
+            return entry;
+        }
+        EntryLine& line = *read;
         // The entry's note is the last row's; a note on an earlier line would
         // end the entry there.
         note = line.LineNote;
@@ -133,6 +184,8 @@ PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar)
 QString PasteProblemMessage(PastedEntry::Problem problem)
 {
     switch (problem) {
+    case PastedEntry::UnreadableNumber:
+        return QStringLiteral("A number of the entry on the clipboard cannot be read without doubt: nothing was pasted.");
     case PastedEntry::SideMissing:
         return QStringLiteral("The entry on the clipboard needs a debit and a credit line: nothing was pasted.");
     case PastedEntry::TooManyLines:

@@ -5,8 +5,10 @@
 // each ended by CR LF:
 //   debit line:  folio TAB (empty) TAB account name TAB amount TAB note
 //   credit line: (empty) TAB folio TAB account name TAB amount TAB note
-// Numbers are in plain form with the system's decimal character; a TAB in a
-// note is written "~~". Free of widgets.
+// Folios and amounts are written locale-free: plain digits with "." as the
+// decimal point and no grouping, so that a text copied under one locale
+// pastes exactly under any other (every version reads "." as a decimal
+// point). A TAB in a note is written "~~". Free of widgets.
 
 #include "core/EntryRules.h"
 
@@ -14,6 +16,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,11 +25,20 @@ inline const QString EntryClipboardMarker = QStringLiteral("NV");
 // The rows of the lines bounds.first..bounds.last followed by the marker.
 // Line breaks in a note or an account name become a blank, so that every
 // line stays one row.
-QString WriteEntryClipboardText(const Book& book, EntryBounds bounds, QChar decimalChar);
+QString WriteEntryClipboardText(const Book& book, EntryBounds bounds);
 // The rows of any run of lines (an entry group's), account names from the
 // book's chart; a TAB in a note becomes `noteTab`, in a name nothing.
-QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, QChar decimalChar,
-                                const QString& noteTab);
+QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lines, const QString& noteTab);
+
+// A folio or amount field of the text, whichever version and locale wrote
+// it: digits with at most one decimal mark and an optional leading "-".
+// Older versions wrote the writer's decimal character and never grouped, so
+// a lone "." or "," is the decimal point, as is the reader's own decimal
+// character. An empty field, or one without any digit, is not a number and
+// reads as 0. Nothing when a number is there but cannot be read without
+// doubt: two marks ("1.234,56"), any other character among its digits, or a
+// value beyond the currency range.
+std::optional<Currency> ReadEntryClipboardNumber(const QString& field, QChar readerDecimal);
 
 // A note as the book keeps it: every line break (CR LF, a lone CR or a lone
 // LF) becomes one blank, as the clipboard text writes it, so that a note
@@ -39,23 +51,25 @@ bool HasLineBreak(QByteArrayView note);
 // One row read on its own: a debit line when field 0 holds its folio, else
 // a credit line with the folio of field 1; the amount of field 3 when it
 // reads as a positive number (else 0); the note of field 4 on one line.
-// Missing fields read as empty.
-EntryLine ReadEntryClipboardRow(const QString& row, QChar decimalChar);
+// Missing fields read as empty. Nothing when the folio or the amount cannot
+// be read without doubt (ReadEntryClipboardNumber).
+std::optional<EntryLine> ReadEntryClipboardRow(const QString& row, QChar readerDecimal);
 
 // An entry read from the clipboard text: its lines with kind, folio, amount
 // and note (no date or number yet), debits first, the note on the last line
 // ("_" when it has none); or why the text is refused.
 struct PastedEntry {
-    enum Problem { None, NoMarker, SideMissing, TooManyLines };
+    enum Problem { None, NoMarker, UnreadableNumber, SideMissing, TooManyLines };
     Problem problem = NoMarker;
     std::vector<EntryLine> lines;
 };
 
 // Reads the text: the last row must be exactly the marker. Numbers are read
-// with "." or decimalChar as the decimal point; a negative amount is refused
-// (the line's amount stays 0), as are missing or unreadable fields. A text
-// with a side missing or with more than 31 lines on a side is refused whole.
-PastedEntry ReadEntryClipboardText(const QString& text, QChar decimalChar);
+// by ReadEntryClipboardNumber with the reader's decimal character; a
+// negative amount is refused (the line's amount stays 0), as are missing
+// fields. A text with a number that cannot be read without doubt, a side
+// missing or more than 31 lines on a side is refused whole.
+PastedEntry ReadEntryClipboardText(const QString& text, QChar readerDecimal);
 
 // The status message for a refused text ("" when there is nothing to say:
 // a clipboard without the marker is simply not an entry).

@@ -14,7 +14,7 @@
 
 void TAcount::CopyTheEntry_Click()
 {
-    const QString text = WriteEntryClipboardText(TheBook(), m_shownEntry, CurrentNumberChars().decimal);
+    const QString text = WriteEntryClipboardText(TheBook(), m_shownEntry);
     Clipboard::clear();
     Clipboard::setText(text);
 }

@@ -1,36 +1,38 @@
 #include "ledger/GroupClipboard.h"
 
-#include "core/EntryClipboardText.h"
-
 #include <QStringList>
 #include <algorithm>
 
-QString WriteGroupClipboardText(const Book& book, std::span<const EntryLine> group, EntryBounds entry,
-                                QChar decimalChar)
+QString WriteGroupClipboardText(const Book& book, std::span<const EntryLine> group, EntryBounds entry)
 {
     const auto last = std::min<std::int64_t>(entry.last, std::int64_t(group.size()) - 1);
     const auto first = std::max<std::int64_t>(entry.first, 0);
     if (last < first)
         return EntryClipboardMarker;
-    return WriteEntryClipboardText(book, group.subspan(std::size_t(first), std::size_t(last - first + 1)),
-                                   decimalChar, QString());
+    return WriteEntryClipboardText(book, group.subspan(std::size_t(first), std::size_t(last - first + 1)), QString());
 }
 
-std::vector<EntryLine> ReadGroupClipboardText(const QString& text, QChar decimalChar)
+PastedEntry ReadGroupClipboardText(const QString& text, QChar readerDecimal)
 {
-    std::vector<EntryLine> lines;
+    PastedEntry pasted;
     QStringList rows = text.split(QStringLiteral("\r\n"));
     if (rows.constLast() != EntryClipboardMarker)
-        return lines;
+        return pasted;
     rows.removeLast();
+    pasted.problem = PastedEntry::None;
     for (const QString& row : std::as_const(rows)) {
         if (row.trimmed().isEmpty())
             continue;
-        EntryLine line = ReadEntryClipboardRow(row, decimalChar);
-        line.LineNote = line.LineNote.toString().replace(QStringLiteral("~~"), QStringLiteral(","));
-        lines.push_back(line);
+        std::optional<EntryLine> line = ReadEntryClipboardRow(row, readerDecimal);
+        if (!line) {
+            pasted.problem = PastedEntry::UnreadableNumber;
+            pasted.lines.clear();
+            return pasted;
+        }
+        line->LineNote = line->LineNote.toString().replace(QStringLiteral("~~"), QStringLiteral(","));
+        pasted.lines.push_back(*line);
     }
-    if (!lines.empty() && lines.back().LineNote.trimmed().isEmpty())
-        lines.back().LineNote = QStringLiteral("_");
-    return lines;
+    if (!pasted.lines.empty() && pasted.lines.back().LineNote.trimmed().isEmpty())
+        pasted.lines.back().LineNote = QStringLiteral("_");
+    return pasted;
 }

@@ -15,7 +15,9 @@
 #include "core/NewBook.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/EntryClipboardText.h"
 #include "platform/Clipboard.h"
+#include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
@@ -326,6 +328,22 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
         EXPECT_EQ(e.Folio[2]->text(), QStringLiteral("400") + QString::fromLatin1(decimal) + QStringLiteral("5"));
         RecurringEntries::CloseIfOpen();
     }
+}
+
+// A number only a guess could read: nothing is pasted, and the user is told.
+TEST_F(EntryGroupsTest, PasteRefusesATextWhoseNumbersCannotBeReadWithoutDoubt)
+{
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    const std::int32_t lastLine = e.model().GroupLastLine;
+    MessageSeam::clear();
+    Clipboard::setText(QStringLiteral("110\t\t\t1.234,56\t\r\n\t400\t\t1.234,56\t_\r\nNV"));
+    e.P_E->trigger();
+    EXPECT_EQ(e.model().GroupLastLine, lastLine);
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown().front().prompt, PasteProblemMessage(PastedEntry::UnreadableNumber));
+    RecurringEntries::CloseIfOpen();
 }
 
 TEST_F(EntryGroupsTest, ThePlaceIsKeptAndRestoredOnlyOnTheDesktop)

@@ -1,5 +1,7 @@
 #include "controls/FieldKeys.h"
+#include "core/Tmain.h"
 #include "platform/KeyCodes.h"
+#include "support/TestSupport.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -49,6 +51,28 @@ TEST(FieldKeys, ADateBoxAcceptsTheFormItShows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DateKeyPasses(std::int16_t(c.c), QString::fromLatin1(c.shown)), c.passes) << c.shown << " " << int(c.c);
+}
+
+// Under de_DE and de_CH the dates show as 15.01.27: every date box (they all
+// ask DateKeyPasses) takes "." in each date style that writes it, and only
+// there; "/" and "-" pass as ever.
+TEST(FieldKeys, DateBoxesTakeTheLocalesOwnDateSeparator)
+{
+    const Book saved = TheBook();
+    for (const char* name : {"de_DE", "de_CH", "en_US"}) {
+        ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
+        const bool dotted = SystemLocale::current().dateSeparator() == QLatin1Char('.');
+        for (int style = 0; style <= 8; ++style) {
+            TheBook().Settings.DateStyleIndex = style;
+            // Styles 3, 4, 7 and 8 write "-" whatever the locale.
+            const bool dashed = style == 3 || style == 4 || style == 7 || style == 8;
+            EXPECT_EQ(DateKeyPasses(std::int16_t(u'.')), dotted && !dashed) << name << " style " << style;
+            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'/'))) << name << " style " << style;
+            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'-'))) << name << " style " << style;
+            EXPECT_FALSE(DateKeyPasses(std::int16_t(u','))) << name << " style " << style;
+        }
+    }
+    TheBook() = saved;
 }
 
 TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)

@@ -351,6 +351,37 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
     EXPECT_TRUE(w.BookChanged);
 }
 
+// Two programs, one under each locale: what one copies, the other pastes
+// with the same accounts and figures.
+TEST_F(EntryCommands, AnEntryCopiedUnderOneLocaleIsPastedExactlyUnderAnother)
+{
+    Book book = LedgerChartBook();
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110.1, 1234.56}, {CreditLine, 400, 1234.56}},
+                QStringLiteral("Float"));
+    const std::pair<const char*, const char*> programs[] = {
+        {"de_DE", "en_US"}, {"en_US", "de_DE"}, {"fr_FR", "ja_JP"}, {"de_CH", "en_IN"}};
+    for (const auto& [writer, reader] : programs) {
+        SCOPED_TRACE(std::string(writer) + " to " + reader);
+        {
+            ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(writer))));
+            open();
+            showBook(book, 0);
+            window->menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+        }
+        ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(reader))));
+        TAcount& w = open();
+        showBook(book, 0);
+        w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
+        const Book& after = TheBook();
+        ASSERT_EQ(after.LastLine, 3);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(after.Lines[2 + k].LineFolio, book.Lines[k].LineFolio);
+            EXPECT_EQ(after.Lines[2 + k].LineAmount, book.Lines[k].LineAmount);
+        }
+        EXPECT_EQ(w.DebitAccName[0]->currentText(), QStringLiteral("Petty cash"));
+    }
+}
+
 TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
 {
     TAcount& w = open();
@@ -369,6 +400,7 @@ TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
         {QStringLiteral("101\t\t\t1\t\r\n\t102\t\t1\t_\r\nNV\r\n"), false},
         {QStringLiteral("101\t\t\t1\t_\r\nNV"), true},
         {tooMany, true},
+        {QStringLiteral("101\t\t\t1.234,56\t\r\n\t102\t\t1.234,56\t_\r\nNV"), true}, // read only by guessing
     };
     for (const Case& c : cases) {
         w.GL[7]->clear();

@@ -275,6 +275,29 @@ TEST_F(EntryFields, TheDateBoxTakesTheFormItShows)
     EXPECT_EQ(TheBook().Lines[2].LineDate, day);
 }
 
+// Under de_DE and de_CH the date box shows 15.01.27 and takes that form as
+// it is typed, "." and all.
+TEST_F(EntryFields, TheDateBoxTakesTheLocalesDotSeparatedDates)
+{
+    for (const char* name : {"de_DE", "de_CH"}) {
+        SCOPED_TRACE(name);
+        ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
+        TAcount& w = open();
+        Book book = ThreeSimpleEntries();
+        book.Settings.DateStyleIndex = 0; // the system's short date
+        showBook(book, 2);
+        const DateValue day = QDateToDate(QDate(2027, 1, 15));
+        ASSERT_EQ(FormatEntryDate(day), QStringLiteral("15.01.27"));
+        QLineEdit* box = w.Datetext->DateX;
+        Retype(box, QStringLiteral("15.01.27"));
+        EXPECT_EQ(box->text(), QStringLiteral("15.01.27"));
+        w.DateText_LostFocus();
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        EXPECT_EQ(TheBook().Lines[2].LineDate, day);
+        EXPECT_EQ(TheBook().Lines[3].LineDate, day);
+    }
+}
+
 TEST_F(EntryFields, UpAndDownInTheDateStoreItThenMove)
 {
     ScopedLocale locale(DayFirstLocale());

@@ -9,6 +9,7 @@
 #include "ledger/GroupRowLayout.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -289,10 +290,10 @@ TEST(GroupRowLayout, ANewBooksGroupAndAScrollByOneLine)
 TEST(GroupClipboard, CopyOfANewBooksGroupIsExact)
 {
     const Book book = MakeNewBook(SystemLocale(), Today);
-    EXPECT_EQ(WriteGroupClipboardText(book, book.GroupNLines[0], {0, 1}, QLatin1Char('.')),
+    EXPECT_EQ(WriteGroupClipboardText(book, book.GroupNLines[0], {0, 1}),
               QStringLiteral("0\t\t\t0\t\r\n\t0\t\t0\t_\r\nNV"));
     // Stale bounds past the group's end copy only the lines it has.
-    EXPECT_EQ(WriteGroupClipboardText(book, book.GroupNLines[0], {1, 9}, QLatin1Char('.')),
+    EXPECT_EQ(WriteGroupClipboardText(book, book.GroupNLines[0], {1, 9}),
               QStringLiteral("\t0\t\t0\t_\r\nNV"));
 }
 
@@ -302,20 +303,29 @@ TEST(GroupClipboard, CopyThenPasteGivesTheSameLinesOnAnySystem)
     book.AccName[1] = QStringLiteral("Petty\tcash\r\nbox");
     const std::vector<EntryLine> entry = {Line(DebitLine, 110.1, 1234.5), Line(DebitLine, 120, 0.25),
                                           Line(CreditLine, 400.2, 1234.75, QStringLiteral("Sold\ttwo\nitems"))};
-    for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
-        SCOPED_TRACE(QString(decimal).toStdString());
-        const QString text = WriteGroupClipboardText(book, entry, {0, 2}, decimal);
-        EXPECT_TRUE(text.contains(QStringLiteral("Pettycash box"))) << text.toStdString();
-        const std::vector<EntryLine> pasted = ReadGroupClipboardText(text, decimal);
-        ASSERT_EQ(pasted.size(), entry.size());
-        for (std::size_t k = 0; k < entry.size(); ++k) {
-            EXPECT_EQ(pasted[k].LineKind, entry[k].LineKind);
-            EXPECT_EQ(pasted[k].LineFolio, entry[k].LineFolio);
-            EXPECT_EQ(pasted[k].LineAmount, entry[k].LineAmount);
-            EXPECT_EQ(pasted[k].LineDate, 0);
-            EXPECT_EQ(pasted[k].LineReconciled, 0);
+    // Copied under one locale, pasted under another.
+    for (const char* writer : {"de_DE", "en_US"}) {
+        QString text;
+        {
+            ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(writer))));
+            text = WriteGroupClipboardText(book, entry, {0, 2});
         }
-        EXPECT_EQ(pasted[2].LineNote, QStringLiteral("Soldtwo items"));
+        EXPECT_TRUE(text.contains(QStringLiteral("Pettycash box"))) << text.toStdString();
+        for (const char* reader : {"en_US", "de_DE", "fr_FR"}) {
+            SCOPED_TRACE(std::string(writer) + " to " + reader);
+            ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(reader))));
+            const PastedEntry pasted = ReadGroupClipboardText(text, SystemLocale::current().decimalChar);
+            ASSERT_EQ(pasted.problem, PastedEntry::None);
+            ASSERT_EQ(pasted.lines.size(), entry.size());
+            for (std::size_t k = 0; k < entry.size(); ++k) {
+                EXPECT_EQ(pasted.lines[k].LineKind, entry[k].LineKind);
+                EXPECT_EQ(pasted.lines[k].LineFolio, entry[k].LineFolio);
+                EXPECT_EQ(pasted.lines[k].LineAmount, entry[k].LineAmount);
+                EXPECT_EQ(pasted.lines[k].LineDate, 0);
+                EXPECT_EQ(pasted.lines[k].LineReconciled, 0);
+            }
+            EXPECT_EQ(pasted.lines[2].LineNote, QStringLiteral("Soldtwo items"));
+        }
     }
 }
 
@@ -325,19 +335,28 @@ TEST(GroupClipboard, PasteReadsWhatItCanAndRefusesOtherTexts)
         const char* name;
         QString text;
         std::vector<EntryLine> lines;
+        PastedEntry::Problem problem = PastedEntry::None;
     };
     const std::vector<Case> cases = {
-        {"lower-case marker", "5\t\t\t1\tA\r\nnv", {}},
-        {"marker then a line break", "5\t\t\t1\tA\r\nNV\r\n", {}},
-        {"no marker", "5\t\t\t1\tA", {}},
+        {"lower-case marker", "5\t\t\t1\tA\r\nnv", {}, PastedEntry::NoMarker},
+        {"marker then a line break", "5\t\t\t1\tA\r\nNV\r\n", {}, PastedEntry::NoMarker},
+        {"no marker", "5\t\t\t1\tA", {}, PastedEntry::NoMarker},
         {"\"~~\" reads as \",\"", "5\t\t\t1\tA~~B\r\nNV", {Line(DebitLine, 5, 1, "A,B")}},
-        {"missing fields, empty rows, a negative and an unreadable amount",
+        {"missing fields, empty rows, a negative amount and one without digits",
          "7\r\n\r\n\t8\t\t-3\r\n\t9\t\tten\t\r\nNV",
          {Line(DebitLine, 7, 0), Line(CreditLine, 8, 0), Line(CreditLine, 9, 0, "_")}},
+        {"a text older versions wrote under a decimal comma", "110,1\t\t\t1234,56\t\r\n\t400\t\t1234,56\tA\r\nNV",
+         {Line(DebitLine, 110.1, 1234.56), Line(CreditLine, 400, 1234.56, "A")}},
+        {"an amount with two marks is refused whole", "5\t\t\t1\t\r\n\t6\t\t1.234,56\tA\r\nNV", {},
+         PastedEntry::UnreadableNumber},
+        {"a folio with a blank inside is refused whole", "5 1\t\t\t1\t\r\n\t6\t\t1\tA\r\nNV", {},
+         PastedEntry::UnreadableNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<EntryLine> pasted = ReadGroupClipboardText(c.text, QLatin1Char('.'));
+        const PastedEntry read = ReadGroupClipboardText(c.text, QLatin1Char('.'));
+        EXPECT_EQ(read.problem, c.problem);
+        const std::vector<EntryLine>& pasted = read.lines;
         ASSERT_EQ(pasted.size(), c.lines.size());
         for (std::size_t k = 0; k < pasted.size(); ++k) {
             EXPECT_EQ(pasted[k].LineKind, c.lines[k].LineKind);

@@ -206,6 +206,25 @@ TEST_F(Income_StatementTest, DateFieldsTakeOnlyDigitsAndSeparators)
     }
 }
 
+// Under de_DE and de_CH the period's dates show as 05.01.2024: both boxes
+// take the ".".
+TEST_F(Income_StatementTest, DateFieldsTakeTheLocalesOwnSeparator)
+{
+    for (const char* name : {"de_DE", "de_CH"}) {
+        SCOPED_TRACE(name);
+        SystemLocale::install(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
+        Income_Statement& w = open();
+        ASSERT_TRUE(w.DateSearch[0]->Text().contains(QLatin1Char('.')));
+        for (int field : {0, 1}) {
+            std::int16_t key = '.';
+            w.DateSearch_KeyPress(field, key);
+            EXPECT_EQ(key, '.') << field;
+        }
+        SingleWindows().unloadBookWindows();
+    }
+    SystemLocale::install(DayFirstLocale());
+}
+
 TEST_F(Income_StatementTest, AClickOnARowOpensItsLedgerUpToThePeriodsEnd)
 {
     Income_Statement& w = open();

@@ -15,6 +15,9 @@
 
 #include "LedgerViewTest.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 
 // Cash 110: from Sales on 3 January, back on the 5th, from Bank on the 10th.
@@ -99,6 +102,28 @@ TYPED_TEST(LedgerDateBoxes, ATextThatIsNoDateKeepsTheLastGoodDate)
         this->expectInvalidDateAnswered(w);
         this->window.reset();
     }
+}
+
+// Under de_DE and de_CH the boxes show 03.01.2024 and take "." as it is typed.
+TYPED_TEST(LedgerDateBoxes, TheLocalesDotSeparatedDatesCanBeTyped)
+{
+    for (const char* name : {"de_DE", "de_CH"}) {
+        SCOPED_TRACE(name);
+        SystemLocale::install(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
+        TypeParam& w = this->make();
+        View<TypeParam>::open(w);
+        this->choose(QStringLiteral("Cash"));
+        ASSERT_EQ(w.DateSearch[0]->Text(), QStringLiteral("03.01.2024"));
+        QLineEdit* box = w.DateSearch[0]->DateX;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("04.01.2024"));
+        EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("04.01.2024"));
+        std::int16_t enter = 13;
+        w.Selectors->DateSearch_KeyPress(enter);
+        EXPECT_EQ(View<TypeParam>::builtStart(w), Jan(4));
+        this->window.reset();
+    }
+    SystemLocale::install(DayFirstLocale());
 }
 
 TYPED_TEST(LedgerDateBoxes, APrintoutIsHeadedByThePeriodOfItsRows)
