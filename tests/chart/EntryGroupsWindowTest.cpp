@@ -305,6 +305,18 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
         EXPECT_EQ(AmountBoxMarked(e.AmountText[0]), c.stored < 0);
         RecurringEntries::CloseIfOpen();
     }
+
+    // A pasted negative amount is not taken, and the box shows the stored
+    // amount again rather than the refused text.
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    Clipboard::setText(QStringLiteral("-5"));
+    e.AmountText[0]->setFocus(Qt::MouseFocusReason);
+    e.AmountText[0]->selectAll();
+    QTest::keyClick(e.AmountText[0], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromInt(5));
+    EXPECT_EQ(e.AmountText[0]->text(), QStringLiteral("5"));
 }
 
 TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)
