@@ -10,6 +10,7 @@
 #include "core/AmountFormat.h"
 #include "core/Tmain.h"
 #include "core/LeadingNumber.h"
+#include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -199,7 +200,12 @@ void Depreciation::fitValueBoxes()
 
 void Depreciation::Command1_Click()
 {
-    const auto schedule = DepreciationSchedule(Cost->text(), Percent->text(), TheYears->text());
+    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
+    if (const std::optional<QString> problem = UnreadableDepreciationBox(Cost->text(), Percent->text(), chars)) {
+        MsgBox(*problem, MsgBoxStyle::Exclamation);
+        return;
+    }
+    const auto schedule = DepreciationSchedule(Cost->text(), Percent->text(), TheYears->text(), chars);
     if (!schedule)
         return;
     Picture1->setUpdatesEnabled(false);

@@ -3,6 +3,8 @@
 
 #include "calculators/DepreciationSchedule.h"
 
+#include "core/CurrencyDigits.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/LeadingNumber.h"
 
 #include <cmath>
@@ -14,6 +16,18 @@ constexpr int MaxRowsAbove = 32767;
 double Read(const QString& text)
 {
     return LeadingNumber(text, NumberReading::Wide);
+}
+
+// A box's amount; an empty box is 0. Nothing when the text is not an
+// amount; an amount beyond the currency range gives an empty value.
+std::optional<std::optional<Currency>> ReadBoxAmount(const QString& text, NumberChars chars)
+{
+    if (text.trimmed().isEmpty())
+        return std::optional<Currency>(Currency());
+    const std::optional<LeadingDecimal> digits = ReadAmountDigits(text, chars);
+    if (!digits)
+        return std::nullopt;
+    return CurrencyFromDecimal(*digits);
 }
 
 std::optional<Currency> Product(double rate, Currency bookValue)
@@ -29,19 +43,30 @@ int ScheduleRowsAbove(double years)
     return rounded > MaxRowsAbove ? MaxRowsAbove : int(rounded);
 }
 
+std::optional<QString> UnreadableDepreciationBox(const QString& cost, const QString& percent, NumberChars chars)
+{
+    if (!ReadBoxAmount(cost, chars))
+        return QStringLiteral("The cost of the asset is not an amount.");
+    if (!ReadBoxAmount(percent, chars))
+        return QStringLiteral("The rate is not an amount.");
+    return std::nullopt;
+}
+
 std::optional<std::vector<DepreciationRow>> DepreciationSchedule(const QString& cost, const QString& percent,
-                                                                 const QString& years)
+                                                                 const QString& years, NumberChars chars)
 {
     const double y = Read(years);
-    if (!(y >= 1))
+    const auto costAmount = ReadBoxAmount(cost, chars);
+    const auto percentAmount = ReadBoxAmount(percent, chars);
+    if (!(y >= 1) || !costAmount || !percentAmount || !*percentAmount)
         return std::nullopt;
     const int rowsAbove = ScheduleRowsAbove(y);
-    const double rate = Read(percent) / 100;
+    const double rate = (*percentAmount)->toDouble() / 100;
 
     std::vector<DepreciationRow> rows;
     rows.reserve(std::size_t(rowsAbove) + 1);
     DepreciationRow first;
-    first.BookValue = Currency::tryFromDouble(Read(cost));
+    first.BookValue = *costAmount;
     if (first.BookValue)
         first.YearDepreciation = Product(rate, *first.BookValue);
     rows.push_back(first);

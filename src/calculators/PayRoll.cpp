@@ -6,6 +6,7 @@
 #include "calculators/PayTexts.h"
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/Tmain.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -147,10 +148,9 @@ void PayRoll::AmountLeft(QLineEdit* box, int Index)
     const SystemLocale& locale = SystemLocale::current();
     const NumberChars chars = LocaleNumberChars(locale);
     QString text;
+    // Text that is no amount, or beyond the range, shows the 0 it counts as.
     if (const auto amount = ReadPayCurrency(box->text(), locale))
         text = RoundToCents(*amount).toPlainText(chars.decimal);
-    else if (const auto leading = ReadPayNumber(box->text(), chars))
-        text = leading->toPlainText(chars.decimal);
     else
         text = QStringLiteral("0");
     Write(box, text); // a rate's change handler recomputes at once
@@ -160,10 +160,13 @@ void PayRoll::AmountLeft(QLineEdit* box, int Index)
 void PayRoll::PercentLeft(QLineEdit* box)
 {
     // Read as PayTime reads it, so that 100,5 on a comma system is capped too.
-    const std::optional<Currency> percent = ReadPayNumber(box->text(), LocaleNumberChars(SystemLocale::current()));
-    if (percent && *percent <= Currency::fromInt(100))
+    const NumberChars chars = LocaleNumberChars(SystemLocale::current());
+    const std::optional<Currency> percent = ReadPayNumber(box->text(), chars);
+    // Text that is no amount counts as 0, and shows it.
+    const bool amount = box->text().trimmed().isEmpty() || ReadAmountDigits(box->text(), chars);
+    if (amount && percent && *percent <= Currency::fromInt(100))
         return;
-    Write(box, QStringLiteral("99")); // its change handler recomputes every period
+    Write(box, amount ? QStringLiteral("99") : QStringLiteral("0")); // its change handler recomputes every period
     PayP1_Change();
 }
 
@@ -172,8 +175,11 @@ void PayRoll::AmountKeyPress(std::int16_t& KeyAscii) const
     const NumberChars chars = LocaleNumberChars(SystemLocale::current());
     const auto typed = QChar(char16_t(KeyAscii));
     const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    const bool accepted = KeyAscii == Backspace || typed == QLatin1Char('-') || digit || typed == chars.group ||
-                          typed == chars.decimal;
+    // Both marks pass, so that an amount written with the other one shows
+    // as the 0 it counts for instead of changing in silence.
+    const bool accepted = KeyAscii == Backspace || typed == QLatin1Char('-') || digit || typed == QLatin1Char('.') ||
+                          typed == QLatin1Char(',') || typed == chars.decimal ||
+                          (KeyAscii >= 32 && IsGroupingMark(typed, chars.group));
     if (!accepted)
         KeyAscii = 0;
 }

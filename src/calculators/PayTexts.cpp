@@ -103,23 +103,18 @@ QString PayPlainText(const std::optional<Currency>& value, NumberChars chars)
 
 std::optional<Currency> ReadPayCurrency(const QString& text, const SystemLocale& locale)
 {
-    const std::optional<double> number = locale.parseNumber(text.trimmed());
-    if (!number)
+    const std::optional<LeadingDecimal> digits = ReadAmountDigits(text, LocaleNumberChars(locale));
+    if (!digits)
         return std::nullopt;
-    return Currency::tryFromDouble(*number);
+    return CurrencyFromDecimal(*digits);
 }
 
 std::optional<Currency> ReadPayNumber(const QString& text, NumberChars chars)
 {
-    const Currency value = ReadClipboardNumber(text, chars.decimal);
-    if (value.isZero()) {
-        // The reading gives 0 for a number beyond the range as well.
-        QString points = text;
-        points.replace(chars.decimal, QLatin1Char('.'));
-        if (std::abs(LeadingNumber(points)) >= 1)
-            return std::nullopt;
-    }
-    return value;
+    const std::optional<LeadingDecimal> digits = ReadAmountDigits(text, chars);
+    if (!digits)
+        return Currency();
+    return CurrencyFromDecimal(*digits);
 }
 
 Currency RoundToCents(Currency value)

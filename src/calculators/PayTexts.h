@@ -33,13 +33,14 @@ QString PayAmountText(const std::optional<Currency>& value, NumberChars chars);
 // "Overflow" for a value beyond the currency range.
 QString PayPlainText(const std::optional<Currency>& value, NumberChars chars);
 
-// A rate by the system's rules (grouping allowed), rounded to four
-// decimals; nothing for a text that is not an amount or out of range.
+// A rate read as every amount is (ReadAmountDigits with the system's
+// characters), rounded to four decimals; nothing for a text that is not an
+// amount ("12.5" where "." groups digits) or out of range.
 std::optional<Currency> ReadPayCurrency(const QString& text, const SystemLocale& locale);
 
-// A percentage or typed deduction: its leading number with "." or the
-// system decimal character as the decimal point, to four decimals; 0 when
-// there is none, nothing when it is beyond the currency range.
+// A percentage or typed deduction, read the same way, to four decimals; 0
+// for an empty box or a text that is not an amount (the box shows 0 once
+// left), nothing when it is beyond the currency range.
 std::optional<Currency> ReadPayNumber(const QString& text, NumberChars chars);
 
 // Rounds to two decimals, an exact half to the even digit.

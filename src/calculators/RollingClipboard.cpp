@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +14,7 @@ namespace {
 struct PastedValue {
     ExactDecimal value;
     bool tooLarge = false;
+    bool notAmount = false;
 };
 
 // The leading number of an entry copy's amount field, with "." or the
@@ -34,18 +36,22 @@ PastedValue EntryAmount(QStringView field, QChar decimalSep)
     return {{}, true};
 }
 
+// A plain line's value: its text up to the first tab, read as every
+// amount is. A line without a digit (blank, a heading) counts as 0; a line
+// with digits that is no amount ("1,234.56" where "," is the decimal
+// character) is refused, never read as another figure.
 PastedValue PlainValue(QStringView line, NumberChars separators)
 {
-    QString text = line.left(line.indexOf(QLatin1Char('\t'))).toString();
-    text.remove(separators.group);
-    if (const auto value = ParseExactDecimal(text, separators.decimal))
-        return {*value};
-    if (IsNumberBeyondRange(text, separators.decimal))
-        return {{}, true};
-    const double leading = LeadingNumber(text, NumberReading::Wide);
-    if (const auto value = ExactDecimal::fromDouble(leading))
-        return {*value};
-    return {{}, true}; // a leading number beyond the range, or infinite
+    const QString text = line.left(line.indexOf(QLatin1Char('\t'))).toString();
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    const RollReading read = ReadRollAmount(text, separators);
+    switch (read.kind) {
+    case RollReading::Kind::Value: return {read.value};
+    case RollReading::Kind::TooLarge: return {{}, true};
+    case RollReading::Kind::NotAmount: break;
+    }
+    return {{}, false, true};
 }
 
 // Walks the lines of a text split at CR LF, LF or CR, one at a time, so a
@@ -152,6 +158,8 @@ PasteOutcome PasteIntoTape(RollingTape& tape, const QString& clipboard, int last
         }
         if (value.tooLarge)
             return {PasteOutcome::Kind::TooLarge, i + 1};
+        if (value.notAmount)
+            return {PasteOutcome::Kind::NotAmount, i + 1};
         pasted.LineOps[std::size_t(i)] = op;
         pasted.RollValues[std::size_t(i)] = RollValue::of(value.value);
     }

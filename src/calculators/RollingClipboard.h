@@ -14,10 +14,10 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep);
 
 // What a paste did: every line pasted, the paste cut at the tape's size
 // limit (`line` is the count of lines pasted), or the paste refused because
-// a line holds a value beyond the tape's range (`line` is that line, from 1;
-// the tape is then left as it was).
+// a line holds a value beyond the tape's range or digits that are no amount
+// (`line` is that line, from 1; the tape is then left as it was).
 struct PasteOutcome {
-    enum class Kind { Pasted, Cut, TooLarge };
+    enum class Kind { Pasted, Cut, TooLarge, NotAmount };
     Kind kind = Kind::Pasted;
     qsizetype line = 0;
 };
@@ -26,8 +26,8 @@ struct PasteOutcome {
 // into lines at CR LF, LF or CR. An entry copy (its last line "NV") gives
 // its debit amounts as additions and its credit amounts as subtractions,
 // read with "." or the system decimal character and held exactly. Other
-// text gives one added value per line, read by the system number rules
-// without grouping characters, else by its leading number (0 when the line
-// does not start with one). The paste stops after the line whose growth
-// raised M above 32,000; the lines after it are not even looked at.
+// text gives one added value per line, its text up to the first tab read
+// by ReadRollAmount; a line without a digit gives 0, a line with digits
+// that is no amount refuses the paste. The paste stops after the line whose
+// growth raised M above 32,000; the lines after it are not even looked at.
 PasteOutcome PasteIntoTape(RollingTape& tape, const QString& clipboard, int lastRow, NumberChars separators);

@@ -1,5 +1,7 @@
 #include "calculators/RollingTape.h"
 
+#include "core/EntryFieldNumbers.h"
+
 #include <algorithm>
 
 void ClearTape(RollingTape& tape, int lastRow)
@@ -37,35 +39,43 @@ bool AdvanceTape(RollingTape& tape, QChar op)
     return true;
 }
 
-bool IsNumberBeyondRange(const QString& text, QChar decimalSep)
+RollReading ReadRollAmount(const QString& text, NumberChars chars)
 {
-    if (ParseExactDecimal(text, decimalSep))
-        return false;
-    // The same text with every digit 0 reads as 0 exactly when the text
-    // itself is a well-formed number: its value is then what failed.
-    QString zeroed = text;
-    for (QChar& c : zeroed) {
-        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-            c = QLatin1Char('0');
-    }
-    return ParseExactDecimal(zeroed, decimalSep).has_value();
+    QString t = text.trimmed();
+    const bool parentheses = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+    if (parentheses)
+        t = t.mid(1, t.size() - 2);
+    std::optional<LeadingDecimal> digits = ReadAmountDigits(t, chars);
+    if (!digits || (parentheses && (digits->negative || t.trimmed().startsWith(QLatin1Char('+')))))
+        return {};
+    digits->negative = digits->negative || parentheses;
+    QString plain = digits->wholeDigits.isEmpty() ? QStringLiteral("0") : digits->wholeDigits;
+    if (!digits->fractionDigits.isEmpty())
+        plain += QLatin1Char('.') + digits->fractionDigits;
+    if (digits->negative)
+        plain.prepend(QLatin1Char('-'));
+    if (const std::optional<ExactDecimal> value = ParseExactDecimal(plain, QLatin1Char('.')))
+        return {RollReading::Kind::Value, *value};
+    return {RollReading::Kind::TooLarge, {}};
 }
 
 TypedValue StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep)
 {
     if (line < 0 || line > tape.U())
         return TypedValue::Unreadable;
+    RollValue& stored = tape.RollValues[std::size_t(line)];
     if (text.isEmpty()) {
-        tape.RollValues[std::size_t(line)] = RollValue::zero();
+        stored = RollValue::zero();
         return TypedValue::Stored;
     }
-    QString plain = text;
-    plain.remove(thousandSep);
-    if (const auto value = ParseExactDecimal(plain, decimalSep)) {
-        tape.RollValues[std::size_t(line)] = RollValue::of(*value);
-        return TypedValue::Stored;
+    const RollReading read = ReadRollAmount(text, {decimalSep, thousandSep});
+    switch (read.kind) {
+    case RollReading::Kind::Value: stored = RollValue::of(read.value); return TypedValue::Stored;
+    case RollReading::Kind::TooLarge: return TypedValue::TooLarge;
+    case RollReading::Kind::NotAmount: break;
     }
-    return IsNumberBeyondRange(plain, decimalSep) ? TypedValue::TooLarge : TypedValue::Unreadable;
+    stored = RollValue::zero();
+    return TypedValue::Unreadable;
 }
 
 QChar NextOperator(QChar op)

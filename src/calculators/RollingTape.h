@@ -4,6 +4,7 @@
 // (V, the line in the top row, and its maximum M) and the edits that keys,
 // menus and layouts make.
 
+#include "core/AmountFormat.h"
 #include "platform/ExactDecimal.h"
 
 #include <QChar>
@@ -57,14 +58,22 @@ bool GrowTape(RollingTape& tape, QChar op);
 // moves one line; false when the tape is at its size limit and nothing moved.
 bool AdvanceTape(RollingTape& tape, QChar op);
 
-// True when the text is a number by the system rules (see
-// ParseExactDecimal) whose value lies beyond the range a tape line holds.
-bool IsNumberBeyondRange(const QString& text, QChar decimalSep);
+// A tape value read as every amount is (ReadAmountDigits: the system's
+// decimal character, grouping only between groups of digits), or in
+// parentheses for a negative one as spreadsheets write it, held exactly:
+// the value, or text that is no amount, or an amount beyond the range a
+// tape line holds.
+struct RollReading {
+    enum class Kind { Value, NotAmount, TooLarge };
+    Kind kind = Kind::NotAmount;
+    ExactDecimal value;
+};
+RollReading ReadRollAmount(const QString& text, NumberChars chars);
 
 // The typed text of the box showing `line`: empty is 0; otherwise read by
-// the system number rules without grouping characters. Text that does not
-// read leaves the line as it was; so does a number beyond the range, which
-// the caller refuses.
+// ReadRollAmount. Text that is no amount stores nothing: the line holds 0,
+// never a figure the box no longer shows. A number beyond the range leaves
+// the line as it was, and the caller refuses it.
 enum class TypedValue { Stored, Unreadable, TooLarge };
 TypedValue StoreTyped(RollingTape& tape, int line, const QString& text, QChar thousandSep, QChar decimalSep);
 

@@ -309,6 +309,11 @@ void Rolling_Caculator::P_m_Click()
 {
     RollingTape pasted = m_tape;
     const PasteOutcome outcome = PasteIntoTape(pasted, Clipboard::text(), lastCreatedRow(), m_separators);
+    if (outcome.kind == PasteOutcome::Kind::NotAmount) {
+        MsgBox(QStringLiteral("Line %1 of the clipboard is not an amount. Nothing was pasted.").arg(outcome.line),
+               MsgBoxStyle::Exclamation);
+        return;
+    }
     if (outcome.kind == PasteOutcome::Kind::TooLarge) {
         // Nothing is pasted: a line left out or counted as 0 would give a
         // wrong total without a word.

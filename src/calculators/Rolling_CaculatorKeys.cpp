@@ -51,7 +51,6 @@ void Rolling_Caculator::CalAmount_KeyPress(int Index, std::int16_t& KeyAscii)
         moveOn(Index, op, !op.isNull());
         return;
     }
-    const QChar typed = QChar(char16_t(KeyAscii));
     const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
     if (KeyAscii == CtrlV) {
         const QString pasted = Clipboard::text();
@@ -60,7 +59,9 @@ void Rolling_Caculator::CalAmount_KeyPress(int Index, std::int16_t& KeyAscii)
             KeyAscii = 0;
         }
     } else if (KeyAscii != CtrlC) {
-        const bool accepted = digit || typed == m_separators.group || typed == m_separators.decimal;
+        // Both marks pass, so that an amount with the other one is shown
+        // unread rather than changed in silence by a dropped key.
+        const bool accepted = digit || AmountKeyPasses(KeyAscii, m_separators.group, m_separators.decimal);
         if (!accepted || TypingRoom(*box) <= 0)
             KeyAscii = 0;
     }

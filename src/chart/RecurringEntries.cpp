@@ -6,6 +6,7 @@
 
 #include "chart/Group_Entries.h"
 #include "chart/StoredWindowPlace.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
@@ -220,6 +221,7 @@ void RecurringEntries::createRow(int row)
     AmountText[k]->resize(TwipsToPixels(AmountWidth), TwipsToPixels(BoxHeight));
     AmountText[k]->setMaxLength(14);
     AmountText[k]->setToolTip(QStringLiteral("Amount..."));
+    MarkUnreadableAmounts(AmountText[k]);
     AccNote[k] = new QLineEdit(eBox);
     AccNote[k]->resize(TwipsToPixels(6000), TwipsToPixels(BoxHeight));
     AccNote[k]->setToolTip(QStringLiteral("Details of Transaction..."));

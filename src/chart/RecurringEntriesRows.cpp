@@ -258,10 +258,13 @@ void RecurringEntries::AmountText_KeyUp(int row)
     box->setModified(false);
     const NumberChars chars = CurrentNumberChars();
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
-    // Text that cannot be read leaves the amount as it was.
-    if (amount.kind != AmountReading::Amount)
-        return;
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
+    if (amount.kind == AmountReading::Negative) {
+        // A pasted negative amount is not taken: the box shows the stored one again.
+        ShowText(box, ::AmountText(m_model.line(m_model.GroupCurrentLine).LineAmount, {chars.decimal, false}));
+        return;
+    }
+    // Text that is not an amount stores nothing (0), its box marked.
     if (m_model.storeAmount(amount.value))
         markChanged();
 }

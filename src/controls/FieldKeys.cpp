@@ -1,6 +1,7 @@
 #include "controls/FieldKeys.h"
 
 #include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
 #include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
@@ -57,5 +58,10 @@ bool AmountKeyPasses(std::int16_t keyAscii, QChar groupChar, QChar decimalChar)
 {
     if (keyAscii == 3 || keyAscii == Backspace || keyAscii == 22 || IsDigit(keyAscii))
         return true;
-    return IsCharacter(keyAscii, groupChar) || IsCharacter(keyAscii, decimalChar);
+    // Both marks pass whatever the system's are: the box shows at once an
+    // amount written with the other mark as refused, where a dropped key
+    // would change the figure in silence ("1234.56" read as 123456).
+    if (keyAscii == '.' || keyAscii == ',' || IsCharacter(keyAscii, decimalChar))
+        return true;
+    return keyAscii >= 32 && IsGroupingMark(QChar(char16_t(keyAscii)), groupChar);
 }

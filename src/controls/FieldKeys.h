@@ -29,6 +29,8 @@ bool DateKeyPasses(std::int16_t keyAscii);
 // The folio boxes: Backspace and "-", ".", "/" and the digits, and the
 // system's decimal character, which the boxes read as a decimal point.
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar);
-// The amount boxes: Ctrl+C, Ctrl+V, Backspace, the digits and the system's
-// grouping and decimal characters; never a minus sign.
+// The amount boxes: Ctrl+C, Ctrl+V, Backspace, the digits, "." and ",",
+// the system's decimal character and what stands for its grouping
+// character (a space for a space, the apostrophe for an apostrophe); never
+// a minus sign. Whether the text is an amount is for the reading to say.
 bool AmountKeyPasses(std::int16_t keyAscii, QChar groupChar, QChar decimalChar);

@@ -2,6 +2,8 @@
 
 #include "core/Tmain.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsAsciiDigit(QChar c)
@@ -17,6 +19,43 @@ LeadingDecimal LeadingWithPoints(QString text, std::initializer_list<QChar> poin
             text.replace(point, QLatin1Char('.'));
     }
     return ReadLeadingDecimal(text);
+}
+
+bool IsApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// Whether the digit groups of a whole part (one count per group) stand as
+// grouping allows: no grouping at all; groups of three after a first group
+// of one to three; or a last group of three after groups of two, the first
+// of one or two (the lakh grouping).
+bool WellGrouped(const QList<qsizetype>& groups)
+{
+    if (groups.size() == 1)
+        return true;
+    const qsizetype first = groups.front();
+    if (first < 1 || first > 3 || groups.back() != 3)
+        return false;
+    const auto middle = groups.mid(1, groups.size() - 2);
+    const bool threes = std::all_of(middle.begin(), middle.end(), [](qsizetype n) { return n == 3; });
+    const bool twos = first <= 2 && std::all_of(middle.begin(), middle.end(), [](qsizetype n) { return n == 2; });
+    return threes || twos;
+}
+
+QString StripLeadingZeros(const QString& digits)
+{
+    qsizetype i = 0;
+    while (i < digits.size() && digits.at(i) == QLatin1Char('0'))
+        ++i;
+    return digits.mid(i);
+}
+
+QString StripTrailingZeros(QString digits)
+{
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return digits;
 }
 
 QChar FirstOr(const QString& text, QChar fallback)
@@ -36,36 +75,63 @@ Currency ReadFolioText(const QString& text, QChar decimalChar)
     return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {QLatin1Char('-'), decimalChar})));
 }
 
-AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar)
+bool IsGroupingMark(QChar c, QChar groupChar)
+{
+    if (c == groupChar)
+        return true;
+    if (groupChar.isSpace())
+        return c.isSpace();
+    if (IsApostrophe(groupChar))
+        return IsApostrophe(c);
+    return false;
+}
+
+std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {AmountReading::Amount, Currency()};
-
     LeadingDecimal number;
-    int pos = 0;
-    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')) {
+    qsizetype pos = 0;
+    if (!t.isEmpty() && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))) {
         number.negative = t.at(0) == QLatin1Char('-');
         ++pos;
     }
-    bool decimalSeen = false;
-    bool anyDigit = false;
-    for (; pos < t.size(); ++pos) {
+    // The whole part as its groups of digits, split at grouping characters.
+    QList<qsizetype> groups{0};
+    QString whole;
+    for (; pos < t.size() && t.at(pos) != chars.decimal; ++pos) {
         const QChar c = t.at(pos);
         if (IsAsciiDigit(c)) {
-            (decimalSeen ? number.fractionDigits : number.wholeDigits) += c;
-            anyDigit = true;
-        } else if (c == decimalChar && !decimalSeen) {
-            decimalSeen = true;
-        } else if (!decimalSeen && (c == groupChar || (groupChar.isSpace() && c.isSpace()))) {
-            continue;
+            whole += c;
+            ++groups.back();
+        } else if (!chars.group.isNull() && IsGroupingMark(c, chars.group)) {
+            groups.append(0);
         } else {
-            return {};
+            return std::nullopt;
         }
     }
-    if (!anyDigit)
+    QString fraction;
+    if (pos < t.size()) {
+        for (++pos; pos < t.size(); ++pos) {
+            if (!IsAsciiDigit(t.at(pos)))
+                return std::nullopt;
+            fraction += t.at(pos);
+        }
+    }
+    if ((whole.isEmpty() && fraction.isEmpty()) || !WellGrouped(groups))
+        return std::nullopt;
+    number.wholeDigits = StripLeadingZeros(whole);
+    number.fractionDigits = StripTrailingZeros(fraction);
+    return number;
+}
+
+AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar)
+{
+    if (text.trimmed().isEmpty())
+        return {AmountReading::Amount, Currency()};
+    const std::optional<LeadingDecimal> number = ReadAmountDigits(text, {decimalChar, groupChar});
+    if (!number)
         return {};
-    const std::optional<Currency> value = CurrencyFromDecimal(number);
+    const std::optional<Currency> value = CurrencyFromDecimal(*number);
     if (!value)
         return {};
     if (*value < Currency())

@@ -17,15 +17,32 @@
 // is the leading number; 0 when there is none or it is out of range.
 Currency ReadFolioText(const QString& text, QChar decimalChar);
 
-// An amount box's text, read by the system's rules: the grouping character
-// is skipped in the whole part, the decimal character marks the decimals,
-// blanks around the number are ignored and an empty box is 0. Anything
-// else (a letter, a second decimal character, a lone separator) cannot be
-// read; a negative amount is refused.
+// The one reading of an amount typed or pasted into any box of any window.
+// Blanks around the text are ignored; then an optional sign ("-" or "+"),
+// the whole part, and optionally the decimal character and the decimals.
+// A grouping character may stand only between groups of digits of the
+// whole part: groups of three after a first group of one to three digits
+// ("1.234.567,89" where "." groups), or the lakh grouping of a last group
+// of three after groups of two ("12,34,567.89"). Where the grouping is a
+// space any space stands for it, and an apostrophe grouping also takes the
+// typed apostrophe. Anything else is not an amount: a grouping character
+// elsewhere ("1234.56" where "." groups), a second decimal character, a
+// letter, an empty text. Nothing then.
+std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars);
+
+// Whether a character stands for the system's grouping character: the
+// character itself, any space where it is a space, either apostrophe where
+// it is one.
+bool IsGroupingMark(QChar c, QChar groupChar);
+
+// An amount box's text by the one reading above; an empty box is 0. Text
+// that is not an amount, or beyond the currency range, cannot be read: the
+// box stores nothing from it. A negative amount is refused. Values are
+// rounded to four decimals, halves to even.
 struct AmountReading {
     enum Kind { Amount, Negative, Unreadable };
     Kind kind = Unreadable;
-    Currency value; // the amount when kind is Amount
+    Currency value; // the amount when kind is Amount, else 0
 };
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
 

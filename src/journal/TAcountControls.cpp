@@ -5,6 +5,7 @@
 
 #include "journal/TAcount.h"
 
+#include "controls/AmountBoxMark.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
@@ -266,6 +267,8 @@ void TAcount::makeRow(std::size_t k)
         Tint(box, QPalette::Base, CreditBackground);
     debitAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     creditAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MarkUnreadableAmounts(debitAmount);
+    MarkUnreadableAmounts(creditAmount);
     if (k == 0) {
         giveRowAccountList(listLast, debitName, creditName);
         return;

@@ -64,6 +64,8 @@ void TAcount::Form_Resize()
     in.debitAmountWidth = Twips(DebitAmountText[0]->width());
     in.creditAmountWidth = Twips(CreditAmountText[0]->width());
     in.helpButtonWidth = Twips(Help_Button[0]->width());
+    in.debitCurrencyWidth = Twips(GL[8]->width());
+    in.creditCurrencyWidth = Twips(GL[9]->width());
     const ResizePositions p = ComputeResizePositions(in);
 
     ScrollAcc->setGeometry(Pixels(p.scrollAccLeft), ScrollAcc->y(), ScrollAcc->width(), Pixels(p.scrollAccHeight));

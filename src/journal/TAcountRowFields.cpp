@@ -257,10 +257,12 @@ void TAcount::commitAmount(bool debit, int row)
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
     Book& book = TheBook();
     const std::int32_t line = rowLine(debit, row);
-    if (amount.kind == AmountReading::Amount) {
+    if (amount.kind != AmountReading::Negative) {
+        // Text that is not an amount stores nothing (0), its box marked:
+        // the book never keeps a figure the box no longer shows.
         if (SetLineAmount(book, line, amount.value))
             markBookChanged();
-    } else if (amount.kind == AmountReading::Negative && line >= 0 && line <= book.LastLine) {
+    } else if (line >= 0 && line <= book.LastLine) {
         // A negative amount (pasted: the minus key is refused) is not taken.
         box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules()));
     }

@@ -1,5 +1,6 @@
 #include "journal/WindowLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 ResizePositions ComputeResizePositions(const ResizeInput& in)
@@ -22,6 +23,9 @@ ResizePositions ComputeResizePositions(const ResizeInput& in)
     p.debitAmountLeft = W - 3560;
     p.creditAccNameWidth = W - 5680;
     p.creditAmountLeft = W - 2800;
+    // The label stands 20 after its name box and ends at most at its amount box.
+    p.debitAccNameWidth -= std::max(0, in.debitAccNameLeft + p.debitAccNameWidth + 20 + in.debitCurrencyWidth - p.debitAmountLeft);
+    p.creditAccNameWidth -= std::max(0, in.creditAccNameLeft + p.creditAccNameWidth + 20 + in.creditCurrencyWidth - p.creditAmountLeft);
     p.debitCurrencyLeft = in.debitAccNameLeft + p.debitAccNameWidth + 20;
     p.creditCurrencyLeft = in.creditAccNameLeft + p.creditAccNameWidth + 20;
     p.accNoteWidth = W - 2390;

@@ -23,6 +23,8 @@ struct ResizeInput {
     int debitAmountWidth = 1515;
     int creditAmountWidth = 1515;
     int helpButtonWidth = 480;
+    int debitCurrencyWidth = 0;  // GL(8)
+    int creditCurrencyWidth = 0; // GL(9)
 };
 
 struct ResizePositions {
@@ -54,6 +56,9 @@ struct ResizePositions {
     int helpButtonLeft = 0;
 };
 
+// A currency label wider than the room the design leaves between an
+// account-name box and its amount box ("CHF :") takes its room from the
+// name boxes of its side, so that it never covers an amount's first digits.
 ResizePositions ComputeResizePositions(const ResizeInput& in);
 
 // The compound-entry scroller after a resize. When every row fits the entry

@@ -3,6 +3,8 @@
 
 #include "calculators/DepreciationSchedule.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,13 +36,13 @@ TEST(DepreciationSchedule, FiguresRowByRow)
         {"1000", "0", "2", {1000, 1000}, {0, 0}},
         {"1000.00005", "10", "1", {1000}, {100}},                  // cost to four decimals, halves to even
         {"10.01", "5", "1", {10.01}, {0.5005}},
-        {"9e14", "-9", "5", {9e14, Over}, {-8.1e13, Over}},        // year 2 leaves the range
-        {"1e20", "20", "5", {Over}, {Over}},                       // so does the cost itself
-        {"abc", "20", "2", {0, 0}, {0, 0}},
+        {"900000000000000", "-9", "5", {9e14, Over}, {-8.1e13, Over}}, // year 2 leaves the range
+        {"100000000000000000000", "20", "5", {Over}, {Over}},          // so does the cost itself
+        {"", "20", "2", {0, 0}, {0, 0}},                                // an empty box is 0
     };
     for (const Case& c : cases) {
         const auto rows = DepreciationSchedule(QString::fromLatin1(c.cost), QString::fromLatin1(c.percent),
-                                               QString::fromLatin1(c.years));
+                                               QString::fromLatin1(c.years), NumberChars{});
         ASSERT_TRUE(rows.has_value()) << c.cost << " " << c.years;
         ASSERT_EQ(rows->size(), c.bookValues.size()) << c.cost << " " << c.years;
         for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -62,8 +64,48 @@ TEST(DepreciationSchedule, FiguresRowByRow)
 TEST(DepreciationSchedule, YearsBelowOneGiveNothing)
 {
     for (const char* years : {".5", "0", "-3", "", "x"})
-        EXPECT_FALSE(DepreciationSchedule(QStringLiteral("1000"), QStringLiteral("20"), QString::fromLatin1(years)))
+        EXPECT_FALSE(DepreciationSchedule(QStringLiteral("1000"), QStringLiteral("20"), QString::fromLatin1(years),
+                                          NumberChars{}))
             << years;
+}
+
+// The cost and the rate are read as every amount is, under each locale:
+// "10.000" is ten thousand where "." groups digits (it was 10), and an
+// amount with the other mark is refused with a message (it was a figure
+// a hundred times off, or cut at the mark).
+TEST(DepreciationSchedule, CostAndRateReadByTheLocalesOneRule)
+{
+    constexpr double No = -1;
+    const struct {
+        const char* locale;
+        const char* cost; // UTF-8
+        const char* percent;
+        double firstBookValue; // No: not an amount, nothing computed
+        const char* message;
+    } cases[] = {
+        {"de_DE", "10.000", "20", 10000, ""},   {"de_DE", "1234,56", "20", 1234.56, ""},
+        {"de_DE", "1234.56", "20", No, "The cost of the asset is not an amount."},
+        {"de_DE", "1000", "7,5", 1000, ""},     {"de_DE", "1000", "7.5", No, "The rate is not an amount."},
+        {"fr_FR", "10 000", "20", 10000, ""},   {"fr_FR", "10000.5", "20", No, "The cost of the asset is not an amount."},
+        {"de_CH", "10'000", "20", 10000, ""},   {"de_CH", "1234,56", "20", No, "The cost of the asset is not an amount."},
+        {"en_US", "1,234.56", "20", 1234.56, ""}, {"en_US", "1234,56", "20", No, "The cost of the asset is not an amount."},
+        {"en_IN", "12,34,567", "20", 1234567, ""}, {"ja_JP", "1,000", "20", 1000, ""},
+        {"C", "abc", "20", No, "The cost of the asset is not an amount."},
+    };
+    for (const auto& c : cases) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        const QString cost = QString::fromUtf8(c.cost);
+        const QString percent = QString::fromLatin1(c.percent);
+        const auto rows = DepreciationSchedule(cost, percent, QStringLiteral("2"), chars);
+        EXPECT_EQ(UnreadableDepreciationBox(cost, percent, chars).value_or(QString()), QString::fromLatin1(c.message))
+            << c.locale << " " << c.cost;
+        if (c.firstBookValue == No) {
+            EXPECT_FALSE(rows.has_value()) << c.locale << " " << c.cost;
+            continue;
+        }
+        ASSERT_TRUE(rows.has_value()) << c.locale << " " << c.cost;
+        EXPECT_EQ((*rows)[0].BookValue, Currency::fromDouble(c.firstBookValue)) << c.locale << " " << c.cost;
+    }
 }
 
 TEST(DepreciationSchedule, RowsAreCappedAtTheSixteenBitCount)

@@ -133,19 +133,39 @@ TEST_F(DepreciationWindow, EachCalculationReplacesTheRows)
 
 TEST_F(DepreciationWindow, AYearBeyondTheRangeEndsTheSchedule)
 {
-    calculate("9e14", "-9", "5");
+    // Ten digits never leave the range: the box is given room for more.
+    w.Cost->setMaxLength(32);
+    calculate("900000000000000", "-9", "5");
     ASSERT_EQ(w.L1.size(), 2u) << "nothing below the overflowing year";
     EXPECT_EQ(w.Stage1[0]->text(), "900,000,000,000,000.00");
     EXPECT_EQ(w.Stage1[1]->text(), "Overflow");
     EXPECT_EQ(w.L1[1]->text(), "Year 2:");
 
-    calculate("9e14", "-9", "20");
+    calculate("900000000000000", "-9", "20");
     EXPECT_FALSE(w.VScroll1->isVisibleTo(&w)) << "two rows need no scroll bar";
 
-    calculate("1e20", "20", "5");
+    calculate("100000000000000000000", "20", "5");
     ASSERT_EQ(w.L1.size(), 1u);
     EXPECT_EQ(w.Stage1[0]->text(), "Overflow");
     EXPECT_EQ(w.Stage2[0]->text(), "");
+}
+
+// Under de_DE "10.000" is ten thousand (it was 10,00) and "1234,56" is
+// 1.234,56 (it was 1.234,00); "1234.56" is no amount there: a message, and
+// the schedule shown stays.
+TEST_F(DepreciationWindow, TheCostIsReadByTheLocalesOneRule)
+{
+    ScopedLocale german{NamedLocale("de_DE")};
+    calculate("10.000", "20", "2");
+    EXPECT_EQ(w.Stage1[0]->text(), "10.000,00");
+    EXPECT_EQ(w.Stage2[0]->text(), "2.000,00");
+    calculate("1234,56", "20", "2");
+    EXPECT_EQ(w.Stage1[0]->text(), "1.234,56");
+    MessageSeam::clear();
+    calculate("1234.56", "20", "2");
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown().front().prompt, "The cost of the asset is not an amount.");
+    EXPECT_EQ(w.Stage1[0]->text(), "1.234,56") << "the schedule shown stays";
 }
 
 } // namespace

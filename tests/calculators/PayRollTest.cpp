@@ -142,7 +142,7 @@ TEST_F(PayRollWindow, AmountBoxesCleanUpWhenLeft)
     w->PayDe[4][2]->setText(QStringLiteral("12abc")); // only a paste can bring letters in
     w->PayDe[4][2]->setFocus();
     w->PayNetT->setFocus();
-    EXPECT_EQ(w->PayDe[4][2]->text(), "12");
+    EXPECT_EQ(w->PayDe[4][2]->text(), "0") << "no amount: the 0 it counts as";
 }
 
 TEST_F(PayRollWindow, PercentagesAboveAHundredBecomeNinetyNine)
@@ -191,6 +191,30 @@ TEST(PayRollLocale, PercentagesTakeTheSystemDecimalCharacter)
     w.PercentLeft(w.PayP[1]);
     EXPECT_EQ(w.PayP[1]->text(), "99");
     EXPECT_EQ(w.PayTitle[6]->text(), "Gross € :");
+}
+
+// Under de_DE a rate of "12.5" was read as 125 (the "." skipped as a
+// grouping): it is no amount there, and the boxes show the 0 it counts as.
+TEST(PayRollLocale, RatesAndPercentagesWithTheOtherMarkCountAsZeroAndShowIt)
+{
+    ScopedLocale scoped(NamedLocale("de_DE"));
+    PayRoll w;
+    w.Form_Load(QStringLiteral("€ :"));
+    w.PayEnd[0]->setText(QStringLiteral("10:00 am")); // one hour
+    w.PayRate[0]->setText(QStringLiteral("12.5"));
+    w.PayTime(0);
+    EXPECT_NE(w.PayGross[0]->text(), "125,00");
+    w.AmountLeft(w.PayRate[0], 0);
+    EXPECT_EQ(w.PayRate[0]->text(), "0");
+    EXPECT_EQ(w.PayGross[0]->text(), "0,00");
+    w.PayRate[0]->setText(QStringLiteral("1.012,5"));
+    w.AmountLeft(w.PayRate[0], 0);
+    EXPECT_EQ(w.PayRate[0]->text(), "1012,5");
+    EXPECT_EQ(w.PayGross[0]->text(), "1.012,50");
+    w.PayP[0]->setText(QStringLiteral("12.5"));
+    w.PercentLeft(w.PayP[0]);
+    EXPECT_EQ(w.PayP[0]->text(), "0");
+    EXPECT_EQ(w.PayDe[0][0]->text(), "0");
 }
 
 } // namespace

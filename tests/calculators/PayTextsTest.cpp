@@ -79,11 +79,43 @@ TEST(PayTexts, RatesPercentagesAndDeductionsRead)
     const NumberChars dot;
     const NumberChars comma{QLatin1Char(','), QLatin1Char('.')};
     EXPECT_EQ(ReadPayNumber(QStringLiteral("12,5"), comma), Currency::fromRaw(125000));
-    EXPECT_EQ(ReadPayNumber(QStringLiteral("12.5"), comma), Currency::fromRaw(125000));
-    EXPECT_EQ(ReadPayNumber(QStringLiteral("2,5"), dot), Currency::fromInt(2));
+    EXPECT_EQ(ReadPayNumber(QStringLiteral("-1.234,5"), comma), Currency::fromRaw(-12345000));
     EXPECT_EQ(ReadPayNumber(QString(), dot), Currency());
-    EXPECT_EQ(ReadPayNumber(QStringLiteral("12abc"), dot), Currency::fromInt(12));
+    // Text that is no amount counts as 0: never its leading number (2 for
+    // "2,5" where "," groups), nor a figure a skipped mark made (125 for "12.5").
+    for (const char* text : {"12abc", "2,5", "-"})
+        EXPECT_EQ(ReadPayNumber(QString::fromLatin1(text), dot), Currency()) << text;
+    EXPECT_EQ(ReadPayNumber(QStringLiteral("12.5"), comma), Currency());
     EXPECT_FALSE(ReadPayNumber(QStringLiteral("99999999999999999999"), dot).has_value());
+}
+
+// A rate, percentage or deduction under each locale: its own form is read,
+// the other mark is not an amount (a rate of "12.5" or "12,5" was 125).
+TEST(PayTexts, RatesReadByTheLocalesOneRule)
+{
+    const struct {
+        const char* locale;
+        const char* text; // UTF-8
+        double rate;      // -1: not an amount
+    } cases[] = {
+        {"de_DE", "12,5", 12.5},        {"de_DE", "12.5", -1},         {"de_DE", "1.234,5", 1234.5},
+        {"fr_FR", "1 234,5", 1234.5}, {"fr_FR", "12.5", -1},
+        {"de_CH", "1'234.5", 1234.5},   {"de_CH", "12,5", -1},
+        {"en_US", "12.5", 12.5},        {"en_US", "12,5", -1},         {"en_IN", "1,23,456.5", 123456.5},
+        {"ja_JP", "12,5", -1},          {"C", "12.5", 12.5},
+    };
+    for (const auto& c : cases) {
+        const SystemLocale locale = NamedLocale(c.locale);
+        const QString text = QString::fromUtf8(c.text);
+        const std::optional<Currency> rate = ReadPayCurrency(text, locale);
+        if (c.rate < 0) {
+            EXPECT_FALSE(rate.has_value()) << c.locale << " " << c.text;
+            EXPECT_EQ(ReadPayNumber(text, LocaleNumberChars(locale)), Currency()) << c.locale << " " << c.text;
+            continue;
+        }
+        EXPECT_EQ(rate, Currency::fromDouble(c.rate)) << c.locale << " " << c.text;
+        EXPECT_EQ(ReadPayNumber(text, LocaleNumberChars(locale)), Currency::fromDouble(c.rate)) << c.locale << " " << c.text;
+    }
 }
 
 TEST(PayTexts, CentsRoundHalfToEven)

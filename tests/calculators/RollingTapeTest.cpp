@@ -5,6 +5,8 @@
 #include "calculators/RollingResult.h"
 #include "calculators/RollingTape.h"
 
+#include "support/TestSupport.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -126,7 +128,7 @@ TEST(RollingTapeTest, PasteOfPlainLinesAndOfAnEntryCopy)
     const Case cases[] = {
         {"1,000\r\nabc\r\n7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
         {"1,000\nabc\r7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
-        {"12abc\t99\r\n(3)", english, "12\r\n-3\r\n0\r\n0", "++++", "9.00"},
+        {"12\tabc\r\n(3)", english, "12\r\n-3\r\n0\r\n0", "++++", "9.00"}, // up to the tab; spreadsheet negatives
         {"1.500,25\r\n2,5", german, "1500,25\r\n2,5\r\n0\r\n0", "++++", "1.502,75"},
         {"", english, "0\r\n0\r\n0\r\n0", "++++", ".00"},
         {"1\t\tCash\t100\tsale\r\n\t2\tSales\t60\t\r\n\t3\tTax\t40\t_\r\nNV", english,
@@ -173,13 +175,13 @@ TEST(RollingTapeTest, AValueBeyondTheRangeRefusesThePasteAndLeavesTheTape)
         qsizetype line; // 0: pasted
     };
     const Case cases[] = {
-        {"1\r\n1e30\r\n2", 2},
+        {"1\r\n1000000000000000000000000000000\r\n2", 2}, // 31 digits
         {"99999999999999999999999999999999", 1},   // 32 digits
         {"7\r\n-99999999999999999999999999999", 2}, // 29 digits
-        {"5\n99999999999999999999999999999999 apples", 2}, // by its leading number
-        {"1\r\n2\r\n1e400", 3},
+        {"5\n99999999999999999999999999999999\tapples", 2}, // up to the tab
+        {"1\r\n2\r\n(1,000,000,000,000,000,000,000,000,000,000)", 3},
         {"1\t\tCash\t99999999999999999999999999999\tsale\r\n\t2\tSales\t1\t_\r\nNV", 1},
-        {"79228162514264337593543950335\r\n1e-40\r\nabc\r\n1.000000000000000000000000000001", 0},
+        {"79228162514264337593543950335\r\n0.0000000000000000000000000000000000000001\r\nabc\r\n1.000000000000000000000000000001", 0},
         {"1\t\tCash\t12345678901234567890.5\tsale\r\nNV", 0}, // beyond an amount, within the tape
     };
     for (const Case& c : cases) {
@@ -222,6 +224,68 @@ TEST(RollingTapeTest, GrowthMovesTheViewAndStopsAtTheLimit)
     EXPECT_EQ(tape.V, MaxViewLine);
 }
 
+// Under every locale a pasted line is read as every amount is: a line with
+// the other mark refuses the whole paste (it was read as another figure:
+// "1,234.56" gave 1.23456 under de_DE, 1 under fr_FR; "1234,56" gave
+// 123456 under en_US); a line without a digit still counts as 0.
+TEST(RollingTapeTest, PastedLinesReadByTheLocalesOneRule)
+{
+    constexpr qsizetype Pasted = 0;
+    const struct {
+        const char* locale;
+        const char* clipboard; // UTF-8
+        qsizetype refusedLine; // 0: pasted
+        const char* total;
+    } cases[] = {
+        {"de_DE", "1.234,56\r\n10", Pasted, "1.244,56"}, {"de_DE", "5\r\n1,234.56", 2, ""},
+        {"de_DE", "1234.56", 1, ""},
+        {"fr_FR", "1\u202F234,56\r\n1 000", Pasted, "2\u202F234,56"}, {"fr_FR", "1,234.56", 1, ""},
+        {"de_CH", "1'234.56\r\n1\u2019000", Pasted, "2\u2019234.56"}, {"de_CH", "1234,56", 1, ""},
+        {"en_US", "1,234.56\r\nTotal\r\n", Pasted, "1,234.56"},    {"en_US", "1234,56", 1, ""},
+        {"en_IN", "12,34,567.89", Pasted, "1,234,567.89"},              {"ja_JP", "1234,56", 1, ""},
+        {"C", "(1,234.50)\r\n2", Pasted, "(1,232.50)"},                {"C", "12abc", 1, ""},
+    };
+    for (const auto& c : cases) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        RollingTape tape = Tape({"+4", "+5", "+6"});
+        const PasteOutcome outcome = PasteIntoTape(tape, QString::fromUtf8(c.clipboard), 2, chars);
+        if (c.refusedLine == Pasted) {
+            EXPECT_EQ(outcome.kind, PasteOutcome::Kind::Pasted) << c.locale << " " << c.clipboard;
+            EXPECT_EQ(MailCalc(tape, chars), QString::fromUtf8(c.total)) << c.locale << " " << c.clipboard;
+            continue;
+        }
+        EXPECT_EQ(outcome.kind, PasteOutcome::Kind::NotAmount) << c.locale << " " << c.clipboard;
+        EXPECT_EQ(outcome.line, c.refusedLine) << c.locale << " " << c.clipboard;
+        EXPECT_EQ(MailCalc(tape, chars), MailCalc(Tape({"+4", "+5", "+6"}), chars)) << "the tape is left as it was";
+    }
+}
+
+// Typed text under each locale: the locale's own form is stored; the other
+// mark stores 0, never the figure a skipped grouping character made of it.
+TEST(RollingTapeTest, TypedTextReadByTheLocalesOneRule)
+{
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char* stored; // "" : not an amount, the line holds 0
+    } cases[] = {
+        {"de_DE", "1.234,56", "1234.56"}, {"de_DE", "1234.56", ""}, // was 123456
+        {"de_DE", "12.5", ""},            {"fr_FR", "1 234,5", "1234.5"},
+        {"de_CH", "1'234.5", "1234.5"},   {"de_CH", "1.234,56", ""},
+        {"en_US", "1,234.56", "1234.56"}, {"en_US", "1234,56", ""}, // was 123456
+        {"en_IN", "12,34,567", "1234567"}, {"ja_JP", "1234,5", ""}, {"C", "1,234", "1234"},
+    };
+    for (const auto& c : cases) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        RollingTape tape = Tape({"+4", "+5", "+6"});
+        const TypedValue typed = StoreTyped(tape, 1, QString::fromUtf8(c.typed), chars.group, chars.decimal);
+        const bool amount = *c.stored != 0;
+        EXPECT_EQ(typed, amount ? TypedValue::Stored : TypedValue::Unreadable) << c.locale << " " << c.typed;
+        EXPECT_EQ(tape.RollValues[1].exact().toPlainString(), amount ? QString::fromLatin1(c.stored) : QStringLiteral("0"))
+            << c.locale << " " << c.typed;
+    }
+}
+
 TEST(RollingTapeTest, TypedTextAndOperatorCycle)
 {
     RollingTape tape;
@@ -229,19 +293,22 @@ TEST(RollingTapeTest, TypedTextAndOperatorCycle)
     ClearTape(tape, 2);
     StoreTyped(tape, 0, "1.234,5", QLatin1Char('.'), QLatin1Char(','));
     EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "1234.5");
-    StoreTyped(tape, 0, "12H", QLatin1Char(','), QLatin1Char('.'));
-    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "1234.5");
+    // Text that is no amount stores nothing: the line holds 0, not 1234.5.
+    EXPECT_EQ(StoreTyped(tape, 0, "12H", QLatin1Char(','), QLatin1Char('.')), TypedValue::Unreadable);
+    EXPECT_EQ(tape.RollValues[0].kind, RollValue::Kind::Zero);
     StoreTyped(tape, 0, "", QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(tape.RollValues[0].kind, RollValue::Kind::Zero);
     // A number the tape cannot hold is told apart from text that is no number.
     StoreTyped(tape, 0, "9999999999999999999999999999", QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(StoreTyped(tape, 0, "99999999999999999999999999999", QLatin1Char(','), QLatin1Char('.')),
               TypedValue::TooLarge);
-    EXPECT_EQ(StoreTyped(tape, 0, "1e30", QLatin1Char(','), QLatin1Char('.')), TypedValue::TooLarge);
+    EXPECT_EQ(StoreTyped(tape, 0, "1000000000000000000000000000000", QLatin1Char(','), QLatin1Char('.')),
+              TypedValue::TooLarge);
+    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "9999999999999999999999999999") << "kept: the box goes back";
     EXPECT_EQ(StoreTyped(tape, 0, "(1,000,000,000,000,000,000,000,000,000,000)", QLatin1Char(','), QLatin1Char('.')),
               TypedValue::TooLarge);
-    EXPECT_EQ(StoreTyped(tape, 0, "1e3x", QLatin1Char(','), QLatin1Char('.')), TypedValue::Unreadable);
-    EXPECT_EQ(tape.RollValues[0].decimal.toPlainString(), "9999999999999999999999999999");
+    EXPECT_EQ(StoreTyped(tape, 0, "1e3", QLatin1Char(','), QLatin1Char('.')), TypedValue::Unreadable);
+    EXPECT_EQ(tape.RollValues[0].kind, RollValue::Kind::Zero);
     EXPECT_EQ(QString() + NextOperator('+') + NextOperator('-') + NextOperator('x') + NextOperator('/')
                   + NextOperator('?'),
               "-x/+?");

@@ -168,7 +168,7 @@ TEST_F(RollingCalculator, AValueTheTapeCannotHoldIsRefusedWhereItIsTypedOrPasted
     EXPECT_EQ(total(), "10000000000000000000000000000");
 
     MessageSeam::clear();
-    Clipboard::setText("5\r\n1e30\r\n7");
+    Clipboard::setText("5\r\n1000000000000000000000000000000\r\n7");
     window->P_m_Click();
     ASSERT_EQ(prompts(),
               QStringList{"Line 2 of the clipboard holds a value too large for the calculator. Nothing was pasted."});

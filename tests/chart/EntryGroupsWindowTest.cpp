@@ -8,10 +8,12 @@
 #include "chart/Group_Entries.h"
 #include "chart/RecurringEntries.h"
 #include "chart/StoredWindowPlace.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/New_Menu.h"
 #include "controls/User_Button.h"
+#include "core/AmountFormat.h"
 #include "core/NewBook.h"
 #include "core/OpenWindows.h"
 #include "core/Tmain.h"
@@ -262,12 +264,61 @@ TEST_F(EntryGroupsTest, TypingStoresOnlyWhatTheUserChangedAndKeysScroll)
     e.AccNote[2]->selectAll();
     Key(e.AccNote[2], Qt::Key_Delete);
     EXPECT_EQ(e.model().line(2).LineNote, QStringLiteral("_"));
-    // Text that cannot be read leaves the amount as it was.
+    // Text that is not an amount stores nothing, never the readable
+    // "1.2" before it, and the box shows it is refused.
     e.AmountText[1]->setFocus(Qt::MouseFocusReason);
     e.AmountText[1]->selectAll();
     QTest::keyClicks(e.AmountText[1], QStringLiteral("1.2.3"));
+    EXPECT_EQ(e.AmountText[1]->text(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(e.model().line(1).LineAmount, Currency());
+    EXPECT_TRUE(AmountBoxMarked(e.AmountText[1]));
+    Key(e.AmountText[1], Qt::Key_Backspace);
+    Key(e.AmountText[1], Qt::Key_Backspace);
     EXPECT_EQ(e.model().line(1).LineAmount, Currency::fromDouble(1.2));
+    EXPECT_FALSE(AmountBoxMarked(e.AmountText[1]));
     EXPECT_GT(main.changeMarks, marks);
+}
+
+// The editor's amount boxes read by the system locale's one rule: an
+// amount written with the other mark shows as refused and stores nothing.
+TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
+{
+    const struct {
+        const char* locale;
+        const char* typed;
+        double stored; // -1: refused, 0 stored
+    } cases[] = {
+        {"de_DE", "1.234,56", 1234.56}, {"de_DE", "1234.56", -1}, // was 123456
+        {"en_US", "1,234.56", 1234.56}, {"en_US", "1234,56", -1}, // was 123456
+        {"de_CH", "1'234.56", 1234.56}, {"de_CH", "1.234,56", -1}, // was 1.2346, the "," dropped
+        {"fr_FR", "1 234,56", 1234.56}, {"fr_FR", "1234.56", -1}, // was 123456, the "." dropped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        Shared().DecimalSep = QString(chars.decimal);
+        Shared().ThousandSep = QString(chars.group);
+        TheBook() = GroupBook();
+        clickTitle(0);
+        RecurringEntries& e = editor();
+        Type(e.AmountText[0], QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.AmountText[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
+        EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromDouble(std::max(c.stored, 0.0)));
+        EXPECT_EQ(AmountBoxMarked(e.AmountText[0]), c.stored < 0);
+        RecurringEntries::CloseIfOpen();
+    }
+
+    // A pasted negative amount is not taken, and the box shows the stored
+    // amount again rather than the refused text.
+    TheBook() = GroupBook();
+    clickTitle(0);
+    RecurringEntries& e = editor();
+    Clipboard::setText(QStringLiteral("-5"));
+    e.AmountText[0]->setFocus(Qt::MouseFocusReason);
+    e.AmountText[0]->selectAll();
+    QTest::keyClick(e.AmountText[0], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromInt(5));
+    EXPECT_EQ(e.AmountText[0]->text(), QStringLiteral("5"));
 }
 
 TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)

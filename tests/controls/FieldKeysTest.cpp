@@ -29,8 +29,32 @@ TEST(FieldKeys, EachFieldLetsThroughOnlyItsCharacters)
     }
     // On a comma system the same two characters pass, in their other roles.
     EXPECT_TRUE(AmountKeyPasses(std::int16_t(u','), QLatin1Char('.'), QLatin1Char(',')));
-    EXPECT_FALSE(AmountKeyPasses(std::int16_t(u'.'), QChar(0x00A0), QLatin1Char(',')));
     EXPECT_TRUE(FolioKeyPasses(std::int16_t(u','), QLatin1Char(',')));
+}
+
+// Neither mark is dropped in silence on any system, so that an amount
+// written with the other mark shows as refused instead of losing its
+// point; a grouping that is a space or an apostrophe takes the typed one.
+TEST(FieldKeys, AmountBoxesTakeBothMarksAndTheTypedGroupingOnEverySystem)
+{
+    const struct {
+        const char* system;
+        QChar group, decimal;
+        char16_t key;
+        bool passes;
+    } cases[] = {
+        {"de_CH", QChar(0x2019), QLatin1Char('.'), u',', true},   // was dropped: 1.234,56 stored 1.2346
+        {"de_CH", QChar(0x2019), QLatin1Char('.'), u'\'', true},  // the apostrophe typed for its grouping
+        {"de_CH", QChar(0x2019), QLatin1Char('.'), u' ', false},
+        {"fr_FR", QChar(0x202F), QLatin1Char(','), u'.', true},   // was dropped: 1234.56 stored 123456
+        {"fr_FR", QChar(0x202F), QLatin1Char(','), u' ', true},   // the space typed for its grouping
+        {"de_DE", QLatin1Char('.'), QLatin1Char(','), u'.', true},
+        {"en_US", QLatin1Char(','), QLatin1Char('.'), u' ', false},
+        {"en_US", QLatin1Char(','), QLatin1Char('.'), u'\'', false},
+        {"en_US", QLatin1Char(','), QLatin1Char('.'), u'-', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountKeyPasses(std::int16_t(c.key), c.group, c.decimal), c.passes) << c.system << " " << char(c.key);
 }
 
 // A date box accepts the characters of the form it shows: in the C locale

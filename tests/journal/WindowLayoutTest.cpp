@@ -64,6 +64,34 @@ TEST(WindowLayout, AWiderAndTallerWindowMovesTheRightAndBottomControlsByTheSame)
         EXPECT_EQ(large.*member - small.*member, 1500);
 }
 
+// A currency label wider than the design's room ("CHF :") narrows the name
+// boxes of its side; one that fits ("$ :") changes nothing.
+TEST(WindowLayout, AWideCurrencyLabelTakesItsRoomFromTheNameBoxes)
+{
+    const struct {
+        int labelWidth, debitNameWidth, creditNameWidth;
+    } cases[] = {
+        {0, 4170, 4170},
+        {180, 4170, 4170},   // fits before both amount boxes
+        {210, 4160, 4170},   // 10 too wide on the debit side only
+        {450, 3920, 3940},   // "CHF :" covered the amount's first digits
+    };
+    for (const auto& c : cases) {
+        ResizeInput in = WindowOf(9850, 3300);
+        in.debitCurrencyWidth = c.labelWidth;
+        in.creditCurrencyWidth = c.labelWidth;
+        const ResizePositions p = ComputeResizePositions(in);
+        EXPECT_EQ(p.debitAccNameWidth, c.debitNameWidth) << c.labelWidth;
+        EXPECT_EQ(p.creditAccNameWidth, c.creditNameWidth) << c.labelWidth;
+        EXPECT_EQ(p.debitCurrencyLeft, 1900 + c.debitNameWidth + 20);
+        EXPECT_EQ(p.creditCurrencyLeft, 2640 + c.creditNameWidth + 20);
+        EXPECT_LE(p.debitCurrencyLeft + c.labelWidth, p.debitAmountLeft);
+        EXPECT_LE(p.creditCurrencyLeft + c.labelWidth, p.creditAmountLeft);
+        EXPECT_EQ(p.debitAmountLeft, 6290) << "the amount columns keep their places";
+        EXPECT_EQ(p.creditAmountLeft, 7050);
+    }
+}
+
 TEST(WindowLayout, CompoundScrollerOnResize)
 {
     // The rows fit: back to the top, hidden; maximum from the rows at offset 0.

@@ -9,6 +9,11 @@ SystemLocale withPattern(const QString& pattern)
 }
 } // namespace
 
+SystemLocale NamedLocale(const char* name)
+{
+    return SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name)));
+}
+
 SystemLocale DayFirstLocale(QChar separator)
 {
     return withPattern(QStringLiteral("dd%1MM%1yyyy").arg(separator));

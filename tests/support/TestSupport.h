@@ -20,6 +20,10 @@ SystemLocale DayFirstLocale(QChar separator = QLatin1Char('/'));   // dd/MM/yyyy
 SystemLocale MonthFirstLocale(QChar separator = QLatin1Char('/')); // M/d/yyyy
 SystemLocale YearFirstLocale(QChar separator = QLatin1Char('-'));  // yyyy-MM-dd
 
+// The settings of a named system locale as Qt gives them ("de_CH": "."
+// decimals, U+2019 grouping, "CHF"), for tests run under that locale.
+SystemLocale NamedLocale(const char* name);
+
 // Installs a locale for the life of the object and restores the process
 // locale afterwards.
 class ScopedLocale {

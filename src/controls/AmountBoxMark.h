@@ -1,0 +1,14 @@
+#pragma once
+// An amount box shows when its text is not an amount by the one reading of
+// amounts (the system's decimal character, grouping only between groups of
+// digits): the text turns red, and the box stores nothing from it. The mark
+// follows the text, whoever writes it.
+
+class QLineEdit;
+
+// Marks the box now and after every change of its text, with the number
+// characters in force at that moment.
+void MarkUnreadableAmounts(QLineEdit* box);
+
+// Whether the box is marked as holding no amount.
+bool AmountBoxMarked(const QLineEdit* box);
