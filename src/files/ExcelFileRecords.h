@@ -47,7 +47,8 @@ struct CellPlace {
 };
 
 // Text as the records hold it: Windows-1252, one byte per character ("?"
-// for a character the code page lacks), cut after MaxTextBytes characters.
+// for a character the code page lacks, the no-break space for a space it
+// lacks), cut after MaxTextBytes characters.
 QByteArray SheetText(const QString& text);
 
 // BOF of a worksheet (version 2, type 0x0010).
