@@ -146,6 +146,11 @@ void appendFont(QByteArray& out, std::uint16_t height, std::uint8_t style, QByte
     appendCounted(out, name);
 }
 
+void appendFormat(QByteArray& out, QByteArrayView format)
+{
+    appendCountedRecord(out, Format, format);
+}
+
 void appendHeader(QByteArray& out, QByteArrayView text)
 {
     appendCountedRecord(out, Header, text);
