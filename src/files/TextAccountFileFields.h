@@ -31,7 +31,7 @@ QString BusinessNameLine(const QString& name);
 QString BusinessNameOfLine(const QString& line);
 
 // Writes the journal fields both files share, remembering the entry number
-// and date of the line before, since the lines of an entry mostly repeat them.
+// of the line before, since the lines of an entry mostly repeat it.
 class JournalFieldWriter {
 public:
     void appendEntryNumber(QByteArray& out, const EntryNumber& id);
