@@ -1,12 +1,15 @@
 // Figures grouped by a space the Windows code page lacks (the narrow
 // no-break space of fr_FR) keep a space in the exported files, the
-// no-break space, instead of becoming "1?234?567,89".
+// no-break space, instead of becoming "1?234?567,89"; the trial balance
+// sheet holds numbers.
 
 #include "core/Tmain.h"
 #include "files/ExportText.h"
 #include "ledger/TrialBalance.h"
 #include "reports/RunningBalanceExport.h"
 #include "reports/TrialBalanceFiles.h"
+#include "reports/TrialBalanceSheet.h"
+#include "support/XlrdReadBack.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
@@ -78,6 +81,14 @@ TEST(ExportGroupingSpaces, FrenchTrialBalanceTextAndRunningBalanceSheetKeepTheir
     ASSERT_EQ(WriteTrialBalanceFile(csv, QStringLiteral("csv"), d, last), 0);
     EXPECT_TRUE(FileBytes(csv).contains(grouped)) << FileBytes(csv).toStdString();
     EXPECT_FALSE(FileBytes(csv).contains("1?234")) << FileBytes(csv).toStdString();
+    // The sheet holds the amounts as numbers, which need no grouping at all.
+    const QString trialSheet = dir.filePath(QStringLiteral("trial.xls"));
+    ASSERT_EQ(WriteTrialBalanceSheet(trialSheet, d), 0);
+    const XlrdSheet trial = ReadSheetWithXlrd(trialSheet);
+    ASSERT_TRUE(trial.failure.isEmpty()) << trial.failure.toStdString();
+    EXPECT_TRUE(trial.cells.contains(XlrdCell(7, 2, "number", XlrdNumber(1234567.89), 0, 3, "", false)))
+        << trial.cells.join('\n').toStdString();
+    EXPECT_FALSE(FileBytes(trialSheet).contains("1?234"));
 
     const Book saved = TheBook();
     Book& book = TheBook() = LedgerChartBook();
