@@ -18,7 +18,9 @@ QByteArray CsvAccountHeading();
 // The heading line of the entries, after the last account line.
 QByteArray CsvEntryHeading();
 
-// The whole file. Dates are written in the book's date style.
+// The whole file. Dates are written year-month-day ("2027-01-15") and
+// amounts with "." as the decimal point and no grouping, so the file reads
+// back the same under every regional setting; `locale` changes nothing.
 // `progress` runs before journal line 0 and then every ProgressStep lines,
 // in writing and in reading alike, so the wait window follows the journal.
 QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale = SystemLocale::current(),
@@ -29,8 +31,9 @@ enum class CsvReading { Load, Insert };
 
 // Reads a CSV account file into a new book: the chart and the journal come
 // from the file, everything else (the business name, settings, passwords,
-// groups) from the open book, whose date style reads the dates. All or
-// nothing: a line that cannot be read refuses the whole file. `fileName`
+// groups) from the open book. Dates are read as FileDateReader reads them,
+// whatever the book's date style and `locale`. All or nothing: a line that
+// cannot be read refuses the whole file, as does a date only guessed. `fileName`
 // names the file in the message about a file that is no CSV account file;
 // `today` dates the empty entry given when the file lists no entry line.
 FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
@@ -42,5 +45,5 @@ FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, con
 // file order (AccountTop one below their number), its journal the entry
 // lines in entries (empty, LastLine -1, when there is none). A file to
 // insert may lack the entry heading; one to load may not.
-FileBookResult ReadCsvContent(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                              const SystemLocale& locale = SystemLocale::current(), const FileProgress& progress = {});
+FileBookResult ReadCsvContent(const QByteArray& bytes, const QString& fileName, CsvReading reading,
+                              const FileProgress& progress = {});

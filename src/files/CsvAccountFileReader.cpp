@@ -14,9 +14,9 @@ constexpr int EntryFields = 7;
 
 class CsvAccountFileDecoder {
 public:
-    CsvAccountFileDecoder(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                          const SystemLocale& locale, const FileProgress& progress)
-        : m_bytes(bytes), m_lines(bytes), m_fileName(fileName), m_reading(reading), m_entries(dateStyle, locale),
+    CsvAccountFileDecoder(const QByteArray& bytes, const QString& fileName, CsvReading reading, FileDayMonth dayMonth,
+                          const FileProgress& progress)
+        : m_bytes(bytes), m_lines(bytes), m_fileName(fileName), m_reading(reading), m_entries(dayMonth),
           m_steps(progress, LastLineOfAtMost(PossibleJournalLines(bytes, EntryFields)))
     {
     }
@@ -55,8 +55,12 @@ public:
             return FileBookResult::refused(QStringLiteral("The file has no line \"%1\" before its entries: it is "
                                                           "not a complete CSV account file.")
                                                .arg(QLatin1String(CsvEntryHeading())));
+        if (const int line = m_entries.dates().guessedLine())
+            return RefuseLine(line, LineRefusal::because(m_entries.dates().guessedReason()));
         return finish();
     }
+
+    bool readAgainMonthFirst() const { return m_entries.dates().readAgainMonthFirst(); }
 
 private:
     // "folio,name,type" with the type code 1 to 9.
@@ -102,7 +106,7 @@ private:
                                                        "entry number, folio, account, debit, credit, details); "
                                                        "this one has %1.")
                                             .arg(count));
-        return m_entries.add({fields[1], fields[0], fields[2], fields[4], fields[5], fields[6]});
+        return m_entries.add({fields[1], fields[0], fields[2], fields[4], fields[5], fields[6], m_lines.lineNumber()});
     }
 
     FileBookResult finish()
@@ -126,17 +130,20 @@ private:
 
 } // namespace
 
-FileBookResult ReadCsvContent(const QByteArray& bytes, int dateStyle, const QString& fileName, CsvReading reading,
-                              const SystemLocale& locale, const FileProgress& progress)
+FileBookResult ReadCsvContent(const QByteArray& bytes, const QString& fileName, CsvReading reading,
+                              const FileProgress& progress)
 {
-    return CsvAccountFileDecoder(bytes, dateStyle, fileName, reading, locale, progress).decode();
+    CsvAccountFileDecoder decoder(bytes, fileName, reading, FileDayMonth::Unknown, progress);
+    FileBookResult read = decoder.decode();
+    if (read.ok() && decoder.readAgainMonthFirst())
+        return CsvAccountFileDecoder(bytes, fileName, reading, FileDayMonth::MonthFirst, progress).decode();
+    return read;
 }
 
 FileBookResult ReadCsvAccountFile(const QByteArray& bytes, const Book& open, const QString& fileName,
-                                  const SystemLocale& locale, DateValue today, const FileProgress& progress)
+                                  const SystemLocale&, DateValue today, const FileProgress& progress)
 {
-    FileBookResult read =
-        ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Load, locale, progress);
+    FileBookResult read = ReadCsvContent(bytes, fileName, CsvReading::Load, progress);
     if (!read.ok())
         return read;
     Book& book = *read.book;

@@ -41,17 +41,16 @@ void appendCsvAccounts(QByteArray& out, const Book& book, int top)
     }
 }
 
-void appendCsvJournal(QByteArray& out, const Book& book, int top, const SystemLocale& locale,
-                   const FileProgress& progress)
+void appendCsvJournal(QByteArray& out, const Book& book, int top, const FileProgress& progress)
 {
     const QHash<std::int64_t, QByteArray> names = namesByFolio(book, top);
-    JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
+    JournalFieldWriter fields;
     const std::int32_t last = LastWrittenLine(book);
     JournalSteps steps(progress, last);
     for (std::int32_t i = 0; i <= last; ++i) {
         steps.line();
         const EntryLine& line = book.Lines[std::size_t(i)];
-        fields.appendDate(out, line.LineDate);
+        JournalFieldWriter::appendDate(out, line.LineDate);
         out.append(',');
         fields.appendEntryNumber(out, book.LineId[std::size_t(i)]);
         out.append(',');
@@ -80,7 +79,7 @@ QByteArray CsvEntryHeading()
     return QByteArrayLiteral("Date,ID,AccNumber,Account,Debit,Credit,Details");
 }
 
-QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale, const FileProgress& progress)
+QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale&, const FileProgress& progress)
 {
     const int top = std::min<int>(book.AccountTop, book.chartSlots() - 1);
     QByteArray out;
@@ -90,6 +89,6 @@ QByteArray WriteCsvAccountFile(const Book& book, const SystemLocale& locale, con
     appendCsvAccounts(out, book, top);
     out.append(CsvEntryHeading());
     endCsvLine(out);
-    appendCsvJournal(out, book, top, locale, progress);
+    appendCsvJournal(out, book, top, progress);
     return out;
 }

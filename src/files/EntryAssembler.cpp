@@ -35,10 +35,10 @@ void EntryAssembler::reserve(std::size_t lines)
 LineRefusal EntryAssembler::add(const JournalLineFields& fields)
 {
     EntryLine line;
-    const std::optional<DateValue> date = m_dates.read(fields.date);
+    QString why;
+    const std::optional<DateValue> date = m_dates.read(fields.date, fields.line, why);
     if (!date)
-        return LineRefusal::because(
-            QStringLiteral("The date %1 is not a date in the book's date style.").arg(QuotedExcerpt(fields.date)));
+        return LineRefusal::because(why);
     line.LineDate = *date;
 
     const std::optional<Currency> folio = ParseFileNumber(fields.folio);

@@ -6,14 +6,13 @@
 // the entry window.
 
 #include "core/Book.h"
+#include "files/FileDates.h"
 #include "files/TextAccountFileFields.h"
 #include "files/TextAccountFileFormat.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <vector>
-
-struct SystemLocale;
 
 // The fields of one journal line as a file gives them.
 struct JournalLineFields {
@@ -23,6 +22,7 @@ struct JournalLineFields {
     QByteArrayView debit;
     QByteArrayView credit;
     QByteArrayView note;
+    int line = 0; // the line of the file, for the dates' messages
 };
 
 // An entry holds at most this many lines without a note before its note line.
@@ -30,8 +30,8 @@ constexpr int MaxLinesBeforeNote = 30;
 
 class EntryAssembler {
 public:
-    // Dates are read in the given date style of the book.
-    EntryAssembler(int dateStyle, const SystemLocale& locale) : m_dates(dateStyle, locale) {}
+    // `dayMonth`: the order of day and month of the file's year-last dates, when known.
+    explicit EntryAssembler(FileDayMonth dayMonth = FileDayMonth::Unknown) : m_dates(dayMonth) {}
 
     // Room for this many lines, when the memory is there: a file's lines
     // that cannot all be had are given room as they come.
@@ -53,6 +53,9 @@ public:
     void finish();
     // Finishes and makes the lines the book's journal (LastLine -1 when there is none).
     void finishInto(Book& book);
+
+    // The dates read, to ask after the last line whether one was only guessed.
+    const FileDateReader& dates() const { return m_dates; }
 
     const std::vector<EntryLine>& lines() const { return m_lines; }
     const std::vector<EntryNumber>& entryNumbers() const { return m_ids; }

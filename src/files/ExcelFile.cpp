@@ -27,6 +27,7 @@ int ExcelFile::CreateFile(const QString& FileName)
     m_pending.reserve(FlushSize + 1024);
     m_firstError = 0;
     m_refusedCalls = 0;
+    m_formats = 0;
     m_lastRowOffered = 0;
     if (FileName.isEmpty())
         return ErrBadFileNameOrNumber;
@@ -55,11 +56,14 @@ int ExcelFile::CloseFile()
 }
 
 int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked, std::int32_t lrow,
-                          std::int32_t lcol, const TaggedValue& Value)
+                          std::int32_t lcol, const TaggedValue& Value, int FormatIndex)
 {
     if (!m_file)
         return ErrBadFileNameOrNumber;
-    const CheckedCell cell = CellRecord(ValueType, CellFontUsed, Alignment, HiddenLocked, lrow, lcol, Value);
+    if (FormatIndex != 0 && FormatIndex >= m_formats)
+        return refuse(ExcelError::InvalidArgument);
+    const CheckedCell cell =
+        CellRecord(ValueType, CellFontUsed, Alignment, HiddenLocked, lrow, lcol, Value, FormatIndex);
     if (cell.error)
         return refuse(cell.error);
     if (cell.beyondLastRow()) {
@@ -67,6 +71,16 @@ int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int Hi
         return 0;
     }
     return append(cell.bytes);
+}
+
+int ExcelFile::AddNumberFormat(const QString& FormatText)
+{
+    if (m_file && m_formats > 63)
+        return refuse(ExcelError::InvalidArgument);
+    const int error = write(FormatRecord(FormatText));
+    if (!error)
+        ++m_formats;
+    return error;
 }
 
 int ExcelFile::SetMargin(int Margin, double MarginValue)

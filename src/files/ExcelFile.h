@@ -38,8 +38,14 @@ public:
 
     // One cell (see CellRecord). A cell below the sheet's last row is not
     // written and is not a failure: rowsLeftOut() counts those rows.
+    // FormatIndex names a format added by AddNumberFormat (0 when none was).
     [[nodiscard]] int WriteValue(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked,
-                                 std::int32_t lrow, std::int32_t lcol, const TaggedValue& Value);
+                                 std::int32_t lrow, std::int32_t lcol, const TaggedValue& Value,
+                                 int FormatIndex = 0);
+    // Adds the next number format (see FormatRecord), before the cells: the
+    // first added is format 0, which cells without a format of their own
+    // take; at most 64.
+    [[nodiscard]] int AddNumberFormat(const QString& FormatText);
     [[nodiscard]] int SetMargin(int Margin, double MarginValue);
     [[nodiscard]] int SetColumnWidth(int FirstColumn, int LastColumn, int WidthValue);
     [[nodiscard]] int SetFont(const QString& FontName, int FontHeight, int FontFormat);
@@ -69,6 +75,7 @@ private:
     QByteArray m_pending;
     int m_firstError = 0; // the first failure to write the file
     int m_refusedCalls = 0;
+    int m_formats = 0; // number formats added since CreateFile
     std::int32_t m_lastRowOffered = 0;
 };
 

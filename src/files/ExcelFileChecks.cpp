@@ -132,7 +132,7 @@ int toAttribute(int value, bool recordIndexBits, std::uint8_t& byte)
 } // namespace
 
 CheckedCell CellRecord(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked, std::int32_t lrow,
-                       std::int32_t lcol, const TaggedValue& Value)
+                       std::int32_t lcol, const TaggedValue& Value, int FormatIndex)
 {
     CheckedCell cell;
     cell.row = lrow;
@@ -148,6 +148,9 @@ CheckedCell CellRecord(int ValueType, int CellFontUsed, int Alignment, int Hidde
         return refuse(error);
     if (const int error = toAttribute(CellFontUsed, true, attributes.fontUsed))
         return refuse(error);
+    if (FormatIndex < 0 || FormatIndex > RecordIndexBits)
+        return refuse(InvalidArgument);
+    attributes.fontUsed = std::uint8_t(attributes.fontUsed | FormatIndex);
     if (const int error = toAttribute(Alignment, false, attributes.alignment))
         return refuse(error);
 
@@ -225,6 +228,16 @@ CheckedRecord FontRecord(const QString& FontName, int FontHeight, int FontFormat
     CheckedRecord record;
     BiffRecord::appendFont(record.bytes, std::uint16_t(FontHeight * 20), std::uint8_t(FontFormat),
                            BiffRecord::SheetText(FontName));
+    return record;
+}
+
+CheckedRecord FormatRecord(const QString& FormatText)
+{
+    const QByteArray text = BiffRecord::SheetText(FormatText);
+    if (FormatText.isEmpty() || FormatText.size() > BiffRecord::MaxTextBytes || text.contains('?'))
+        return refusedRecord(InvalidArgument);
+    CheckedRecord record;
+    BiffRecord::appendFormat(record.bytes, text);
     return record;
 }
 

@@ -48,9 +48,10 @@ struct CheckedCell {
 // number cell, since spreadsheet programs read integer cells unsigned);
 // 1: a number; 2: a text, cut after 255 characters; any other: nothing.
 // The attribute bytes are written as given; the low six bits of the first
-// two (a format record index this file never writes) must be 0.
+// two must be 0. FormatIndex, 0 to 63, goes into the low six bits of the
+// second: the number format of the cell (0 when the sheet sets none).
 CheckedCell CellRecord(int ValueType, int CellFontUsed, int Alignment, int HiddenLocked, std::int32_t lrow,
-                       std::int32_t lcol, const TaggedValue& Value);
+                       std::int32_t lcol, const TaggedValue& Value, int FormatIndex = 0);
 
 // Margin: one of ExcelMargin; MarginValue: inches, not negative.
 CheckedRecord MarginRecord(int Margin, double MarginValue);
@@ -58,6 +59,9 @@ CheckedRecord MarginRecord(int Margin, double MarginValue);
 CheckedRecord ColumnWidthRecord(int FirstColumn, int LastColumn, int WidthValue);
 // FontHeight: points, 1 to 1638; FontFormat: style bits 0 to 255; the name cut after 255 characters.
 CheckedRecord FontRecord(const QString& FontName, int FontHeight, int FontFormat);
+// A number format in the spreadsheet's notation ("#,##0.00;(#,##0.00)"),
+// of 1 to 255 characters of the code page.
+CheckedRecord FormatRecord(const QString& FormatText);
 // The text cut after 255 characters.
 CheckedRecord HeaderRecord(const QString& HeaderText);
 CheckedRecord FooterRecord(const QString& FooterText);

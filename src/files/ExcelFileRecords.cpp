@@ -1,6 +1,6 @@
 #include "files/ExcelFileRecords.h"
 
-#include "platform/CodePage.h"
+#include "files/ExportText.h"
 
 #include <QtEndian>
 #include <bit>
@@ -81,7 +81,7 @@ QByteArray SheetText(const QString& text)
 {
     // Every character is one byte in this code page, so cutting the bytes
     // cuts between characters.
-    QByteArray bytes = CodePage::encode(text.size() > 2 * MaxTextBytes ? text.left(2 * MaxTextBytes) : text);
+    QByteArray bytes = EncodeExportText(text.size() > 2 * MaxTextBytes ? text.left(2 * MaxTextBytes) : text);
     if (bytes.size() > MaxTextBytes)
         bytes.truncate(MaxTextBytes);
     return bytes;
@@ -144,6 +144,11 @@ void appendFont(QByteArray& out, std::uint16_t height, std::uint8_t style, QByte
     appendByte(out, style);
     appendByte(out, 0);
     appendCounted(out, name);
+}
+
+void appendFormat(QByteArray& out, QByteArrayView format)
+{
+    appendCountedRecord(out, Format, format);
 }
 
 void appendHeader(QByteArray& out, QByteArrayView text)

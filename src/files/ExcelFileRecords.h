@@ -26,6 +26,7 @@ enum : std::uint16_t {
     TopMargin = 0x0028,
     BottomMargin = 0x0029,
     PrintGridLines = 0x002B,
+    Format = 0x001E,
     Font = 0x0031,
     CodePage = 0x0042,
 };
@@ -47,7 +48,8 @@ struct CellPlace {
 };
 
 // Text as the records hold it: Windows-1252, one byte per character ("?"
-// for a character the code page lacks), cut after MaxTextBytes characters.
+// for a character the code page lacks, the no-break space for a space it
+// lacks), cut after MaxTextBytes characters.
 QByteArray SheetText(const QString& text);
 
 // BOF of a worksheet (version 2, type 0x0010).
@@ -67,6 +69,9 @@ void appendMargin(QByteArray& out, std::uint16_t recordNumber, double inches);
 void appendColumnWidth(QByteArray& out, std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint16_t width);
 // height in twentieths of a point; style: 1 bold, 2 italic, 4 underlined, 8 struck out.
 void appendFont(QByteArray& out, std::uint16_t height, std::uint8_t style, QByteArrayView name);
+// A number format ("#,##0.00"); the formats of a sheet are numbered from 0
+// in the order of their records, and a cell names its format by that number.
+void appendFormat(QByteArray& out, QByteArrayView format);
 void appendHeader(QByteArray& out, QByteArrayView text);
 void appendFooter(QByteArray& out, QByteArrayView text);
 void appendPrintGridLines(QByteArray& out, bool print);

@@ -182,10 +182,9 @@ PreparedInsertion PrepareAccountFileInsertion(const Book& open, AccountFileResul
 }
 
 PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes, const QString& fileName,
-                                      const SystemLocale& locale, const FileProgress& progress)
+                                      const SystemLocale&, const FileProgress& progress)
 {
-    FileBookResult read =
-        ReadCsvContent(bytes, open.Settings.DateStyleIndex, fileName, CsvReading::Insert, locale, progress);
+    FileBookResult read = ReadCsvContent(bytes, fileName, CsvReading::Insert, progress);
     if (!read.ok())
         return refused(read.error, read.line, read.standsAlone);
     return checked(open, std::move(*read.book), false);

@@ -35,7 +35,8 @@ PreparedInsertion PrepareAccountFileInsertion(const Book& open, AccountFileResul
 
 // A CSV account file, checked as a load checks it (the accounts alone are
 // enough). `fileName` names the file in the message about a file that is no
-// CSV account file; dates are read in the open book's date style.
+// CSV account file; dates are read as the CSV reader reads them, whatever
+// the open book's date style.
 // `progress` steps with the file's journal lines as they are read.
 PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes, const QString& fileName,
                                       const SystemLocale& locale = SystemLocale::current(),

@@ -4,7 +4,7 @@
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
-#include "platform/CodePage.h"
+#include "files/ExportText.h"
 #include "platform/StringTable.h"
 
 #include <QLineEdit>
@@ -26,7 +26,7 @@ std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& p
 
 int WriteCodePageTextFile(const QString& path, const QString& text)
 {
-    return WriteWholeFile(path, CodePage::encode(text));
+    return WriteWholeFile(path, EncodeExportText(text));
 }
 
 bool ReportExportResult(int error)

@@ -24,8 +24,8 @@ struct ExportTarget {
 std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& patterns, const QString& shownPattern,
                                             const QString& saveType);
 
-// Writes the text as the file's whole content in Windows-1252 (a character
-// the code page lacks as "?"). Returns 0 or the error number of the failure.
+// Writes the text as the file's whole content in Windows-1252 (a space the
+// code page lacks as the no-break space, another character it lacks as "?"). Returns 0 or the error number of the failure.
 [[nodiscard]] int WriteCodePageTextFile(const QString& path, const QString& text);
 
 // Shows the file-error message for a failed export. Returns whether the

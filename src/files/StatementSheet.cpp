@@ -3,12 +3,25 @@
 #include "files/JournalExcelExport.h"
 #include "platform/Twips.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FontPoints = 9;
 constexpr int LockedCell = 64;
+// The sheet's number formats: General for its texts, then its amounts'.
+constexpr int AmountFormat = 1;
 
 } // namespace
+
+QString SheetAmountFormat(const SheetAmountForm& form)
+{
+    QString shown = form.leadingZero ? QStringLiteral("#,##0") : QStringLiteral("#,###");
+    const int places = std::clamp(form.places, 0, 4);
+    if (places > 0)
+        shown += QLatin1Char('.') + QString(places, QLatin1Char('0'));
+    return form.parentheses ? shown + QStringLiteral(";(") + shown + QLatin1Char(')') : shown;
+}
 
 int SheetColumnCharacters(int pixels)
 {
@@ -16,7 +29,7 @@ int SheetColumnCharacters(int pixels)
 }
 
 StatementSheet::StatementSheet(const QString& path, const QString& fontName, const QString& businessName,
-                               const std::vector<int>& columnPixels)
+                               const std::vector<int>& columnPixels, const SheetAmountForm& amounts)
 {
     check(m_file.CreateFile(path));
     if (failed())
@@ -26,6 +39,8 @@ StatementSheet::StatementSheet(const QString& path, const QString& fontName, con
         check(m_file.SetMargin(margin, 0.5));
     for (const int format : {0, 1, 4, 3})
         check(m_file.SetFont(fontName, FontPoints, format));
+    check(m_file.AddNumberFormat(QStringLiteral("General")));
+    check(m_file.AddNumberFormat(SheetAmountFormat(amounts)));
     for (std::size_t c = 0; c < columnPixels.size(); ++c) {
         const int column = int(c) + 1;
         check(m_file.SetColumnWidth(column, column, SheetColumnCharacters(columnPixels[c])));
@@ -40,6 +55,15 @@ void StatementSheet::text(std::int32_t row, int column, SheetFont font, SheetAli
     if (failed())
         return;
     check(m_file.WriteValue(ExcelText, font, alignment, locked ? LockedCell : 0, row, column, CellText(value)));
+}
+
+void StatementSheet::amount(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked,
+                            Currency value)
+{
+    if (failed())
+        return;
+    check(m_file.WriteValue(ExcelNumber, font, alignment, locked ? LockedCell : 0, row, column,
+                            CellNumber(value.toDouble()), AmountFormat));
 }
 
 int StatementSheet::close()

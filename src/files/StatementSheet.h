@@ -3,10 +3,12 @@
 // file started with no grid lines, half-inch margins, the four fonts of the
 // program's font at 9 points (plain, bold, underlined, bold italic), the
 // column widths given in screen pixels and the business name as page header
-// and footer; then text cells; then the end. Every call's result is checked:
+// and footer; then text cells and amounts as number cells in the sheet's
+// number format, which a spreadsheet can add up; then the end. Every call's result is checked:
 // the first failure stops the sheet, leaves an older file of that name
 // whole and is what close() returns.
 
+#include "core/Currency.h"
 #include "files/ExcelFile.h"
 
 #include <QString>
@@ -22,11 +24,24 @@ int SheetColumnCharacters(int pixels);
 enum SheetFont : int { SheetPlain = 0, SheetBold = 64, SheetUnderlined = 128, SheetBoldItalic = 192 };
 enum SheetAlignment : int { SheetGeneral = 0, SheetLeft = 1, SheetCentred = 2, SheetRight = 3 };
 
+// How a sheet shows its amounts: the decimals, a "0" before the point of
+// an amount below 1, and negative amounts in parentheses rather than after "-".
+struct SheetAmountForm {
+    int places = 2; // 0 to 4
+    bool leadingZero = true;
+    bool parentheses = false;
+};
+// The number format of the form in the spreadsheet's notation, which each
+// spreadsheet shows with its own system's separators: "#,##0.00",
+// "#,###.00;(#,###.00)".
+QString SheetAmountFormat(const SheetAmountForm& form);
+
 class StatementSheet {
 public:
-    // Starts the sheet at `path`; columnPixels are the widths of columns 1, 2, ...
+    // Starts the sheet at `path`; columnPixels are the widths of columns 1,
+    // 2, ...; `amounts` is the form of the amount cells.
     StatementSheet(const QString& path, const QString& fontName, const QString& businessName,
-                   const std::vector<int>& columnPixels);
+                   const std::vector<int>& columnPixels, const SheetAmountForm& amounts = {});
     StatementSheet(const StatementSheet&) = delete;
     StatementSheet& operator=(const StatementSheet&) = delete;
 
@@ -34,6 +49,9 @@ public:
     // nothing once a call has failed.
     void text(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked,
               const QString& value);
+    // One amount: a number cell holding the exact value, shown in the
+    // sheet's amount format.
+    void amount(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked, Currency value);
 
     // Ends the sheet and puts it in place. Returns 0, or the first failure
     // of any call, in which case the target is left as it was.

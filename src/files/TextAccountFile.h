@@ -13,7 +13,9 @@
 #include <QString>
 
 // The whole file. `caption` is the main window's caption, written after the
-// version marker "m". Dates are written in the book's date style.
+// version marker "m". Dates are written year-month-day ("2027-01-15") and
+// amounts with "." as the decimal point and no grouping, so the file reads
+// back the same under every regional setting; `locale` changes nothing.
 // `progress` runs before journal line 0 and then every ProgressStep lines,
 // in writing and in reading alike, so the wait window follows the journal.
 QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
@@ -21,8 +23,9 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption,
 
 // Reads a text account file into a new book: the chart, the journal and the
 // business name come from the file, everything else (settings, passwords,
-// groups) from the open book, whose date style reads the dates. All or
-// nothing: a line that cannot be read refuses the whole file. `today`
+// groups) from the open book. Dates are read as FileDateReader reads them,
+// whatever the book's date style and `locale`. All or nothing: a line that
+// cannot be read refuses the whole file, as does a date only guessed. `today`
 // dates the empty entry given to a file whose journal holds no line.
 FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open,
                                    const SystemLocale& locale = SystemLocale::current(), DateValue today = TodayDate(),

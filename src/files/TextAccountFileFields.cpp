@@ -1,6 +1,5 @@
 #include "files/TextAccountFileFields.h"
 
-#include "core/DateStyle.h"
 #include "core/TrimSpaces.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
@@ -73,31 +72,6 @@ QString BusinessNameLine(const QString& name)
 QString BusinessNameOfLine(const QString& line)
 {
     return dashesThenBlanks(line) && line.endsWith(QLatin1Char(' ')) ? line.chopped(1) : line;
-}
-
-std::optional<DateValue> FileDateReader::read(QByteArrayView text)
-{
-    if (m_hasLast && text == QByteArrayView(m_lastText))
-        return m_lastValue;
-    const QString dateText = CodePage::decode(text).trimmed();
-    DateValue value = ParseEntryDate(dateText, m_style, m_locale);
-    // 0 also stands for "not a date": the text of day 0 itself is a date.
-    if (value == 0 && (dateText.isEmpty() || dateText != FormatEntryDate(0, m_style, m_locale)))
-        return std::nullopt;
-    m_lastText = text.toByteArray();
-    m_lastValue = value;
-    m_hasLast = true;
-    return value;
-}
-
-void FileDateWriter::append(QByteArray& out, DateValue date)
-{
-    if (!m_hasLast || date != m_lastValue) {
-        m_lastText = CodePage::encode(FormatEntryDate(date, m_style, m_locale));
-        m_lastValue = date;
-        m_hasLast = true;
-    }
-    out.append(m_lastText);
 }
 
 void JournalFieldWriter::appendEntryNumber(QByteArray& out, const EntryNumber& id)

@@ -1,17 +1,16 @@
 #pragma once
 // The journal and text fields of the text and CSV account files: the
 // cleaning of texts that the writers apply so that every file written
-// reads back the same, entry numbers, and dates in the book's date style.
+// reads back the same, and entry numbers.
 
 #include "core/Book.h"
 #include "core/DateValue.h"
+#include "files/FileDates.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
-
-struct SystemLocale;
 
 // A text as a writer puts it into a file: every line break becomes one
 // blank, NUL characters go, and with removeCommas every ",".
@@ -31,49 +30,18 @@ QByteArray FileEntryNumber(const EntryNumber& id);
 QString BusinessNameLine(const QString& name);
 QString BusinessNameOfLine(const QString& line);
 
-// Reads dates written in the book's date style, remembering the last text
-// read, since the lines of a journal mostly repeat the date before them.
-class FileDateReader {
-public:
-    FileDateReader(int style, const SystemLocale& locale) : m_style(style), m_locale(locale) {}
-    std::optional<DateValue> read(QByteArrayView text);
-
-private:
-    int m_style;
-    const SystemLocale& m_locale;
-    QByteArray m_lastText;
-    DateValue m_lastValue = 0;
-    bool m_hasLast = false;
-};
-
-// Writes dates in the book's date style, remembering the last one written.
-class FileDateWriter {
-public:
-    FileDateWriter(int style, const SystemLocale& locale) : m_style(style), m_locale(locale) {}
-    void append(QByteArray& out, DateValue date);
-
-private:
-    int m_style;
-    const SystemLocale& m_locale;
-    QByteArray m_lastText;
-    DateValue m_lastValue = 0;
-    bool m_hasLast = false;
-};
-
 // Writes the journal fields both files share, remembering the entry number
-// and date of the line before, since the lines of an entry mostly repeat them.
+// of the line before, since the lines of an entry mostly repeat it.
 class JournalFieldWriter {
 public:
-    JournalFieldWriter(int dateStyle, const SystemLocale& locale) : m_dates(dateStyle, locale) {}
-
     void appendEntryNumber(QByteArray& out, const EntryNumber& id);
-    void appendDate(QByteArray& out, DateValue date) { m_dates.append(out, date); }
+    // The date as year-month-day, the form every reader reads alike.
+    static void appendDate(QByteArray& out, DateValue date) { AppendFileDate(out, date); }
     // "debit,credit,note": the amount in the column of the line's side (none
     // for a line of no side) and the cleaned note.
     static void appendAmountsAndNote(QByteArray& out, const EntryLine& line);
 
 private:
-    FileDateWriter m_dates;
     EntryNumber m_lastId;
     QByteArray m_lastIdText;
     bool m_hasLastId = false;

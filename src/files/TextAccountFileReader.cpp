@@ -17,9 +17,9 @@ constexpr int JournalFields = 6;
 
 class TextAccountFileDecoder {
 public:
-    TextAccountFileDecoder(const QByteArray& bytes, const Book& open, const SystemLocale& locale, DateValue today,
+    TextAccountFileDecoder(const QByteArray& bytes, const Book& open, FileDayMonth dayMonth, DateValue today,
                            const FileProgress& progress)
-        : m_lines(bytes), m_open(open), m_entries(open.Settings.DateStyleIndex, locale), m_today(today),
+        : m_lines(bytes), m_open(open), m_entries(dayMonth), m_today(today),
           m_steps(progress, LastLineOfAtMost(PossibleJournalLines(bytes, JournalFields)))
     {
         m_entries.reserve(std::size_t(PossibleJournalLines(bytes, JournalFields)));
@@ -52,8 +52,12 @@ public:
                 QStringLiteral("The file has no journal section: it is not a text account file. A text account "
                                "file has a rule line of \"-\" before and after its business name, its account "
                                "types, its accounts and its column names."));
+        if (const int line = m_entries.dates().guessedLine())
+            return RefuseLine(line, LineRefusal::because(m_entries.dates().guessedReason()));
         return finish();
     }
+
+    bool readAgainMonthFirst() const { return m_entries.dates().readAgainMonthFirst(); }
 
 private:
     // "t-folio,name": the type code 1 to 9, "-", the folio, ",", the name.
@@ -81,17 +85,24 @@ private:
         return {};
     }
 
-    // "ID,Date,Account,Debit,Credit,Details"; a seventh field and beyond are not read.
+    // "ID,Date,Account,Debit,Credit,Details". The writer leaves no "," in a
+    // field, so a seventh field means a "," where none belongs (a decimal
+    // comma, say): every later field would shift, so the line is refused.
     LineRefusal readJournalLine(QByteArrayView line)
     {
         QByteArrayView fields[JournalFields + 1];
         const int count = SplitFields(line, fields, JournalFields + 1);
+        if (count > JournalFields)
+            return LineRefusal::because(QStringLiteral("A journal line has six fields separated by \",\" (entry "
+                                                       "number, date, folio, debit, credit, details); this one "
+                                                       "has more. Amounts are written with \".\" as the decimal "
+                                                       "point and no grouping."));
         if (count < JournalFields)
             return LineRefusal::because(QStringLiteral("A journal line has six fields separated by \",\" (entry "
                                                        "number, date, folio, debit, credit, details); this one "
                                                        "has %1.")
                                             .arg(count));
-        return m_entries.add({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        return m_entries.add({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], m_lines.lineNumber()});
     }
 
     FileBookResult finish()
@@ -121,8 +132,12 @@ private:
 
 } // namespace
 
-FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open, const SystemLocale& locale,
-                                   DateValue today, const FileProgress& progress)
+FileBookResult ReadTextAccountFile(const QByteArray& bytes, const Book& open, const SystemLocale&, DateValue today,
+                                   const FileProgress& progress)
 {
-    return TextAccountFileDecoder(bytes, open, locale, today, progress).decode();
+    TextAccountFileDecoder decoder(bytes, open, FileDayMonth::Unknown, today, progress);
+    FileBookResult read = decoder.decode();
+    if (read.ok() && decoder.readAgainMonthFirst())
+        return TextAccountFileDecoder(bytes, open, FileDayMonth::MonthFirst, today, progress).decode();
+    return read;
 }

@@ -47,9 +47,9 @@ void appendAccounts(QByteArray& out, const Book& book)
     }
 }
 
-void appendTextJournal(QByteArray& out, const Book& book, const SystemLocale& locale, const FileProgress& progress)
+void appendTextJournal(QByteArray& out, const Book& book, const FileProgress& progress)
 {
-    JournalFieldWriter fields(book.Settings.DateStyleIndex, locale);
+    JournalFieldWriter fields;
     const std::int32_t last = LastWrittenLine(book);
     JournalSteps steps(progress, last);
     for (std::int32_t i = 0; i <= last; ++i) {
@@ -57,7 +57,7 @@ void appendTextJournal(QByteArray& out, const Book& book, const SystemLocale& lo
         const EntryLine& line = book.Lines[std::size_t(i)];
         fields.appendEntryNumber(out, book.LineId[std::size_t(i)]);
         out.append(',');
-        fields.appendDate(out, line.LineDate);
+        JournalFieldWriter::appendDate(out, line.LineDate);
         out.append(',');
         AppendPlainDecimal(out, line.LineFolio);
         out.append(',');
@@ -68,7 +68,7 @@ void appendTextJournal(QByteArray& out, const Book& book, const SystemLocale& lo
 
 } // namespace
 
-QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const SystemLocale& locale,
+QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const SystemLocale&,
                                 const FileProgress& progress)
 {
     QByteArray out;
@@ -90,7 +90,7 @@ QByteArray WriteTextAccountFile(const Book& book, const QString& caption, const 
     out.append("ID,Date,Account,Debit,Credit,Details");
     endLine(out);
     appendRule(out);
-    appendTextJournal(out, book, locale, progress);
+    appendTextJournal(out, book, progress);
     appendRule(out);
     return out;
 }

@@ -138,10 +138,10 @@ public:
     {
         ++m_row;
         for (int column = 1; column <= 4; ++column) {
-            BalanceSheetCell cell{m_row, column, QString(), font, General, locked};
+            BalanceSheetCell cell{m_row, column, QString(), font, General, locked, std::nullopt};
             for (const BalanceSheetCell& g : given) {
                 if (g.column == column)
-                    cell = {m_row, column, g.text, g.font, g.alignment, locked};
+                    cell = {m_row, column, g.text, g.font, g.alignment, locked, g.amount};
             }
             m_cells.push_back(cell);
         }
@@ -151,7 +151,7 @@ public:
     void single(const QString& text)
     {
         ++m_row;
-        m_cells.push_back({m_row, 1, text, 1, LeftAligned, false});
+        m_cells.push_back({m_row, 1, text, 1, LeftAligned, false, std::nullopt});
     }
 
 private:
@@ -161,7 +161,13 @@ private:
 
 BalanceSheetCell Cell(int column, const QString& text, int font, int alignment)
 {
-    return {0, column, text, font, alignment, false};
+    return {0, column, text, font, alignment, false, std::nullopt};
+}
+
+// A right-aligned amount: its text for the documents, its value for the sheet.
+BalanceSheetCell AmountCell(int column, const QString& text, Currency value, int font)
+{
+    return {0, column, text, font, RightAligned, false, value};
 }
 
 } // namespace
@@ -200,14 +206,14 @@ std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& inpu
         case BalanceLineKind::ProfitRow:
             rows.row(0, false,
                      {Cell(1, line.kind == BalanceLineKind::Row ? line.name : LoadResString(204), 0, LeftAligned),
-                      Cell(2, amount, 0, RightAligned)});
+                      AmountCell(2, amount, line.amount, 0)});
             break;
         case BalanceLineKind::SectionTotal:
-            rows.row(1, false, {Cell(1, LoadResString(155), 1, LeftAligned), Cell(3, amount, 1, RightAligned)});
+            rows.row(1, false, {Cell(1, LoadResString(155), 1, LeftAligned), AmountCell(3, amount, line.amount, 1)});
             break;
         case BalanceLineKind::GrandTotal:
             rows.empty();
-            rows.row(1, false, {Cell(1, label, 1, LeftAligned), Cell(4, amount, 1, RightAligned)});
+            rows.row(1, false, {Cell(1, label, 1, LeftAligned), AmountCell(4, amount, line.amount, 1)});
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What every document of one sheet needs besides its lines.
@@ -38,6 +39,7 @@ struct BalanceSheetCell {
     int font = 0;      // font number 0 plain, 1 bold
     int alignment = 0; // 0 general, 1 left, 3 right
     bool locked = false;
+    std::optional<Currency> amount; // an amount cell: the value its text shows
     friend bool operator==(const BalanceSheetCell&, const BalanceSheetCell&) = default;
 };
 // The cells of the working-capital sheet, row by row.

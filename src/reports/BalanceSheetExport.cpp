@@ -4,13 +4,18 @@
 
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
+#include "reports/StatementCells.h"
 
 int WriteBalanceSheetExcel(const QString& path, const BalanceDocumentInput& input, const QString& fontName)
 {
-    StatementSheet sheet(path, fontName, input.businessName, BalanceSheetColumnPixels);
+    StatementSheet sheet(path, fontName, input.businessName, BalanceSheetColumnPixels,
+                         StatementSheetAmountForm(input.places));
     for (const BalanceSheetCell& cell : BalanceSheetCells(input)) {
-        sheet.text(cell.row, cell.column, cell.font == 1 ? SheetBold : SheetPlain, SheetAlignment(cell.alignment),
-                   cell.locked, cell.text);
+        const SheetFont font = cell.font == 1 ? SheetBold : SheetPlain;
+        if (cell.amount)
+            sheet.amount(cell.row, cell.column, font, SheetAlignment(cell.alignment), cell.locked, *cell.amount);
+        else
+            sheet.text(cell.row, cell.column, font, SheetAlignment(cell.alignment), cell.locked, cell.text);
     }
     return sheet.close();
 }

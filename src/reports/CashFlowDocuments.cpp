@@ -32,22 +32,22 @@ FlowColumns ShownColumns(const CashFlowGrid& grid)
     return {grid.firstShown(), grid.BoundaryCount()};
 }
 
-// The amount texts of a row, of the section totals, or of a balance line
-// (the periods shown, not the Total column), in the shown columns.
-QStringList RowValues(const CashFlowGrid& grid, const FlowSection& section, int r, FlowColumns c)
+// The amounts of a row, of the section totals, or of a balance line (the
+// periods shown, not the Total column), in the shown columns.
+std::vector<Currency> RowAmounts(const FlowSection& section, int r, FlowColumns c)
 {
-    QStringList values;
+    std::vector<Currency> values;
     FlowSection::RowReader row = section.reader(r);
     for (int k = c.first; k <= c.total; ++k)
-        values.append(grid.amount(row(k)));
+        values.push_back(row(k));
     return values;
 }
 
-QStringList ColumnValues(const CashFlowGrid& grid, const std::vector<Currency>& perColumn, int last, FlowColumns c)
+std::vector<Currency> ColumnAmounts(const std::vector<Currency>& perColumn, int last, FlowColumns c)
 {
-    QStringList values;
+    std::vector<Currency> values;
     for (int k = c.first; k <= last; ++k)
-        values.append(grid.amount(perColumn[std::size_t(k)]));
+        values.push_back(perColumn[std::size_t(k)]);
     return values;
 }
 
@@ -275,7 +275,8 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     const int count = grid.BoundaryCount();
     std::vector<int> widths{500};
     widths.resize(std::size_t(count) + 1, 120);
-    StatementSheet sheet(path, fontName, business, widths);
+    // Amounts as the statement shows them: negatives in parentheses.
+    StatementSheet sheet(path, fontName, business, widths, {std::clamp(grid.places, 0, 4), true, true});
     std::int32_t row = 0;
     // A row of locked empty cells up to column BoundaryCount, after a label.
     const auto labelRow = [&](SheetFont font, const QString& label) {
@@ -285,11 +286,11 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
         for (int column = label.isNull() ? 1 : 2; column <= count; ++column)
             sheet.text(row, column, font, SheetLeft, true, QString());
     };
-    const auto valueRow = [&](SheetFont font, const QString& label, const QStringList& values) {
+    const auto valueRow = [&](SheetFont font, const QString& label, const std::vector<Currency>& values) {
         ++row;
         sheet.text(row, 1, font, SheetLeft, true, label);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            sheet.text(row, int(i) + 2, font, SheetRight, false, values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sheet.amount(row, int(i) + 2, font, SheetRight, false, values[i]);
     };
 
     const FlowColumns c = ShownColumns(grid);
@@ -300,18 +301,18 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     ++row;
     for (int k = c.first; k <= c.total; ++k)
         sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.heading(k));
-    valueRow(SheetBold, Label(254), ColumnValues(grid, t.beginning, c.total - 1, c));
+    valueRow(SheetBold, Label(254), ColumnAmounts(t.beginning, c.total - 1, c));
     labelRow(SheetBold, Label(250));
     for (int r = 1; r <= s.inflows.count(); ++r)
-        valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], RowValues(grid, s.inflows, r, c));
-    valueRow(SheetBold, Label(251), ColumnValues(grid, t.InflowTotals, c.total, c));
+        valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], RowAmounts(s.inflows, r, c));
+    valueRow(SheetBold, Label(251), ColumnAmounts(t.InflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
     labelRow(SheetBold, Label(252));
     for (int r = 1; r <= s.outflows.count(); ++r)
-        valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], RowValues(grid, s.outflows, r, c));
-    valueRow(SheetBold, Label(253), ColumnValues(grid, t.OutflowTotals, c.total, c));
+        valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], RowAmounts(s.outflows, r, c));
+    valueRow(SheetBold, Label(253), ColumnAmounts(t.OutflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
-    valueRow(SheetBold, Label(255), ColumnValues(grid, t.ending, c.total - 1, c));
+    valueRow(SheetBold, Label(255), ColumnAmounts(t.ending, c.total - 1, c));
     return sheet.close();
 }
 

@@ -116,7 +116,7 @@ public:
     {
         ++m_row;
         for (int column = 1; column <= 4; ++column) {
-            IncomeSheetCell cell{m_row, column, font, emptyAlignment, locked, QString()};
+            IncomeSheetCell cell{m_row, column, font, emptyAlignment, locked, QString(), std::nullopt};
             for (const auto& [at, text] : filled) {
                 if (at == column) {
                     cell.text = text;
@@ -127,6 +127,8 @@ public:
         }
     }
     void empty() { row(Plain, {}); }
+    // Makes a cell of the last row an amount cell of that value.
+    void amountAt(int column, Currency value) { m_cells[m_cells.size() - 4 + std::size_t(column - 1)].amount = value; }
 
 private:
     std::vector<IncomeSheetCell>& m_cells;
@@ -167,14 +169,17 @@ std::vector<IncomeSheetCell> IncomeSheetCells(const Book& book, const IncomeLine
             break;
         case IncomeLineKind::Row:
             sheet.row(Plain, {{1, l.label}, {2, amount}});
+            sheet.amountAt(2, l.amount);
             break;
         case IncomeLineKind::Total:
             sheet.row(BoldFont, {{1, l.label}, {3, amount}});
+            sheet.amountAt(3, l.amount);
             break;
         case IncomeLineKind::Net:
             closeRevenue();
             sheet.empty();
             sheet.row(BoldFont, {{1, l.label}, {4, amount}});
+            sheet.amountAt(4, l.amount);
             break;
         }
     }

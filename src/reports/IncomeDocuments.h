@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct Book;
@@ -38,6 +39,7 @@ struct IncomeSheetCell {
     int alignment = 0;
     bool locked = false;
     QString text;
+    std::optional<Currency> amount; // an amount cell: the value its text shows
 
     friend bool operator==(const IncomeSheetCell&, const IncomeSheetCell&) = default;
 };

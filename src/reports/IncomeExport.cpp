@@ -4,17 +4,23 @@
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
 #include "reports/IncomeDocuments.h"
+#include "reports/StatementCells.h"
 
 int WriteIncomeSheet(const QString& path, const Book& book, const IncomeLines& lines, DateValue startDate,
                      DateValue endDate)
 {
     StatementSheet sheet(path, book.Settings.AppFontName.text(), book.Settings.BusinessName.text(),
-                         std::vector<int>(std::begin(IncomeSheetPixels), std::end(IncomeSheetPixels)));
+                         std::vector<int>(std::begin(IncomeSheetPixels), std::end(IncomeSheetPixels)),
+                         StatementSheetAmountForm(book.Settings.IncomeDecimals));
     for (const IncomeSheetCell& cell : IncomeSheetCells(book, lines, startDate, endDate)) {
         if (sheet.failed())
             break;
-        sheet.text(cell.row, cell.column, SheetFont(cell.font), SheetAlignment(cell.alignment), cell.locked,
-                   cell.text);
+        if (cell.amount)
+            sheet.amount(cell.row, cell.column, SheetFont(cell.font), SheetAlignment(cell.alignment), cell.locked,
+                         *cell.amount);
+        else
+            sheet.text(cell.row, cell.column, SheetFont(cell.font), SheetAlignment(cell.alignment), cell.locked,
+                       cell.text);
     }
     return sheet.close();
 }

@@ -6,7 +6,7 @@
 #include "files/CheckedSaveFile.h"
 #include "files/ExcelFile.h"
 #include "ledger/LedgerAmounts.h"
-#include "platform/CodePage.h"
+#include "files/ExportText.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -93,7 +93,7 @@ int WriteRunningBalanceCsv(const QString& path, const Book& book, const Statemen
     for (std::int32_t from = 0;; from += CsvPieceRows) {
         if (from < count)
             AppendCsvRows(piece, texts, *s.rows, from, std::min(from + CsvPieceRows, count), locale);
-        const QByteArray bytes = CodePage::encode(piece);
+        const QByteArray bytes = EncodeExportText(piece);
         if (const int error = file.write(bytes.constData(), bytes.size()))
             return error;
         piece.resize(0);

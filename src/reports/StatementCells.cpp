@@ -13,6 +13,11 @@ QString StatementAmountText(Currency amount, int places)
     return FormatAmount(amount, style, LocaleNumberChars(SystemLocale::current()));
 }
 
+SheetAmountForm StatementSheetAmountForm(int places)
+{
+    return {places, false, true};
+}
+
 QString StatementTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)
 {
     QString row = QStringLiteral("<tr>");

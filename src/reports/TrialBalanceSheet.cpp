@@ -7,7 +7,9 @@ const std::vector<int> TrialBalanceSheetPixels = {500, 100, 100};
 
 int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
 {
-    StatementSheet sheet(path, d.fontName, d.businessName, TrialBalanceSheetPixels);
+    // Amounts as the other documents show them: without sign, in the debit
+    // or the credit column.
+    StatementSheet sheet(path, d.fontName, d.businessName, TrialBalanceSheetPixels, {d.decimals, true, false});
     // Title rows: bold, the first column left and the others right; the
     // first three locked. Row 1 has a fourth empty cell.
     const QString titles[5] = {QString(), d.businessName, QString(), TrialBalanceTitle(d.asAtDate), QString()};
@@ -24,18 +26,22 @@ int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
     std::int32_t row = 7;
     for (const TrialBalanceRow& r : d.rows) {
         if (!r.balance.isZero()) {
-            const QString amount = TrialBalanceAmountText(r.balance, d.decimals);
             const bool debit = r.balance > Currency();
             sheet.text(row, 1, SheetPlain, SheetLeft, false, r.name);
-            sheet.text(row, 2, SheetPlain, SheetRight, false, debit ? amount : QString());
-            sheet.text(row, 3, SheetPlain, SheetRight, false, debit ? QString() : amount);
+            if (debit) {
+                sheet.amount(row, 2, SheetPlain, SheetRight, false, r.balance);
+                sheet.text(row, 3, SheetPlain, SheetRight, false, QString());
+            } else {
+                sheet.text(row, 2, SheetPlain, SheetRight, false, QString());
+                sheet.amount(row, 3, SheetPlain, SheetRight, false, -r.balance);
+            }
         }
         ++row;
     }
     if (!d.debitTotal.isZero()) {
         sheet.text(row, 1, SheetPlain, SheetLeft, false, LoadResString(168));
-        sheet.text(row, 2, SheetPlain, SheetRight, false, TrialBalanceAmountText(d.debitTotal, d.decimals));
-        sheet.text(row, 3, SheetPlain, SheetRight, false, TrialBalanceAmountText(d.creditTotal, d.decimals));
+        sheet.amount(row, 2, SheetPlain, SheetRight, false, d.debitTotal);
+        sheet.amount(row, 3, SheetPlain, SheetRight, false, d.creditTotal);
     }
     return sheet.close();
 }

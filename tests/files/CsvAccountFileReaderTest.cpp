@@ -103,20 +103,23 @@ TEST(CsvAccountFileReader, SkipsBlankLinesAndCutsLongEntryNumbers)
     EXPECT_EQ(result.book->LineId[0].text(), QStringLiteral("12345678901234"));
 }
 
-TEST(CsvAccountFileReader, ReadsDatesInTheOpenBooksDateStyleNotTheSystemOrder)
+TEST(CsvAccountFileReader, ReadsOlderDayMonthYearDatesInTheOrderTheFileShows)
 {
-    const std::tuple<int, SystemLocale, const char*, QDate> cases[] = {
-        {2, MonthFirstLocale(), "03/04/2023", QDate(2023, 4, 3)},
-        {6, DayFirstLocale(), "03/04/2023", QDate(2023, 3, 4)},
-        {0, MonthFirstLocale(), "3/4/2023", QDate(2023, 3, 4)},
-        {0, DayFirstLocale(), "03/04/2023", QDate(2023, 4, 3)},
+    // The first dates can be read either way; a later one settles the order
+    // for all, whatever the book's date style and the system.
+    const std::tuple<int, SystemLocale, QStringList, QDate> cases[] = {
+        {2, DayFirstLocale(), {"03/04/2023", "03/04/2023", "04/13/2023"}, QDate(2023, 3, 4)},
+        {6, MonthFirstLocale(), {"03/04/2023", "03/04/2023", "13/04/2023"}, QDate(2023, 4, 3)},
+        {0, YearFirstLocale(), {"2023-03-04", "03-04-2023", "13-04-2023"}, QDate(2023, 4, 3)},
     };
-    for (const auto& [style, locale, date, expected] : cases) {
-        const QByteArray file = csvFile({}, {QStringLiteral("%1,1,1,,1,,n").arg(QLatin1String(date))});
+    for (const auto& [style, locale, dates, expected] : cases) {
+        QStringList entries;
+        for (const QString& date : dates)
+            entries << date + QStringLiteral(",1,1,,1,,n");
         const FileBookResult result =
-            ReadCsvAccountFile(file, OpenBook(style), QStringLiteral("b.csv"), locale, TestToday);
-        ASSERT_TRUE(result.ok()) << date << ": " << result.error.toStdString();
-        EXPECT_EQ(DateToQDate(result.book->Lines[0].LineDate), expected) << style << " " << date;
+            ReadCsvAccountFile(csvFile({}, entries), OpenBook(style), QStringLiteral("b.csv"), locale, TestToday);
+        ASSERT_TRUE(result.ok()) << style << ": " << result.error.toStdString();
+        EXPECT_EQ(DateToQDate(result.book->Lines[1].LineDate), expected) << style;
     }
 }
 
@@ -165,8 +168,12 @@ TEST(CsvAccountFileReader, RefusesTheWholeFileWithAMessage)
          "Stopping, Too many comers in imported csv ENTRY line", 3},
         {"too few fields in an entry line", csvFile({}, {"15/03/2023,1,1,,1,"}),
          "Line 3 of the file cannot be read. An entry line has seven fields", 3},
-        {"entry date not a date", csvFile({}, {"2023/03/15,1,1,,1,,n"}),
-         "Line 3 of the file cannot be read. The date \"2023/03/15\"", 3},
+        {"entry date not a date", csvFile({}, {"2023/15/03,1,1,,1,,n"}),
+         "Line 3 of the file cannot be read. The date \"2023/15/03\" is not a date", 3},
+        {"entry date of a two-digit year", csvFile({}, {"15/03/23,1,1,,1,,n"}),
+         "Line 3 of the file cannot be read. The date \"15/03/23\" has a two-digit year", 3},
+        {"entry dates read either way", csvFile({}, {"01/02/2023,1,1,,1,,n", "01/02/2023,1,1,,1,,n"}),
+         "Line 3 of the file cannot be read. The date \"01/02/2023\" can be read with the day first", 3},
         {"entry folio not a number", csvFile({}, {"15/03/2023,1,x,,1,,n"}),
          "Line 3 of the file cannot be read. The folio \"x\"", 3},
         {"credit not a number", csvFile({}, {"15/03/2023,1,1,,,$5,n"}),

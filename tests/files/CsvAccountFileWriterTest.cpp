@@ -41,8 +41,8 @@ TEST(CsvAccountFileWriter, WritesTheHeadingsEverySlotAndEveryLine)
         "110.1,Caf\xE9,1",
         "400,Sales,6",
         "Date,ID,AccNumber,Account,Debit,Credit,Details",
-        "15/03/2023,12,110,Bank main, 100 ,,",
-        "15/03/2023,12,400,Sales,, 100 ,Paid in full",
+        "2023-03-15,12,110,Bank main, 100 ,,",
+        "2023-03-15,12,400,Sales,, 100 ,Paid in full",
     });
     EXPECT_EQ(WriteCsvAccountFile(smallBook(), DayFirstLocale()), expected);
 }
@@ -64,20 +64,20 @@ TEST(CsvAccountFileWriter, WritesEachEntryFieldFromTheExactValueAndCleansTexts)
     exact.LineFolio = Currency::fromRaw(1101000);
     exact.LineAmount = Currency::fromRaw(9007199254740993);
     const Case cases[] = {
-        {"debit", "1", Line(45000, DebitLine, 110, 5), "15/03/2023,1,110,Bank main, 5 ,,"},
-        {"negative credit", "1", Line(45000, CreditLine, 400, -5), "15/03/2023,1,400,Sales,,-5 ,"},
-        {"zero debit", "1", Line(45000, DebitLine, 400, 0), "15/03/2023,1,400,Sales, 0 ,,"},
-        {"no side", "1", Line(45000, 0, 400, 3), "15/03/2023,1,400,Sales,,,"},
-        {"exact folio and amount", "1", exact, "15/03/2023,1,110.1,Caf\xE9,, 900719925474.0993 ,"},
-        {"folio no account has", "1", Line(45000, DebitLine, 999, 1), "15/03/2023,1,999,, 1 ,,"},
+        {"debit", "1", Line(45000, DebitLine, 110, 5), "2023-03-15,1,110,Bank main, 5 ,,"},
+        {"negative credit", "1", Line(45000, CreditLine, 400, -5), "2023-03-15,1,400,Sales,,-5 ,"},
+        {"zero debit", "1", Line(45000, DebitLine, 400, 0), "2023-03-15,1,400,Sales, 0 ,,"},
+        {"no side", "1", Line(45000, 0, 400, 3), "2023-03-15,1,400,Sales,,,"},
+        {"exact folio and amount", "1", exact, "2023-03-15,1,110.1,Caf\xE9,, 900719925474.0993 ,"},
+        {"folio no account has", "1", Line(45000, DebitLine, 999, 1), "2023-03-15,1,999,, 1 ,,"},
         {"folio 0 names no account, not even an empty slot", "1", Line(45000, DebitLine, 0, 1),
-         "15/03/2023,1,0,, 1 ,,"},
+         "2023-03-15,1,0,, 1 ,,"},
         {"entry number without \",\", NULs and outer blanks", QStringLiteral(" 1,2") + QChar(0) + QStringLiteral("3"),
-         Line(45000, 0, 0, 0), "15/03/2023,123,0,,,,"},
+         Line(45000, 0, 0, 0), "2023-03-15,123,0,,,,"},
         {"note cleaned", "1", noted(0, QStringLiteral(" a,\r\nb") + QChar(0) + QStringLiteral(" ")),
-         "15/03/2023,1,0,,,,a b"},
+         "2023-03-15,1,0,,,,a b"},
         {"a note that cleaning empties still ends its entry", "1", noted(0, QStringLiteral(",")),
-         "15/03/2023,1,0,,,,_"},
+         "2023-03-15,1,0,,,,_"},
     };
     for (const Case& c : cases) {
         Book book = smallBook();
@@ -90,20 +90,21 @@ TEST(CsvAccountFileWriter, WritesEachEntryFieldFromTheExactValueAndCleansTexts)
     }
 }
 
-TEST(CsvAccountFileWriter, WritesDatesInTheBooksDateStyle)
+TEST(CsvAccountFileWriter, WritesDatesYearMonthDayWhateverTheBooksStyleAndTheSystem)
 {
-    const std::tuple<int, SystemLocale, const char*> cases[] = {
-        {0, MonthFirstLocale(), "3/15/2023"},
-        {0, YearFirstLocale(), "2023-03-15"},
-        {1, MonthFirstLocale(), "15/03/23"},
-        {4, DayFirstLocale(), "15-03-2023"},
-        {6, DayFirstLocale(QLatin1Char('.')), "03.15.2023"},
-        {7, DayFirstLocale(), "03-15-23"},
+    const std::tuple<int, SystemLocale, DateValue, const char*> cases[] = {
+        {0, MonthFirstLocale(), 45000, "2023-03-15"},
+        {0, DayFirstLocale(QLatin1Char('.')), 14611, "1940-01-01"},
+        {1, MonthFirstLocale(), 54969, "2050-06-30"},
+        {6, DayFirstLocale(QLatin1Char('.')), 45000, "2023-03-15"},
+        {7, YearFirstLocale(), 2, "1900-01-01"},
+        {2, DayFirstLocale(), -657434, "0100-01-01"},
     };
-    for (const auto& [style, locale, date] : cases) {
+    for (const auto& [style, locale, date, written] : cases) {
         Book book = smallBook();
         book.Settings.DateStyleIndex = std::int16_t(style);
+        book.Lines[0].LineDate = date;
         const QByteArray file = WriteCsvAccountFile(book, locale);
-        EXPECT_TRUE(file.contains("\r\n" + QByteArray(date) + ",12,110,")) << style << " " << date;
+        EXPECT_TRUE(file.contains("\r\n" + QByteArray(written) + ",12,110,")) << style << " " << written;
     }
 }

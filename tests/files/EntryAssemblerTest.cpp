@@ -21,7 +21,7 @@ LineRefusal add(EntryAssembler& entries, const Row& row)
 {
     auto column = [](const char* text) { return QByteArrayView(text == QByteArrayView(".") ? "" : text); };
     return entries.add(
-        {QByteArrayView(row.id), "15/03/2023", "110", column(row.debit), column(row.credit), QByteArrayView(row.note)});
+        {QByteArrayView(row.id), "2023-03-15", "110", column(row.debit), column(row.credit), QByteArrayView(row.note)});
 }
 
 // "D", "C" or "-" for each line, then "|" after each line with a note.
@@ -42,8 +42,7 @@ QString shape(const std::vector<EntryLine>& lines)
 
 TEST(EntryAssembler, OrdersSidesWithinEachEntryOnly)
 {
-    const SystemLocale locale = DayFirstLocale();
-    EntryAssembler entries(2, locale);
+    EntryAssembler entries;
     const Row rows[] = {
         {"1", ".", "5", ""}, {"1", ".", ".", ""},
         {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C - D, then C with the note
@@ -63,8 +62,7 @@ TEST(EntryAssembler, OrdersSidesWithinEachEntryOnly)
 
 TEST(EntryAssembler, AnEntryTooBigStopsAtItsThirtyFirstLineWithoutANote)
 {
-    const SystemLocale locale = DayFirstLocale();
-    EntryAssembler entries(2, locale);
+    EntryAssembler entries;
     for (int i = 0; i < MaxLinesBeforeNote; ++i)
         ASSERT_FALSE(add(entries, {"1", "1", ".", ""}));
     const LineRefusal refusal = add(entries, {"1", "1", ".", ""});
@@ -78,33 +76,32 @@ TEST(EntryAssembler, AnEntryTooBigStopsAtItsThirtyFirstLineWithoutANote)
 
 TEST(EntryAssembler, FinishClosesOnlyAnOpenLastEntry)
 {
-    const SystemLocale locale = DayFirstLocale();
-    EntryAssembler closed(2, locale);
+    EntryAssembler closed;
     ASSERT_FALSE(add(closed, {"1", "1", ".", "kept"}));
     closed.finish();
     EXPECT_EQ(closed.lines().back().LineNote, QStringLiteral("kept"));
 
-    EntryAssembler open(2, locale);
+    EntryAssembler open;
     ASSERT_FALSE(add(open, {"1", "1", ".", ""}));
     open.finish();
     EXPECT_EQ(open.lines().back().LineNote, QStringLiteral("_"));
 
-    EntryAssembler empty(2, locale);
+    EntryAssembler empty;
     empty.finish();
     EXPECT_TRUE(empty.lines().empty());
 }
 
 TEST(EntryAssembler, RefusesFieldsItCannotRead)
 {
-    const SystemLocale locale = DayFirstLocale();
     const std::pair<JournalLineFields, const char*> cases[] = {
-        {{"1", "15/13/2023", "1", "1", "", "n"}, "The date \"15/13/2023\" is not a date in the book's date style."},
-        {{"1", "15/03/2023", "1 1", "1", "", "n"}, "The folio \"1 1\" is not a number."},
-        {{"1", "15/03/2023", "1", "1-", "", "n"}, "The debit amount \"1-\" is not a number."},
-        {{"1", "15/03/2023", "1", "", "..", "n"}, "The credit amount \"..\" is not a number."},
+        {{"1", "2023-13-15", "1", "1", "", "n"},
+         "The date \"2023-13-15\" is not a date: dates are written year-month-day (yyyy-mm-dd)."},
+        {{"1", "2023-03-15", "1 1", "1", "", "n"}, "The folio \"1 1\" is not a number."},
+        {{"1", "2023-03-15", "1", "1-", "", "n"}, "The debit amount \"1-\" is not a number."},
+        {{"1", "2023-03-15", "1", "", "..", "n"}, "The credit amount \"..\" is not a number."},
     };
     for (const auto& [fields, message] : cases) {
-        EntryAssembler entries(2, locale);
+        EntryAssembler entries;
         const LineRefusal refusal = entries.add(fields);
         EXPECT_FALSE(refusal.stop) << message;
         EXPECT_EQ(refusal.message, QString::fromLatin1(message));
@@ -114,8 +111,7 @@ TEST(EntryAssembler, RefusesFieldsItCannotRead)
 
 TEST(EntryAssembler, LineBreaksInANoteBecomeBlanks)
 {
-    const SystemLocale locale = DayFirstLocale();
-    EntryAssembler entries(2, locale);
+    EntryAssembler entries;
     const Row rows[] = {{"1", "5", ".", ""}, {"1", ".", "5", "rent\r\nMarch\rpaid\n"}, {"2", "5", ".", "\n"}};
     for (const Row& row : rows)
         ASSERT_FALSE(add(entries, row));

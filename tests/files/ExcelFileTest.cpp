@@ -192,3 +192,27 @@ TEST_F(ExcelFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(contents(path()), "old sheet");
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("sheet.xls")});
 }
+
+TEST_F(ExcelFileTest, NumberFormatsAreNumberedInTheOrderAddedAndNamedByTheirCells)
+{
+    ExcelFile sheet;
+    ASSERT_EQ(sheet.CreateFile(path()), 0);
+    ASSERT_EQ(sheet.AddNumberFormat(QStringLiteral("General")), 0);
+    ASSERT_EQ(sheet.AddNumberFormat(QStringLiteral("#,##0.00;(#,##0.00)")), 0);
+    // Formats the sheet cannot hold, and cells naming a format not added, are refused.
+    EXPECT_EQ(sheet.AddNumberFormat(QString()), 5);
+    EXPECT_EQ(sheet.AddNumberFormat(QStringLiteral("#,##0 \u4E2D")), 5);
+    EXPECT_EQ(sheet.WriteValue(ExcelNumber, 0, 3, 0, 1, 1, CellNumber(1.5), 2), 5);
+    EXPECT_EQ(sheet.WriteValue(ExcelNumber, 0, 3, 0, 1, 1, CellNumber(1.5), 64), 5);
+    EXPECT_EQ(sheet.refusedCalls(), 4);
+    ASSERT_EQ(sheet.WriteValue(ExcelNumber, 64, 3, 0, 1, 1, CellNumber(-1234.5), 1), 0);
+    ASSERT_EQ(sheet.CloseFile(), 0);
+
+    const QByteArray general = QByteArray::fromHex("1e000800") + QByteArray("\x07General");
+    const QByteArray amounts = QByteArray::fromHex("1e001400") + QByteArray("\x13#,##0.00;(#,##0.00)");
+    // The cell's second attribute byte holds the bold font (64) and format 1.
+    QByteArray number = QByteArray::fromHex("03000f00" "0000" "0000" "00" "41" "03");
+    const double value = -1234.5;
+    number.append(reinterpret_cast<const char*>(&value), sizeof value);
+    EXPECT_EQ(contents(path()), SheetStart + general + amounts + number + SheetEnd);
+}

@@ -123,8 +123,8 @@ TEST_F(LoadMemoryTest, ABookBiggerThanTheMemoryOpensAsOutOfMemory)
     QByteArray csvFile =
         FileLines({"Folio,Account,Type", "110,Cash,1", "Date,ID,AccNumber,Account,Debit,Credit,Details"});
     for (int i = 0; i < 40; ++i) {
-        textFile += "1,01/02/2024,110, 5 ,," + note + "\r\n";
-        csvFile += "01/02/2024,1,110,Cash, 5 ,," + note + "\r\n";
+        textFile += "1,2024-02-01,110, 5 ,," + note + "\r\n";
+        csvFile += "2024-02-01,1,110,Cash, 5 ,," + note + "\r\n";
     }
     const struct {
         const char* pattern;

@@ -109,7 +109,6 @@ TEST(TextAccountFileReader, TakesTheSideFromTheAmountColumnThatIsFilled)
         {"the note line stays last whatever its side",
          {"1,15/03/2023,110,,1,", "1,15/03/2023,110,1,,n"},
          {{CreditLine, 10000}, {DebitLine, 10000}}},
-        {"a seventh field is not read", {"1,15/03/2023,110,1,,note,more"}, {{DebitLine, 10000}}},
     };
     for (const Case& c : cases) {
         const FileBookResult result = read(journalFile(c.journal));
@@ -186,29 +185,33 @@ TEST(TextAccountFileReader, SkipsBlankLinesAndReadsAnyLineEnd)
     }
 }
 
-TEST(TextAccountFileReader, ReadsDatesInTheOpenBooksDateStyle)
+TEST(TextAccountFileReader, ReadsDatesAsTheFileWritesThemWhateverTheBooksStyleAndTheSystem)
 {
+    // Year-month-day is read alike everywhere; a day-month-year date of an
+    // older file in the order the file's own dates show.
     struct Case {
         int style;
         SystemLocale locale;
-        const char* date;
-        QDate expected;
+        QStringList dates;
+        QDate expected; // of the first line
     };
     const Case cases[] = {
-        {2, MonthFirstLocale(), "03/04/2023", QDate(2023, 4, 3)}, // dd/mm/yyyy on a month-first system
-        {6, DayFirstLocale(), "03/04/2023", QDate(2023, 3, 4)},   // mm/dd/yyyy on a day-first system
-        {1, MonthFirstLocale(), "03/04/23", QDate(2023, 4, 3)},
-        {8, DayFirstLocale(), "03-04-2023", QDate(2023, 3, 4)},
-        {0, DayFirstLocale(), "03/04/2023", QDate(2023, 4, 3)}, // the system short date
-        {0, MonthFirstLocale(), "3/4/2023", QDate(2023, 3, 4)},
-        {0, YearFirstLocale(), "2023-04-03", QDate(2023, 4, 3)},
-        {2, DayFirstLocale(), "30/12/1899", QDate(1899, 12, 30)}, // day 0 is a date too
+        {2, MonthFirstLocale(), {"2023-04-03"}, QDate(2023, 4, 3)},
+        {6, DayFirstLocale(QLatin1Char('.')), {"2023-04-03"}, QDate(2023, 4, 3)},
+        {0, YearFirstLocale(), {"2023/04/03"}, QDate(2023, 4, 3)},
+        {6, MonthFirstLocale(), {"03/04/2023", "13/04/2023"}, QDate(2023, 4, 3)}, // a day above 12 tells
+        {2, DayFirstLocale(), {"03/04/2023", "04/13/2023"}, QDate(2023, 3, 4)},   // so does a month first
+        {0, DayFirstLocale(QLatin1Char('.')), {"03.04.2023", "04.13.2023"}, QDate(2023, 3, 4)},
+        {1, YearFirstLocale(), {"05-05-2023"}, QDate(2023, 5, 5)}, // day and month alike: no doubt
+        {2, DayFirstLocale(), {"30/12/1899"}, QDate(1899, 12, 30)},  // day 0 is a date too
     };
     for (const Case& c : cases) {
-        const QByteArray file = journalFile({QStringLiteral("1,%1,110,1,,n").arg(QLatin1String(c.date))});
-        const FileBookResult result = ReadTextAccountFile(file, OpenBook(c.style), c.locale, TestToday);
-        ASSERT_TRUE(result.ok()) << c.date << " style " << c.style << ": " << result.error.toStdString();
-        EXPECT_EQ(DateToQDate(result.book->Lines[0].LineDate), c.expected) << c.date << " style " << c.style;
+        QStringList journal;
+        for (const QString& date : c.dates)
+            journal << QStringLiteral("1,%1,110,1,,n").arg(date);
+        const FileBookResult result = ReadTextAccountFile(journalFile(journal), OpenBook(c.style), c.locale, TestToday);
+        ASSERT_TRUE(result.ok()) << c.dates.join(' ').toStdString() << ": " << result.error.toStdString();
+        EXPECT_EQ(DateToQDate(result.book->Lines[0].LineDate), c.expected) << c.dates.join(' ').toStdString();
     }
 }
 
@@ -285,8 +288,20 @@ TEST(TextAccountFileReader, RefusesTheWholeFileWithAMessageNamingTheLine)
          "Line 19 of the file cannot be read. The date \"32/01/2023\" is not a date", 19},
         {"no date", journalFile({"1,,110,1,,n"}), "Line 19 of the file cannot be read. The date \"\" is not a date",
          19},
-        {"date in another order", journalFile({"1,2023-03-15,110,1,,n"}),
-         "Line 19 of the file cannot be read. The date", 19},
+        {"a two-digit year", journalFile({"1,15/03/23,110,1,,n"}),
+         "Line 19 of the file cannot be read. The date \"15/03/23\" has a two-digit year", 19},
+        {"day and month either way, nothing tells",
+         journalFile({"1,2023-03-15,110,1,,n", "2,03/04/2023,110,1,,n", "3,03/04/2023,110,1,,n"}),
+         "Line 20 of the file cannot be read. The date \"03/04/2023\" can be read with the day first or with the "
+         "month first",
+         20},
+        {"day first, then month first", journalFile({"1,03/04/2023,110,1,,n", "2,13/04/2023,110,1,,n",
+                                                     "3,04/13/2023,110,1,,n"}),
+         "Line 21 of the file cannot be read. The date \"04/13/2023\" can only be read with the month first", 21},
+        {"a decimal comma shifts the fields", journalFile({"1,15.01.27,110, 1234,56 ,,"}),
+         "Line 19 of the file cannot be read. A journal line has six fields", 19},
+        {"a comma in the note", journalFile({"1,2027-01-15,110, 1234.56 ,,rent, March"}),
+         "Line 19 of the file cannot be read. A journal line has six fields", 19},
         {"journal folio not a number", journalFile({"1,15/03/2023,,1,,n"}),
          "Line 19 of the file cannot be read. The folio \"\" is not a number.", 19},
         {"debit not a number", journalFile({"1,15/03/2023,110,12abc,,n"}),

@@ -77,8 +77,8 @@ TEST(TextAccountFileWriter, WritesEverySectionLineByLine)
         WriterRule,
         "ID,Date,Account,Debit,Credit,Details",
         WriterRule,
-        "12,15/03/2023,110, 100 ,,",
-        "12,15/03/2023,400,, 0.5 ,Paid in full",
+        "12,2023-03-15,110, 100 ,,",
+        "12,2023-03-15,400,, 0.5 ,Paid in full",
         WriterRule,
     });
     EXPECT_EQ(file, expected);
@@ -103,22 +103,22 @@ TEST(TextAccountFileWriter, WritesEachJournalFieldFromTheExactValueAndCleansText
         return line;
     };
     const Case cases[] = {
-        {"debit", "1", Line(45000, DebitLine, 110, 100), "1,15/03/2023,110, 100 ,,"},
-        {"credit", "1", Line(45000, CreditLine, 110, 100), "1,15/03/2023,110,, 100 ,"},
-        {"negative amount", "1", Line(45000, DebitLine, 110, -25), "1,15/03/2023,110,-25 ,,"},
-        {"zero amount", "1", Line(45000, CreditLine, 110, 0), "1,15/03/2023,110,, 0 ,"},
-        {"no side", "1", Line(45000, 0, 110, 0), "1,15/03/2023,110,,,"},
-        {"another kind", "1", Line(45000, 7, 110, 5), "1,15/03/2023,110,,,"},
+        {"debit", "1", Line(45000, DebitLine, 110, 100), "1,2023-03-15,110, 100 ,,"},
+        {"credit", "1", Line(45000, CreditLine, 110, 100), "1,2023-03-15,110,, 100 ,"},
+        {"negative amount", "1", Line(45000, DebitLine, 110, -25), "1,2023-03-15,110,-25 ,,"},
+        {"zero amount", "1", Line(45000, CreditLine, 110, 0), "1,2023-03-15,110,, 0 ,"},
+        {"no side", "1", Line(45000, 0, 110, 0), "1,2023-03-15,110,,,"},
+        {"another kind", "1", Line(45000, 7, 110, 5), "1,2023-03-15,110,,,"},
         {"four decimals, no double", "1", with(Line(45000, DebitLine, 0, 0), 1234567, 9007199254740993),
-         "1,15/03/2023,123.4567, 900719925474.0993 ,,"},
-        {"negative folio", "1", with(Line(45000, DebitLine, 0, 0), -5000, 1), "1,15/03/2023,-0.5, 0.0001 ,,"},
+         "1,2023-03-15,123.4567, 900719925474.0993 ,,"},
+        {"negative folio", "1", with(Line(45000, DebitLine, 0, 0), -5000, 1), "1,2023-03-15,-0.5, 0.0001 ,,"},
         {"entry number trimmed, without \",\" and NULs", QStringLiteral(" 1,2") + QChar(0) + QStringLiteral("3 "),
-         Line(45000, 0, 0, 0), "123,15/03/2023,0,,,"},
-        {"note trimmed, without \",\"", "1", Line(45000, 0, 0, 0, " a, b "), "1,15/03/2023,0,,,a b"},
+         Line(45000, 0, 0, 0), "123,2023-03-15,0,,,"},
+        {"note trimmed, without \",\"", "1", Line(45000, 0, 0, 0, " a, b "), "1,2023-03-15,0,,,a b"},
         {"line breaks in a note", "1", Line(45000, 0, 0, 0, "one\r\ntwo\nthree\rfour"),
-         "1,15/03/2023,0,,,one two three four"},
-        {"a note that cleaning empties still ends its entry", "1", Line(45000, 0, 0, 0, " , "), "1,15/03/2023,0,,,_"},
-        {"NUL in a note", "1", noted(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), "1,15/03/2023,0,,,ab"},
+         "1,2023-03-15,0,,,one two three four"},
+        {"a note that cleaning empties still ends its entry", "1", Line(45000, 0, 0, 0, " , "), "1,2023-03-15,0,,,_"},
+        {"NUL in a note", "1", noted(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), "1,2023-03-15,0,,,ab"},
     };
     for (const Case& c : cases) {
         Book book = OpenBook(2);

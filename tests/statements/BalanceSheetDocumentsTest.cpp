@@ -3,11 +3,14 @@
 // name, a long amount, markup characters in names, the export types.
 
 #include "reports/BalanceSheetDocuments.h"
+#include "reports/BalanceSheetExport.h"
+#include "support/XlrdReadBack.h"
 
 #include "BalanceSheetFixtures.h"
 #include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,3 +203,20 @@ TEST_F(BalanceSheetDocumentsTest, ExportTypesOfEachLayout)
 }
 
 } // namespace
+
+TEST_F(BalanceSheetDocumentsTest, TheSheetHoldsItsAmountsAsNumbersInTheStatementsForm)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("balance.xls"));
+    ASSERT_EQ(WriteBalanceSheetExcel(path, input(BalanceLayout::WorkingCapitalLayout, 2), QStringLiteral("Arial")), 0);
+    const XlrdSheet sheet = ReadSheetWithXlrd(path);
+    ASSERT_TRUE(sheet.failure.isEmpty()) << sheet.failure.toStdString();
+    for (const QString& cell : {XlrdCell(7, 2, "number", XlrdNumber(100), 0, 3, "", false),
+                                XlrdCell(14, 4, "number", XlrdNumber(60), 1, 3, "", false),
+                                XlrdCell(25, 3, "number", XlrdNumber(260), 1, 3, "", false),
+                                XlrdCell(7, 1, "text", "Cash", 0, 1, "", false)})
+        EXPECT_TRUE(sheet.cells.contains(cell)) << cell.toStdString() << "\n" << sheet.cells.join('\n').toStdString();
+    EXPECT_EQ(sheet.numberFormats.size(), 11); // every amount of the layout
+    EXPECT_TRUE(sheet.numberFormats.contains(QStringLiteral("R14C4 #,###.00;(#,###.00)")))
+        << sheet.numberFormats.join('\n').toStdString();
+}

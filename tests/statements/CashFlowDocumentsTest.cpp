@@ -91,12 +91,16 @@ TEST(CashFlowDocuments, SheetReadsBackWithItsLabelsAndAmounts)
     EXPECT_TRUE(cells.contains(XlrdCell(2, 1, "text", "Acme Comparative Statement...", 1, 1, "", true)));
     EXPECT_TRUE(cells.contains(XlrdCell(3, 2, "text", "Apr 2014", 1, 2, "", false)));
     EXPECT_TRUE(cells.contains(XlrdCell(3, 3, "text", "Total", 1, 2, "", false)));
-    EXPECT_TRUE(cells.contains(XlrdCell(4, 2, "text", "5,000.00", 1, 3, "", false)));
+    // Amounts are number cells, shown with grouping, two decimals and
+    // negatives in parentheses.
+    EXPECT_TRUE(cells.contains(XlrdCell(4, 2, "number", XlrdNumber(5000), 1, 3, "", false)));
     EXPECT_TRUE(cells.contains(XlrdCell(6, 1, "text", "  Sales", 0, 1, "", true)));
-    EXPECT_TRUE(cells.contains(XlrdCell(6, 3, "text", "5,000.00", 0, 3, "", false)));
+    EXPECT_TRUE(cells.contains(XlrdCell(6, 3, "number", XlrdNumber(5000), 0, 3, "", false)));
     EXPECT_TRUE(cells.contains(XlrdCell(10, 1, "text", "  Rent", 0, 1, "", true)));
     EXPECT_TRUE(cells.contains(XlrdCell(13, 1, "text", "Ending Balance:", 1, 1, "", true)));
-    EXPECT_TRUE(cells.contains(XlrdCell(13, 2, "text", "3,766.00", 1, 3, "", false)));
+    EXPECT_TRUE(cells.contains(XlrdCell(13, 2, "number", XlrdNumber(3766), 1, 3, "", false)));
+    EXPECT_TRUE(sheet.numberFormats.contains(QStringLiteral("R13C2 #,##0.00;(#,##0.00)")))
+        << sheet.numberFormats.join('\n').toStdString();
     EXPECT_TRUE(sheet.widths.contains(XlrdWidth(1, 62 * 256)));
     EXPECT_TRUE(sheet.widths.contains(XlrdWidth(3, 15 * 256)));
 }

@@ -2,9 +2,12 @@
 
 #include "core/DateValue.h"
 #include "reports/IncomeDocuments.h"
+#include "reports/IncomeExport.h"
+#include "support/XlrdReadBack.h"
 #include "reports/StatementCells.h"
 #include "support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,10 +104,11 @@ TEST_F(IncomeDocuments, WorkedExampleInEveryForm)
                            "Purchases|400.00||", "Gross Profit||600.00|", "|||", "EXPENSES|||", "Rent|700.00||",
                            "Balance||700.00|", "|||", "Net Profit|||(100.00)"}));
     // A row: plain, name left and amount right; a total and the net bold.
-    EXPECT_EQ(cells[6 * 4], (IncomeSheetCell{7, 1, 0, 1, false, "Sales"}));
-    EXPECT_EQ(cells[6 * 4 + 1], (IncomeSheetCell{7, 2, 0, 3, false, "1,000.00"}));
-    EXPECT_EQ(cells[7 * 4 + 2], (IncomeSheetCell{8, 3, 64, 3, false, "1,000.00"}));
-    EXPECT_EQ(cells.back(), (IncomeSheetCell{18, 4, 64, 3, false, "(100.00)"}));
+    // Amount cells carry their value for the sheet's number cells.
+    EXPECT_EQ(cells[6 * 4], (IncomeSheetCell{7, 1, 0, 1, false, "Sales", std::nullopt}));
+    EXPECT_EQ(cells[6 * 4 + 1], (IncomeSheetCell{7, 2, 0, 3, false, "1,000.00", Currency::fromInt(1000)}));
+    EXPECT_EQ(cells[7 * 4 + 2], (IncomeSheetCell{8, 3, 64, 3, false, "1,000.00", Currency::fromInt(1000)}));
+    EXPECT_EQ(cells.back(), (IncomeSheetCell{18, 4, 64, 3, false, "(100.00)", Currency::fromInt(-100)}));
 }
 
 TEST_F(IncomeDocuments, WithoutCostOfGoodsSoldTwoEmptyRowsPrecedeTheExpenses)
@@ -163,3 +167,19 @@ TEST_F(IncomeDocuments, MarkupCharactersInNamesAreEscaped)
 }
 
 } // namespace
+
+TEST_F(IncomeDocuments, TheSheetHoldsItsAmountsAsNumbersInTheStatementsForm)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("income.xls"));
+    book.Settings.IncomeDecimals = 3;
+    ASSERT_EQ(WriteIncomeSheet(path, book, WorkedExample().lines(), start, end), 0);
+    const XlrdSheet sheet = ReadSheetWithXlrd(path);
+    ASSERT_TRUE(sheet.failure.isEmpty()) << sheet.failure.toStdString();
+    for (const QString& cell : {XlrdCell(7, 2, "number", XlrdNumber(1000), 0, 3, "", false),
+                                XlrdCell(18, 4, "number", XlrdNumber(-100), 1, 3, "", false),
+                                XlrdCell(7, 1, "text", "Sales", 0, 1, "", false)})
+        EXPECT_TRUE(sheet.cells.contains(cell)) << cell.toStdString() << "\n" << sheet.cells.join('\n').toStdString();
+    EXPECT_TRUE(sheet.numberFormats.contains(QStringLiteral("R18C4 #,###.000;(#,###.000)")))
+        << sheet.numberFormats.join('\n').toStdString();
+}

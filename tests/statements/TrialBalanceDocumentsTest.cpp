@@ -207,9 +207,13 @@ TEST_F(TrialBalanceDocumentsTest, SheetReadBack)
     ASSERT_EQ(read.fonts.size(), 4);
     EXPECT_EQ(read.fonts[1], XlrdFont(1, QStringLiteral("Arial"), 180, true, false, false, false));
     // Every cell of the sheet: title rows bold (the first three locked), a
-    // zero balance's row left empty, amounts right-aligned as text.
+    // zero balance's row left empty, amounts right-aligned as numbers, which
+    // a spreadsheet adds up, shown with grouping and the book's decimals.
     const auto cell = [](int row, int column, const char* text, int font, int align, bool locked) {
         return XlrdCell(row, column, QStringLiteral("text"), QString::fromUtf8(text), font, align, QString(), locked);
+    };
+    const auto amount = [](int row, int column, double value) {
+        return XlrdCell(row, column, QStringLiteral("number"), XlrdNumber(value), 0, 3, QString(), false);
     };
     const QStringList expected = {
         cell(1, 1, "", 1, 1, true), cell(1, 2, "", 1, 3, true), cell(1, 3, "", 1, 3, true), cell(1, 4, "", 1, 3, true),
@@ -219,13 +223,15 @@ TEST_F(TrialBalanceDocumentsTest, SheetReadBack)
         cell(4, 3, "", 1, 3, false),
         cell(5, 1, "", 1, 1, false), cell(5, 2, "", 1, 3, false), cell(5, 3, "", 1, 3, false),
         cell(6, 1, "Accounts", 1, 2, false), cell(6, 2, "Debit", 1, 2, false), cell(6, 3, "Credit", 1, 2, false),
-        cell(7, 1, "Accounts Receivable - Northern Region 40", 0, 1, false), cell(7, 2, "1,500.00", 0, 3, false),
+        cell(7, 1, "Accounts Receivable - Northern Region 40", 0, 1, false), amount(7, 2, 1500),
         cell(7, 3, "", 0, 3, false),
-        cell(9, 1, "Capital", 0, 1, false), cell(9, 2, "", 0, 3, false), cell(9, 3, "1,000.00", 0, 3, false),
-        cell(10, 1, "Sales", 0, 1, false), cell(10, 2, "", 0, 3, false), cell(10, 3, "500.50", 0, 3, false),
-        cell(11, 1, "Total", 0, 1, false), cell(11, 2, "1,500.00", 0, 3, false), cell(11, 3, "1,500.50", 0, 3, false),
+        cell(9, 1, "Capital", 0, 1, false), cell(9, 2, "", 0, 3, false), amount(9, 3, 1000),
+        cell(10, 1, "Sales", 0, 1, false), cell(10, 2, "", 0, 3, false), amount(10, 3, 500.5),
+        cell(11, 1, "Total", 0, 1, false), amount(11, 2, 1500), amount(11, 3, 1500.5),
     };
     EXPECT_EQ(read.cells, expected) << read.cells.join('\n').toStdString();
+    EXPECT_EQ(read.numberFormats, QStringList({"R7C2 #,##0.00", "R9C3 #,##0.00", "R10C3 #,##0.00", "R11C2 #,##0.00",
+                                               "R11C3 #,##0.00"}));
 }
 
 TEST_F(TrialBalanceDocumentsTest, EachExportTypeLeavesTheClipboardAlone)

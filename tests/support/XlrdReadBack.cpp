@@ -96,6 +96,11 @@ XlrdSheet ReadSheetWithXlrd(const QString& file)
             sheet.widths << XlrdWidth(o[QStringLiteral("col")].toInt() + 1, o[QStringLiteral("width")].toInt());
         else if (kind == QLatin1String("cell"))
             sheet.cells << cellLine(o);
+        else if (kind == QLatin1String("numformat"))
+            sheet.numberFormats << QStringLiteral("R%1C%2 %3")
+                                       .arg(o[QStringLiteral("row")].toInt() + 1)
+                                       .arg(o[QStringLiteral("col")].toInt() + 1)
+                                       .arg(o[QStringLiteral("format")].toString());
         else
             sheet.failure = QStringLiteral("read_xls.py printed an unknown line: ") + QString::fromUtf8(line);
     }

@@ -18,6 +18,7 @@ struct XlrdSheet {
     QStringList fonts; // "font I NAME HEIGHT bB iI uU sS" (height in twentieths of a point)
     QStringList widths; // "col C width W" (column from 1, width in 1/256 of a character)
     QStringList cells;  // XlrdCell lines, row by row
+    QStringList numberFormats; // "RrCc FORMAT" for each number cell, row by row
 };
 
 XlrdSheet ReadSheetWithXlrd(const QString& file);

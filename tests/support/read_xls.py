@@ -8,6 +8,7 @@ Usage: read_xls.py FILE
    "italic": 0|1, "underlined": 0|1, "struck": 0|1}
   {"kind": "colwidth", "col": c, "width": w}
   {"kind": "sheet", "rows": n, "cols": n, "biff": version}
+  {"kind": "numformat", "row": r, "col": c, "format": f}   (after each number cell)
 
 Rows and columns count from 0, as xlrd gives them. Exits with status 2 when
 xlrd cannot be imported and 3 when it refuses the file.
@@ -61,6 +62,9 @@ def main(path):
             emit(kind="cell", row=row, col=col, type=CELL_TYPES.get(cell.ctype, str(cell.ctype)),
                  value=cell.value, font=xf.font_index, align=xf.alignment.hor_align,
                  borders=borders, locked=xf.protection.cell_locked)
+            if cell.ctype == xlrd.XL_CELL_NUMBER:
+                fmt = book.format_map.get(xf.format_key)
+                emit(kind="numformat", row=row, col=col, format=fmt.format_str if fmt else "")
 
 
 if __name__ == "__main__":
