@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 
+class BookSession;
 struct BookSaveRequest;
 class CalanderForm;
 class ButtonUd;
@@ -41,8 +42,9 @@ enum class HelpTopic;
 class TAcount : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
-    // commandLine: the account file named on the command line, "" for none.
-    explicit TAcount(const QString& commandLine = QString(), QWidget* parent = nullptr);
+    // session: the book this window shows and changes; commandLine: the
+    // account file named on the command line, "" for none.
+    explicit TAcount(BookSession& session, const QString& commandLine = QString(), QWidget* parent = nullptr);
     ~TAcount() override;
 
     // --- Start-up and closing ----------------------------------------------
@@ -55,8 +57,8 @@ public:
     // Resets the journal to one empty entry and shows its number in JournalID.
     void NewStart();
 
-    // The unsaved-changes mark of the book.
-    bool BookChanged = false;
+    // The book shown; its changed mark is the unsaved-changes mark.
+    BookSession& session() const { return m_session; }
 
     // What ends the program once closing was agreed (tests replace it).
     void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
@@ -393,6 +395,7 @@ private:
     static constexpr int EntryCounterWidthTwips = 1470; // CELablel as designed
     void fitEntryCounter();
 
+    BookSession& m_session;
     QString m_commandLine;
     std::function<void()> m_programEnd;
     QHash<QString, QAction*> m_menuItems;

@@ -3,7 +3,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntryBalance.h"
 #include "journal/HelpTopics.h"
 #include "controls/ImageControl.h"
@@ -26,7 +26,7 @@ void ApplySumButton(ImageControl* sumButton, BalanceStatus::SumButtonChange chan
 
 void TAcount::SumEntry()
 {
-    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (totals) {
         DebitTotal = totals->debit;
         CreditTotal = totals->credit;
@@ -39,7 +39,7 @@ void TAcount::SumEntry()
 
 void TAcount::iSBalance()
 {
-    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(TheBook()), CurrentNumberChars().decimal);
+    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(m_session.book()), CurrentNumberChars().decimal);
     setStatus(status.caption, status.warning);
     if (JournalID->isEnabled())
         JournalID->setFocus();
@@ -56,7 +56,7 @@ void TAcount::CalcCompound_Click()
         return;
     // The totals are taken afresh: those of the last SumEntry may belong to
     // an entry shown before this one.
-    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (!totals)
         return;
     const SumFill fill = SumButtonFill(rowShown(DebitAccName, 1), rowShown(CreditAccName, 1),

@@ -5,7 +5,7 @@
 
 #include "core/Book.h"
 #include "core/OpenWindows.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"
 #include "statements/Balance_Sheet.h"
@@ -24,7 +24,7 @@ void TAcount::Show_Balance_Click()
 {
     if (helpModeTopic(HelpTopic::BalanceSheet))
         return;
-    if (TheBook().LastLine <= 0)
+    if (m_session.book().LastLine <= 0)
         return;
     OpenInList<Balance_Sheet>(this, OpenWindowLists().BalanceWindows, Busy::Yes,
                               [](Balance_Sheet& sheet) {

@@ -8,7 +8,7 @@
 #include "chart/ConfigAccounts.h"
 #include "chart/MoveAccounts.h"
 #include "chart/NVMainsettings.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 #include "platform/DoEvents.h"
 
@@ -40,19 +40,19 @@ void TAcount::ReplaceAccountsMenu_Click()
         return;
     MoveAccounts::Ask();
     // Whatever was done in the window, the book counts as changed.
-    markBookChanged();
+    m_session.markChanged(BookSession::Part::Entries);
 }
 
 void TAcount::SoftwareSettings_Click()
 {
     if (helpModeTopic(HelpTopic::FileConfigurations))
         return;
-    Shared().EnteredPassword.clear();
+    m_session.state().EnteredPassword.clear();
     const bool passed = AdministratorGate();
     setCursor(Qt::WaitCursor);
     DoEvents();
     if (passed)
         NVMainsettings::Open(this);
-    Shared().EnteredPassword.clear();
+    m_session.state().EnteredPassword.clear();
     unsetCursor();
 }

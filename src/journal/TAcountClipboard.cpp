@@ -6,7 +6,7 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntryClipboardText.h"
 #include "core/EntryEdits.h"
 #include "core/EntryFieldNumbers.h"
@@ -14,7 +14,7 @@
 
 void TAcount::CopyTheEntry_Click()
 {
-    const QString text = WriteEntryClipboardText(TheBook(), m_shownEntry, CurrentNumberChars().decimal);
+    const QString text = WriteEntryClipboardText(m_session.book(), m_shownEntry, CurrentNumberChars().decimal);
     Clipboard::clear();
     Clipboard::setText(text);
 }
@@ -27,12 +27,12 @@ void TAcount::PageTheEntry_Click()
             setStatus(message, true);
         return;
     }
-    Book& book = TheBook();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
     const DateValue today = EntryDateOrToday(FormatEntryDate(TodayDate()));
     const EntryBounds added = AppendEntry(book, entry.lines, today, book.Settings.AutoIncrementId == 1);
-    markBookChanged();
-    Shared().EntryFirst = added.first;
-    Shared().EntryLast = added.last;
+    m_session.state().EntryFirst = added.first;
+    m_session.state().EntryLast = added.last;
     ScrollAcc->setValueMax(book.LastLine);
     ScrollAcc->setValue(added.first);
 }

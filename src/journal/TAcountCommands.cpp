@@ -8,7 +8,8 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "journal/HelpTopics.h"
 #include "controls/ImageControl.h"
@@ -70,10 +71,10 @@ void TAcount::Command1_Click()
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::NewEntry))
         return;
-    Book& book = TheBook();
-    SharedState& shared = Shared();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
+    SharedState& shared = m_session.state();
     shared.FirstEditableLine = ComputeFirstEditableLine(book);
-    markBookChanged();
 
     // An empty or unreadable date field dates the entry today.
     const DateValue date = EntryDateOrToday(Datetext->Text());
@@ -98,7 +99,7 @@ void TAcount::CompoundEntry_Click(int Index)
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::CompoundEntries))
         return;
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const bool debit = Index == 1;
     // Lines are added only to the journal's last entry while it takes input,
     // and never beyond the 31 rows of a side.
@@ -111,9 +112,8 @@ void TAcount::CompoundEntry_Click(int Index)
     if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
-    m_shownEntry = AddCompoundLine(book, m_shownEntry, debit ? DebitLine : CreditLine);
-    Shared().EntryLast = m_shownEntry.last;
-    markBookChanged();
+    m_shownEntry = AddCompoundLine(*m_session.changeEntries(), m_shownEntry, debit ? DebitLine : CreditLine);
+    m_session.state().EntryLast = m_shownEntry.last;
     if (EntryBoxOffset > 0)
         EntryBoxOffset += CompoundRowOffsetStep;
     DrCrArrange();
@@ -138,9 +138,9 @@ void TAcount::ArUshore_Click()
         return;
     if (!AdministratorGate())
         return;
-    Book& book = TheBook();
-    markBookChanged();
-    ++Shared().ChangeCount;
+    auto change = m_session.changeEntries();
+    Book& book = *change;
+    ++m_session.state().ChangeCount;
     SetWindowPointer(this, PointerShape::Hourglass);
     DoEvents();
 
@@ -148,7 +148,7 @@ void TAcount::ArUshore_Click()
     if (removed.journalEmptied)
         NewStart();
     SetWindowPointer(this, PointerShape::Default);
-    Shared().CurrentLine = removed.showLine;
+    m_session.state().CurrentLine = removed.showLine;
     ScrollAcc->setValueMax(book.LastLine);
     ScrollAcc->setValue(removed.showLine);
     if (removed.journalEmptied) {
@@ -165,6 +165,5 @@ void TAcount::Reconcile_Click(int& Index)
         return;
     Index = Index == 1 ? 0 : 1;
     Reconcile[1]->setVisible(Index == 1);
-    if (SetEntryReconciled(TheBook(), m_shownEntry, std::uint8_t(Index)))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryReconciled(book, m_shownEntry, std::uint8_t(Index)); });
 }

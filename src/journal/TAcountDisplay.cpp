@@ -9,7 +9,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "controls/ImageControl.h"
 #include "platform/ComboMessages.h"
 #include "platform/Twips.h"
@@ -44,8 +44,8 @@ void TAcount::ScrollAcc_Change()
     EntryBoxOffset = 0;
     setStatus(QString(), false);
 
-    Book& book = TheBook();
-    SharedState& shared = Shared();
+    const Book& book = m_session.book();
+    SharedState& shared = m_session.state();
     shared.CurrentLine = ScrollAcc->Value();
     m_shownEntry = FindEntryBounds(book, shared.CurrentLine);
     shared.EntryFirst = m_shownEntry.first;
@@ -60,10 +60,13 @@ void TAcount::ScrollAcc_Change()
     DrCrArrange();
 
     // Only 1 marks a reconciled line; any other mark is cleared.
-    EntryLine& firstLine = book.Lines[first];
-    if (firstLine.LineReconciled > 1)
-        firstLine.LineReconciled = 0;
-    Reconcile[1]->setVisible(firstLine.LineReconciled == 1);
+    if (book.Lines[first].LineReconciled > 1) {
+        // Clearing a stray mark is a tidying, not a change to save.
+        auto change = m_session.changeEntries();
+        change->Lines[first].LineReconciled = 0;
+        change.keepUnmarked();
+    }
+    Reconcile[1]->setVisible(book.Lines[first].LineReconciled == 1);
 
     JournalID->setText(book.LineId[first].trimmed());
     AccNote->setText(EntryNoteText(book, m_shownEntry));
@@ -83,7 +86,7 @@ void TAcount::ScrollAcc_Change()
 
 void TAcount::DrCrArrange()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules());
 
     if (rowShown(DebitAccName, 29))
@@ -191,7 +194,7 @@ void TAcount::fitEntryCounter()
     // As wide as the longest counter of the journal needs (its last lines
     // counted as one entry), never narrower than designed; the right edge
     // stays where the layout put it.
-    const std::int32_t last = TheBook().LastLine;
+    const std::int32_t last = m_session.book().LastLine;
     const QString longest = EntryCounterCaption({last, last + 2}, LoadResString(183));
     const int width = std::max(TwipsToPixels(EntryCounterWidthTwips),
                                CELablel->fontMetrics().horizontalAdvance(longest) + CELablel->margin() * 2 + 2);

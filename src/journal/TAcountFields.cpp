@@ -9,7 +9,8 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "controls/FieldEvents.h"
 #include "controls/FieldKeys.h"
@@ -123,7 +124,7 @@ void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
         break;
     case FieldKey::Down:
         // At the last entry the shown entry is shown again.
-        ScrollAcc->setValue(m_shownEntry.last + 1 < TheBook().LastLine ? m_shownEntry.last + 1 : m_shownEntry.first);
+        ScrollAcc->setValue(m_shownEntry.last + 1 < m_session.book().LastLine ? m_shownEntry.last + 1 : m_shownEntry.first);
         break;
     case FieldKey::PageUp:
     case FieldKey::PageDown:
@@ -140,7 +141,7 @@ void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
 void TAcount::Datetext_Click()
 {
     helpModeTopic(HelpTopic::EntryDate);
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
 }
 
 void TAcount::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
@@ -162,7 +163,7 @@ void TAcount::Datetext_KeyPress(std::int16_t& KeyAscii)
 void TAcount::DateText_LostFocus()
 {
     Datetext->setForeColor(QColor(0, 0, 0));
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t first = m_shownEntry.first;
     if (Datetext->Enabled() && first >= 0 && first <= book.LastLine) {
         const DateValue stored = book.Lines[std::size_t(first)].LineDate;
@@ -172,8 +173,7 @@ void TAcount::DateText_LostFocus()
                 MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
                 date = TodayDate();
             }
-            if (SetEntryDate(book, m_shownEntry, date))
-                markBookChanged();
+            EditEntries(m_session, [&](Book& edited) { return SetEntryDate(edited, m_shownEntry, date); });
             Datetext->setText(FormatEntryDate(date));
         }
     }
@@ -184,8 +184,7 @@ void TAcount::DateText_LostFocus()
 
 void TAcount::AccNote_Change()
 {
-    if (SetEntryNote(TheBook(), m_shownEntry, AccNote->text()))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryNote(book, m_shownEntry, AccNote->text()); });
 }
 
 void TAcount::AccNote_GotFocus()
@@ -219,8 +218,7 @@ void TAcount::JournalID_KeyUp(std::int16_t& KeyCode)
     const int caret = JournalID->cursorPosition();
     JournalID->setText(JournalID->text().toUpper());
     JournalID->setCursorPosition(caret);
-    if (SetEntryNumber(TheBook(), m_shownEntry, JournalID->text()))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryNumber(book, m_shownEntry, JournalID->text()); });
 }
 
 // --- Before a command ---------------------------------------------------------------
@@ -265,5 +263,5 @@ std::int32_t TAcount::rowLine(bool debit, int row) const
 
 void TAcount::markBookChanged()
 {
-    BookChanged = true;
+    m_session.markChanged(BookSession::Part::Entries);
 }

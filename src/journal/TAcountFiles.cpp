@@ -15,7 +15,7 @@
 #include "core/FileErrors.h"
 #include "core/OpenWindows.h"
 #include "core/Passit.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/WaitScreen.h"
 #include "files/AccountFileForms.h"
 #include "files/LoadSave.h"
@@ -69,7 +69,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     if (helpModeTopic(HelpTopic::OpeningFile) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     const QString targetBefore = shared.TargetFileName;
     const auto keepOpenBook = [&] { shared.TargetFileName = targetBefore; };
 
@@ -90,7 +90,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     }
 
     // No changed book is replaced without the question; No keeps it.
-    if (BookChanged && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
+    if (m_session.isChanged() && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         return keepOpenBook();
 
     const BookOpenForm& form = OpenFormOfPattern(pattern);
@@ -102,7 +102,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     AccountFileLoadResult loaded;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Loading);
-        loaded = form.read(path, TheBook(), TodayDate(), StepProgress);
+        loaded = form.read(path, m_session.book(), TodayDate(), StepProgress);
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
@@ -141,21 +141,20 @@ bool TAcount::closeWindowsShowingBook()
 // `path` is the account file the book now belongs to; "" for none.
 void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
 {
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     // Nothing is written through the rows while they still show the old journal.
     m_shownEntry = {0, 1};
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
 
-    TheBook() = std::move(book);
-    const std::int32_t lastLine = TheBook().LastLine;
+    m_session.replaceBook(std::move(book), path);
+    const std::int32_t lastLine = m_session.book().LastLine;
     shared.AccountFilePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     shared.CurrentLine = 0;
     shared.EntryFirst = 0;
     shared.EntryLast = 0;
     shared.FirstEditableLine = lastLine;
     shared.ProgressStep = ProgressStepFor(lastLine);
-    BookChanged = false;
     // A file that may not be written is not saved over; Save As stays.
     menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
 
@@ -174,16 +173,18 @@ void TAcount::settleBookFontName()
 {
     // A font that is not installed gives way to the one the window really
     // shows, and the book takes that font's name.
-    TaggedText& fontName = TheBook().Settings.AppFontName;
     QFont font = Form->font();
-    if (!fontName.text().isEmpty())
-        font.setFamily(fontName);
-    fontName = QFontInfo(font).family();
+    if (!m_session.book().Settings.AppFontName.text().isEmpty())
+        font.setFamily(m_session.book().Settings.AppFontName);
+    // Part of taking the book in, not a change to save.
+    auto change = m_session.changeSettings();
+    change->Settings.AppFontName = QFontInfo(font).family();
+    change.keepUnmarked();
 }
 
 void TAcount::applyBookFont()
 {
-    const QString fontName = TheBook().Settings.AppFontName;
+    const QString fontName = m_session.book().Settings.AppFontName;
     if (fontName.isEmpty())
         return;
     // Rows made later take the font when they are made.
@@ -222,7 +223,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
@@ -244,7 +245,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     {
         const ScopedWaitScreen wait(this, WaitActivity::Saving);
         GL[7]->setText(LoadResString(287));
-        saved = form->write(TheBook(), saveRequest(path), StepProgress);
+        saved = form->write(m_session.book(), saveRequest(path), StepProgress);
     }
     GL[7]->clear();
     if (!saved.ok())
@@ -254,6 +255,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     // Only the whole book, written completely, becomes the open account file.
     if (form->accountFile) {
         shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
-        BookChanged = false;
+        m_session.setFileName(path);
+        m_session.markSaved();
     }
 }

@@ -6,7 +6,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
 #include "platform/StringTable.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntrySearch.h"
 #include "controls/EventHook.h"
 #include "controls/FieldEvents.h"
@@ -98,8 +98,8 @@ void TAcount::Text1_KeyPress(std::int16_t& KeyAscii)
     if (KeyAscii != KeyEnter)
         return;
     const QString typed = Text1->text();
-    if (const std::optional<std::int32_t> line = FindEntryNumber(TheBook(), typed)) {
-        Shared().EntryFirst = *line;
+    if (const std::optional<std::int32_t> line = FindEntryNumber(m_session.book(), typed)) {
+        m_session.state().EntryFirst = *line;
         ScrollAcc->setValue(*line);
     } else {
         // The label keeps its colour.
@@ -113,7 +113,7 @@ void TAcount::SearchMenu_Click(int Index)
         return;
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
-    Shared().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
+    m_session.state().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
     Find_Entry::ShowFind();
 }
 
@@ -121,7 +121,7 @@ void TAcount::JournalID_DblClick()
 {
     if (helpModeTopic(HelpTopic::EntryNumber))
         return;
-    Shared().SearchMode = SearchNumbers;
+    m_session.state().SearchMode = SearchNumbers;
     Find_Entry::ShowFind();
 }
 
@@ -129,7 +129,7 @@ void TAcount::AccNote_DblClick()
 {
     if (helpModeTopic(HelpTopic::Notes))
         return;
-    Shared().SearchMode = SearchNotes;
+    m_session.state().SearchMode = SearchNotes;
     Find_Entry::ShowFind();
 }
 
@@ -139,8 +139,8 @@ void TAcount::SearchMenu2_Click(int Index)
         if (helpModeTopic(HelpTopic::UnbalancedEntries))
             return;
         // The unbalanced-entries journal reads these when it becomes active.
-        Shared().FindPending = 1;
-        Shared().SearchMode = SearchUnbalanced;
+        m_session.state().FindPending = 1;
+        m_session.state().SearchMode = SearchUnbalanced;
         GeneralJournal* journal = GeneralJournal::SearchJournal();
         journal->setWindowTitle(LoadResString(304));
         TintWindow(journal, UnbalancedTint);
@@ -154,7 +154,7 @@ void TAcount::SearchMenu2_Click(int Index)
         return;
     SetWindowPointer(this, PointerShape::Hourglass);
     DoEvents();
-    if (const std::optional<std::int32_t> line = BalancePointLine(TheBook()))
+    if (const std::optional<std::int32_t> line = BalancePointLine(m_session.book()))
         ScrollAcc->setValue(*line);
     SetWindowPointer(this, PointerShape::Default);
 }

@@ -5,7 +5,7 @@
 #include "journal/TAcount.h"
 
 #include "core/BusyDisplay.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 #include "statements/Income_Statement.h"
 
@@ -22,7 +22,7 @@ void TAcount::IncomeStatement_Click()
 {
     if (helpModeTopic(HelpTopic::IncomeStatement))
         return;
-    if (TheBook().LastLine <= 0)
+    if (m_session.book().LastLine <= 0)
         return;
     BusyDisplay busy(this);
     Income_Statement::Unload();

@@ -7,7 +7,7 @@
 #include "files/InvoiceEmail.h"
 #include "files/InvoicePrint.h"
 #include "core/BusyDisplay.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 
 #include <QAction>
@@ -28,12 +28,12 @@ void TAcount::Invoice_Click()
         return;
     const BusyDisplay busy(this);
     const EntryBounds entry = shownEntry();
-    PrintInvoice(TheBook(), entry.first, entry.last);
+    PrintInvoice(m_session.book(), entry.first, entry.last);
 }
 
 void TAcount::EmailInvoice_Click()
 {
     const BusyDisplay busy(this);
     const EntryBounds entry = shownEntry();
-    EmailInvoice(TheBook(), entry.first, entry.last, windowTitle());
+    EmailInvoice(m_session.book(), entry.first, entry.last, windowTitle());
 }

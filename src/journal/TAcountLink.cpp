@@ -4,7 +4,7 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/ToolbarBand.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 
 #include <QPushButton>
 
@@ -12,8 +12,8 @@
 
 void TAcount::showJournalLine(std::int32_t line)
 {
-    ScrollAcc->setValueMax(TheBook().LastLine);
-    ScrollAcc->setValue(std::clamp(line, 0, std::max(TheBook().LastLine, 0)));
+    ScrollAcc->setValueMax(m_session.book().LastLine);
+    ScrollAcc->setValue(std::clamp(line, 0, std::max(m_session.book().LastLine, 0)));
 }
 
 std::int32_t TAcount::shownJournalLine() const

@@ -14,7 +14,7 @@
 #include "core/EntryRules.h"
 #include "core/FileErrors.h"
 #include "core/HelpMode.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/LoadSave.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
@@ -41,23 +41,23 @@ void TAcount::connectPeriodClose()
 
 void TAcount::Brought_Forward_Click()
 {
-    if (TheBook().LastLine < 2)
+    if (m_session.book().LastLine < 2)
         return;
     // No balance anywhere: the journal starts again from one empty entry.
     closePeriod(HelpTopic::BroughtForward, EmptyClose::NewStart,
-                [] { return BringBalancesForward(TheBook(), TodayDate()); });
+                [this] { return BringBalancesForward(m_session.book(), TodayDate()); });
 }
 
 void TAcount::BalBForword_Click()
 {
     // Nothing to write: the journal stays as it was.
-    const bool closed = closePeriod(HelpTopic::CarriedOver, EmptyClose::KeepJournal, [] {
+    const bool closed = closePeriod(HelpTopic::CarriedOver, EmptyClose::KeepJournal, [this] {
         // Set while the net of every line is taken, and false again on every way out.
-        const QScopedValueRollback<bool> carrying(Shared().CarryForwardRun, true);
-        return CarryAccountsOver(TheBook());
+        const QScopedValueRollback<bool> carrying(m_session.state().CarryForwardRun, true);
+        return CarryAccountsOver(m_session.book());
     });
     if (closed)
-        Shared().NetProfit = Currency();
+        m_session.state().NetProfit = Currency();
 }
 
 bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild)
@@ -71,7 +71,7 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     // Folio 1 would take the difference of an unbalanced journal in
     // silence: the user decides first, and No leaves everything as it was.
     if (!HelpModeOn()) {
-        const std::optional<QString> question = UnbalancedJournalQuestion(TheBook(), CurrentNumberChars().decimal);
+        const std::optional<QString> question = UnbalancedJournalQuestion(m_session.book(), CurrentNumberChars().decimal);
         if (question && MsgBox(*question, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation) != vbYes)
             return false;
     }
@@ -102,20 +102,20 @@ bool TAcount::periodCloseMayGoOn(HelpTopic topic)
     // stays open and nothing changes.
     if (!closeWindowsShowingBook())
         return false;
-    markBookChanged();
+    m_session.markChanged(BookSession::Part::Entries);
     if (helpModeTopic(topic))
         return false;
-    const bool asks = !TheBook().Settings.AdminPassword.text().isEmpty();
+    const bool asks = !m_session.book().Settings.AdminPassword.text().isEmpty();
     if (!AdministratorGate())
         return false;
     if (asks)
-        Shared().EnteredPassword.clear();
+        m_session.state().EnteredPassword.clear();
     return true;
 }
 
 void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty)
 {
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     // The book now has no file: Save asks for a new name.
     shared.AccountFilePath.clear();
     shared.TargetFileName.clear();
@@ -127,7 +127,8 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     m_shownEntry = {0, 1};
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
-    Book& book = TheBook();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
     if (journal) {
         book.Lines = std::move(journal->Lines);
         book.LineId = std::move(journal->LineId);

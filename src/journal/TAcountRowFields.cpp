@@ -7,7 +7,8 @@
 
 #include "core/ComboAutoComplete.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "core/EntryFieldNumbers.h"
 #include "controls/FieldKeys.h"
@@ -82,10 +83,9 @@ void TAcount::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
     if (!box->isModified())
         return;
     box->setModified(false);
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
-    if (SetLineFolio(book, rowLine(debit, row), folio))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
     SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
 }
 
@@ -96,7 +96,7 @@ void TAcount::folioLostFocus(bool debit, int row)
     const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
     const Currency folio = ReadFolioText(text, CurrentNumberChars().decimal);
     // The folio stays in the line; the label keeps its colour.
-    if (!folio.isZero() && AccountNameByFolio(TheBook(), folio).isEmpty())
+    if (!folio.isZero() && AccountNameByFolio(m_session.book(), folio).isEmpty())
         GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(291));
 }
 
@@ -168,7 +168,7 @@ void TAcount::accountNameChosen(bool debit, int row)
 {
     const auto k = std::size_t(row);
     (debit ? DebitAmountText : CreditAmountText).at(k)->deselect();
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = rowLine(debit, row);
     if (line < 0 || line > book.LastLine)
         return;
@@ -180,8 +180,7 @@ void TAcount::accountNameChosen(bool debit, int row)
     const Currency folio = FolioByAccountName(book, name);
     if (folio.isZero())
         return;
-    if (SetLineFolio(book, line, folio))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, line, folio); });
     (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules()));
 }
 
@@ -255,11 +254,10 @@ void TAcount::commitAmount(bool debit, int row)
     box->setModified(false);
     const NumberChars chars = CurrentNumberChars();
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = rowLine(debit, row);
     if (amount.kind == AmountReading::Amount) {
-        if (SetLineAmount(book, line, amount.value))
-            markBookChanged();
+        EditEntries(m_session, [&](Book& edited) { return SetLineAmount(edited, line, amount.value); });
     } else if (amount.kind == AmountReading::Negative && line >= 0 && line <= book.LastLine) {
         // A negative amount (pasted: the minus key is refused) is not taken.
         box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules()));

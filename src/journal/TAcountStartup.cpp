@@ -10,7 +10,7 @@
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "core/NewBook.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "controls/EtchedFrame.h"
 #include "journal/StartupValues.h"
 #include "platform/Twips.h"
@@ -58,7 +58,8 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-TAcount::TAcount(const QString& commandLine, QWidget* parent) : QMainWindow(parent), m_commandLine(commandLine)
+TAcount::TAcount(BookSession& session, const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_commandLine(commandLine)
 {
     // Ending closes every window at once, without their own closing steps.
     m_programEnd = [] { QCoreApplication::exit(0); };
@@ -83,7 +84,7 @@ TAcount::~TAcount()
 void TAcount::Form_Initialize()
 {
     // Qt scales for high-DPI screens itself: 15 twips are one logical pixel.
-    Shared().DpiScale = 1.0;
+    m_session.state().DpiScale = 1.0;
 }
 
 void TAcount::Form_Load()
@@ -95,7 +96,7 @@ void TAcount::Form_Load()
 
     // The new book: groups, chart, settings and one empty entry. The font of
     // the window's texts follows the help window's design font.
-    TheBook() = MakeNewBook(locale, today, HelpWindowFontName);
+    m_session.replaceBook(MakeNewBook(locale, today, HelpWindowFontName));
     QFont font = QApplication::font();
     font.setPointSize(8);
     Form->setFont(font);
@@ -106,7 +107,7 @@ void TAcount::Form_Load()
     drawToolbarGradient();
     setTabOrderOfFields();
 
-    QFont appFont(TheBook().Settings.AppFontName.text(), 8);
+    QFont appFont(m_session.book().Settings.AppFontName.text(), 8);
     CELablel->setFont(appFont);
     GroupBu->setFont(appFont);
 
@@ -114,15 +115,15 @@ void TAcount::Form_Load()
     restoreWindowWidth();
     applyTexts();
     tintSecondCopy();
-    Shared().PrintTextScale = 1.0f;
+    m_session.state().PrintTextScale = 1.0f;
     fitHeightToEntryPanel();
     placeFieldLabels();
     NewStart();
 
     setWindowTitle(BaseCaption());
     const LocaleSeparators separators = SeparatorsFromLocale(locale);
-    Shared().ThousandSep = QString(separators.thousand);
-    Shared().DecimalSep = QString(separators.decimal);
+    m_session.state().ThousandSep = QString(separators.thousand);
+    m_session.state().DecimalSep = QString(separators.decimal);
     GL[8]->setText(CurrencyLabel(locale));
     GL[9]->setText(GL[8]->text());
     GL[8]->resize(GL[8]->sizeHint().width(), GL[8]->height());
@@ -133,7 +134,7 @@ void TAcount::Form_Load()
     layout()->activate();
     Form_Resize();
     // The scroller covers exactly the journal and shows its first entry.
-    ScrollAcc->setValueMax(TheBook().LastLine);
+    ScrollAcc->setValueMax(m_session.book().LastLine);
     ScrollAcc->Refresh();
     ScrollAcc->setValue(0);
 
@@ -175,9 +176,9 @@ void TAcount::openCommandLineFile()
         return;
     // The path becomes the open account file only when the file loads; a
     // file that cannot be read is reported and the new book stays.
-    Shared().TargetFileName = path;
+    m_session.state().TargetFileName = path;
     LoadAccFile(2);
-    setWindowTitle(FileCaption(Shared().AccountFilePath));
+    setWindowTitle(FileCaption(m_session.state().AccountFilePath));
     // The load's wait window was unloaded as a child of this window and
     // waits to be deleted. The window's first show walks its children and
     // handles events on the way; were the wait window deleted then, the
@@ -187,8 +188,14 @@ void TAcount::openCommandLineFile()
 
 void TAcount::NewStart()
 {
-    JournalID->setText(NewStartJournal(TheBook(), TodayDate()));
-    Shared().EntryLast = 1;
+    {
+        // Starting afresh is not itself a change to save: a new book is
+        // none, and the commands that start afresh mark the book themselves.
+        auto change = m_session.changeEntries();
+        JournalID->setText(NewStartJournal(*change, TodayDate()));
+        change.keepUnmarked();
+    }
+    m_session.state().EntryLast = 1;
     // The rows show lines of the old journal until the entry is shown again:
     // nothing may be written through them.
     m_shownEntry = {0, 1};
@@ -198,14 +205,14 @@ void TAcount::NewStart()
 
 void TAcount::FillAccountLists()
 {
-    m_accountNames->setStringList(TheBook().AccountList);
+    m_accountNames->setStringList(m_session.book().AccountList);
 }
 
 void TAcount::Form_Unload(bool& cancel)
 {
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
-    if (BookChanged && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
+    if (m_session.isChanged() && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         cancel = true;
 }
 

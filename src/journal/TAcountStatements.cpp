@@ -7,7 +7,7 @@
 #include "core/BusyDisplay.h"
 #include "core/DateStyle.h"
 #include "core/OpenWindows.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 #include "statements/Trial_Balance.h"
 
@@ -24,7 +24,7 @@ void TAcount::TrialBalance_Click()
 {
     if (helpModeTopic(HelpTopic::TrialBalance))
         return;
-    if (TheBook().LastLine <= 0)
+    if (m_session.book().LastLine <= 0)
         return;
     BusyDisplay busy(this);
     SingleWindows().unload<Trial_Balance>();

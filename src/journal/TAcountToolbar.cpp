@@ -7,7 +7,7 @@
 
 #include "controls/ButtonUd.h"
 #include "core/BandGradient.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
 #include "controls/ToolbarBand.h"
@@ -43,7 +43,7 @@ void TAcount::drawToolbarGradient()
     const int bandWidth = screen ? screen->geometry().width() : width();
     ButtonBar->resize(bandWidth, ButtonBar->height());
     const std::uint32_t background = WindowsColour(Form->palette().color(QPalette::Window));
-    StoreGradientColours(Shared().GradientColours, BandGradientRows(background, ButtonBar->height()));
+    StoreGradientColours(m_session.state().GradientColours, BandGradientRows(background, ButtonBar->height()));
     ButtonBar->drawGradient(bandWidth, ButtonBar->height(), background);
 }
 

@@ -30,7 +30,7 @@ void MainWindowTest::TearDown()
 
 TAcount& MainWindowTest::open(const QString& commandLine)
 {
-    window = std::make_unique<TAcount>(commandLine);
+    window = std::make_unique<TAcount>(ProgramSession(), commandLine);
     window->setProgramEnd([this] { ++programEnds; });
     return *window;
 }

@@ -3,6 +3,7 @@
 // (it counts instead), and every test starts with no message shown, no
 // second copy running and no stored window size.
 
+#include "core/BookSession.h"
 #include "journal/TAcount.h"
 
 #include <QPoint>

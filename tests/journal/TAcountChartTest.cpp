@@ -62,7 +62,7 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     QTest::keyClicks(editor->RenameAccount[5], QStringLiteral("Wages"));
     editor->Folio[5]->setFocus();
     QTest::keyClicks(editor->Folio[5], QStringLiteral("600"));
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(w.DebitAccName[0]->count(), 4) << "the boxes change only when the editor closes";
     ASSERT_TRUE(editor->close());
     EXPECT_EQ(w.DebitAccName[0]->count(), 6);
@@ -80,7 +80,7 @@ TEST_F(TAcountChart, InHelpModeTheOpenersOnlyExplain)
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::MoveAccount).title);
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
@@ -88,7 +88,7 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
     TAcount& w = open();
     showBook(TypedBook(), 0);
     for (const int answer : {int(vbNo), int(vbYes)}) {
-        w.BookChanged = false;
+        w.session().markSaved();
         MessageSeam::answerNextModal([](QWidget* window) {
             auto* move = qobject_cast<MoveAccounts*>(window);
             EXPECT_NE(move, nullptr);
@@ -101,7 +101,7 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
         });
         MessageSeam::answerNext(answer);
         w.menuItem(QStringLiteral("ReplaceAccountsMenu"))->trigger();
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(answer == vbYes ? 104 : 103));
     }
 }

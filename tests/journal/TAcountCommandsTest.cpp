@@ -101,7 +101,7 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         EXPECT_EQ(after.Lines[5].LineNote, "_");
         EXPECT_EQ(after.Lines[4].LineDate, TodayDate());
         EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(TodayDate()));
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_TRUE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
         EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
         EXPECT_EQ(w.GL[7]->text(), "The Accounts are balanced");
@@ -147,7 +147,7 @@ TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
     w.AccNote->setText(QStringLiteral("rent"));
     QTest::keyClick(w.AccNote, Qt::Key_S);
     ASSERT_EQ(TheBook().Lines[3].LineNote, "rents");
-    w.BookChanged = false;
+    w.session().markSaved();
 
     w.CompoundEntry_Click(1);
     const Book& book = TheBook();
@@ -159,7 +159,7 @@ TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
     EXPECT_EQ(w.debitRowLine(1), 3);
     EXPECT_EQ(w.creditRowLine(0), 4);
     EXPECT_TRUE(w.DebitFolio[1]->isVisibleTo(w.eBox));
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(w.CELablel->text(), "Entry 2 - 3");
 
     // Typing into the new row writes its own line.
@@ -225,7 +225,7 @@ TEST_F(EntryCommands, TheSumButtonNeverWritesIntoAReadOnlyEntry)
     w.CalcCompound_Click();
     EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
     EXPECT_EQ(w.CreditAmountText[0]->text(), "");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
@@ -252,7 +252,7 @@ TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
         EXPECT_EQ(Numbers(TheBook()), QString::fromLatin1(c.numbers));
         EXPECT_EQ(w.ScrollAcc->ValueMax(), TheBook().LastLine);
         EXPECT_EQ(Shared().ChangeCount, changes + 1);
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(MessageSeam::modalsShown(), 0); // no administrator password, no prompt
     }
     // The fresh entry is dated today, empty, and takes compound lines.
@@ -290,7 +290,7 @@ TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
         w.ArUshore_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), c.prompted ? 1 : 0);
         EXPECT_EQ(TheBook().LastLine, c.deleted ? 3 : 5);
-        EXPECT_EQ(w.BookChanged, c.deleted);
+        EXPECT_EQ(w.session().isChanged(), c.deleted);
         EXPECT_EQ(Shared().EnteredPassword, c.prompted ? "" : "file");
     }
 }
@@ -313,7 +313,7 @@ TEST_F(EntryCommands, ReconcileTogglesEveryLineOfTheEntryEvenReadOnly)
         EXPECT_EQ(TheBook().Lines[k].LineReconciled, 1);
     EXPECT_EQ(TheBook().Lines[1].LineReconciled, 0);
     EXPECT_TRUE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 
     w.Reconcile_Click(Index);
     EXPECT_EQ(Index, 0);
@@ -332,7 +332,7 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
     w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
     EXPECT_EQ(Clipboard::text(),
               "101\t\tAccount 1\t5\t\r\n102\t\tAccount 2\t7.5\t\r\n\t103\tAccount 3\t12.5\tstock\r\nNV");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 
     w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
     const Book& after = TheBook();
@@ -348,7 +348,7 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
         EXPECT_EQ(after.LineId[7 + k].trimmed(), "8"); // one more than the entry before it
     }
     EXPECT_EQ(w.AccNote->text(), "stock");
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 }
 
 TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
@@ -378,5 +378,5 @@ TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
         EXPECT_EQ(TheBook().Lines, before.Lines);
         EXPECT_EQ(w.GL[7]->text().isEmpty(), !c.message) << c.text.left(20).toStdString();
     }
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }

@@ -107,7 +107,7 @@ TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
         EXPECT_EQ(TheBook().Lines[3].LineFolio, Currency::fromDouble(c.folio));
         EXPECT_EQ(w.CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
         EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(101)); // the other side is left alone
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
 
     EXPECT_EQ(TheBook().Lines, shown.Lines);
     EXPECT_EQ(TheBook().LineId, shown.LineId);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
         EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.amount));
         EXPECT_EQ(w.GL[7]->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(StatusColour(w), c.amount == 10 ? Black : Red);
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
     EXPECT_EQ(TheBook().Lines[2].LineDate, june5);
     EXPECT_EQ(TheBook().Lines[3].LineDate, june5);
     EXPECT_EQ(TheBook().Lines[1].LineDate, 45000);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 
     Retype(box, QStringLiteral("32/13/2020"));
     w.DateText_LostFocus();
@@ -319,7 +319,7 @@ TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
         EXPECT_EQ(w.shownEntry(), c.after);
     }
     EXPECT_EQ(TheBook().Lines, shown.Lines);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
@@ -335,7 +335,7 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
     EXPECT_EQ(w.DebitFolio[0]->text(), "103");
     EXPECT_EQ(w.GL[7]->text(), "Debit Account 3");
     EXPECT_EQ(StatusColour(w), Black);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 
     // A character no name continues is not taken.
     QTest::keyClick(debitName, Qt::Key_Z);
@@ -428,7 +428,7 @@ TEST_F(EntryFields, EscapeThenEnterInAFilledNameBoxChangesNothing)
         // Leaving the box keeps the account too.
         (debit ? w.DebitAmountText : w.CreditAmountText)[0]->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
     }
 }
 
@@ -457,7 +457,7 @@ TEST_F(EntryFields, WhatAFieldHoldsIsWrittenBeforeEveryCommand)
         c.run(w);
         EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
         EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2023, 8, 7)));
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         window.reset();
     }
 }
@@ -478,7 +478,7 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 2) << "the entry was copied after";
 
     // A typed amount not yet left makes closing ask; No keeps the window.
-    w.BookChanged = false;
+    w.session().markSaved();
     MessageSeam::clear();
     w.DebitAmountText[0]->setFocus();
     w.DebitAmountText[0]->insert(QStringLiteral("5")); // a paste: no key release writes it
@@ -515,7 +515,7 @@ TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
     EXPECT_EQ(TheBook().LineId[1].trimmed(), "1");
     Retype(w.JournalID, QStringLiteral("123456789012345678"));
     EXPECT_EQ(TheBook().LineId[2].text(), "12345678901234");
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 }
 
 TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
@@ -538,7 +538,7 @@ TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
         EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "Shift+Tab from field " << i;
         order[i - 1]->setFocus(Qt::BacktabFocusReason);
     }
-    EXPECT_FALSE(w.BookChanged) << "walking through the fields writes nothing";
+    EXPECT_FALSE(w.session().isChanged()) << "walking through the fields writes nothing";
 }
 
 TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)

@@ -49,7 +49,7 @@ protected:
         Book typed = TypedBook();
         typed.Settings.AdminPassword = adminPassword;
         TAcount& w = open(writeBook(QStringLiteral("open.acc"), typed));
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
         return w;
     }
 
@@ -98,7 +98,7 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
         EXPECT_EQ(AccountNameByFolio(book, Currency::fromInt(102)), QStringLiteral("Sales"));
         EXPECT_EQ(w.DebitAccName[0]->count(), before.AccountList.size() + 1);
         // The book is changed, shows its new last entry, and keeps its own settings and groups.
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(w.ScrollAcc->ValueMax(), book.LastLine);
         EXPECT_EQ(w.shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
         EXPECT_EQ(book.Settings.BusinessName.text(), before.Settings.BusinessName.text());
@@ -184,7 +184,7 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
                 << MessageSeam::shown()[0].prompt.toStdString();
         }
         EXPECT_TRUE(WriteAccountFile(TheBook(), QString()).bytes == bookBefore);
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
     }
 
     // The right password of the inserted file lets it in.
@@ -210,7 +210,7 @@ TEST_F(InsertEntries, InHelpModeTheCommandsOnlyExplainThemselves)
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(114));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)

@@ -45,7 +45,7 @@ protected:
     {
         TAcount& w = open();
         showBook(book, book.LastLine);
-        w.BookChanged = false;
+        w.session().markSaved();
         Shared().AccountFilePath = path(QStringLiteral("book.acc"));
         Shared().TargetFileName = QStringLiteral("book.acc");
         Shared().NetProfit = Currency::fromInt(123);
@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(TheBook().LastLine, lines - 1);
         EXPECT_EQ(TheBook().Lines.size(), std::size_t(lines));
         EXPECT_EQ(TheBook().LineId.size(), std::size_t(lines));
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(Shared().AccountFilePath, QString());
         EXPECT_EQ(Shared().TargetFileName, QString());
         EXPECT_EQ(w.ScrollAcc->Value(), 0);
@@ -165,7 +165,7 @@ TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
         AnswerPasswordPrompt(QStringLiteral("wrong"));
         run();
         expectUntouched(book);
-        EXPECT_TRUE(w.BookChanged) << "marked changed before the gate, as the command says";
+        EXPECT_TRUE(w.session().isChanged()) << "marked changed before the gate, as the command says";
 
         AnswerPasswordPrompt(QStringLiteral("boss"));
         run();
@@ -186,7 +186,7 @@ TEST_F(TAcountPeriodClose, HelpModeExplainsAfterClosingTheWindows)
     w.menuItem(QStringLiteral("BalBForword"))->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::CarriedOver).title);
     expectUntouched(book);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(TAcountPeriodClose, AnUnbalancedBookIsNamedAndGoesOnOnlyOnYes)
             EXPECT_EQ(question.style & 7, MsgBoxStyle::YesNo);
             if (answer == vbNo) {
                 expectUntouched(book);
-                EXPECT_FALSE(w.BookChanged) << "No changes nothing";
+                EXPECT_FALSE(w.session().isChanged()) << "No changes nothing";
                 EXPECT_NE(OpenWindowLists().JournalWindows.at(place), nullptr) << "No closes no window";
             } else {
                 expectRebuilt(w, 10);
@@ -229,7 +229,7 @@ TEST_F(TAcountPeriodClose, ASmallJournalIsLeftAloneByBroughtForward)
     TAcount& w = openOn(book);
     SetHelpMode(true);
     w.Brought_Forward_Click();
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_NE(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
     expectUntouched(book);
 }
@@ -302,13 +302,13 @@ TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
     ASSERT_NE(editor, nullptr);
     editor->RenameAccount[8]->setFocus();
     QTest::keyClicks(editor->RenameAccount[8], QStringLiteral("No folio"));
-    w.BookChanged = false;
+    w.session().markSaved();
     MessageSeam::clear();
 
     w.BalBForword_Click();
     w.Brought_Forward_Click();
     expectUntouched(book);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(ConfigAccounts::Find(), editor);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
 }
@@ -323,7 +323,7 @@ TEST_F(TAcountPeriodClose, NothingStartsWhileAStatementIsComputed)
     w.BalBForword_Click();
     w.Brought_Forward_Click();
     expectUntouched(book);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 } // namespace

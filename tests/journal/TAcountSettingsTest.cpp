@@ -69,7 +69,7 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     EXPECT_TRUE(settings->isVisible());
     EXPECT_FALSE(settings->isModal());
     EXPECT_EQ(Shared().EnteredPassword, QString()) << "cleared again after the window shows";
-    EXPECT_FALSE(w.BookChanged) << "opening changes nothing";
+    EXPECT_FALSE(w.session().isChanged()) << "opening changes nothing";
 
     TheBook().Settings.AdminPassword = QString();
     SingleWindows().unload(QStringLiteral("NVMainsettings"));
@@ -100,7 +100,7 @@ TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheD
     NVMainsettings* settings = openSettings(w);
     ASSERT_NE(settings, nullptr);
     Choose(settings->DateStyle, 6); // mm/dd/yyyy
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(fourthOfMarch));
 
     w.Datetext->DateX->setFocus();
@@ -147,7 +147,7 @@ TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)
     const QString face = settings->Combo2->itemText(other);
     Choose(settings->Combo2, other);
     EXPECT_EQ(TheBook().Settings.AppFontName.text(), face);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     for (QWidget* field : {static_cast<QWidget*>(w.DebitFolio[0]), static_cast<QWidget*>(w.DebitFolio[30]),
                            static_cast<QWidget*>(w.CreditFolio[30]), static_cast<QWidget*>(w.DebitAccName[0]),
                            static_cast<QWidget*>(w.CreditAccName[30]), static_cast<QWidget*>(w.AccNote)})

@@ -39,7 +39,7 @@ TEST_F(StartUp, OpensANewBookWithOneEmptyEntryDatedToday)
     const DateValue today = TodayDate();
 
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     ASSERT_EQ(book.LastLine, 1);
     EXPECT_EQ(book.Lines[0].LineKind, DebitLine);
     EXPECT_EQ(book.Lines[1].LineKind, CreditLine);
@@ -127,7 +127,8 @@ TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
         TAcount& w = open();
         w.show();
         w.resize(700, 260);
-        w.BookChanged = c.changed;
+        if (c.changed)
+            w.session().markChanged(BookSession::Part::Entries);
         MessageSeam::answerNext(c.answer);
 
         EXPECT_EQ(w.close(), c.closes);
@@ -156,14 +157,14 @@ TEST_F(StartUp, ExitAsksTheSameQuestionWhenTheBookChanged)
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     MessageSeam::answerNext(vbNo);
     exit->trigger();
     EXPECT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(programEnds, 0);
 
-    w.BookChanged = false;
+    w.session().markSaved();
     exit->trigger();
     EXPECT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_FALSE(w.isVisible());
