@@ -13,9 +13,9 @@
 #include "core/MainWindowLink.h"
 #include "journal/EntryLayout.h"
 #include "journal/EntryRowBoxes.h"
+#include "journal/MainActions.h"
 #include "ledger/PeriodClose.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -98,9 +98,8 @@ public:
     void CalcCompound_MouseMove();
 
     // --- Menus and toolbar ---------------------------------------------------
-    // The menu item (or submenu) of a control name, with its index for an
-    // indexed item; nullptr when there is none.
-    QAction* menuItem(const QString& control, int index = -1) const;
+    // The action of a menu or toolbar command.
+    QAction* action(MainAction command) const { return m_actions.at(std::size_t(command)); }
     void CalcButton_MouseDown(int Index);
     void CalcButton_MouseMove(int Index, double X, double Y);
     void CalcButton_MouseUp(int Index, double X, double Y);
@@ -398,7 +397,7 @@ private:
     BookSession& m_session;
     QString m_commandLine;
     std::function<void()> m_programEnd;
-    QHash<QString, QAction*> m_menuItems;
+    std::array<QAction*, MainActionCount> m_actions{};
     QStringListModel* m_accountNames = nullptr;
 
     EntryBounds m_shownEntry{0, 1};

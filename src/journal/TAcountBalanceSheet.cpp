@@ -15,7 +15,7 @@
 
 void TAcount::connectBalanceSheet()
 {
-    QAction* balance = menuItem(QStringLiteral("Show_Balance"));
+    QAction* balance = action(MainAction::BalanceSheet);
     balance->setEnabled(true);
     connect(balance, &QAction::triggered, this, &TAcount::Show_Balance_Click);
 }

@@ -16,13 +16,13 @@
 
 void TAcount::connectCalculators()
 {
-    QAction* rolling = menuItem(QStringLiteral("Rolling_Calculator_Menu"));
+    QAction* rolling = action(MainAction::RollingCalculator);
     rolling->setEnabled(true);
     connect(rolling, &QAction::triggered, this, &TAcount::Rolling_Calculator_Menu_Click);
-    QAction* payroll = menuItem(QStringLiteral("PayCalc"));
+    QAction* payroll = action(MainAction::PayrollCalculator);
     payroll->setEnabled(true);
     connect(payroll, &QAction::triggered, this, &TAcount::PayCalc_Click);
-    QAction* depreciation = menuItem(QStringLiteral("Depreciation_Menu"));
+    QAction* depreciation = action(MainAction::DepreciationCalculator);
     depreciation->setEnabled(true);
     connect(depreciation, &QAction::triggered, this, &TAcount::Depreciation_Menu_Click);
 }

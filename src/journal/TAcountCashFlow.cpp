@@ -12,7 +12,7 @@
 
 void TAcount::connectCashFlowOpener()
 {
-    QAction* item = menuItem(QStringLiteral("CashFlowMenu"));
+    QAction* item = action(MainAction::ComparativeStatement);
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, &TAcount::CashFlowMenu_Click);
 }

@@ -16,13 +16,13 @@
 
 void TAcount::connectChartCommands()
 {
-    QAction* settings = menuItem(QStringLiteral("EditAccounts"));
+    QAction* settings = action(MainAction::AccountSettings);
     settings->setEnabled(true);
     connect(settings, &QAction::triggered, this, &TAcount::EditAccounts_Click);
-    QAction* move = menuItem(QStringLiteral("ReplaceAccountsMenu"));
+    QAction* move = action(MainAction::MoveAccount);
     move->setEnabled(true);
     connect(move, &QAction::triggered, this, &TAcount::ReplaceAccountsMenu_Click);
-    QAction* bookSettings = menuItem(QStringLiteral("SoftwareSettings"));
+    QAction* bookSettings = action(MainAction::FileConfigurations);
     bookSettings->setEnabled(true);
     connect(bookSettings, &QAction::triggered, this, &TAcount::SoftwareSettings_Click);
 }

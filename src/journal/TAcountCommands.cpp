@@ -37,14 +37,14 @@ void OnClick(ImageControl* image, QObject* context, std::function<void()> handle
 
 void TAcount::connectEntryCommands()
 {
-    const std::pair<const char*, void (TAcount::*)()> items[] = {
-        {"NewEntryMenu", &TAcount::NewEntryMenu_Click},
-        {"CopyTheEntry", &TAcount::CopyTheEntry_Click},
-        {"PageTheEntry", &TAcount::PageTheEntry_Click},
-        {"ArUshore", &TAcount::ArUshore_Click},
+    const std::pair<MainAction, void (TAcount::*)()> items[] = {
+        {MainAction::NewEntry, &TAcount::NewEntryMenu_Click},
+        {MainAction::CopyEntry, &TAcount::CopyTheEntry_Click},
+        {MainAction::PasteEntry, &TAcount::PageTheEntry_Click},
+        {MainAction::DeleteEntry, &TAcount::ArUshore_Click},
     };
-    for (const auto& [name, handler] : items) {
-        QAction* item = menuItem(QString::fromLatin1(name));
+    for (const auto& [command, handler] : items) {
+        QAction* item = action(command);
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, handler);
     }

@@ -49,11 +49,11 @@ QString ReplaceChangedBookQuestion()
 
 void TAcount::connectFileCommands()
 {
-    QAction* open = menuItem(QStringLiteral("LoadFile"));
+    QAction* open = action(MainAction::Open);
     open->setEnabled(true);
     connect(open, &QAction::triggered, this, &TAcount::LoadFile_Click);
     for (const std::int16_t index : {std::int16_t(0), std::int16_t(1)}) {
-        QAction* save = menuItem(QStringLiteral("SaveFile"), index);
+        QAction* save = action(index == 0 ? MainAction::Save : MainAction::SaveAs);
         save->setEnabled(true);
         connect(save, &QAction::triggered, this, [this, index] { SaveFile_Click(index); });
     }
@@ -156,7 +156,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
     shared.FirstEditableLine = lastLine;
     shared.ProgressStep = ProgressStepFor(lastLine);
     // A file that may not be written is not saved over; Save As stays.
-    menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
+    action(MainAction::Save)->setEnabled(!readOnly);
 
     // The font first: a name box given a new font lays out every item it
     // holds again, and a large chart makes that most of an opening.

@@ -50,13 +50,14 @@ void TAcount::connectGoToAndSearches()
     EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
     EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
 
+    const MainAction searches[2] = {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes};
+    const MainAction balanceSearches[2] = {MainAction::BalancePoint, MainAction::UnbalancedEntries};
     for (int i = 0; i < 2; ++i) {
-        connect(menuItem(QStringLiteral("SearchMenu"), i), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
-        connect(menuItem(QStringLiteral("SearchMenu2"), i), &QAction::triggered, this,
-                [this, i] { SearchMenu2_Click(i); });
+        connect(action(searches[i]), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
+        connect(action(balanceSearches[i]), &QAction::triggered, this, [this, i] { SearchMenu2_Click(i); });
     }
-    for (const auto& [control, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 0}, {"SearchMenu2", 1}})
-        menuItem(QString::fromLatin1(control), index)->setEnabled(true);
+    for (MainAction command : {searches[0], searches[1], balanceSearches[0], balanceSearches[1]})
+        action(command)->setEnabled(true);
 }
 
 void TAcount::Text1_Click()

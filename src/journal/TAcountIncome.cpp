@@ -13,7 +13,7 @@
 
 void TAcount::connectIncomeStatement()
 {
-    QAction* income = menuItem(QStringLiteral("IncomeStatement"));
+    QAction* income = action(MainAction::IncomeStatement);
     income->setEnabled(true);
     connect(income, &QAction::triggered, this, &TAcount::IncomeStatement_Click);
 }

@@ -33,7 +33,7 @@ const QString AccountFilePattern = QStringLiteral("*.acc");
 
 void TAcount::connectInsertEntries()
 {
-    QAction* insert = menuItem(QStringLiteral("InsertEntries"));
+    QAction* insert = action(MainAction::InsertEntries);
     insert->setEnabled(true);
     connect(insert, &QAction::triggered, this, &TAcount::InsertEntries_Click);
 }

@@ -14,10 +14,10 @@
 
 void TAcount::connectInvoiceCommands()
 {
-    QAction* print = menuItem(QStringLiteral("Invoice"));
+    QAction* print = action(MainAction::PrintInvoice);
     print->setEnabled(true);
     connect(print, &QAction::triggered, this, &TAcount::Invoice_Click);
-    QAction* email = menuItem(QStringLiteral("EmailInvoice"));
+    QAction* email = action(MainAction::EmailInvoice);
     email->setEnabled(true);
     connect(email, &QAction::triggered, this, &TAcount::EmailInvoice_Click);
 }

@@ -32,10 +32,6 @@ constexpr int IconToolTip[ToolbarIconCount] = {111, 112, 119, 120, 130, 131, 133
 
 } // namespace
 
-QAction* TAcount::menuItem(const QString& control, int index) const
-{
-    return m_menuItems.value(ItemKey(control, index), nullptr);
-}
 
 void TAcount::createMenus()
 {
@@ -67,7 +63,8 @@ void TAcount::createMenus()
             break;
         }
         action->setObjectName(key);
-        m_menuItems.insert(key, action);
+        if (item.action != MainAction::None)
+            m_actions[std::size_t(item.action)] = action;
     }
 
     // The e-mailed invoice has a toolbar icon but no menu item.
@@ -75,9 +72,9 @@ void TAcount::createMenus()
     emailInvoice->setObjectName(QStringLiteral("EmailInvoice"));
     emailInvoice->setEnabled(false);
     connect(emailInvoice, &QAction::triggered, this, &TAcount::commitFieldBeingEdited);
-    m_menuItems.insert(QStringLiteral("EmailInvoice"), emailInvoice);
+    m_actions[std::size_t(MainAction::EmailInvoice)] = emailInvoice;
 
-    QAction* exit = menuItem(QStringLiteral("Exitit"));
+    QAction* exit = action(MainAction::Exit);
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
 

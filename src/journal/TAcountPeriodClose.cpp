@@ -31,10 +31,10 @@
 
 void TAcount::connectPeriodClose()
 {
-    QAction* carried = menuItem(QStringLiteral("BalBForword"));
+    QAction* carried = action(MainAction::CarriedOver);
     carried->setEnabled(true);
     connect(carried, &QAction::triggered, this, &TAcount::BalBForword_Click);
-    QAction* brought = menuItem(QStringLiteral("Brought_Forward"));
+    QAction* brought = action(MainAction::BroughtForward);
     brought->setEnabled(true);
     connect(brought, &QAction::triggered, this, &TAcount::Brought_Forward_Click);
 }

@@ -15,7 +15,7 @@
 
 void TAcount::connectStatementOpeners()
 {
-    QAction* trialBalance = menuItem(QStringLiteral("TrialBalance"));
+    QAction* trialBalance = action(MainAction::TrialBalance);
     trialBalance->setEnabled(true);
     connect(trialBalance, &QAction::triggered, this, &TAcount::TrialBalance_Click);
 }

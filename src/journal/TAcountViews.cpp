@@ -17,22 +17,22 @@
 
 void TAcount::connectViewOpeners()
 {
-    QAction* journals = menuItem(QStringLiteral("ShowJournals"));
+    QAction* journals = action(MainAction::JournalEntries);
     journals->setEnabled(true);
     connect(journals, &QAction::triggered, this, &TAcount::ShowJournals_Click);
-    QAction* reconciledJournal = menuItem(QStringLiteral("RA1"), 0);
+    QAction* reconciledJournal = action(MainAction::ReconciledJournal);
     reconciledJournal->setEnabled(true);
     connect(reconciledJournal, &QAction::triggered, this, [this] { RA1_Click(0); });
-    QAction* tAccounts = menuItem(QStringLiteral("ShowTaccount"));
+    QAction* tAccounts = action(MainAction::TAccountLedger);
     tAccounts->setEnabled(true);
     connect(tAccounts, &QAction::triggered, this, &TAcount::ShowTaccount_Click);
-    QAction* reconciled = menuItem(QStringLiteral("RA1"), 2);
+    QAction* reconciled = action(MainAction::ReconciledTAccounts);
     reconciled->setEnabled(true);
     connect(reconciled, &QAction::triggered, this, [this] { RA1_Click(2); });
-    QAction* running = menuItem(QStringLiteral("Rb_MenuItem"));
+    QAction* running = action(MainAction::RunningBalanceLedger);
     running->setEnabled(true);
     connect(running, &QAction::triggered, this, &TAcount::Rb_MenuItem_Click);
-    QAction* reconciledRunning = menuItem(QStringLiteral("RA1"), 3);
+    QAction* reconciledRunning = action(MainAction::ReconciledRunningBalance);
     reconciledRunning->setEnabled(true);
     connect(reconciledRunning, &QAction::triggered, this, [this] { RA1_Click(3); });
 }

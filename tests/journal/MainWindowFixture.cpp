@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,6 +51,12 @@ void MainWindowTest::showBook(const Book& book, std::int32_t line)
     window->FillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);
+}
+
+QAction* MenuItemNamed(const TAcount& window, const char* control, int index)
+{
+    const QString name = index < 0 ? QString::fromLatin1(control) : QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+    return window.findChild<QAction*>(name);
 }
 
 void PressKey(QWidget* widget, Qt::Key key)

@@ -30,6 +30,10 @@ protected:
     int programEnds = 0;
 };
 
+// The menu item, submenu or separator the menu design names `control`
+// (with its index for an indexed item); nullptr when there is none.
+QAction* MenuItemNamed(const TAcount& window, const char* control, int index = -1);
+
 // Key and mouse input delivered as the event loop would (keys the receiver
 // ignores go on to its parents).
 void PressKey(QWidget* widget, Qt::Key key);

@@ -36,7 +36,7 @@ TEST_F(BalanceSheetCommand, OpensANewComputedSheetEachTime)
 {
     TAcount& w = open();
     showBook(TwoDatesBook(), 0);
-    QAction* item = w.menuItem(QStringLiteral("Show_Balance"));
+    QAction* item = w.action(MainAction::BalanceSheet);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_TRUE(w.CalcButton[8]->isVisibleTo(&w)) << "toolbar icon 8 shows";
     WindowList& list = OpenWindowLists().BalanceWindows;

@@ -23,7 +23,7 @@ using RollingCalculatorCommand = MainWindowTest;
 TEST_F(RollingCalculatorCommand, OpensANewCalculatorEachTime)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("Rolling_Calculator_Menu"));
+    QAction* item = w.action(MainAction::RollingCalculator);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_TRUE(w.CalcButton[10]->isVisibleTo(&w)) << "toolbar icon 10 shows";
     WindowList& list = OpenWindowLists().RollingWindows;
@@ -61,7 +61,7 @@ using OtherCalculatorCommands = MainWindowTest;
 TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("PayCalc"));
+    QAction* item = w.action(MainAction::PayrollCalculator);
     ASSERT_TRUE(item->isEnabled());
     WindowList& list = OpenWindowLists().PayrollWindows;
     const int before = list.count();
@@ -84,7 +84,7 @@ TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
 TEST_F(OtherCalculatorCommands, DepreciationIsOneWindowKeptAsItWasLeft)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("Depreciation_Menu"));
+    QAction* item = w.action(MainAction::DepreciationCalculator);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     auto* window = qobject_cast<Depreciation*>(SingleWindows().find(QStringLiteral("Depreciation")));

@@ -48,7 +48,7 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     TheBook().Settings.AdminPassword = QStringLiteral("boss");
 
     AnswerPasswordPrompt(QStringLiteral("wrong"));
-    w.menuItem(QStringLiteral("EditAccounts"))->trigger();
+    w.action(MainAction::AccountSettings)->trigger();
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
 
     AnswerPasswordPrompt(QStringLiteral("boss"));
@@ -74,9 +74,9 @@ TEST_F(TAcountChart, InHelpModeTheOpenersOnlyExplain)
 {
     TAcount& w = open();
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("EditAccounts"))->trigger();
+    w.action(MainAction::AccountSettings)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::AccountSettings).title);
-    w.menuItem(QStringLiteral("ReplaceAccountsMenu"))->trigger();
+    w.action(MainAction::MoveAccount)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::MoveAccount).title);
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
@@ -100,7 +100,7 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
             return 0;
         });
         MessageSeam::answerNext(answer);
-        w.menuItem(QStringLiteral("ReplaceAccountsMenu"))->trigger();
+        w.action(MainAction::MoveAccount)->trigger();
         EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(answer == vbYes ? 104 : 103));
     }

@@ -61,8 +61,8 @@ protected:
 TEST_F(EntryCommands, TheCommandsBuiltHereAreOffered)
 {
     TAcount& w = open();
-    for (const char* name : {"NewEntryMenu", "CopyTheEntry", "PageTheEntry", "ArUshore"})
-        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name))->isEnabled()) << name;
+    for (MainAction command : {MainAction::NewEntry, MainAction::CopyEntry, MainAction::PasteEntry, MainAction::DeleteEntry})
+        EXPECT_TRUE(w.action(command)->isEnabled()) << int(command);
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_TRUE(w.CalcButton[2]->isVisibleTo(w.ButtonBar)); // Copy and Paste icons
     EXPECT_TRUE(w.CalcButton[3]->isVisibleTo(w.ButtonBar));
@@ -87,7 +87,7 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         book.Settings.AutoIncrementId = c.autoIncrement;
         showBook(book, 0);
         w.Datetext->setText(QString::fromLatin1(c.dateText));
-        w.menuItem(QStringLiteral("NewEntryMenu"))->trigger();
+        w.action(MainAction::NewEntry)->trigger();
 
         const Book& after = TheBook();
         ASSERT_EQ(after.LastLine, 5);
@@ -247,7 +247,7 @@ TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
         TAcount& w = open();
         showBook(NumberedEntries(c.entries), c.shown);
         const std::int32_t changes = Shared().ChangeCount;
-        w.menuItem(QStringLiteral("ArUshore"))->trigger();
+        w.action(MainAction::DeleteEntry)->trigger();
         EXPECT_EQ(w.shownEntry(), c.after);
         EXPECT_EQ(Numbers(TheBook()), QString::fromLatin1(c.numbers));
         EXPECT_EQ(w.ScrollAcc->ValueMax(), TheBook().LastLine);
@@ -329,12 +329,12 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
     AppendEntry(book, QStringLiteral("7"), {{DebitLine, 101, 5}, {DebitLine, 102, 7.5}, {CreditLine, 103, 12.5}},
                 QStringLiteral("stock"));
     showBook(book, 4);
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    w.action(MainAction::CopyEntry)->trigger();
     EXPECT_EQ(Clipboard::text(),
               "101\t\tAccount 1\t5\t\r\n102\t\tAccount 2\t7.5\t\r\n\t103\tAccount 3\t12.5\tstock\r\nNV");
     EXPECT_FALSE(w.session().isChanged());
 
-    w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
+    w.action(MainAction::PasteEntry)->trigger();
     const Book& after = TheBook();
     ASSERT_EQ(after.LastLine, 9);
     EXPECT_EQ(w.shownEntry(), (EntryBounds{7, 9}));

@@ -439,10 +439,10 @@ TEST_F(EntryFields, WhatAFieldHoldsIsWrittenBeforeEveryCommand)
         const char* command;
         std::function<void(TAcount&)> run;
     } commands[] = {
-        {"Save", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 0)->trigger(); }},
-        {"Save As", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 1)->trigger(); }},
-        {"Copy Entry", [](TAcount& w) { w.menuItem(QStringLiteral("CopyTheEntry"))->trigger(); }},
-        {"New Entry", [](TAcount& w) { w.menuItem(QStringLiteral("NewEntryMenu"))->trigger(); }},
+        {"Save", [](TAcount& w) { w.action(MainAction::Save)->trigger(); }},
+        {"Save As", [](TAcount& w) { w.action(MainAction::SaveAs)->trigger(); }},
+        {"Copy Entry", [](TAcount& w) { w.action(MainAction::CopyEntry)->trigger(); }},
+        {"New Entry", [](TAcount& w) { w.action(MainAction::NewEntry)->trigger(); }},
         {"next entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(1); }},
         {"previous entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(0); }},
         {"reconcile mark", [](TAcount& w) { int mark = 0; w.Reconcile_Click(mark); }},
@@ -471,7 +471,7 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     // An invalid date gets its message before the command goes on.
     w.Datetext->DateX->setFocus();
     Retype(w.Datetext->DateX, QStringLiteral("32/13/2020"));
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    w.action(MainAction::CopyEntry)->trigger();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, "Invalid Date");
     EXPECT_EQ(TheBook().Lines[2].LineDate, TodayDate());

@@ -100,7 +100,7 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
     showBook(TypedBook(), 0);
     w.session().markChanged(BookSession::Part::Entries);
     AnswerFileDialog(QStringLiteral("typed"));
-    w.menuItem(QStringLiteral("SaveFile"), 0)->trigger();
+    w.action(MainAction::Save)->trigger();
     const QString file = path(QStringLiteral("typed.acc"));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(w.session().isChanged());
@@ -121,7 +121,7 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
             w.session().markChanged(BookSession::Part::Entries);
             AnswerFileDialog(QStringLiteral("typed.acc"));
             if (way == Way::Menu)
-                w.menuItem(QStringLiteral("LoadFile"))->trigger();
+                w.action(MainAction::Open)->trigger();
             else
                 w.CalcButton_MouseUp(0, 5, 5);
             shown = window.get();
@@ -172,7 +172,7 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     TAcount& w = open(loadedFile);
     const QByteArray loadedBytes = contents(loadedFile);
     AnswerFileDialog(QStringLiteral("copy"));
-    w.menuItem(QStringLiteral("SaveFile"), 1)->trigger();
+    w.action(MainAction::SaveAs)->trigger();
     const QString copy = path(QStringLiteral("copy.acc"));
     // The file keeps the caption the window shows, which still names the file loaded.
     EXPECT_EQ(contents(copy), WriteAccountFile(TheBook(), "Norvale V7.5 : " + loadedFile + "    ").bytes);
@@ -389,8 +389,8 @@ TEST_F(TAcountFiles, AReadOnlyFileLoadsWithoutSaveButWithSaveAs)
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     writeBook(QStringLiteral("current.acc"), TypedBook());
     TAcount& w = open();
-    QAction* save = w.menuItem(QStringLiteral("SaveFile"), 0);
-    QAction* saveAs = w.menuItem(QStringLiteral("SaveFile"), 1);
+    QAction* save = w.action(MainAction::Save);
+    QAction* saveAs = w.action(MainAction::SaveAs);
 
     struct Case {
         const char* file;

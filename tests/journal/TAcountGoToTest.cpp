@@ -144,7 +144,7 @@ TEST_F(GoToAndSearches, ClickEmptiesTheBoxAndArrowsStepOneEntry)
 TEST_F(GoToAndSearches, BalancePointShowsTheEntryAfterWhichTheJournalBalances)
 {
     TAcount& w = *window;
-    QAction* balancePoint = w.menuItem(QStringLiteral("SearchMenu2"), 0);
+    QAction* balancePoint = w.action(MainAction::BalancePoint);
     ASSERT_TRUE(balancePoint->isEnabled());
     balancePoint->trigger();
     EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 3})) << "the 50/40 entry";
@@ -185,8 +185,8 @@ TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
     EXPECT_EQ(Shared().FindPending, 0);
     SingleWindows().unload(QStringLiteral("SearchJournal"));
 
-    for (const auto& [name, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 1}})
-        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name), index)->isEnabled()) << name << index;
+    for (MainAction search : {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes, MainAction::UnbalancedEntries})
+        EXPECT_TRUE(w.action(search)->isEnabled()) << int(search);
 }
 
 TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
@@ -198,7 +198,7 @@ TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
         std::function<void()> command;
         const char* title;
     } cases[] = {
-        {"balance point", [&] { w.menuItem(QStringLiteral("SearchMenu2"), 0)->trigger(); }, "Balance Point..."},
+        {"balance point", [&] { w.action(MainAction::BalancePoint)->trigger(); }, "Balance Point..."},
         {"unbalanced entries", [&] { w.SearchMenu2_Click(1); }, "Unbalanced Entries..."},
         {"search numbers", [&] { w.SearchMenu_Click(0); }, "Search Entries No..."},
         {"search notes", [&] { w.SearchMenu_Click(1); }, "Search Entries Notes..."},

@@ -56,7 +56,7 @@ protected:
     void insert(TAcount& w, const QString& file, const QString& pattern = QString())
     {
         AnswerFileDialog(file, pattern);
-        w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+        w.action(MainAction::InsertEntries)->trigger();
     }
 };
 
@@ -203,10 +203,10 @@ TEST_F(InsertEntries, InHelpModeTheCommandsOnlyExplainThemselves)
 {
     TAcount& w = openTyped();
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+    w.action(MainAction::InsertEntries)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(115));
     PrinterSeam::clearJobs();
-    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    w.action(MainAction::PrintInvoice)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(114));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
@@ -218,7 +218,7 @@ TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)
     TAcount& w = openTyped();
     PrinterSeam::clearJobs();
     PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
-    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    w.action(MainAction::PrintInvoice)->trigger();
     ASSERT_EQ(PrinterSeam::jobs().size(), 1);
     EXPECT_EQ(PrinterSeam::jobs()[0].document, QStringLiteral("Invoice"));
     EXPECT_TRUE(PrinterSeam::jobs()[0].recording.textsInOrder().contains(QStringLiteral("Corner Shop")));

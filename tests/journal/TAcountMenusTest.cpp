@@ -77,16 +77,16 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        const QAction* item = w.menuItem(QString::fromLatin1(c.control), c.index);
+        const QAction* item = MenuItemNamed(w, c.control, c.index);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(PlainCaption(item->text()), QString::fromUtf8(c.caption));
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
     }
-    EXPECT_TRUE(w.menuItem(QStringLiteral("RA1"), 1)->isSeparator());
-    EXPECT_TRUE(w.menuItem(QStringLiteral("Samples"), 0)->isSeparator());
+    EXPECT_TRUE(MenuItemNamed(w, "RA1", 1)->isSeparator());
+    EXPECT_TRUE(MenuItemNamed(w, "Samples", 0)->isSeparator());
     // The Reports menu's separators, each under a name of its own.
     for (const char* name : {"Stage1", "Stage2", "Stage3", "Stage4", "Stage5"}) {
-        const QAction* separator = w.menuItem(QString::fromLatin1(name));
+        const QAction* separator = MenuItemNamed(w, name);
         ASSERT_NE(separator, nullptr) << name;
         EXPECT_TRUE(separator->isSeparator()) << name;
     }
@@ -129,7 +129,7 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
         EXPECT_FALSE(w.GreyButton[k]->isEnabled());
         EXPECT_EQ(w.GreyButton[k]->pos(), w.CalcButton[k]->pos());
     }
-    w.menuItem(QStringLiteral("IncomeStatement"))->setEnabled(true);
+    w.action(MainAction::IncomeStatement)->setEnabled(true);
     EXPECT_TRUE(w.CalcButton[7]->isVisibleTo(w.ButtonBar));
     EXPECT_EQ(w.CalcButton[0]->toolTip(), "Open Project...");
     EXPECT_EQ(w.CalcButton[10]->toolTip(), "Running Calculator...");
@@ -140,7 +140,7 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
 {
     TAcount& w = open();
-    QAction* incomeStatement = w.menuItem(QStringLiteral("IncomeStatement"));
+    QAction* incomeStatement = w.action(MainAction::IncomeStatement);
     incomeStatement->setEnabled(true);
     int runs = 0;
     QObject::connect(incomeStatement, &QAction::triggered, [&runs] { ++runs; });
@@ -169,7 +169,7 @@ TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
 TEST_F(MenusAndToolbar, TheHoverFrameShowsInsideAnIconsInnerSquare)
 {
     TAcount& w = open();
-    w.menuItem(QStringLiteral("ShowTaccount"))->setEnabled(true);
+    w.action(MainAction::TAccountLedger)->setEnabled(true);
     MouseMoveAt(w.CalcButton[4], {20, 12});
     EXPECT_TRUE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
     EXPECT_EQ(w.ButtonBorderOver->x(), w.CalcButton[4]->x());
@@ -236,7 +236,7 @@ TEST_F(MenusAndToolbar, MenuShortcutsActFromEveryField)
     Book book = ChartOnlyBook();
     AppendSimpleEntry(book, QStringLiteral("1"));
     showBook(book, 0);
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    w.action(MainAction::CopyEntry)->trigger();
 
     QList<QWidget*> fields;
     fields << w.JournalID << w.Datetext->DateX << w.DebitFolio[0] << w.DebitAccName[0] << w.DebitAmountText[0]

@@ -98,7 +98,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
     const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
     ASSERT_NE(OpenWindowLists().JournalWindows.at(place), nullptr);
 
-    QAction* item = w.menuItem(QStringLiteral("Brought_Forward"));
+    QAction* item = w.action(MainAction::BroughtForward);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_EQ(PlainCaption(item->text()), QStringLiteral("Are you sure ?"));
     item->trigger();
@@ -117,7 +117,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 TEST_F(TAcountPeriodClose, CarriedOverClosesThePeriodAndClearsTheNet)
 {
     TAcount& w = openOn(ClosingBook());
-    QAction* item = w.menuItem(QStringLiteral("BalBForword"));
+    QAction* item = w.action(MainAction::CarriedOver);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
 
@@ -181,9 +181,9 @@ TEST_F(TAcountPeriodClose, HelpModeExplainsAfterClosingTheWindows)
     const Book book = ClosingBook();
     TAcount& w = openOn(book);
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("Brought_Forward"))->trigger();
+    w.action(MainAction::BroughtForward)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
-    w.menuItem(QStringLiteral("BalBForword"))->trigger();
+    w.action(MainAction::CarriedOver)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::CarriedOver).title);
     expectUntouched(book);
     EXPECT_TRUE(w.session().isChanged());

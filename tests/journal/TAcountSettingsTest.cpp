@@ -33,7 +33,7 @@ protected:
 
     NVMainsettings* openSettings(TAcount& w)
     {
-        w.menuItem(QStringLiteral("SoftwareSettings"))->trigger();
+        w.action(MainAction::FileConfigurations)->trigger();
         return NVMainsettings::Find();
     }
 };
@@ -52,7 +52,7 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     Book book = TypedBook();
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
-    EXPECT_TRUE(w.menuItem(QStringLiteral("SoftwareSettings"))->isEnabled());
+    EXPECT_TRUE(w.action(MainAction::FileConfigurations)->isEnabled());
 
     Shared().EnteredPassword = QStringLiteral("boss"); // typed for an earlier command
     PromptSeen seen;

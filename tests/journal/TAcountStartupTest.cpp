@@ -153,7 +153,7 @@ TEST_F(StartUp, ExitAsksTheSameQuestionWhenTheBookChanged)
 {
     TAcount& w = open();
     w.show();
-    QAction* exit = w.menuItem(QStringLiteral("Exitit"));
+    QAction* exit = w.action(MainAction::Exit);
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
