@@ -52,9 +52,9 @@ void BM_Command(benchmark::State& state)
         main.session().markSaved();
         state.ResumeTiming();
         if (state.range(0) == 0)
-            main.Brought_Forward_Click();
+            main.runWindowCommand(MainAction::BroughtForward);
         else
-            main.BalBForword_Click();
+            main.runWindowCommand(MainAction::CarriedOver);
         if (!main.session().isChanged() || TheBook().LastLine >= MillionLines - 1)
             state.SkipWithError("the journal was not rebuilt");
     }

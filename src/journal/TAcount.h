@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class BookSession;
 struct BookSaveRequest;
@@ -109,11 +110,6 @@ public:
     // Refills the account-name lists of the rows from the book's list.
     void FillAccountLists();
 
-    // --- Chart of accounts (TAcountChart.cpp) ---------------------------------
-    void EditAccounts_Click();        // Account Settings..., behind the gate
-    void ReplaceAccountsMenu_Click(); // Move Account..., behind the gate
-    void SoftwareSettings_Click();    // File Configurations..., behind the gate
-
     // --- Opening and saving account files (TAcountFiles.cpp) ----------------
     void LoadFile_Click();
     // Ld 0: the file is chosen in the file dialog; 2: TargetFileName already
@@ -122,33 +118,11 @@ public:
     // Index 0: Save (to the open account file when there is one), 1: Save As.
     void SaveFile_Click(std::int16_t Index);
     void InsertEntries_Click();
-    void Invoice_Click();
-    void EmailInvoice_Click();
-    // The ledger views: a new general journal or T-account window, and the
-    // reconciliation views (Index 0 the general journal, 2 the T-account;
-    // 3 comes with its window).
-    void ShowJournals_Click();
-    void ShowTaccount_Click();
-    void Rb_MenuItem_Click();
-    void RA1_Click(int Index);
-    // Comparative Statement... (F6): the comparative statement, opened afresh (TAcountCashFlow.cpp).
-    void CashFlowMenu_Click();
-    // The statements (TAcountStatements.cpp): the trial balance for today.
-    void TrialBalance_Click();
-    void IncomeStatement_Click(); // F5
 
-    // --- Period close (TAcountPeriodClose.cpp) --------------------------------
-    void Brought_Forward_Click(); // Tools > Balance Brought / Forward > Are you sure ?
-    void BalBForword_Click();     // Tools > Carried Over Accounts... > Are you sure ?
-
-    // --- Calculators (TAcountCalculators.cpp) ---------------------------------
-    void Rolling_Calculator_Menu_Click();
-    void PayCalc_Click();
-    void Depreciation_Menu_Click();
-
-    // --- Statements (TAcountBalanceSheet.cpp) -----------------------------------
-    // Balance Sheet... (F7, icon 8): a new sheet as at the latest line date.
-    void Show_Balance_Click();
+    // --- Window commands (TAcountWindowCommands.cpp) --------------------------
+    // Runs the command of a window-command row as its menu item does: help
+    // mode and the row's guard first, then its opener.
+    void runWindowCommand(MainAction command);
 
     // --- Entry groups (TAcountGroups.cpp) ---------------------------------------
     // A press of any mouse button on GroupBu shows or hides the chooser.
@@ -353,26 +327,21 @@ private:
     // from a file replace it; false when the chart editor refused to close
     // (its checks failed) and the command must stop.
     bool closeWindowsShowingBook();
-    void connectChartCommands();
     void connectInsertEntries();
-    void connectInvoiceCommands();
-    void connectCalculators();
-    void connectPeriodClose();
     // The steps before a period close rebuilds: windows closed, the book
     // marked changed, help mode, the gate. False when the command stops.
     bool periodCloseMayGoOn(HelpTopic topic);
     enum class EmptyClose { NewStart, KeepJournal };
+    // The window-command table: {action, help topic, guard, opener}.
+    struct WindowCommand;
+    static std::span<const WindowCommand> windowCommands();
+    void connectWindowCommands();
     // Runs a period close: the steps before, the rebuild with the busy
     // display, its refusal shown or its journal taken. True when taken.
     bool closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild);
     // Swaps the rebuilt journal in (or, with none, acts as whenEmpty says),
     // forgets the account file and shows the first entry.
     void takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty);
-    void connectViewOpeners();
-    void connectCashFlowOpener();
-    void connectBalanceSheet();
-    void connectIncomeStatement();
-    void connectStatementOpeners();
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // A loaded book's font that is not installed gives way to the one shown.

@@ -85,15 +85,7 @@ void TAcount::createMenus()
     connectHelpMode();
     connectFileCommands();
     connectInsertEntries();
-    connectInvoiceCommands();
-    connectCalculators();
-    connectPeriodClose();
-    connectChartCommands();
-    connectViewOpeners();
-    connectCashFlowOpener();
-    connectBalanceSheet();
-    connectIncomeStatement();
-    connectStatementOpeners();
+    connectWindowCommands();
     connectEntryFields();
     connectEntryCommands();
     connectEntryGroups();

@@ -1,5 +1,6 @@
 // The period close from the main window's Tools menu: Balance Brought /
-// Forward and Carried Over Accounts, each behind "Are you sure ?" and the
+// Forward and Carried Over Accounts (their rows in the window-command table,
+// TAcountWindowCommands.cpp), each behind "Are you sure ?" and the
 // administrator gate. The new journal is built whole by the ledger's pure
 // rebuilds; only a complete one is swapped into the book, and a refusal
 // leaves the journal, the file names and the net profit as they were. An
@@ -28,37 +29,6 @@
 #include <QScopedValueRollback>
 
 #include <new>
-
-void TAcount::connectPeriodClose()
-{
-    QAction* carried = action(MainAction::CarriedOver);
-    carried->setEnabled(true);
-    connect(carried, &QAction::triggered, this, &TAcount::BalBForword_Click);
-    QAction* brought = action(MainAction::BroughtForward);
-    brought->setEnabled(true);
-    connect(brought, &QAction::triggered, this, &TAcount::Brought_Forward_Click);
-}
-
-void TAcount::Brought_Forward_Click()
-{
-    if (m_session.book().LastLine < 2)
-        return;
-    // No balance anywhere: the journal starts again from one empty entry.
-    closePeriod(HelpTopic::BroughtForward, EmptyClose::NewStart,
-                [this] { return BringBalancesForward(m_session.book(), TodayDate()); });
-}
-
-void TAcount::BalBForword_Click()
-{
-    // Nothing to write: the journal stays as it was.
-    const bool closed = closePeriod(HelpTopic::CarriedOver, EmptyClose::KeepJournal, [this] {
-        // Set while the net of every line is taken, and false again on every way out.
-        const QScopedValueRollback<bool> carrying(m_session.state().CarryForwardRun, true);
-        return CarryAccountsOver(m_session.book());
-    });
-    if (closed)
-        m_session.state().NetProfit = Currency();
-}
 
 bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild)
 {

@@ -69,12 +69,12 @@ TEST_F(BalanceSheetCommand, NothingForAOneLineJournalAndOnlyTheTopicInHelpMode)
     oneLine.LineId.resize(1);
     oneLine.LastLine = 0;
     showBook(oneLine, 0);
-    w.Show_Balance_Click();
+    w.runWindowCommand(MainAction::BalanceSheet);
     EXPECT_EQ(list.count(), before);
 
     showBook(TwoDatesBook(), 0);
     SetHelpMode(true);
-    w.Show_Balance_Click();
+    w.runWindowCommand(MainAction::BalanceSheet);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Balance Sheet");

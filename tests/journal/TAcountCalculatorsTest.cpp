@@ -48,7 +48,7 @@ TEST_F(RollingCalculatorCommand, InHelpModeOnlyTheTopicShows)
     WindowList& list = OpenWindowLists().RollingWindows;
     const int before = list.count();
     SetHelpMode(true);
-    w.Rolling_Calculator_Menu_Click();
+    w.runWindowCommand(MainAction::RollingCalculator);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Rolling Caculator");
@@ -110,12 +110,12 @@ TEST_F(OtherCalculatorCommands, InHelpModePayrollOpensNothingDepreciationOpensAl
     WindowList& list = OpenWindowLists().PayrollWindows;
     const int before = list.count();
     SetHelpMode(true);
-    w.PayCalc_Click();
+    w.runWindowCommand(MainAction::PayrollCalculator);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Payroll Calculator...");
 
-    w.Depreciation_Menu_Click();
+    w.runWindowCommand(MainAction::DepreciationCalculator);
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Depreciation Calculator");
     EXPECT_TRUE(SingleWindows().isLoaded(QStringLiteral("Depreciation")));
     SetHelpMode(false);

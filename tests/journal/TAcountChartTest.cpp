@@ -113,7 +113,7 @@ TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose
     Book typed = TypedBook();
     typed.AccountList << QStringLiteral("Kept");
     showBook(typed, 0);
-    w.EditAccounts_Click();
+    w.runWindowCommand(MainAction::AccountSettings);
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);
     SpoilChart(*editor);

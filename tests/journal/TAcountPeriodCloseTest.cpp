@@ -93,7 +93,7 @@ protected:
 TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 {
     TAcount& w = openOn(ClosingBook());
-    w.ShowJournals_Click();
+    w.runWindowCommand(MainAction::JournalEntries);
     // The lists only grow: earlier tests may have taken the first places.
     const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
     ASSERT_NE(OpenWindowLists().JournalWindows.at(place), nullptr);
@@ -140,13 +140,13 @@ TEST_F(TAcountPeriodClose, NothingToCarry)
                           .entry("2", Jan(4), {Dr(1, 5), Cr(110, 5)})
                           .build();
     TAcount& w = openOn(zero);
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::BroughtForward);
     expectRebuilt(w, 2);
     EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("_"));
 
     window.reset();
     TAcount& again = openOn(zero);
-    again.BalBForword_Click();
+    again.runWindowCommand(MainAction::CarriedOver);
     EXPECT_EQ(TheBook().Lines, zero.Lines);
     EXPECT_EQ(Shared().NetProfit, Currency());
     EXPECT_EQ(Shared().AccountFilePath, QString());
@@ -159,7 +159,7 @@ TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
         Book book = ClosingBook();
         book.Settings.AdminPassword = QStringLiteral("boss");
         TAcount& w = openOn(book);
-        const auto run = [&] { carried ? w.BalBForword_Click() : w.Brought_Forward_Click(); };
+        const auto run = [&] { carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward); };
 
         Shared().EnteredPassword = QStringLiteral("boss"); // typed earlier: never opens the gate
         AnswerPasswordPrompt(QStringLiteral("wrong"));
@@ -200,10 +200,10 @@ TEST_F(TAcountPeriodClose, AnUnbalancedBookIsNamedAndGoesOnOnlyOnYes)
             SCOPED_TRACE(std::string(carried ? "carried over" : "brought forward") +
                          (answer == vbYes ? ", Yes" : ", No"));
             TAcount& w = openOn(book);
-            w.ShowJournals_Click();
+            w.runWindowCommand(MainAction::JournalEntries);
             const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
             MessageSeam::answerNext(answer);
-            carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+            carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_GE(MessageSeam::shown().size(), 1);
             const ShownMessage& question = MessageSeam::shown()[0];
@@ -228,7 +228,7 @@ TEST_F(TAcountPeriodClose, ASmallJournalIsLeftAloneByBroughtForward)
     const Book book = BookBuilder().account(110, "Cash").entry("1", Jan(3), {Dr(110, 5), Cr(110, 5)}).build();
     TAcount& w = openOn(book);
     SetHelpMode(true);
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::BroughtForward);
     EXPECT_FALSE(w.session().isChanged());
     EXPECT_NE(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
     expectUntouched(book);
@@ -284,7 +284,7 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TAcount& w = openOn(c.book);
-        c.carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+        c.carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward);
         expectUntouched(c.book);
         ASSERT_EQ(MessageSeam::shown().size(), 1);
         EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.begins)) << MessageSeam::shown()[0].prompt.toStdString();
@@ -297,7 +297,7 @@ TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
 {
     const Book book = ClosingBook();
     TAcount& w = openOn(book);
-    w.EditAccounts_Click();
+    w.runWindowCommand(MainAction::AccountSettings);
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);
     editor->RenameAccount[8]->setFocus();
@@ -305,8 +305,8 @@ TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
     w.session().markSaved();
     MessageSeam::clear();
 
-    w.BalBForword_Click();
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::CarriedOver);
+    w.runWindowCommand(MainAction::BroughtForward);
     expectUntouched(book);
     EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(ConfigAccounts::Find(), editor);
@@ -320,8 +320,8 @@ TEST_F(TAcountPeriodClose, NothingStartsWhileAStatementIsComputed)
     QWidget statement;
     const StatementComputation computing(&statement);
     ASSERT_TRUE(computing.started());
-    w.BalBForword_Click();
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::CarriedOver);
+    w.runWindowCommand(MainAction::BroughtForward);
     expectUntouched(book);
     EXPECT_FALSE(w.session().isChanged());
 }
