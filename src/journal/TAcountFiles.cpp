@@ -10,7 +10,7 @@
 
 #include "chart/ConfigAccounts.h"
 #include "chart/RecurringEntries.h"
-#include "controls/CalanderForm.h"
+#include "journal/EntryEditor.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/OpenWindows.h"
@@ -143,9 +143,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
 {
     SharedState& shared = m_session.state();
     // Nothing is written through the rows while they still show the old journal.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
+    Editor->forgetShownEntry();
 
     m_session.replaceBook(std::move(book), path);
     const std::int32_t lastLine = m_session.book().LastLine;
@@ -162,7 +160,7 @@ void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
     // holds again, and a large chart makes that most of an opening.
     settleBookFontName();
     applyBookFont();
-    FillAccountLists();
+    Editor->FillAccountLists();
     ScrollAcc->setValueMax(lastLine);
     shared.CurrentLine = lastLine;
     ScrollAcc->setValue(lastLine);
@@ -187,34 +185,16 @@ void TAcount::applyBookFont()
     const QString fontName = m_session.book().Settings.AppFontName;
     if (fontName.isEmpty())
         return;
-    // Rows made later take the font when they are made.
-    m_rowFontFamily = fontName;
-    std::vector<QWidget*> boxes{Datetext, AccNote};
-    for (const auto* side : {&DebitFolio, &CreditFolio}) {
-        for (std::size_t k = 0; k < m_rowsMade; ++k)
-            boxes.push_back(side->made(k));
-    }
-    for (const auto* side : {&DebitAccName, &CreditAccName}) {
-        for (std::size_t k = 0; k < m_rowsMade; ++k)
-            boxes.push_back(side->made(k));
-    }
-    for (QWidget* box : boxes) {
-        QFont boxFont = box->font();
-        if (boxFont.family() == fontName)
-            continue; // the same font again would only lay the box out again
-        boxFont.setFamily(fontName);
-        box->setFont(boxFont);
-    }
+    Editor->applyBookFont(fontName);
 }
 
 BookSaveRequest TAcount::saveRequest(const QString& path) const
 {
     // The journal sheet's columns are as wide as the fields they follow.
-    const QWidget* fields[JournalSheetColumns] = {Datetext,           DebitAccName[0], CreditAmountText[0],
-                                                  CreditAmountText[0], JournalID,       AccNote};
+    const std::array<int, 6> twips = Editor->journalSheetFieldTwips();
     BookSaveRequest request{path, {windowTitle(), {}}};
     for (int column = 0; column < JournalSheetColumns; ++column)
-        request.window.fieldTwips[std::size_t(column)] = PixelsToTwips(fields[column]->width());
+        request.window.fieldTwips[std::size_t(column)] = twips[std::size_t(column)];
     return request;
 }
 
@@ -244,10 +224,10 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     BookFileSaveResult saved;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Saving);
-        GL[7]->setText(LoadResString(287));
+        StatusLabel->setText(LoadResString(287));
         saved = form->write(m_session.book(), saveRequest(path), StepProgress);
     }
-    GL[7]->clear();
+    StatusLabel->clear();
     if (!saved.ok())
         return ReportFileFailure(saved.errorNumber, saved.refusal, path);
     if (!saved.notice.isEmpty())

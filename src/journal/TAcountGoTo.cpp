@@ -47,8 +47,6 @@ void TAcount::connectGoToAndSearches()
     });
     // Any mouse button empties the box as it is pressed.
     EventHook::Install(Text1, QEvent::MouseButtonPress, [this] { Text1_MouseDown(); });
-    EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
-    EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
 
     const MainAction searches[2] = {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes};
     const MainAction balanceSearches[2] = {MainAction::BalancePoint, MainAction::UnbalancedEntries};
@@ -104,7 +102,7 @@ void TAcount::Text1_KeyPress(std::int16_t& KeyAscii)
         ScrollAcc->setValue(*line);
     } else {
         // The label keeps its colour.
-        GL[7]->setText(EntryNumberNotFoundMessage(typed));
+        StatusLabel->setText(EntryNumberNotFoundMessage(typed));
     }
 }
 
@@ -115,22 +113,6 @@ void TAcount::SearchMenu_Click(int Index)
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
     m_session.state().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
-    Find_Entry::ShowFind();
-}
-
-void TAcount::JournalID_DblClick()
-{
-    if (helpModeTopic(HelpTopic::EntryNumber))
-        return;
-    m_session.state().SearchMode = SearchNumbers;
-    Find_Entry::ShowFind();
-}
-
-void TAcount::AccNote_DblClick()
-{
-    if (helpModeTopic(HelpTopic::Notes))
-        return;
-    m_session.state().SearchMode = SearchNotes;
     Find_Entry::ShowFind();
 }
 

@@ -42,7 +42,6 @@ void TAcount::connectHelpMode()
     }
 
     EventHook::Install(ScrollAcc, QEvent::FocusIn, [this] { ScrollAcc_GotFocus(); });
-    EventHook::Install(EScroll, QEvent::FocusIn, [this] { EScroll_GotFocus(); });
 
     // However the help window goes (its close box, or a command unloading
     // it), help mode ends and the menu item and icons show it.
@@ -111,9 +110,4 @@ void TAcount::AboutMenu_Click()
 void TAcount::ScrollAcc_GotFocus()
 {
     helpModeTopic(HelpTopic::EntryScroller);
-}
-
-void TAcount::EScroll_GotFocus()
-{
-    helpModeTopic(HelpTopic::CompoundScroller);
 }

@@ -15,6 +15,7 @@
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "core/FileFailureMessage.h"
+#include "journal/EntryEditor.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -99,7 +100,7 @@ void TAcount::InsertEntries_Click()
             return ShowFileError(ErrOutOfMemory); // the merge takes its memory before it changes the book
         }
     }
-    FillAccountLists();
+    Editor->FillAccountLists();
     const std::int32_t lastLine = m_session.book().LastLine;
     ScrollAcc->setValueMax(lastLine);
     m_session.state().CurrentLine = lastLine;

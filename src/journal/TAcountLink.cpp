@@ -4,6 +4,7 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/ToolbarBand.h"
+#include "journal/EntryEditor.h"
 #include "core/BookSession.h"
 
 #include <QPushButton>
@@ -19,6 +20,21 @@ void TAcount::showJournalLine(std::int32_t line)
 std::int32_t TAcount::shownJournalLine() const
 {
     return ScrollAcc->Value();
+}
+
+void TAcount::refillAccountLists()
+{
+    Editor->FillAccountLists();
+}
+
+void TAcount::showJournalBalance()
+{
+    Editor->iSBalance();
+}
+
+void TAcount::markBookChanged()
+{
+    m_session.markChanged(BookSession::Part::Entries);
 }
 
 QImage TAcount::toolbarPicture() const

@@ -17,6 +17,7 @@
 #include "core/HelpMode.h"
 #include "core/BookSession.h"
 #include "files/LoadSave.h"
+#include "journal/EntryEditor.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
 #include "ledger/PeriodClose.h"
@@ -37,7 +38,7 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     if (m_fileCommandRunning || StatementComputation::Running())
         return false;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    commitFieldBeingEdited();
+    Editor->commitFieldBeingEdited();
     // Folio 1 would take the difference of an unbalanced journal in
     // silence: the user decides first, and No leaves everything as it was.
     if (!HelpModeOn()) {
@@ -94,9 +95,7 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     setWindowTitle(BaseCaption());
 
     // Nothing is written through the rows while they still show the old journal.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
+    Editor->forgetShownEntry();
     auto change = m_session.changeEntries();
     Book& book = *change;
     if (journal) {
@@ -104,7 +103,7 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
         book.LineId = std::move(journal->LineId);
         book.LastLine = std::int32_t(book.Lines.size()) - 1;
     } else if (whenEmpty == EmptyClose::NewStart) {
-        NewStart();
+        Editor->NewStart();
     }
     const std::int32_t lastLine = book.LastLine;
     shared.EntryFirst = lastLine;

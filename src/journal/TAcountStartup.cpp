@@ -11,7 +11,7 @@
 #include "core/DateStyle.h"
 #include "core/NewBook.h"
 #include "core/BookSession.h"
-#include "controls/EtchedFrame.h"
+#include "journal/EntryEditor.h"
 #include "journal/StartupValues.h"
 #include "platform/Twips.h"
 #include "journal/WindowLayout.h"
@@ -66,10 +66,9 @@ TAcount::TAcount(BookSession& session, const QString& commandLine, QWidget* pare
     createControls();
     createMenus();
     connectToolbar();
-    connect(ScrollAcc, &KelVerticalScroll::Change, this, &TAcount::ScrollAcc_Change);
+    connect(ScrollAcc, &KelVerticalScroll::Change, Editor, &EntryEditor::showScrollerEntry);
     connect(ScrollAcc, &KelVerticalScroll::KeyDown, this,
             [this](std::int16_t& KeyCode, std::int16_t&) { ScrollAcc_KeyDown(KeyCode); });
-    connect(EScroll, &KelVerticalScroll::Change, this, &TAcount::EScroll_Change);
     RegisterMainWindow(this);
     Form_Initialize();
     Form_Load();
@@ -101,14 +100,13 @@ void TAcount::Form_Load()
     font.setPointSize(8);
     Form->setFont(font);
 
-    Datetext->setText(FormatEntryDate(today, 0, locale));
-    Datetext->setTheDate(today);
+    Editor->setStartDate(today, FormatEntryDate(today, 0, locale));
 
     drawToolbarGradient();
-    setTabOrderOfFields();
+    Editor->setTabOrderOfFields();
 
     QFont appFont(m_session.book().Settings.AppFontName.text(), 8);
-    CELablel->setFont(appFont);
+    Editor->setCounterFont(appFont);
     GroupBu->setFont(appFont);
 
     resize(TwipsToPixels(DesignedWindowWidth), height());
@@ -117,17 +115,14 @@ void TAcount::Form_Load()
     tintSecondCopy();
     m_session.state().PrintTextScale = 1.0f;
     fitHeightToEntryPanel();
-    placeFieldLabels();
-    NewStart();
+    Editor->placeFieldLabels();
+    Editor->NewStart();
 
     setWindowTitle(BaseCaption());
     const LocaleSeparators separators = SeparatorsFromLocale(locale);
     m_session.state().ThousandSep = QString(separators.thousand);
     m_session.state().DecimalSep = QString(separators.decimal);
-    GL[8]->setText(CurrencyLabel(locale));
-    GL[9]->setText(GL[8]->text());
-    GL[8]->resize(GL[8]->sizeHint().width(), GL[8]->height());
-    GL[9]->resize(GL[9]->sizeHint().width(), GL[9]->height());
+    Editor->setCurrencyCaption(CurrencyLabel(locale));
 
     // The inner area takes its size before the window first shows, so that
     // the layout and the first display see the real entry box.
@@ -163,8 +158,9 @@ void TAcount::tintSecondCopy()
     if (!AnotherInstanceRunning())
         return;
     const QColor tint = QtColour(SecondCopyTint);
-    for (QWidget* widget : {Form, static_cast<QWidget*>(xFrame1), eBox, static_cast<QWidget*>(GL[7])})
-        SetBackground(widget, tint);
+    SetBackground(Form, tint);
+    Editor->tint(tint);
+    SetBackground(StatusLabel, tint);
     ScrollAcc->setBackColor(SecondCopyTint);
 }
 
@@ -186,28 +182,6 @@ void TAcount::openCommandLineFile()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TAcount::NewStart()
-{
-    {
-        // Starting afresh is not itself a change to save: a new book is
-        // none, and the commands that start afresh mark the book themselves.
-        auto change = m_session.changeEntries();
-        JournalID->setText(NewStartJournal(*change, TodayDate()));
-        change.keepUnmarked();
-    }
-    m_session.state().EntryLast = 1;
-    // The rows show lines of the old journal until the entry is shown again:
-    // nothing may be written through them.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
-}
-
-void TAcount::FillAccountLists()
-{
-    m_accountNames->setStringList(m_session.book().AccountList);
-}
-
 void TAcount::Form_Unload(bool& cancel)
 {
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
@@ -218,7 +192,7 @@ void TAcount::Form_Unload(bool& cancel)
 
 void TAcount::closeEvent(QCloseEvent* event)
 {
-    commitFieldBeingEdited();
+    Editor->commitFieldBeingEdited();
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {

@@ -13,6 +13,7 @@
 #include "core/OpenWindows.h"
 #include "files/InvoiceEmail.h"
 #include "files/InvoicePrint.h"
+#include "journal/EntryEditor.h"
 #include "journal/Openers.h"
 #include "journal/TAcount.h"
 #include "platform/DoEvents.h"
@@ -25,7 +26,6 @@
 #include "views/Running_Balance.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 void OpenJournalEntries(TAcount& main)
 {
@@ -111,7 +111,7 @@ void OpenRollingCalculator(TAcount& main)
 
 void OpenPayrollCalculator(TAcount& main)
 {
-    const QString currencyCaption = main.GL[8]->text();
+    const QString currencyCaption = main.editor().currencyCaption();
     OpenInList<PayRoll>(&main, OpenWindowLists().PayrollWindows, Busy::No,
                         [&](PayRoll& window) { window.Form_Load(currencyCaption); });
 }
@@ -151,13 +151,13 @@ void OpenFileConfigurations(TAcount& main)
 void PrintShownInvoice(TAcount& main)
 {
     const BusyDisplay busy(&main);
-    const EntryBounds entry = main.shownEntry();
+    const EntryBounds entry = main.editor().shownEntry();
     PrintInvoice(main.session().book(), entry.first, entry.last);
 }
 
 void EmailShownInvoice(TAcount& main)
 {
     const BusyDisplay busy(&main);
-    const EntryBounds entry = main.shownEntry();
+    const EntryBounds entry = main.editor().shownEntry();
     EmailInvoice(main.session().book(), entry.first, entry.last, main.windowTitle());
 }

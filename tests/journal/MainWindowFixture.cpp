@@ -48,7 +48,7 @@ TAcount& MainWindowTest::openActive()
 void MainWindowTest::showBook(const Book& book, std::int32_t line)
 {
     TheBook() = book;
-    window->FillAccountLists();
+    window->refillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);
 }

@@ -4,6 +4,7 @@
 // second copy running and no stored window size.
 
 #include "core/BookSession.h"
+#include "EntryEditorProbe.h"
 #include "journal/TAcount.h"
 
 #include <QPoint>

@@ -73,7 +73,7 @@ TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->PayTitle[10]->text(), w.GL[8]->text());
+    EXPECT_EQ(first->PayTitle[10]->text(), Probe(w).GL[8]->text());
     first->PayRate[0]->setText(QStringLiteral("5"));
     EXPECT_EQ(second->PayRate[0]->text(), "0") << "each sheet has its own values";
     first->close();

@@ -63,10 +63,10 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     editor->Folio[5]->setFocus();
     QTest::keyClicks(editor->Folio[5], QStringLiteral("600"));
     EXPECT_TRUE(w.session().isChanged());
-    EXPECT_EQ(w.DebitAccName[0]->count(), 4) << "the boxes change only when the editor closes";
+    EXPECT_EQ(Probe(w).DebitAccName[0]->count(), 4) << "the boxes change only when the editor closes";
     ASSERT_TRUE(editor->close());
-    EXPECT_EQ(w.DebitAccName[0]->count(), 6);
-    EXPECT_EQ(w.CreditAccName[30]->itemText(5), QStringLiteral("Wages"));
+    EXPECT_EQ(Probe(w).DebitAccName[0]->count(), 6);
+    EXPECT_EQ(Probe(w).CreditAccName[30]->itemText(5), QStringLiteral("Wages"));
     EXPECT_EQ(w.ScrollAcc->Value(), 0) << "the entry at journal line 0 shows";
 }
 

@@ -76,8 +76,8 @@ struct WindowState {
         : book(WriteAccountFile(TheBook(), w.windowTitle()).bytes), accountFilePath(Shared().AccountFilePath),
           caption(w.windowTitle()), bookChanged(w.session().isChanged())
     {
-        for (int i = 0; i < w.DebitAccName[0]->count(); ++i)
-            accountNames << w.DebitAccName[0]->itemText(i);
+        for (int i = 0; i < Probe(w).DebitAccName[0]->count(); ++i)
+            accountNames << Probe(w).DebitAccName[0]->itemText(i);
     }
     bool operator==(const WindowState&) const = default;
 };
@@ -133,11 +133,11 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
         EXPECT_EQ(Shared().AccountFilePath, file);
         EXPECT_FALSE(shown->session().isChanged());
         // The last entry shows, and all account boxes show the one list of the book.
-        EXPECT_EQ(shown->shownEntry(), (EntryBounds{5, 6}));
+        EXPECT_EQ(shown->editor().shownEntry(), (EntryBounds{5, 6}));
         EXPECT_EQ(shown->ScrollAcc->ValueMax(), 6);
-        EXPECT_EQ(shown->DebitAccName[0]->model(), shown->CreditAccName[30]->model());
-        EXPECT_EQ(shown->DebitAccName[0]->count(), 4);
-        EXPECT_EQ(shown->CreditAccName[30]->itemText(3), "Owner's Capital");
+        EXPECT_EQ(Probe(*shown).DebitAccName[0]->model(), Probe(*shown).CreditAccName[30]->model());
+        EXPECT_EQ(Probe(*shown).DebitAccName[0]->count(), 4);
+        EXPECT_EQ(Probe(*shown).CreditAccName[30]->itemText(3), "Owner's Capital");
         EXPECT_FALSE(WaitScreen::IsLoaded());
     }
 }
@@ -161,7 +161,7 @@ TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
     EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(contents(path(QStringLiteral("first.acc"))), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
-    EXPECT_EQ(w.GL[7]->text(), "");
+    EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_FALSE(WaitScreen::IsLoaded());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
@@ -257,7 +257,7 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
         EXPECT_EQ(MessageSeam::shown().back().prompt, FileErrorMessage(c.errorNumber)) << c.name;
         EXPECT_TRUE(w.session().isChanged()) << c.name;
         EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("before.acc"))) << c.name;
-        EXPECT_EQ(w.GL[7]->text(), "") << c.name;
+        EXPECT_EQ(w.StatusLabel->text(), "") << c.name;
     }
     EXPECT_EQ(contents(readOnly), "old book");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -315,7 +315,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
         }
         EXPECT_TRUE(WindowState(w) == before) << c.what;
         EXPECT_EQ(Shared().EnteredPassword, "") << c.what;
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1})) << c.what;
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1})) << c.what;
     }
 }
 
@@ -413,8 +413,8 @@ TEST_F(TAcountFiles, AFontThatIsNotInstalledGivesWayToTheOneShown)
     TAcount& w = open(writeBook(QStringLiteral("font.acc"), book));
     const QString shown = QFontInfo(QFont(QStringLiteral("No Such Font Family"))).family();
     EXPECT_EQ(TheBook().Settings.AppFontName.text(), shown);
-    EXPECT_EQ(w.AccNote->font().family(), shown);
-    EXPECT_EQ(w.CreditAccName[30]->font().family(), shown);
+    EXPECT_EQ(Probe(w).AccNote->font().family(), shown);
+    EXPECT_EQ(Probe(w).CreditAccName[30]->font().family(), shown);
 }
 
 TEST_F(TAcountFiles, ARelativeCommandLinePathBecomesTheFullPath)
@@ -544,8 +544,8 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
         EXPECT_EQ(Shared().AccountFilePath, "");
         EXPECT_FALSE(w.session().isChanged());
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{5, 6}));
-        EXPECT_EQ(w.DebitAccName[0]->count(), TheBook().AccountList.size());
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{5, 6}));
+        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), TheBook().AccountList.size());
 
         // Save now asks for a name instead of writing over guarded.acc.
         const QByteArray guardedBytes = contents(accountFile);

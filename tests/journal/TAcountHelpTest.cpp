@@ -162,7 +162,7 @@ TEST_F(HelpModeSwitching, TheScrollersWriteTheirTopicsOnlyInHelpMode)
     const struct {
         KelVerticalScroll* scroller;
         const char* title;
-    } cases[] = {{w.ScrollAcc, "Entry Scroller"}, {w.EScroll, "Compound Entry Scroller"}};
+    } cases[] = {{w.ScrollAcc, "Entry Scroller"}, {Probe(w).EScroll, "Compound Entry Scroller"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         HC::Unload();

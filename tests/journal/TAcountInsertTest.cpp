@@ -96,11 +96,11 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
         // Only the new folio joins the chart and the account boxes; 102 keeps its name.
         EXPECT_EQ(book.AccountList, QStringList(before.AccountList) << QStringLiteral("Loan"));
         EXPECT_EQ(AccountNameByFolio(book, Currency::fromInt(102)), QStringLiteral("Sales"));
-        EXPECT_EQ(w.DebitAccName[0]->count(), before.AccountList.size() + 1);
+        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), before.AccountList.size() + 1);
         // The book is changed, shows its new last entry, and keeps its own settings and groups.
         EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(w.ScrollAcc->ValueMax(), book.LastLine);
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
         EXPECT_EQ(book.Settings.BusinessName.text(), before.Settings.BusinessName.text());
         EXPECT_EQ(book.Settings.HeaderSpare, c.headerSpare);
         EXPECT_TRUE(book.GroupNLines == before.GroupNLines);

@@ -35,7 +35,7 @@ TEST_F(TAcountLink, ShowsTheEntryOfALineAndMarksTheBookChanged)
     MainWindowLink* link = MainWindow();
     link->showJournalLine(5);
     EXPECT_EQ(link->shownJournalLine(), 5);
-    EXPECT_EQ(main.JournalID->text(), QStringLiteral("3"));
+    EXPECT_EQ(Probe(main).JournalID->text(), QStringLiteral("3"));
     link->showJournalLine(999); // past the journal: its last line
     EXPECT_EQ(link->shownJournalLine(), TheBook().LastLine);
     EXPECT_FALSE(main.session().isChanged());

@@ -83,7 +83,7 @@ protected:
         EXPECT_EQ(Shared().AccountFilePath, QString());
         EXPECT_EQ(Shared().TargetFileName, QString());
         EXPECT_EQ(w.ScrollAcc->Value(), 0);
-        EXPECT_EQ(w.shownEntry().first, 0);
+        EXPECT_EQ(w.editor().shownEntry().first, 0);
         EXPECT_EQ(Shared().EntryFirst, 0);
         EXPECT_FALSE(Shared().CarryForwardRun);
         EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("book.acc"))) << "Save asks for a new name";
@@ -109,7 +109,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
     EXPECT_EQ(TheBook().LineId[0].trimmed(), QStringLiteral("B/D"));
     EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
     EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
-    EXPECT_EQ(w.JournalID->text().trimmed(), QStringLiteral("B/D"));
+    EXPECT_EQ(Probe(w).JournalID->text().trimmed(), QStringLiteral("B/D"));
     EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123)) << "brought forward leaves the net alone";
     EXPECT_EQ(MessageSeam::shown().size(), 0);
 }

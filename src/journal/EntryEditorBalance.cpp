@@ -1,7 +1,7 @@
 // The balance of the shown entry and of the whole journal in the status
 // label, and the Sum button that fills in the missing side of an entry.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "core/BookSession.h"
 #include "core/EntryBalance.h"
@@ -24,7 +24,7 @@ void ApplySumButton(ImageControl* sumButton, BalanceStatus::SumButtonChange chan
 
 } // namespace
 
-void TAcount::SumEntry()
+void EntryEditor::SumEntry()
 {
     const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (totals) {
@@ -37,7 +37,7 @@ void TAcount::SumEntry()
     ApplySumButton(CalcCompound, status.sumButton);
 }
 
-void TAcount::iSBalance()
+void EntryEditor::iSBalance()
 {
     const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(m_session.book()), CurrentNumberChars().decimal);
     setStatus(status.caption, status.warning);
@@ -45,7 +45,7 @@ void TAcount::iSBalance()
         JournalID->setFocus();
 }
 
-void TAcount::CalcCompound_Click()
+void EntryEditor::CalcCompound_Click()
 {
     commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::CalculatesEntry))

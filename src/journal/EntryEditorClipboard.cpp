@@ -2,7 +2,7 @@
 // entry clipboard text; such a text comes back as a new entry at the end of
 // the journal, dated today.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
@@ -12,14 +12,14 @@
 #include "core/EntryFieldNumbers.h"
 #include "platform/Clipboard.h"
 
-void TAcount::CopyTheEntry_Click()
+void EntryEditor::CopyTheEntry_Click()
 {
     const QString text = WriteEntryClipboardText(m_session.book(), m_shownEntry, CurrentNumberChars().decimal);
     Clipboard::clear();
     Clipboard::setText(text);
 }
 
-void TAcount::PageTheEntry_Click()
+void EntryEditor::PageTheEntry_Click()
 {
     const PastedEntry entry = ReadEntryClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
     if (entry.problem != PastedEntry::None) {

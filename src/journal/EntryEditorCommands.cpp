@@ -1,9 +1,9 @@
-// The entry commands of the main window: New Entry, a further debit or
+// The entry commands of the entry editor: New Entry, a further debit or
 // credit line for a compound entry, Delete Entry behind the administrator
 // gate, and checking an entry off (Reconcile). Each changes the journal and
 // shows the result through the entry scroller.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
@@ -35,21 +35,8 @@ void OnClick(ImageControl* image, QObject* context, std::function<void()> handle
 
 } // namespace
 
-void TAcount::connectEntryCommands()
+void EntryEditor::connectEntryCommands()
 {
-    const std::pair<MainAction, void (TAcount::*)()> items[] = {
-        {MainAction::NewEntry, &TAcount::NewEntryMenu_Click},
-        {MainAction::CopyEntry, &TAcount::CopyTheEntry_Click},
-        {MainAction::PasteEntry, &TAcount::PageTheEntry_Click},
-        {MainAction::DeleteEntry, &TAcount::ArUshore_Click},
-    };
-    for (const auto& [command, handler] : items) {
-        QAction* item = action(command);
-        item->setEnabled(true);
-        connect(item, &QAction::triggered, this, handler);
-    }
-    Command1->setEnabled(true);
-    connect(Command1, &QPushButton::clicked, this, &TAcount::Command1_Click);
     for (int i = 1; i <= 2; ++i)
         OnClick(CompoundEntry[std::size_t(i)], this, [this, i] { CompoundEntry_Click(i); });
     for (int i = 0; i <= 1; ++i) {
@@ -61,12 +48,7 @@ void TAcount::connectEntryCommands()
     OnClick(CalcCompound, this, [this] { CalcCompound_Click(); });
 }
 
-void TAcount::NewEntryMenu_Click()
-{
-    Command1_Click();
-}
-
-void TAcount::Command1_Click()
+void EntryEditor::Command1_Click()
 {
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::NewEntry))
@@ -93,7 +75,7 @@ void TAcount::Command1_Click()
     CompoundEntry[2]->show();
 }
 
-void TAcount::CompoundEntry_Click(int Index)
+void EntryEditor::CompoundEntry_Click(int Index)
 {
     commitFieldBeingEdited();
     CalcCompound->hide();
@@ -132,7 +114,7 @@ void TAcount::CompoundEntry_Click(int Index)
     Rec1();
 }
 
-void TAcount::ArUshore_Click()
+void EntryEditor::ArUshore_Click()
 {
     if (helpModeTopic(HelpTopic::DeleteEntry))
         return;
@@ -158,7 +140,7 @@ void TAcount::ArUshore_Click()
     }
 }
 
-void TAcount::Reconcile_Click(int& Index)
+void EntryEditor::Reconcile_Click(int& Index)
 {
     commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::Reconcile))
