@@ -17,7 +17,6 @@
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,13 +122,13 @@ void EntryEditor::ArUshore_Click()
     auto change = m_session.changeEntries();
     Book& book = *change;
     ++m_session.state().ChangeCount;
-    SetWindowPointer(this, PointerShape::Hourglass);
+    SetWindowPointer(window(), PointerShape::Hourglass);
     DoEvents();
 
     const RemovedEntry removed = RemoveEntry(book, m_shownEntry);
     if (removed.journalEmptied)
         NewStart();
-    SetWindowPointer(this, PointerShape::Default);
+    SetWindowPointer(window(), PointerShape::Default);
     m_session.state().CurrentLine = removed.showLine;
     ScrollAcc->setValueMax(book.LastLine);
     ScrollAcc->setValue(removed.showLine);

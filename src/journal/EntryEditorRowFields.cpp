@@ -1,6 +1,6 @@
 // The folio, account-name and amount boxes of the entry rows: the keys
 // each accepts, what it writes into the row's journal line (through the
-// window's table of rows to lines) and when, and the messages of the folio
+// editor's table of rows to lines) and when, and the messages of the folio
 // and name boxes in the status label.
 
 #include "journal/EntryEditor.h"
