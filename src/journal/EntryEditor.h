@@ -3,7 +3,8 @@
 // the book's journal (number, date, reconcile mark, up to 31 debit and 31
 // credit rows, the note) and writes what the user types into it through
 // the book session. Its code is split by concern: the controls
-// (EntryEditorControls.cpp), showing an entry (EntryEditorDisplay.cpp), the
+// (EntryEditorControls.cpp, texts and labels in EntryEditorTexts.cpp, set-up
+// values in EntryEditorSetUp.cpp), showing an entry (EntryEditorDisplay.cpp), the
 // layout on resize and hover (EntryEditorLayout.cpp), the entry fields
 // (EntryEditorFields.cpp, EntryEditorRowFields.cpp), the balance
 // (EntryEditorBalance.cpp) and the entry commands (EntryEditorCommands.cpp,
