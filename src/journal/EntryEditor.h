@@ -123,6 +123,8 @@ protected:
 
 private:
     friend struct EntryEditorProbe;
+    // Whether the editor and the window around it are whole (not being destroyed).
+    static bool IsWhole(EntryEditor* editor);
     bool helpModeTopic(HelpTopic topic);
     bool AdministratorGate();
 
@@ -214,6 +216,7 @@ private:
 
     BookSession& m_session;
     Host m_host;
+    const QMetaObject* m_windowClass = nullptr; // the window's class when the fields were hooked
 
     // The window's controls the editor works with (from the host).
     KelVerticalScroll* ScrollAcc = nullptr;

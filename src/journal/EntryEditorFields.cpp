@@ -25,22 +25,25 @@
 
 namespace {
 
-// The fields go on reporting while the editor is closed and destroyed (a box
-// that loses the focus, a name box that completes its choice); by then the
-// editor is no longer a whole EntryEditor and nothing may run.
-bool IsWhole(EntryEditor* editor)
-{
-    return qobject_cast<EntryEditor*>(static_cast<QObject*>(editor)) != nullptr;
-}
-
 // The search modes the find window reads (SharedState::SearchMode).
 constexpr std::int16_t SearchByNotes = 0;
 constexpr std::int16_t SearchByNumbers = 1;
 
 } // namespace
 
+bool EntryEditor::IsWhole(EntryEditor* editor)
+{
+    // The fields go on reporting while the editor or the window around it is
+    // closed and destroyed (a box that loses the focus, a name box that
+    // completes its choice); by then the editor or the window is no longer of
+    // its own class, the window's parts are gone, and nothing may run.
+    return qobject_cast<EntryEditor*>(static_cast<QObject*>(editor)) != nullptr
+           && editor->window()->metaObject() == editor->m_windowClass;
+}
+
 void EntryEditor::connectFields()
 {
+    m_windowClass = window()->metaObject();
     // A double click on the number or the note searches the journal.
     EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
     EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
