@@ -3,6 +3,7 @@
 #include "core/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
+#include "core/Tmain.h"
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/ScreenPlacement.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
 
     // The main window is the start-up window: it builds the book, opens the
     // account file named on the command line and ends the program when closed.
-    TAcount window(CommandLinePath(QApplication::arguments()));
+    TAcount window(ProgramSession(), CommandLinePath(QApplication::arguments()));
     ExitAfterFirstPaintWhenAsked(window);
     window.show();
     const int exitCode = QApplication::exec();

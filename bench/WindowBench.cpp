@@ -1,5 +1,6 @@
 #include "WindowBench.h"
 
+#include "core/Tmain.h"
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -48,7 +49,7 @@ int RunMainWindowBenchmarks(int argc, char** argv, bool shown)
         // The user's own settings stay untouched.
         QTemporaryDir folder;
         SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
-        MainWindowSlot() = std::make_unique<TAcount>();
+        MainWindowSlot() = std::make_unique<TAcount>(ProgramSession());
         if (shown)
             MainWindowSlot()->show();
         run();

@@ -80,7 +80,7 @@ bool LoadIntoWindow(const QString& file, benchmark::State& state)
         return false;
     }
     TheBook() = std::move(*loaded.book);
-    Window().FillAccountLists();
+    Window().refillAccountLists();
     return true;
 }
 

@@ -49,13 +49,13 @@ void BM_Command(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         TheBook() = CachedBook(MillionLines);
-        main.BookChanged = false;
+        main.session().markSaved();
         state.ResumeTiming();
         if (state.range(0) == 0)
-            main.Brought_Forward_Click();
+            main.runWindowCommand(MainAction::BroughtForward);
         else
-            main.BalBForword_Click();
-        if (!main.BookChanged || TheBook().LastLine >= MillionLines - 1)
+            main.runWindowCommand(MainAction::CarriedOver);
+        if (!main.session().isChanged() || TheBook().LastLine >= MillionLines - 1)
             state.SkipWithError("the journal was not rebuilt");
     }
 }

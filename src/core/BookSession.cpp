@@ -1,14 +1,14 @@
 #include "core/BookSession.h"
 
 BookSession::Change::Change(Change&& other) noexcept
-    : m_session(other.m_session), m_part(other.m_part)
+    : m_session(other.m_session), m_part(other.m_part), m_written(other.m_written)
 {
     other.m_session = nullptr;
 }
 
 BookSession::Change::~Change()
 {
-    if (m_session)
+    if (m_session && m_written)
         m_session->markChanged(m_part);
 }
 

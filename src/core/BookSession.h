@@ -31,11 +31,17 @@ public:
         Book& operator*() { return m_session->m_book; }
         Book* operator->() { return &m_session->m_book; }
 
+        // The change is not one to save (an edit that left every value as it
+        // was, or a tidying of the shown book): its end neither marks the
+        // book nor signals.
+        void keepUnmarked() { m_written = false; }
+
     private:
         friend class BookSession;
         Change(BookSession* session, Part part) : m_session(session), m_part(part) {}
         BookSession* m_session;
         Part m_part;
+        bool m_written = true;
     };
 
     explicit BookSession(QObject* parent = nullptr);

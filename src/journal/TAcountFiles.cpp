@@ -10,12 +10,12 @@
 
 #include "chart/ConfigAccounts.h"
 #include "chart/RecurringEntries.h"
-#include "controls/CalanderForm.h"
+#include "journal/EntryEditor.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/OpenWindows.h"
 #include "core/Passit.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/WaitScreen.h"
 #include "files/AccountFileForms.h"
 #include "files/LoadSave.h"
@@ -49,11 +49,11 @@ QString ReplaceChangedBookQuestion()
 
 void TAcount::connectFileCommands()
 {
-    QAction* open = menuItem(QStringLiteral("LoadFile"));
+    QAction* open = action(MainAction::Open);
     open->setEnabled(true);
     connect(open, &QAction::triggered, this, &TAcount::LoadFile_Click);
     for (const std::int16_t index : {std::int16_t(0), std::int16_t(1)}) {
-        QAction* save = menuItem(QStringLiteral("SaveFile"), index);
+        QAction* save = action(index == 0 ? MainAction::Save : MainAction::SaveAs);
         save->setEnabled(true);
         connect(save, &QAction::triggered, this, [this, index] { SaveFile_Click(index); });
     }
@@ -69,7 +69,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     if (helpModeTopic(HelpTopic::OpeningFile) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     const QString targetBefore = shared.TargetFileName;
     const auto keepOpenBook = [&] { shared.TargetFileName = targetBefore; };
 
@@ -90,7 +90,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     }
 
     // No changed book is replaced without the question; No keeps it.
-    if (BookChanged && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
+    if (m_session.isChanged() && MsgBox(ReplaceChangedBookQuestion(), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         return keepOpenBook();
 
     const BookOpenForm& form = OpenFormOfPattern(pattern);
@@ -102,7 +102,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     AccountFileLoadResult loaded;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Loading);
-        loaded = form.read(path, TheBook(), TodayDate(), StepProgress);
+        loaded = form.read(path, m_session.book(), TodayDate(), StepProgress);
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
@@ -141,29 +141,26 @@ bool TAcount::closeWindowsShowingBook()
 // `path` is the account file the book now belongs to; "" for none.
 void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
 {
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     // Nothing is written through the rows while they still show the old journal.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
+    Editor->forgetShownEntry();
 
-    TheBook() = std::move(book);
-    const std::int32_t lastLine = TheBook().LastLine;
+    m_session.replaceBook(std::move(book), path);
+    const std::int32_t lastLine = m_session.book().LastLine;
     shared.AccountFilePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     shared.CurrentLine = 0;
     shared.EntryFirst = 0;
     shared.EntryLast = 0;
     shared.FirstEditableLine = lastLine;
     shared.ProgressStep = ProgressStepFor(lastLine);
-    BookChanged = false;
     // A file that may not be written is not saved over; Save As stays.
-    menuItem(QStringLiteral("SaveFile"), 0)->setEnabled(!readOnly);
+    action(MainAction::Save)->setEnabled(!readOnly);
 
     // The font first: a name box given a new font lays out every item it
     // holds again, and a large chart makes that most of an opening.
     settleBookFontName();
     applyBookFont();
-    FillAccountLists();
+    Editor->FillAccountLists();
     ScrollAcc->setValueMax(lastLine);
     shared.CurrentLine = lastLine;
     ScrollAcc->setValue(lastLine);
@@ -174,46 +171,30 @@ void TAcount::settleBookFontName()
 {
     // A font that is not installed gives way to the one the window really
     // shows, and the book takes that font's name.
-    TaggedText& fontName = TheBook().Settings.AppFontName;
     QFont font = Form->font();
-    if (!fontName.text().isEmpty())
-        font.setFamily(fontName);
-    fontName = QFontInfo(font).family();
+    if (!m_session.book().Settings.AppFontName.text().isEmpty())
+        font.setFamily(m_session.book().Settings.AppFontName);
+    // Part of taking the book in, not a change to save.
+    auto change = m_session.changeSettings();
+    change->Settings.AppFontName = QFontInfo(font).family();
+    change.keepUnmarked();
 }
 
 void TAcount::applyBookFont()
 {
-    const QString fontName = TheBook().Settings.AppFontName;
+    const QString fontName = m_session.book().Settings.AppFontName;
     if (fontName.isEmpty())
         return;
-    // Rows made later take the font when they are made.
-    m_rowFontFamily = fontName;
-    std::vector<QWidget*> boxes{Datetext, AccNote};
-    for (const auto* side : {&DebitFolio, &CreditFolio}) {
-        for (std::size_t k = 0; k < m_rowsMade; ++k)
-            boxes.push_back(side->made(k));
-    }
-    for (const auto* side : {&DebitAccName, &CreditAccName}) {
-        for (std::size_t k = 0; k < m_rowsMade; ++k)
-            boxes.push_back(side->made(k));
-    }
-    for (QWidget* box : boxes) {
-        QFont boxFont = box->font();
-        if (boxFont.family() == fontName)
-            continue; // the same font again would only lay the box out again
-        boxFont.setFamily(fontName);
-        box->setFont(boxFont);
-    }
+    Editor->applyBookFont(fontName);
 }
 
 BookSaveRequest TAcount::saveRequest(const QString& path) const
 {
     // The journal sheet's columns are as wide as the fields they follow.
-    const QWidget* fields[JournalSheetColumns] = {Datetext,           DebitAccName[0], CreditAmountText[0],
-                                                  CreditAmountText[0], JournalID,       AccNote};
+    const std::array<int, 6> twips = Editor->journalSheetFieldTwips();
     BookSaveRequest request{path, {windowTitle(), {}}};
     for (int column = 0; column < JournalSheetColumns; ++column)
-        request.window.fieldTwips[std::size_t(column)] = PixelsToTwips(fields[column]->width());
+        request.window.fieldTwips[std::size_t(column)] = twips[std::size_t(column)];
     return request;
 }
 
@@ -222,7 +203,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
@@ -243,10 +224,10 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     BookFileSaveResult saved;
     {
         const ScopedWaitScreen wait(this, WaitActivity::Saving);
-        GL[7]->setText(LoadResString(287));
-        saved = form->write(TheBook(), saveRequest(path), StepProgress);
+        StatusLabel->setText(LoadResString(287));
+        saved = form->write(m_session.book(), saveRequest(path), StepProgress);
     }
-    GL[7]->clear();
+    StatusLabel->clear();
     if (!saved.ok())
         return ReportFileFailure(saved.errorNumber, saved.refusal, path);
     if (!saved.notice.isEmpty())
@@ -254,6 +235,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     // Only the whole book, written completely, becomes the open account file.
     if (form->accountFile) {
         shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
-        BookChanged = false;
+        m_session.setFileName(path);
+        m_session.markSaved();
     }
 }

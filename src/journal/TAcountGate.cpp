@@ -4,11 +4,11 @@
 #include "journal/TAcount.h"
 
 #include "core/Passit.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/AdminGate.h"
 
 bool TAcount::AdministratorGate()
 {
-    return PassAdministratorGate(TheBook().Settings.AdminPassword.text(),
+    return PassAdministratorGate(m_session.book().Settings.AdminPassword.text(),
                                  [this](const QString& expected) { return Passit::Ask(expected, this); });
 }

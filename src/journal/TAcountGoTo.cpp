@@ -6,7 +6,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
 #include "platform/StringTable.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntrySearch.h"
 #include "controls/EventHook.h"
 #include "controls/FieldEvents.h"
@@ -47,16 +47,15 @@ void TAcount::connectGoToAndSearches()
     });
     // Any mouse button empties the box as it is pressed.
     EventHook::Install(Text1, QEvent::MouseButtonPress, [this] { Text1_MouseDown(); });
-    EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
-    EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
 
+    const MainAction searches[2] = {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes};
+    const MainAction balanceSearches[2] = {MainAction::BalancePoint, MainAction::UnbalancedEntries};
     for (int i = 0; i < 2; ++i) {
-        connect(menuItem(QStringLiteral("SearchMenu"), i), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
-        connect(menuItem(QStringLiteral("SearchMenu2"), i), &QAction::triggered, this,
-                [this, i] { SearchMenu2_Click(i); });
+        connect(action(searches[i]), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
+        connect(action(balanceSearches[i]), &QAction::triggered, this, [this, i] { SearchMenu2_Click(i); });
     }
-    for (const auto& [control, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 0}, {"SearchMenu2", 1}})
-        menuItem(QString::fromLatin1(control), index)->setEnabled(true);
+    for (MainAction command : {searches[0], searches[1], balanceSearches[0], balanceSearches[1]})
+        action(command)->setEnabled(true);
 }
 
 void TAcount::Text1_Click()
@@ -98,12 +97,12 @@ void TAcount::Text1_KeyPress(std::int16_t& KeyAscii)
     if (KeyAscii != KeyEnter)
         return;
     const QString typed = Text1->text();
-    if (const std::optional<std::int32_t> line = FindEntryNumber(TheBook(), typed)) {
-        Shared().EntryFirst = *line;
+    if (const std::optional<std::int32_t> line = FindEntryNumber(m_session.book(), typed)) {
+        m_session.state().EntryFirst = *line;
         ScrollAcc->setValue(*line);
     } else {
         // The label keeps its colour.
-        GL[7]->setText(EntryNumberNotFoundMessage(typed));
+        StatusLabel->setText(EntryNumberNotFoundMessage(typed));
     }
 }
 
@@ -113,23 +112,7 @@ void TAcount::SearchMenu_Click(int Index)
         return;
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
-    Shared().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
-    Find_Entry::ShowFind();
-}
-
-void TAcount::JournalID_DblClick()
-{
-    if (helpModeTopic(HelpTopic::EntryNumber))
-        return;
-    Shared().SearchMode = SearchNumbers;
-    Find_Entry::ShowFind();
-}
-
-void TAcount::AccNote_DblClick()
-{
-    if (helpModeTopic(HelpTopic::Notes))
-        return;
-    Shared().SearchMode = SearchNotes;
+    m_session.state().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
     Find_Entry::ShowFind();
 }
 
@@ -139,8 +122,8 @@ void TAcount::SearchMenu2_Click(int Index)
         if (helpModeTopic(HelpTopic::UnbalancedEntries))
             return;
         // The unbalanced-entries journal reads these when it becomes active.
-        Shared().FindPending = 1;
-        Shared().SearchMode = SearchUnbalanced;
+        m_session.state().FindPending = 1;
+        m_session.state().SearchMode = SearchUnbalanced;
         GeneralJournal* journal = GeneralJournal::SearchJournal();
         journal->setWindowTitle(LoadResString(304));
         TintWindow(journal, UnbalancedTint);
@@ -154,7 +137,7 @@ void TAcount::SearchMenu2_Click(int Index)
         return;
     SetWindowPointer(this, PointerShape::Hourglass);
     DoEvents();
-    if (const std::optional<std::int32_t> line = BalancePointLine(TheBook()))
+    if (const std::optional<std::int32_t> line = BalancePointLine(m_session.book()))
         ScrollAcc->setValue(*line);
     SetWindowPointer(this, PointerShape::Default);
 }

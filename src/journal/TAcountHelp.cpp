@@ -19,7 +19,7 @@
 
 void TAcount::connectHelpMode()
 {
-    QAction* helpSelect = menuItem(QStringLiteral("HelpSelect"));
+    QAction* helpSelect = action(MainAction::HelpContents);
     helpSelect->setCheckable(true);
     helpSelect->setEnabled(true);
     // A checkable item turns its mark over before it reports the click; the
@@ -28,7 +28,7 @@ void TAcount::connectHelpMode()
         helpSelect->setChecked(!checked);
         HelpSelect_Click();
     });
-    QAction* about = menuItem(QStringLiteral("AboutMenu"));
+    QAction* about = action(MainAction::About);
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, &TAcount::AboutMenu_Click);
 
@@ -42,14 +42,13 @@ void TAcount::connectHelpMode()
     }
 
     EventHook::Install(ScrollAcc, QEvent::FocusIn, [this] { ScrollAcc_GotFocus(); });
-    EventHook::Install(EScroll, QEvent::FocusIn, [this] { EScroll_GotFocus(); });
 
     // However the help window goes (its close box, or a command unloading
     // it), help mode ends and the menu item and icons show it.
     const QPointer<TAcount> self(this);
     HC::SetUnloadHandler([self] {
         if (self) {
-            self->menuItem(QStringLiteral("HelpSelect"))->setChecked(false);
+            self->action(MainAction::HelpContents)->setChecked(false);
             self->Help_Button[0]->show();
         }
         SetHelpMode(false);
@@ -67,7 +66,7 @@ bool TAcount::helpModeTopic(HelpTopic topic)
 
 void TAcount::HelpSelect_Click()
 {
-    QAction* item = menuItem(QStringLiteral("HelpSelect"));
+    QAction* item = action(MainAction::HelpContents);
     if (item->isChecked()) {
         HC::Unload();
         SetHelpMode(false);
@@ -98,7 +97,7 @@ void TAcount::Help_Button_Click(int Index)
 
 void TAcount::AboutMenu_Click()
 {
-    menuItem(QStringLiteral("HelpSelect"))->setChecked(false);
+    action(MainAction::HelpContents)->setChecked(false);
     HC* help = HC::Instance();
     help->Im->setPixmap(windowIcon().pixmap(help->Im->size()));
     help->setWindowTitle(QStringLiteral("About..."));
@@ -111,9 +110,4 @@ void TAcount::AboutMenu_Click()
 void TAcount::ScrollAcc_GotFocus()
 {
     helpModeTopic(HelpTopic::EntryScroller);
-}
-
-void TAcount::EScroll_GotFocus()
-{
-    helpModeTopic(HelpTopic::CompoundScroller);
 }

@@ -8,13 +8,14 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
 #include "core/Passit.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/WaitScreen.h"
 #include "files/AccountFileReader.h"
 #include "files/InsertEntries.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "core/FileFailureMessage.h"
+#include "journal/EntryEditor.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -33,7 +34,7 @@ const QString AccountFilePattern = QStringLiteral("*.acc");
 
 void TAcount::connectInsertEntries()
 {
-    QAction* insert = menuItem(QStringLiteral("InsertEntries"));
+    QAction* insert = action(MainAction::InsertEntries);
     insert->setEnabled(true);
     connect(insert, &QAction::triggered, this, &TAcount::InsertEntries_Click);
 }
@@ -72,9 +73,9 @@ void TAcount::InsertEntries_Click()
             if (file.ok() && pattern == AccountFilePattern) {
                 AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), StepProgress);
                 filePassword = read.filePassword;
-                prepared = PrepareAccountFileInsertion(TheBook(), std::move(read));
+                prepared = PrepareAccountFileInsertion(m_session.book(), std::move(read));
             } else if (file.ok()) {
-                prepared = PrepareCsvInsertion(TheBook(), file.bytes, QFileInfo(path).fileName(),
+                prepared = PrepareCsvInsertion(m_session.book(), file.bytes, QFileInfo(path).fileName(),
                                                SystemLocale::current(), StepProgress);
             }
         } catch (const std::bad_alloc&) {
@@ -86,19 +87,22 @@ void TAcount::InsertEntries_Click()
     // The password of a protected account file is asked for once the file
     // is known to be insertable; a wrong one inserts nothing.
     if (!filePassword.isEmpty() && !Passit::Ask(filePassword, this)) {
-        Shared().TargetFileName.clear();
+        m_session.state().TargetFileName.clear();
         return;
     }
 
-    try {
-        ApplyInsertion(TheBook(), std::move(prepared));
-    } catch (const std::bad_alloc&) {
-        return ShowFileError(ErrOutOfMemory); // the merge takes its memory before it changes the book
+    {
+        auto change = m_session.changeEntries();
+        try {
+            ApplyInsertion(*change, std::move(prepared));
+        } catch (const std::bad_alloc&) {
+            change.keepUnmarked();
+            return ShowFileError(ErrOutOfMemory); // the merge takes its memory before it changes the book
+        }
     }
-    BookChanged = true;
-    FillAccountLists();
-    const std::int32_t lastLine = TheBook().LastLine;
+    Editor->FillAccountLists();
+    const std::int32_t lastLine = m_session.book().LastLine;
     ScrollAcc->setValueMax(lastLine);
-    Shared().CurrentLine = lastLine;
+    m_session.state().CurrentLine = lastLine;
     ScrollAcc->setValue(lastLine);
 }

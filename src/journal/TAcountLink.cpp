@@ -4,7 +4,8 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/ToolbarBand.h"
-#include "core/Tmain.h"
+#include "journal/EntryEditor.h"
+#include "core/BookSession.h"
 
 #include <QPushButton>
 
@@ -12,13 +13,28 @@
 
 void TAcount::showJournalLine(std::int32_t line)
 {
-    ScrollAcc->setValueMax(TheBook().LastLine);
-    ScrollAcc->setValue(std::clamp(line, 0, std::max(TheBook().LastLine, 0)));
+    ScrollAcc->setValueMax(m_session.book().LastLine);
+    ScrollAcc->setValue(std::clamp(line, 0, std::max(m_session.book().LastLine, 0)));
 }
 
 std::int32_t TAcount::shownJournalLine() const
 {
     return ScrollAcc->Value();
+}
+
+void TAcount::refillAccountLists()
+{
+    Editor->FillAccountLists();
+}
+
+void TAcount::showJournalBalance()
+{
+    Editor->iSBalance();
+}
+
+void TAcount::markBookChanged()
+{
+    m_session.markChanged(BookSession::Part::Entries);
 }
 
 QImage TAcount::toolbarPicture() const

@@ -1,19 +1,18 @@
 // The main window's menu bar, built from its design table, and the texts
-// that start-up puts on its buttons, labels and tool tips. A menu item whose
+// that start-up puts on its buttons and tool tips. A menu item whose
 // command is not available in this build stays in its place, disabled.
 
 #include "journal/TAcount.h"
 
-#include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
 #include "controls/ImageControl.h"
+#include "journal/EntryEditor.h"
 #include "journal/MenuDesign.h"
 #include "controls/Pictures.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,10 +31,6 @@ constexpr int IconToolTip[ToolbarIconCount] = {111, 112, 119, 120, 130, 131, 133
 
 } // namespace
 
-QAction* TAcount::menuItem(const QString& control, int index) const
-{
-    return m_menuItems.value(ItemKey(control, index), nullptr);
-}
 
 void TAcount::createMenus()
 {
@@ -56,7 +51,7 @@ void TAcount::createMenus()
         case MenuItemDesign::Command:
             action = parent->addAction(MenuCaption(item));
             // Before the command (connected later) reads or writes the book.
-            connect(action, &QAction::triggered, this, &TAcount::commitFieldBeingEdited);
+            connect(action, &QAction::triggered, Editor, &EntryEditor::commitFieldBeingEdited);
             if (*item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             // Each later part of the program enables the items it provides.
@@ -67,17 +62,18 @@ void TAcount::createMenus()
             break;
         }
         action->setObjectName(key);
-        m_menuItems.insert(key, action);
+        if (item.action != MainAction::None)
+            m_actions[std::size_t(item.action)] = action;
     }
 
     // The e-mailed invoice has a toolbar icon but no menu item.
     auto* emailInvoice = new QAction(this);
     emailInvoice->setObjectName(QStringLiteral("EmailInvoice"));
     emailInvoice->setEnabled(false);
-    connect(emailInvoice, &QAction::triggered, this, &TAcount::commitFieldBeingEdited);
-    m_menuItems.insert(QStringLiteral("EmailInvoice"), emailInvoice);
+    connect(emailInvoice, &QAction::triggered, Editor, &EntryEditor::commitFieldBeingEdited);
+    m_actions[std::size_t(MainAction::EmailInvoice)] = emailInvoice;
 
-    QAction* exit = menuItem(QStringLiteral("Exitit"));
+    QAction* exit = action(MainAction::Exit);
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
 
@@ -88,16 +84,8 @@ void TAcount::createMenus()
     connectHelpMode();
     connectFileCommands();
     connectInsertEntries();
-    connectInvoiceCommands();
-    connectCalculators();
-    connectPeriodClose();
-    connectChartCommands();
-    connectViewOpeners();
-    connectCashFlowOpener();
-    connectBalanceSheet();
-    connectIncomeStatement();
-    connectStatementOpeners();
-    connectEntryFields();
+    connectWindowCommands();
+    Editor->connectFields();
     connectEntryCommands();
     connectEntryGroups();
 }
@@ -110,37 +98,28 @@ void TAcount::applyTexts()
         if (IconToolTip[k] != 0)
             CalcButton[std::size_t(k)]->setToolTip(LoadResString(IconToolTip[k]));
     }
-    GL[1]->setText(LoadResString(147));
-    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(147));
-    Reconcile[1]->setToolTip(LoadResString(147));
-    GL[2]->setText(LoadResString(149));
-    GL[3]->setText(LoadResString(148));
-    GL[4]->setText(LoadResString(150));
-    GL[5]->setText(LoadResString(151));
-    GL[6]->setText(LoadResString(152));
+    Editor->applyTexts();
     Command1->setText(LoadResString(153));
 
     Command1->setToolTip(QStringLiteral("Record Transaction..."));
     ScrollAcc->setToolTip(QStringLiteral("Journal Entries..."));
-    Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
-    JournalID->setToolTip(QStringLiteral("Entry Tracking Number, Double click to search..."));
-    for (std::size_t k = 0; k < m_rowsMade; ++k)
-        tipRow(k);
-    m_rowTipsGiven = true;
-    AccNote->setToolTip(QStringLiteral("Details of Transaction, Double Click to Search..."));
-    CompoundEntry[1]->setToolTip(QStringLiteral("Compound Entry..."));
-    CompoundEntry[2]->setToolTip(QStringLiteral("Compound Entry..."));
-    CalcCompound->setToolTip(QStringLiteral("Sum compound entry..."));
     Text1->setToolTip(QStringLiteral("Go to Entry..."));
-    CELablel->setText(QStringLiteral("1 / 1"));
 }
 
-void TAcount::tipRow(std::size_t k)
+void TAcount::connectEntryCommands()
 {
-    DebitFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
-    CreditFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
-    DebitAccName[k]->setToolTip(QStringLiteral("Select Account to Debit..."));
-    CreditAccName[k]->setToolTip(QStringLiteral("Select Account to Credit..."));
-    DebitAmountText[k]->setToolTip(QStringLiteral("Amount to Debit..."));
-    CreditAmountText[k]->setToolTip(QStringLiteral("Amount to Credit..."));
+    const std::pair<MainAction, void (EntryEditor::*)()> items[] = {
+        {MainAction::NewEntry, &EntryEditor::Command1_Click},
+        {MainAction::CopyEntry, &EntryEditor::CopyTheEntry_Click},
+        {MainAction::PasteEntry, &EntryEditor::PageTheEntry_Click},
+        {MainAction::DeleteEntry, &EntryEditor::ArUshore_Click},
+    };
+    for (const auto& [command, handler] : items) {
+        QAction* item = action(command);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, Editor, handler);
+    }
+    Command1->setEnabled(true);
+    connect(Command1, &QPushButton::clicked, Editor, &EntryEditor::Command1_Click);
+    Editor->connectEntryCommands();
 }

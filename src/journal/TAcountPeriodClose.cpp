@@ -1,5 +1,6 @@
 // The period close from the main window's Tools menu: Balance Brought /
-// Forward and Carried Over Accounts, each behind "Are you sure ?" and the
+// Forward and Carried Over Accounts (their rows in the window-command table,
+// TAcountWindowCommands.cpp), each behind "Are you sure ?" and the
 // administrator gate. The new journal is built whole by the ledger's pure
 // rebuilds; only a complete one is swapped into the book, and a refusal
 // leaves the journal, the file names and the net profit as they were. An
@@ -14,8 +15,9 @@
 #include "core/EntryRules.h"
 #include "core/FileErrors.h"
 #include "core/HelpMode.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/LoadSave.h"
+#include "journal/EntryEditor.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
 #include "ledger/PeriodClose.h"
@@ -29,37 +31,6 @@
 
 #include <new>
 
-void TAcount::connectPeriodClose()
-{
-    QAction* carried = menuItem(QStringLiteral("BalBForword"));
-    carried->setEnabled(true);
-    connect(carried, &QAction::triggered, this, &TAcount::BalBForword_Click);
-    QAction* brought = menuItem(QStringLiteral("Brought_Forward"));
-    brought->setEnabled(true);
-    connect(brought, &QAction::triggered, this, &TAcount::Brought_Forward_Click);
-}
-
-void TAcount::Brought_Forward_Click()
-{
-    if (TheBook().LastLine < 2)
-        return;
-    // No balance anywhere: the journal starts again from one empty entry.
-    closePeriod(HelpTopic::BroughtForward, EmptyClose::NewStart,
-                [] { return BringBalancesForward(TheBook(), TodayDate()); });
-}
-
-void TAcount::BalBForword_Click()
-{
-    // Nothing to write: the journal stays as it was.
-    const bool closed = closePeriod(HelpTopic::CarriedOver, EmptyClose::KeepJournal, [] {
-        // Set while the net of every line is taken, and false again on every way out.
-        const QScopedValueRollback<bool> carrying(Shared().CarryForwardRun, true);
-        return CarryAccountsOver(TheBook());
-    });
-    if (closed)
-        Shared().NetProfit = Currency();
-}
-
 bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::function<PeriodCloseResult()>& rebuild)
 {
     // Never inside a file command or a statement's computation, and neither
@@ -67,11 +38,11 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     if (m_fileCommandRunning || StatementComputation::Running())
         return false;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    commitFieldBeingEdited();
+    Editor->commitFieldBeingEdited();
     // Folio 1 would take the difference of an unbalanced journal in
     // silence: the user decides first, and No leaves everything as it was.
     if (!HelpModeOn()) {
-        const std::optional<QString> question = UnbalancedJournalQuestion(TheBook(), CurrentNumberChars().decimal);
+        const std::optional<QString> question = UnbalancedJournalQuestion(m_session.book(), CurrentNumberChars().decimal);
         if (question && MsgBox(*question, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation) != vbYes)
             return false;
     }
@@ -102,20 +73,20 @@ bool TAcount::periodCloseMayGoOn(HelpTopic topic)
     // stays open and nothing changes.
     if (!closeWindowsShowingBook())
         return false;
-    markBookChanged();
+    m_session.markChanged(BookSession::Part::Entries);
     if (helpModeTopic(topic))
         return false;
-    const bool asks = !TheBook().Settings.AdminPassword.text().isEmpty();
+    const bool asks = !m_session.book().Settings.AdminPassword.text().isEmpty();
     if (!AdministratorGate())
         return false;
     if (asks)
-        Shared().EnteredPassword.clear();
+        m_session.state().EnteredPassword.clear();
     return true;
 }
 
 void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty)
 {
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     // The book now has no file: Save asks for a new name.
     shared.AccountFilePath.clear();
     shared.TargetFileName.clear();
@@ -124,16 +95,15 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     setWindowTitle(BaseCaption());
 
     // Nothing is written through the rows while they still show the old journal.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
-    Book& book = TheBook();
+    Editor->forgetShownEntry();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
     if (journal) {
         book.Lines = std::move(journal->Lines);
         book.LineId = std::move(journal->LineId);
         book.LastLine = std::int32_t(book.Lines.size()) - 1;
     } else if (whenEmpty == EmptyClose::NewStart) {
-        NewStart();
+        Editor->NewStart();
     }
     const std::int32_t lastLine = book.LastLine;
     shared.EntryFirst = lastLine;

@@ -10,8 +10,8 @@
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "core/NewBook.h"
-#include "core/Tmain.h"
-#include "controls/EtchedFrame.h"
+#include "core/BookSession.h"
+#include "journal/EntryEditor.h"
 #include "journal/StartupValues.h"
 #include "platform/Twips.h"
 #include "journal/WindowLayout.h"
@@ -58,17 +58,17 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-TAcount::TAcount(const QString& commandLine, QWidget* parent) : QMainWindow(parent), m_commandLine(commandLine)
+TAcount::TAcount(BookSession& session, const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_commandLine(commandLine)
 {
     // Ending closes every window at once, without their own closing steps.
     m_programEnd = [] { QCoreApplication::exit(0); };
     createControls();
     createMenus();
     connectToolbar();
-    connect(ScrollAcc, &KelVerticalScroll::Change, this, &TAcount::ScrollAcc_Change);
+    connect(ScrollAcc, &KelVerticalScroll::Change, Editor, &EntryEditor::showScrollerEntry);
     connect(ScrollAcc, &KelVerticalScroll::KeyDown, this,
             [this](std::int16_t& KeyCode, std::int16_t&) { ScrollAcc_KeyDown(KeyCode); });
-    connect(EScroll, &KelVerticalScroll::Change, this, &TAcount::EScroll_Change);
     RegisterMainWindow(this);
     Form_Initialize();
     Form_Load();
@@ -83,7 +83,7 @@ TAcount::~TAcount()
 void TAcount::Form_Initialize()
 {
     // Qt scales for high-DPI screens itself: 15 twips are one logical pixel.
-    Shared().DpiScale = 1.0;
+    m_session.state().DpiScale = 1.0;
 }
 
 void TAcount::Form_Load()
@@ -95,45 +95,41 @@ void TAcount::Form_Load()
 
     // The new book: groups, chart, settings and one empty entry. The font of
     // the window's texts follows the help window's design font.
-    TheBook() = MakeNewBook(locale, today, HelpWindowFontName);
+    m_session.replaceBook(MakeNewBook(locale, today, HelpWindowFontName));
     QFont font = QApplication::font();
     font.setPointSize(8);
     Form->setFont(font);
 
-    Datetext->setText(FormatEntryDate(today, 0, locale));
-    Datetext->setTheDate(today);
+    Editor->setStartDate(today, FormatEntryDate(today, 0, locale));
 
     drawToolbarGradient();
-    setTabOrderOfFields();
+    Editor->setTabOrderOfFields();
 
-    QFont appFont(TheBook().Settings.AppFontName.text(), 8);
-    CELablel->setFont(appFont);
+    QFont appFont(m_session.book().Settings.AppFontName.text(), 8);
+    Editor->setCounterFont(appFont);
     GroupBu->setFont(appFont);
 
     resize(TwipsToPixels(DesignedWindowWidth), height());
     restoreWindowWidth();
     applyTexts();
     tintSecondCopy();
-    Shared().PrintTextScale = 1.0f;
+    m_session.state().PrintTextScale = 1.0f;
     fitHeightToEntryPanel();
-    placeFieldLabels();
-    NewStart();
+    Editor->placeFieldLabels();
+    Editor->NewStart();
 
     setWindowTitle(BaseCaption());
     const LocaleSeparators separators = SeparatorsFromLocale(locale);
-    Shared().ThousandSep = QString(separators.thousand);
-    Shared().DecimalSep = QString(separators.decimal);
-    GL[8]->setText(CurrencyLabel(locale));
-    GL[9]->setText(GL[8]->text());
-    GL[8]->resize(GL[8]->sizeHint().width(), GL[8]->height());
-    GL[9]->resize(GL[9]->sizeHint().width(), GL[9]->height());
+    m_session.state().ThousandSep = QString(separators.thousand);
+    m_session.state().DecimalSep = QString(separators.decimal);
+    Editor->setCurrencyCaption(CurrencyLabel(locale));
 
     // The inner area takes its size before the window first shows, so that
     // the layout and the first display see the real entry box.
     layout()->activate();
     Form_Resize();
     // The scroller covers exactly the journal and shows its first entry.
-    ScrollAcc->setValueMax(TheBook().LastLine);
+    ScrollAcc->setValueMax(m_session.book().LastLine);
     ScrollAcc->Refresh();
     ScrollAcc->setValue(0);
 
@@ -162,8 +158,9 @@ void TAcount::tintSecondCopy()
     if (!AnotherInstanceRunning())
         return;
     const QColor tint = QtColour(SecondCopyTint);
-    for (QWidget* widget : {Form, static_cast<QWidget*>(xFrame1), eBox, static_cast<QWidget*>(GL[7])})
-        SetBackground(widget, tint);
+    SetBackground(Form, tint);
+    Editor->tint(tint);
+    SetBackground(StatusLabel, tint);
     ScrollAcc->setBackColor(SecondCopyTint);
 }
 
@@ -175,9 +172,9 @@ void TAcount::openCommandLineFile()
         return;
     // The path becomes the open account file only when the file loads; a
     // file that cannot be read is reported and the new book stays.
-    Shared().TargetFileName = path;
+    m_session.state().TargetFileName = path;
     LoadAccFile(2);
-    setWindowTitle(FileCaption(Shared().AccountFilePath));
+    setWindowTitle(FileCaption(m_session.state().AccountFilePath));
     // The load's wait window was unloaded as a child of this window and
     // waits to be deleted. The window's first show walks its children and
     // handles events on the way; were the wait window deleted then, the
@@ -185,33 +182,17 @@ void TAcount::openCommandLineFile()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TAcount::NewStart()
-{
-    JournalID->setText(NewStartJournal(TheBook(), TodayDate()));
-    Shared().EntryLast = 1;
-    // The rows show lines of the old journal until the entry is shown again:
-    // nothing may be written through them.
-    m_shownEntry = {0, 1};
-    m_debitRowLine.fill(-1);
-    m_creditRowLine.fill(-1);
-}
-
-void TAcount::FillAccountLists()
-{
-    m_accountNames->setStringList(TheBook().AccountList);
-}
-
 void TAcount::Form_Unload(bool& cancel)
 {
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
-    if (BookChanged && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
+    if (m_session.isChanged() && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
         cancel = true;
 }
 
 void TAcount::closeEvent(QCloseEvent* event)
 {
-    commitFieldBeingEdited();
+    Editor->commitFieldBeingEdited();
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {

@@ -7,7 +7,7 @@
 
 #include "controls/ButtonUd.h"
 #include "core/BandGradient.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
 #include "controls/ToolbarBand.h"
@@ -22,10 +22,12 @@
 
 namespace {
 
-// The menu item whose command each icon runs.
-const char* const IconCommand[ToolbarIconCount] = {
-    "LoadFile",        "SaveFile(0)",  "CopyTheEntry", "PageTheEntry", "ShowTaccount",           "Rb_MenuItem",
-    "TrialBalance",    "IncomeStatement", "Show_Balance", "EditAccounts", "Rolling_Calculator_Menu", "EmailInvoice",
+// The command each icon runs.
+constexpr MainAction IconCommand[ToolbarIconCount] = {
+    MainAction::Open,           MainAction::Save,            MainAction::CopyEntry,
+    MainAction::PasteEntry,     MainAction::TAccountLedger,  MainAction::RunningBalanceLedger,
+    MainAction::TrialBalance,   MainAction::IncomeStatement, MainAction::BalanceSheet,
+    MainAction::AccountSettings, MainAction::RollingCalculator, MainAction::EmailInvoice,
 };
 
 // The hover frame shows while the pointer is at least 10 pixels inside the
@@ -43,7 +45,7 @@ void TAcount::drawToolbarGradient()
     const int bandWidth = screen ? screen->geometry().width() : width();
     ButtonBar->resize(bandWidth, ButtonBar->height());
     const std::uint32_t background = WindowsColour(Form->palette().color(QPalette::Window));
-    StoreGradientColours(Shared().GradientColours, BandGradientRows(background, ButtonBar->height()));
+    StoreGradientColours(m_session.state().GradientColours, BandGradientRows(background, ButtonBar->height()));
     ButtonBar->drawGradient(bandWidth, ButtonBar->height(), background);
 }
 
@@ -56,7 +58,7 @@ void TAcount::connectToolbar()
         });
         connect(icon, &ImageControl::MouseMove, this, [this, k](double x, double y) { CalcButton_MouseMove(k, x, y); });
         connect(icon, &ImageControl::MouseUp, this, [this, k](double x, double y) { CalcButton_MouseUp(k, x, y); });
-        if (QAction* command = m_menuItems.value(QString::fromLatin1(IconCommand[k]))) {
+        if (QAction* command = action(IconCommand[k])) {
             connect(command, &QAction::changed, this, [this, k] { showIconWhenAvailable(k); });
             showIconWhenAvailable(k);
         }
@@ -73,13 +75,13 @@ void TAcount::connectToolbar()
 void TAcount::showIconWhenAvailable(int Index)
 {
     // An icon whose command is unavailable is hidden, so its grey twin shows.
-    const QAction* command = m_menuItems.value(QString::fromLatin1(IconCommand[Index]));
+    const QAction* command = action(IconCommand[Index]);
     CalcButton[std::size_t(Index)]->setVisible(command && command->isEnabled());
 }
 
 void TAcount::runToolbarCommand(int Index)
 {
-    QAction* command = m_menuItems.value(QString::fromLatin1(IconCommand[Index]));
+    QAction* command = action(IconCommand[Index]);
     if (command && command->isEnabled())
         command->trigger();
 }

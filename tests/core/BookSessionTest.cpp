@@ -78,3 +78,16 @@ TEST(BookSessionTest, ANewBookIsNotAChangeAndSavingClearsTheMark)
     EXPECT_FALSE(session.isChanged());
     EXPECT_EQ(mark.count(), 4); // on, off (replaced), on, off (saved)
 }
+
+TEST(BookSessionTest, AChangeThatWroteNothingNeitherMarksNorSignals)
+{
+    BookSession session;
+    QSignalSpy entries(&session, &BookSession::entriesChanged);
+    {
+        auto change = session.changeEntries();
+        auto moved = std::move(change);
+        moved.keepUnmarked();
+    }
+    EXPECT_FALSE(session.isChanged());
+    EXPECT_EQ(entries.count(), 0);
+}

@@ -52,17 +52,18 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
         ScopedLocale locale(NamedLocale(c.locale));
         TAcount& w = open();
+        EntryEditorProbe e = Probe(w);
         Book book = ChartOnlyBook();
         AppendSimpleEntry(book, QStringLiteral("1"));
         showBook(book, 0);
-        QLineEdit* box = w.DebitAmountText[0];
+        QLineEdit* box = e.DebitAmountText[0];
         const QString typed = QString::fromUtf8(c.typed);
         TypeAmount(box, typed);
         EXPECT_EQ(box->text(), typed) << "no key is dropped";
         EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
         EXPECT_EQ(AmountBoxMarked(box), c.stored == Refused);
         // Leaving keeps both; the entry shown again shows what the book holds.
-        w.CreditAmountText[0]->setFocus();
+        e.CreditAmountText[0]->setFocus();
         EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
         w.ScrollAcc->setValue(1);
         w.ScrollAcc->setValue(0);
@@ -74,10 +75,11 @@ TEST_F(EntryAmountBoxes, ClearingARefusedAmountOrRetypingItClearsTheMark)
 {
     ScopedLocale locale(NamedLocale("de_DE"));
     TAcount& w = open();
+        EntryEditorProbe e = Probe(w);
     Book book = ChartOnlyBook();
     AppendSimpleEntry(book, QStringLiteral("1"));
     showBook(book, 0);
-    QLineEdit* box = w.CreditAmountText[0];
+    QLineEdit* box = e.CreditAmountText[0];
     TypeAmount(box, QStringLiteral("10.5"));
     EXPECT_TRUE(AmountBoxMarked(box));
     EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
@@ -98,16 +100,17 @@ TEST_F(EntryAmountBoxes, TheCurrencyLabelNeverCoversTheAmount)
         SCOPED_TRACE(name);
         ScopedLocale locale(NamedLocale(name));
         TAcount& w = open();
+        EntryEditorProbe e = Probe(w);
         w.show();
         for (int width : {660, 900}) {
             w.resize(width, 300);
-            EXPECT_LE(w.GL[8]->geometry().right(), w.DebitAmountText[0]->x() - 1);
-            EXPECT_LE(w.GL[9]->geometry().right(), w.CreditAmountText[0]->x() - 1);
-            EXPECT_LT(w.DebitAccName[0]->geometry().right(), w.GL[8]->x());
-            EXPECT_LT(w.CreditAccName[0]->geometry().right(), w.GL[9]->x());
+            EXPECT_LE(e.GL[8]->geometry().right(), e.DebitAmountText[0]->x() - 1);
+            EXPECT_LE(e.GL[9]->geometry().right(), e.CreditAmountText[0]->x() - 1);
+            EXPECT_LT(e.DebitAccName[0]->geometry().right(), e.GL[8]->x());
+            EXPECT_LT(e.CreditAccName[0]->geometry().right(), e.GL[9]->x());
         }
         if (std::string(name) == "de_CH") {
-            EXPECT_EQ(w.GL[8]->text(), QStringLiteral("CHF :"));
+            EXPECT_EQ(e.GL[8]->text(), QStringLiteral("CHF :"));
         }
     }
 }

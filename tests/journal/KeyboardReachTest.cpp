@@ -45,11 +45,12 @@ TEST_F(KeyboardReach, EveryWindowsMenusCarryUniqueAccessKeysAndF10OpensThem)
     Book book = LedgerChartBook();
     AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(3));
     showBook(book, 0);
-    for (const char* opener : {"ShowJournals", "ShowTaccount", "Rb_MenuItem", "TrialBalance", "IncomeStatement",
-                               "CashFlowMenu", "Show_Balance", "EditAccounts", "SoftwareSettings",
-                               "Rolling_Calculator_Menu"}) {
-        QAction* item = w.menuItem(QString::fromLatin1(opener));
-        ASSERT_NE(item, nullptr) << opener;
+    for (MainAction opener : {MainAction::JournalEntries, MainAction::TAccountLedger, MainAction::RunningBalanceLedger,
+                              MainAction::TrialBalance, MainAction::IncomeStatement, MainAction::ComparativeStatement,
+                              MainAction::BalanceSheet, MainAction::AccountSettings, MainAction::FileConfigurations,
+                              MainAction::RollingCalculator}) {
+        QAction* item = w.action(opener);
+        ASSERT_NE(item, nullptr) << int(opener);
         item->trigger();
     }
     // The entry-group editor opens from the entry-group chooser.

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ void MainWindowTest::TearDown()
 
 TAcount& MainWindowTest::open(const QString& commandLine)
 {
-    window = std::make_unique<TAcount>(commandLine);
+    window = std::make_unique<TAcount>(ProgramSession(), commandLine);
     window->setProgramEnd([this] { ++programEnds; });
     return *window;
 }
@@ -47,9 +48,15 @@ TAcount& MainWindowTest::openActive()
 void MainWindowTest::showBook(const Book& book, std::int32_t line)
 {
     TheBook() = book;
-    window->FillAccountLists();
+    window->refillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);
+}
+
+QAction* MenuItemNamed(const TAcount& window, const char* control, int index)
+{
+    const QString name = index < 0 ? QString::fromLatin1(control) : QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+    return window.findChild<QAction*>(name);
 }
 
 void PressKey(QWidget* widget, Qt::Key key)

@@ -3,6 +3,8 @@
 // (it counts instead), and every test starts with no message shown, no
 // second copy running and no stored window size.
 
+#include "core/BookSession.h"
+#include "EntryEditorProbe.h"
 #include "journal/TAcount.h"
 
 #include <QPoint>
@@ -28,6 +30,10 @@ protected:
     std::unique_ptr<TAcount> window;
     int programEnds = 0;
 };
+
+// The menu item, submenu or separator the menu design names `control`
+// (with its index for an indexed item); nullptr when there is none.
+QAction* MenuItemNamed(const TAcount& window, const char* control, int index = -1);
 
 // Key and mouse input delivered as the event loop would (keys the receiver
 // ignores go on to its parents).

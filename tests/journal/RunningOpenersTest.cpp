@@ -46,7 +46,7 @@ TEST_F(RunningOpeners, F3AndItsIconOpenANewRunningBalanceLedgerEachTime)
 {
     TAcount& w = open();
     showBook(ledgerBook(false), 0);
-    QAction* item = w.menuItem(QStringLiteral("Rb_MenuItem"));
+    QAction* item = w.action(MainAction::RunningBalanceLedger);
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_FALSE(w.CalcButton[5]->isHidden());
@@ -73,7 +73,7 @@ TEST_F(RunningOpeners, CtrlROpensTheReconciledViewAndHelpModeOnlyShowsTheTopic)
 {
     TAcount& w = open();
     showBook(ledgerBook(true), 0);
-    QAction* item = w.menuItem(QStringLiteral("RA1"), 3);
+    QAction* item = w.action(MainAction::ReconciledRunningBalance);
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     item->trigger();
@@ -90,7 +90,7 @@ TEST_F(RunningOpeners, CtrlROpensTheReconciledViewAndHelpModeOnlyShowsTheTopic)
 
     SetHelpMode(true);
     const std::int32_t before = OpenWindowLists().RunningWindows.count();
-    w.menuItem(QStringLiteral("Rb_MenuItem"))->trigger();
+    w.action(MainAction::RunningBalanceLedger)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Running Balance Ledgers"));
     EXPECT_EQ(OpenWindowLists().RunningWindows.count(), before);
 }

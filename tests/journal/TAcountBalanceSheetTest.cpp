@@ -36,7 +36,7 @@ TEST_F(BalanceSheetCommand, OpensANewComputedSheetEachTime)
 {
     TAcount& w = open();
     showBook(TwoDatesBook(), 0);
-    QAction* item = w.menuItem(QStringLiteral("Show_Balance"));
+    QAction* item = w.action(MainAction::BalanceSheet);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_TRUE(w.CalcButton[8]->isVisibleTo(&w)) << "toolbar icon 8 shows";
     WindowList& list = OpenWindowLists().BalanceWindows;
@@ -69,12 +69,12 @@ TEST_F(BalanceSheetCommand, NothingForAOneLineJournalAndOnlyTheTopicInHelpMode)
     oneLine.LineId.resize(1);
     oneLine.LastLine = 0;
     showBook(oneLine, 0);
-    w.Show_Balance_Click();
+    w.runWindowCommand(MainAction::BalanceSheet);
     EXPECT_EQ(list.count(), before);
 
     showBook(TwoDatesBook(), 0);
     SetHelpMode(true);
-    w.Show_Balance_Click();
+    w.runWindowCommand(MainAction::BalanceSheet);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Balance Sheet");

@@ -23,7 +23,7 @@ using RollingCalculatorCommand = MainWindowTest;
 TEST_F(RollingCalculatorCommand, OpensANewCalculatorEachTime)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("Rolling_Calculator_Menu"));
+    QAction* item = w.action(MainAction::RollingCalculator);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_TRUE(w.CalcButton[10]->isVisibleTo(&w)) << "toolbar icon 10 shows";
     WindowList& list = OpenWindowLists().RollingWindows;
@@ -48,7 +48,7 @@ TEST_F(RollingCalculatorCommand, InHelpModeOnlyTheTopicShows)
     WindowList& list = OpenWindowLists().RollingWindows;
     const int before = list.count();
     SetHelpMode(true);
-    w.Rolling_Calculator_Menu_Click();
+    w.runWindowCommand(MainAction::RollingCalculator);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Rolling Caculator");
@@ -61,7 +61,7 @@ using OtherCalculatorCommands = MainWindowTest;
 TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("PayCalc"));
+    QAction* item = w.action(MainAction::PayrollCalculator);
     ASSERT_TRUE(item->isEnabled());
     WindowList& list = OpenWindowLists().PayrollWindows;
     const int before = list.count();
@@ -73,7 +73,7 @@ TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->PayTitle[10]->text(), w.GL[8]->text());
+    EXPECT_EQ(first->PayTitle[10]->text(), Probe(w).GL[8]->text());
     first->PayRate[0]->setText(QStringLiteral("5"));
     EXPECT_EQ(second->PayRate[0]->text(), "0") << "each sheet has its own values";
     first->close();
@@ -84,7 +84,7 @@ TEST_F(OtherCalculatorCommands, PayrollOpensANewSheetWithTheCurrencyCaption)
 TEST_F(OtherCalculatorCommands, DepreciationIsOneWindowKeptAsItWasLeft)
 {
     TAcount& w = open();
-    QAction* item = w.menuItem(QStringLiteral("Depreciation_Menu"));
+    QAction* item = w.action(MainAction::DepreciationCalculator);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     auto* window = qobject_cast<Depreciation*>(SingleWindows().find(QStringLiteral("Depreciation")));
@@ -110,12 +110,12 @@ TEST_F(OtherCalculatorCommands, InHelpModePayrollOpensNothingDepreciationOpensAl
     WindowList& list = OpenWindowLists().PayrollWindows;
     const int before = list.count();
     SetHelpMode(true);
-    w.PayCalc_Click();
+    w.runWindowCommand(MainAction::PayrollCalculator);
     EXPECT_EQ(list.count(), before);
     ASSERT_TRUE(HC::IsLoaded());
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Payroll Calculator...");
 
-    w.Depreciation_Menu_Click();
+    w.runWindowCommand(MainAction::DepreciationCalculator);
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), "Depreciation Calculator");
     EXPECT_TRUE(SingleWindows().isLoaded(QStringLiteral("Depreciation")));
     SetHelpMode(false);

@@ -48,7 +48,7 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     TheBook().Settings.AdminPassword = QStringLiteral("boss");
 
     AnswerPasswordPrompt(QStringLiteral("wrong"));
-    w.menuItem(QStringLiteral("EditAccounts"))->trigger();
+    w.action(MainAction::AccountSettings)->trigger();
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
 
     AnswerPasswordPrompt(QStringLiteral("boss"));
@@ -62,11 +62,11 @@ TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFill
     QTest::keyClicks(editor->RenameAccount[5], QStringLiteral("Wages"));
     editor->Folio[5]->setFocus();
     QTest::keyClicks(editor->Folio[5], QStringLiteral("600"));
-    EXPECT_TRUE(w.BookChanged);
-    EXPECT_EQ(w.DebitAccName[0]->count(), 4) << "the boxes change only when the editor closes";
+    EXPECT_TRUE(w.session().isChanged());
+    EXPECT_EQ(Probe(w).DebitAccName[0]->count(), 4) << "the boxes change only when the editor closes";
     ASSERT_TRUE(editor->close());
-    EXPECT_EQ(w.DebitAccName[0]->count(), 6);
-    EXPECT_EQ(w.CreditAccName[30]->itemText(5), QStringLiteral("Wages"));
+    EXPECT_EQ(Probe(w).DebitAccName[0]->count(), 6);
+    EXPECT_EQ(Probe(w).CreditAccName[30]->itemText(5), QStringLiteral("Wages"));
     EXPECT_EQ(w.ScrollAcc->Value(), 0) << "the entry at journal line 0 shows";
 }
 
@@ -74,13 +74,13 @@ TEST_F(TAcountChart, InHelpModeTheOpenersOnlyExplain)
 {
     TAcount& w = open();
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("EditAccounts"))->trigger();
+    w.action(MainAction::AccountSettings)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::AccountSettings).title);
-    w.menuItem(QStringLiteral("ReplaceAccountsMenu"))->trigger();
+    w.action(MainAction::MoveAccount)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::MoveAccount).title);
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
@@ -88,7 +88,7 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
     TAcount& w = open();
     showBook(TypedBook(), 0);
     for (const int answer : {int(vbNo), int(vbYes)}) {
-        w.BookChanged = false;
+        w.session().markSaved();
         MessageSeam::answerNextModal([](QWidget* window) {
             auto* move = qobject_cast<MoveAccounts*>(window);
             EXPECT_NE(move, nullptr);
@@ -100,8 +100,8 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
             return 0;
         });
         MessageSeam::answerNext(answer);
-        w.menuItem(QStringLiteral("ReplaceAccountsMenu"))->trigger();
-        EXPECT_TRUE(w.BookChanged);
+        w.action(MainAction::MoveAccount)->trigger();
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(answer == vbYes ? 104 : 103));
     }
 }
@@ -113,7 +113,7 @@ TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose
     Book typed = TypedBook();
     typed.AccountList << QStringLiteral("Kept");
     showBook(typed, 0);
-    w.EditAccounts_Click();
+    w.runWindowCommand(MainAction::AccountSettings);
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);
     SpoilChart(*editor);

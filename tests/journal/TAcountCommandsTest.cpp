@@ -61,8 +61,8 @@ protected:
 TEST_F(EntryCommands, TheCommandsBuiltHereAreOffered)
 {
     TAcount& w = open();
-    for (const char* name : {"NewEntryMenu", "CopyTheEntry", "PageTheEntry", "ArUshore"})
-        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name))->isEnabled()) << name;
+    for (MainAction command : {MainAction::NewEntry, MainAction::CopyEntry, MainAction::PasteEntry, MainAction::DeleteEntry})
+        EXPECT_TRUE(w.action(command)->isEnabled()) << int(command);
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_TRUE(w.CalcButton[2]->isVisibleTo(w.ButtonBar)); // Copy and Paste icons
     EXPECT_TRUE(w.CalcButton[3]->isVisibleTo(w.ButtonBar));
@@ -86,25 +86,25 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         Book book = NumberedEntries(2);
         book.Settings.AutoIncrementId = c.autoIncrement;
         showBook(book, 0);
-        w.Datetext->setText(QString::fromLatin1(c.dateText));
-        w.menuItem(QStringLiteral("NewEntryMenu"))->trigger();
+        Probe(w).Datetext->setText(QString::fromLatin1(c.dateText));
+        w.action(MainAction::NewEntry)->trigger();
 
         const Book& after = TheBook();
         ASSERT_EQ(after.LastLine, 5);
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{4, 5}));
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{4, 5}));
         EXPECT_EQ(w.ScrollAcc->ValueMax(), 5);
         EXPECT_EQ(after.LineId[4].trimmed(), QString::fromLatin1(c.number));
         EXPECT_EQ(after.LineId[5].trimmed(), QString::fromLatin1(c.number));
-        EXPECT_EQ(w.JournalID->text(), QString::fromLatin1(c.number));
+        EXPECT_EQ(Probe(w).JournalID->text(), QString::fromLatin1(c.number));
         EXPECT_EQ(after.Lines[4].LineKind, DebitLine);
         EXPECT_EQ(after.Lines[5].LineKind, CreditLine);
         EXPECT_EQ(after.Lines[5].LineNote, "_");
         EXPECT_EQ(after.Lines[4].LineDate, TodayDate());
-        EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(TodayDate()));
-        EXPECT_TRUE(w.BookChanged);
-        EXPECT_TRUE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
-        EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
-        EXPECT_EQ(w.GL[7]->text(), "The Accounts are balanced");
+        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(TodayDate()));
+        EXPECT_TRUE(w.session().isChanged());
+        EXPECT_TRUE(Probe(w).CompoundEntry[1]->isVisibleTo(Probe(w).eBox));
+        EXPECT_TRUE(Probe(w).CompoundEntry[2]->isVisibleTo(Probe(w).eBox));
+        EXPECT_EQ(w.StatusLabel->text(), "The Accounts are balanced");
     }
 }
 
@@ -112,11 +112,11 @@ TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTh
 {
     TAcount& w = openActive();
     showBook(NumberedEntries(1), 0);
-    w.Command1_Click();
+    w.editor().Command1_Click();
     // An entry typed field by field still runs from the debit to the credit side.
-    w.DebitAmountText[0]->setFocus();
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.CreditFolio[0]);
+    Probe(w).DebitAmountText[0]->setFocus();
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Probe(w).CreditFolio[0]);
     const struct {
         const char* side;
         QWidget* before;
@@ -124,17 +124,17 @@ TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTh
         Qt::Key key;
     } cases[] = {
         {"debit", w.Command1, 1, Qt::Key_Space},
-        {"credit", w.CompoundEntry[1], 2, Qt::Key_Return},
+        {"credit", Probe(w).CompoundEntry[1], 2, Qt::Key_Return},
     };
     for (const auto& c : cases) {
         c.before->setFocus();
         QTest::keyClick(c.before, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), w.CompoundEntry[std::size_t(c.plus)]) << c.side;
+        ASSERT_EQ(QApplication::focusWidget(), Probe(w).CompoundEntry[std::size_t(c.plus)]) << c.side;
         const std::int32_t before = TheBook().LastLine;
-        QTest::keyClick(w.CompoundEntry[std::size_t(c.plus)], c.key);
+        QTest::keyClick(Probe(w).CompoundEntry[std::size_t(c.plus)], c.key);
         EXPECT_EQ(TheBook().LastLine, before + 1) << c.side;
         // The focus goes on to the new row.
-        EXPECT_EQ(QApplication::focusWidget(), c.plus == 1 ? w.DebitFolio[1] : static_cast<QWidget*>(w.CreditFolio[1]))
+        EXPECT_EQ(QApplication::focusWidget(), c.plus == 1 ? Probe(w).DebitFolio[1] : static_cast<QWidget*>(Probe(w).CreditFolio[1]))
             << c.side;
     }
 }
@@ -143,43 +143,43 @@ TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
 {
     TAcount& w = open();
     showBook(NumberedEntries(1), 0);
-    w.Command1_Click(); // lines 2 (debit) and 3 (credit)
-    w.AccNote->setText(QStringLiteral("rent"));
-    QTest::keyClick(w.AccNote, Qt::Key_S);
+    w.editor().Command1_Click(); // lines 2 (debit) and 3 (credit)
+    Probe(w).AccNote->setText(QStringLiteral("rent"));
+    QTest::keyClick(Probe(w).AccNote, Qt::Key_S);
     ASSERT_EQ(TheBook().Lines[3].LineNote, "rents");
-    w.BookChanged = false;
+    w.session().markSaved();
 
-    w.CompoundEntry_Click(1);
+    w.editor().CompoundEntry_Click(1);
     const Book& book = TheBook();
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 4}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 4}));
     EXPECT_EQ(book.Lines[3].LineKind, DebitLine);
     EXPECT_EQ(book.Lines[4].LineKind, CreditLine);
     EXPECT_EQ(book.Lines[4].LineNote, "rents");
     EXPECT_EQ(book.Lines[3].LineNote, "");
-    EXPECT_EQ(w.debitRowLine(1), 3);
-    EXPECT_EQ(w.creditRowLine(0), 4);
-    EXPECT_TRUE(w.DebitFolio[1]->isVisibleTo(w.eBox));
-    EXPECT_TRUE(w.BookChanged);
-    EXPECT_EQ(w.CELablel->text(), "Entry 2 - 3");
+    EXPECT_EQ(w.editor().debitRowLine(1), 3);
+    EXPECT_EQ(w.editor().creditRowLine(0), 4);
+    EXPECT_TRUE(Probe(w).DebitFolio[1]->isVisibleTo(Probe(w).eBox));
+    EXPECT_TRUE(w.session().isChanged());
+    EXPECT_EQ(Probe(w).CELablel->text(), "Entry 2 - 3");
 
     // Typing into the new row writes its own line.
-    QTest::keyClicks(w.DebitAmountText[1], QStringLiteral("7"));
+    QTest::keyClicks(Probe(w).DebitAmountText[1], QStringLiteral("7"));
     EXPECT_EQ(book.Lines[3].LineAmount, Currency::fromInt(7));
 
     for (int i = 0; i < 29; ++i)
-        w.CompoundEntry_Click(1);
-    EXPECT_EQ(w.LastDebitRow, 30);
-    EXPECT_FALSE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
-    EXPECT_TRUE(w.CompoundEntry[2]->isVisibleTo(w.eBox));
+        w.editor().CompoundEntry_Click(1);
+    EXPECT_EQ(Probe(w).LastDebitRow, 30);
+    EXPECT_FALSE(Probe(w).CompoundEntry[1]->isVisibleTo(Probe(w).eBox));
+    EXPECT_TRUE(Probe(w).CompoundEntry[2]->isVisibleTo(Probe(w).eBox));
     const std::int32_t lastLine = book.LastLine;
-    w.CompoundEntry_Click(1); // a 32nd debit line is never added
+    w.editor().CompoundEntry_Click(1); // a 32nd debit line is never added
     EXPECT_EQ(book.LastLine, lastLine);
-    w.CompoundEntry_Click(2);
-    EXPECT_EQ(w.LastCreditRow, 1);
+    w.editor().CompoundEntry_Click(2);
+    EXPECT_EQ(Probe(w).LastCreditRow, 1);
 
     // Only the journal's last entry takes lines.
     w.ScrollAcc->setValue(0);
-    w.CompoundEntry_Click(2);
+    w.editor().CompoundEntry_Click(2);
     EXPECT_EQ(TheBook().LastLine, lastLine + 1);
 }
 
@@ -187,25 +187,25 @@ TEST_F(EntryCommands, TheSumButtonFillsTheMissingSide)
 {
     TAcount& w = open();
     showBook(NumberedEntries(1), 0);
-    w.Command1_Click();
-    QTest::keyClicks(w.DebitAmountText[0], QStringLiteral("100"));
-    EXPECT_EQ(w.GL[7]->text(), "Debit : 100.00     Credit : 0.00     Balance : 100.00  ");
-    ASSERT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
-    w.CalcCompound_Click();
-    EXPECT_EQ(w.CreditAmountText[0]->text(), "100");
+    w.editor().Command1_Click();
+    QTest::keyClicks(Probe(w).DebitAmountText[0], QStringLiteral("100"));
+    EXPECT_EQ(w.StatusLabel->text(), "Debit : 100.00     Credit : 0.00     Balance : 100.00  ");
+    ASSERT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
+    w.editor().CalcCompound_Click();
+    EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "100");
     EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(100));
-    EXPECT_EQ(w.GL[7]->text(), "Debit : 100.00     Credit : 100.00");
-    EXPECT_EQ(w.GL[7]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_FALSE(w.CalcCompound->isVisibleTo(w.eBox));
+    EXPECT_EQ(w.StatusLabel->text(), "Debit : 100.00     Credit : 100.00");
+    EXPECT_EQ(w.StatusLabel->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_FALSE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
 
     // Three debit rows of 10, 20 and 30 and one empty credit row.
-    w.Command1_Click();
-    w.CompoundEntry_Click(1);
-    w.CompoundEntry_Click(1);
+    w.editor().Command1_Click();
+    w.editor().CompoundEntry_Click(1);
+    w.editor().CompoundEntry_Click(1);
     for (int row = 0; row < 3; ++row)
-        QTest::keyClicks(w.DebitAmountText[std::size_t(row)], QString::number(10 * (row + 1)));
-    w.CalcCompound_Click();
-    EXPECT_EQ(w.CreditAmountText[0]->text(), "60");
+        QTest::keyClicks(Probe(w).DebitAmountText[std::size_t(row)], QString::number(10 * (row + 1)));
+    w.editor().CalcCompound_Click();
+    EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "60");
     EXPECT_EQ(TheBook().Lines[std::size_t(TheBook().LastLine)].LineAmount, Currency::fromInt(60));
 }
 
@@ -218,14 +218,14 @@ TEST_F(EntryCommands, TheSumButtonNeverWritesIntoAReadOnlyEntry)
         AppendSimpleEntry(book, QString::number(i + 2));
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
-    ASSERT_FALSE(w.CreditAmountText[0]->isEnabled());
+    ASSERT_FALSE(Probe(w).CreditAmountText[0]->isEnabled());
     // A new layout (the compound scroller, a resize) shows the button.
-    w.DrCrArrange();
-    ASSERT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
-    w.CalcCompound_Click();
+    Probe(w).DrCrArrange();
+    ASSERT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
+    w.editor().CalcCompound_Click();
     EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
-    EXPECT_EQ(w.CreditAmountText[0]->text(), "");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "");
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
@@ -247,19 +247,19 @@ TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
         TAcount& w = open();
         showBook(NumberedEntries(c.entries), c.shown);
         const std::int32_t changes = Shared().ChangeCount;
-        w.menuItem(QStringLiteral("ArUshore"))->trigger();
-        EXPECT_EQ(w.shownEntry(), c.after);
+        w.action(MainAction::DeleteEntry)->trigger();
+        EXPECT_EQ(w.editor().shownEntry(), c.after);
         EXPECT_EQ(Numbers(TheBook()), QString::fromLatin1(c.numbers));
         EXPECT_EQ(w.ScrollAcc->ValueMax(), TheBook().LastLine);
         EXPECT_EQ(Shared().ChangeCount, changes + 1);
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(MessageSeam::modalsShown(), 0); // no administrator password, no prompt
     }
     // The fresh entry is dated today, empty, and takes compound lines.
     EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
     EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
-    EXPECT_TRUE(window->CompoundEntry[1]->isVisibleTo(window->eBox));
-    EXPECT_TRUE(window->CompoundEntry[2]->isVisibleTo(window->eBox));
+    EXPECT_TRUE(Probe(*window).CompoundEntry[1]->isVisibleTo(Probe(*window).eBox));
+    EXPECT_TRUE(Probe(*window).CompoundEntry[2]->isVisibleTo(Probe(*window).eBox));
 }
 
 TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
@@ -287,10 +287,10 @@ TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
         Shared().EnteredPassword = QStringLiteral("file"); // left from opening the book
         if (c.prompted)
             AnswerPasswordPrompt(QString::fromLatin1(c.typed));
-        w.ArUshore_Click();
+        w.editor().ArUshore_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), c.prompted ? 1 : 0);
         EXPECT_EQ(TheBook().LastLine, c.deleted ? 3 : 5);
-        EXPECT_EQ(w.BookChanged, c.deleted);
+        EXPECT_EQ(w.session().isChanged(), c.deleted);
         EXPECT_EQ(Shared().EnteredPassword, c.prompted ? "" : "file");
     }
 }
@@ -304,22 +304,22 @@ TEST_F(EntryCommands, ReconcileTogglesEveryLineOfTheEntryEvenReadOnly)
         AppendSimpleEntry(book, QString::number(i + 3));
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 2);
-    ASSERT_FALSE(w.JournalID->isEnabled());
+    ASSERT_FALSE(Probe(w).JournalID->isEnabled());
 
     int Index = 0;
-    w.Reconcile_Click(Index);
+    Probe(w).Reconcile_Click(Index);
     EXPECT_EQ(Index, 1);
     for (std::size_t k : {2, 3, 4})
         EXPECT_EQ(TheBook().Lines[k].LineReconciled, 1);
     EXPECT_EQ(TheBook().Lines[1].LineReconciled, 0);
-    EXPECT_TRUE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
+    EXPECT_TRUE(w.session().isChanged());
 
-    w.Reconcile_Click(Index);
+    Probe(w).Reconcile_Click(Index);
     EXPECT_EQ(Index, 0);
     for (std::size_t k : {2, 3, 4})
         EXPECT_EQ(TheBook().Lines[k].LineReconciled, 0);
-    EXPECT_FALSE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
+    EXPECT_FALSE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
 }
 
 TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
@@ -329,15 +329,15 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
     AppendEntry(book, QStringLiteral("7"), {{DebitLine, 101, 5}, {DebitLine, 102, 7.5}, {CreditLine, 103, 12.5}},
                 QStringLiteral("stock"));
     showBook(book, 4);
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    w.action(MainAction::CopyEntry)->trigger();
     EXPECT_EQ(Clipboard::text(),
               "101\t\tAccount 1\t5\t\r\n102\t\tAccount 2\t7.5\t\r\n\t103\tAccount 3\t12.5\tstock\r\nNV");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 
-    w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
+    w.action(MainAction::PasteEntry)->trigger();
     const Book& after = TheBook();
     ASSERT_EQ(after.LastLine, 9);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{7, 9}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{7, 9}));
     EXPECT_EQ(w.ScrollAcc->ValueMax(), 9);
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(after.Lines[7 + k].LineKind, after.Lines[4 + k].LineKind);
@@ -347,8 +347,8 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
         EXPECT_EQ(after.Lines[7 + k].LineDate, TodayDate());
         EXPECT_EQ(after.LineId[7 + k].trimmed(), "8"); // one more than the entry before it
     }
-    EXPECT_EQ(w.AccNote->text(), "stock");
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_EQ(Probe(w).AccNote->text(), "stock");
+    EXPECT_TRUE(w.session().isChanged());
 }
 
 // Two programs, one under each locale: what one copies, the other pastes
@@ -366,19 +366,19 @@ TEST_F(EntryCommands, AnEntryCopiedUnderOneLocaleIsPastedExactlyUnderAnother)
             ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(writer))));
             open();
             showBook(book, 0);
-            window->menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+            window->action(MainAction::CopyEntry)->trigger();
         }
         ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(reader))));
         TAcount& w = open();
         showBook(book, 0);
-        w.menuItem(QStringLiteral("PageTheEntry"))->trigger();
+        w.action(MainAction::PasteEntry)->trigger();
         const Book& after = TheBook();
         ASSERT_EQ(after.LastLine, 3);
         for (std::size_t k = 0; k < 2; ++k) {
             EXPECT_EQ(after.Lines[2 + k].LineFolio, book.Lines[k].LineFolio);
             EXPECT_EQ(after.Lines[2 + k].LineAmount, book.Lines[k].LineAmount);
         }
-        EXPECT_EQ(w.DebitAccName[0]->currentText(), QStringLiteral("Petty cash"));
+        EXPECT_EQ(Probe(w).DebitAccName[0]->currentText(), QStringLiteral("Petty cash"));
     }
 }
 
@@ -403,12 +403,12 @@ TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
         {QStringLiteral("101\t\t\t1.234,56\t\r\n\t102\t\t1.234,56\t_\r\nNV"), true}, // read only by guessing
     };
     for (const Case& c : cases) {
-        w.GL[7]->clear();
+        w.StatusLabel->clear();
         Clipboard::setText(c.text);
-        w.PageTheEntry_Click();
+        w.editor().PageTheEntry_Click();
         EXPECT_EQ(TheBook().LastLine, before.LastLine);
         EXPECT_EQ(TheBook().Lines, before.Lines);
-        EXPECT_EQ(w.GL[7]->text().isEmpty(), !c.message) << c.text.left(20).toStdString();
+        EXPECT_EQ(w.StatusLabel->text().isEmpty(), !c.message) << c.text.left(20).toStdString();
     }
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }

@@ -41,34 +41,34 @@ TEST_F(EntryDisplay, AnyLineOfAnEntryShowsTheWholeEntry)
     for (std::int32_t line : {2, 3, 5}) {
         SCOPED_TRACE(line);
         showBook(FourEntries(), line);
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 5}));
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 5}));
         EXPECT_EQ(Shared().EntryFirst, 2);
         EXPECT_EQ(Shared().EntryLast, 5);
         EXPECT_EQ(Shared().CurrentLine, 2);
-        EXPECT_EQ(w.CELablel->text(), "Entry 2 - 3");
-        EXPECT_EQ(w.JournalID->text(), "2");
+        EXPECT_EQ(Probe(w).CELablel->text(), "Entry 2 - 3");
+        EXPECT_EQ(Probe(w).JournalID->text(), "2");
         EXPECT_EQ(w.Text1->text(), "2");
-        EXPECT_EQ(w.AccNote->text(), "rent");
-        EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(45100));
+        EXPECT_EQ(Probe(w).AccNote->text(), "rent");
+        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(45100));
 
-        EXPECT_EQ(w.debitRowLine(0), 2);
-        EXPECT_EQ(w.debitRowLine(1), 3);
-        EXPECT_EQ(w.creditRowLine(0), 4);
-        EXPECT_EQ(w.creditRowLine(1), 5);
-        EXPECT_EQ(w.debitRowLine(2), -1);
-        EXPECT_EQ(w.DebitFolio[1]->text(), "102");
-        EXPECT_EQ(w.DebitAccName[1]->currentText(), "Account 2");
-        EXPECT_EQ(w.DebitAmountText[1]->text(), "5.5");
-        EXPECT_EQ(w.CreditFolio[0]->text(), "103");
-        EXPECT_EQ(w.CreditAmountText[1]->text(), "3.5");
-        EXPECT_TRUE(w.DebitFolio[1]->isVisibleTo(w.eBox));
-        EXPECT_TRUE(w.CreditAccName[1]->isVisibleTo(w.eBox));
-        EXPECT_FALSE(w.DebitFolio[2]->isVisibleTo(w.eBox));
-        EXPECT_EQ(w.LastDebitRow, 1);
-        EXPECT_EQ(w.LastCreditRow, 1);
+        EXPECT_EQ(w.editor().debitRowLine(0), 2);
+        EXPECT_EQ(w.editor().debitRowLine(1), 3);
+        EXPECT_EQ(w.editor().creditRowLine(0), 4);
+        EXPECT_EQ(w.editor().creditRowLine(1), 5);
+        EXPECT_EQ(w.editor().debitRowLine(2), -1);
+        EXPECT_EQ(Probe(w).DebitFolio[1]->text(), "102");
+        EXPECT_EQ(Probe(w).DebitAccName[1]->currentText(), "Account 2");
+        EXPECT_EQ(Probe(w).DebitAmountText[1]->text(), "5.5");
+        EXPECT_EQ(Probe(w).CreditFolio[0]->text(), "103");
+        EXPECT_EQ(Probe(w).CreditAmountText[1]->text(), "3.5");
+        EXPECT_TRUE(Probe(w).DebitFolio[1]->isVisibleTo(Probe(w).eBox));
+        EXPECT_TRUE(Probe(w).CreditAccName[1]->isVisibleTo(Probe(w).eBox));
+        EXPECT_FALSE(Probe(w).DebitFolio[2]->isVisibleTo(Probe(w).eBox));
+        EXPECT_EQ(Probe(w).LastDebitRow, 1);
+        EXPECT_EQ(Probe(w).LastCreditRow, 1);
         // Credit rows stand below the debit rows, the note box below them all.
-        EXPECT_EQ(w.CreditFolio[0]->y(), TwipsToPixels(15 + 2 * 395));
-        EXPECT_EQ(w.AccNote->y(), TwipsToPixels(15 + 4 * 395));
+        EXPECT_EQ(Probe(w).CreditFolio[0]->y(), TwipsToPixels(15 + 2 * 395));
+        EXPECT_EQ(Probe(w).AccNote->y(), TwipsToPixels(15 + 4 * 395));
     }
 }
 
@@ -77,12 +77,12 @@ TEST_F(EntryDisplay, ShowingASmallerEntryEmptiesAndHidesTheRowsItDoesNotUse)
     TAcount& w = open();
     showBook(FourEntries(), 2);
     w.ScrollAcc->setValue(6);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
-    EXPECT_FALSE(w.DebitFolio[1]->isVisibleTo(w.eBox));
-    EXPECT_EQ(w.DebitFolio[1]->text(), "");
-    EXPECT_EQ(w.DebitAccName[1]->currentText(), "");
-    EXPECT_EQ(w.AccNote->text(), "");
-    EXPECT_EQ(w.CELablel->text(), "Entry 4");
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
+    EXPECT_FALSE(Probe(w).DebitFolio[1]->isVisibleTo(Probe(w).eBox));
+    EXPECT_EQ(Probe(w).DebitFolio[1]->text(), "");
+    EXPECT_EQ(Probe(w).DebitAccName[1]->currentText(), "");
+    EXPECT_EQ(Probe(w).AccNote->text(), "");
+    EXPECT_EQ(Probe(w).CELablel->text(), "Entry 4");
 }
 
 TEST_F(EntryDisplay, TheReconcileMarkShowsOnlyForOneAndOtherMarksAreCleared)
@@ -92,11 +92,11 @@ TEST_F(EntryDisplay, TheReconcileMarkShowsOnlyForOneAndOtherMarksAreCleared)
     book.Lines[2].LineReconciled = 2;
     showBook(book, 3);
     EXPECT_EQ(TheBook().Lines[2].LineReconciled, 0);
-    EXPECT_FALSE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
-    EXPECT_TRUE(w.Reconcile[0]->isVisibleTo(w.xFrame1));
+    EXPECT_FALSE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
+    EXPECT_TRUE(Probe(w).Reconcile[0]->isVisibleTo(Probe(w).xFrame1));
 
     w.ScrollAcc->setValue(9);
-    EXPECT_TRUE(w.Reconcile[1]->isVisibleTo(w.xFrame1));
+    EXPECT_TRUE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
 }
 
 TEST_F(EntryDisplay, ArrowsAndKeysMoveBetweenEntriesAndStopAtTheEnds)
@@ -105,27 +105,27 @@ TEST_F(EntryDisplay, ArrowsAndKeysMoveBetweenEntriesAndStopAtTheEnds)
     showBook(FourEntries(), 0);
 
     w.PNPag_Grey_MouseDown(1);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 5}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 5}));
     w.PNPag_Grey_MouseDown(1);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
     w.PNPag_Grey_MouseDown(0);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 5}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 5}));
 
     // Keys on the scroller move by entries, not by the scroller's own step.
     PressKey(w.ScrollAcc, Qt::Key_Down);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
     EXPECT_EQ(w.ScrollAcc->Value(), 6);
     PressKey(w.ScrollAcc, Qt::Key_Down);
     PressKey(w.ScrollAcc, Qt::Key_Down);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{8, 9}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{8, 9}));
     EXPECT_EQ(w.ScrollAcc->Value(), 9);
 
     // An arrow key no field takes reaches the window.
-    PressKey(w.JournalID, Qt::Key_Up);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
+    PressKey(Probe(w).JournalID, Qt::Key_Up);
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
     for (int i = 0; i < 3; ++i)
-        PressKey(w.JournalID, Qt::Key_Up);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+        PressKey(Probe(w).JournalID, Qt::Key_Up);
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
     EXPECT_EQ(w.ScrollAcc->Value(), 0);
 }
 
@@ -152,22 +152,22 @@ TEST_F(EntryDisplay, ThirtyOneDebitLinesUseEveryDebitRow)
     AppendTallEntry(book, QStringLiteral("1"), 31);
     showBook(book, 0);
 
-    EXPECT_EQ(w.LastDebitRow, 30);
-    EXPECT_EQ(w.debitRowLine(30), 30);
-    EXPECT_EQ(w.creditRowLine(0), 31);
-    EXPECT_TRUE(w.DebitFolio[30]->isVisibleTo(w.eBox));
-    EXPECT_FALSE(w.CompoundEntry[1]->isVisibleTo(w.eBox));
-    EXPECT_TRUE(w.entryEditable());
-    EXPECT_EQ(w.GL[7]->text(), "");
+    EXPECT_EQ(Probe(w).LastDebitRow, 30);
+    EXPECT_EQ(w.editor().debitRowLine(30), 30);
+    EXPECT_EQ(w.editor().creditRowLine(0), 31);
+    EXPECT_TRUE(Probe(w).DebitFolio[30]->isVisibleTo(Probe(w).eBox));
+    EXPECT_FALSE(Probe(w).CompoundEntry[1]->isVisibleTo(Probe(w).eBox));
+    EXPECT_TRUE(w.editor().entryEditable());
+    EXPECT_EQ(w.StatusLabel->text(), "");
     // Far taller than the entry box: the compound scroller shows.
-    EXPECT_TRUE(w.EScroll->isVisibleTo(w.xFrame1));
-    const int box = PixelsToTwips(w.eBox->height());
-    EXPECT_EQ(w.EScroll->ValueMax(), *CompoundScrollerMaximum(box, w.NextRowTop));
+    EXPECT_TRUE(Probe(w).EScroll->isVisibleTo(Probe(w).xFrame1));
+    const int box = PixelsToTwips(Probe(w).eBox->height());
+    EXPECT_EQ(Probe(w).EScroll->ValueMax(), *CompoundScrollerMaximum(box, Probe(w).NextRowTop));
 
     // Moving the compound scroller moves the rows up inside the box.
-    w.EScroll->setValue(200);
-    EXPECT_EQ(w.EntryBoxOffset, 200);
-    EXPECT_EQ(w.DebitFolio[0]->y(), TwipsToPixels(15 - 200));
+    Probe(w).EScroll->setValue(200);
+    EXPECT_EQ(Probe(w).EntryBoxOffset, 200);
+    EXPECT_EQ(Probe(w).DebitFolio[0]->y(), TwipsToPixels(15 - 200));
 }
 
 TEST_F(EntryDisplay, EntriesTheRowsCannotHoldAreShownReadOnlyWithAMessage)
@@ -181,21 +181,21 @@ TEST_F(EntryDisplay, EntriesTheRowsCannotHoldAreShownReadOnlyWithAMessage)
     for (std::int32_t first : {0, oneSided}) {
         SCOPED_TRACE(first);
         showBook(book, first);
-        EXPECT_FALSE(w.entryEditable());
-        EXPECT_FALSE(w.JournalID->isEnabled());
-        EXPECT_FALSE(w.DebitFolio[0]->isEnabled());
-        EXPECT_FALSE(w.CreditAmountText[0]->isEnabled());
-        EXPECT_FALSE(w.AccNote->isEnabled());
-        EXPECT_NE(w.GL[7]->text(), "");
-        EXPECT_EQ(w.GL[7]->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+        EXPECT_FALSE(w.editor().entryEditable());
+        EXPECT_FALSE(Probe(w).JournalID->isEnabled());
+        EXPECT_FALSE(Probe(w).DebitFolio[0]->isEnabled());
+        EXPECT_FALSE(Probe(w).CreditAmountText[0]->isEnabled());
+        EXPECT_FALSE(Probe(w).AccNote->isEnabled());
+        EXPECT_NE(w.StatusLabel->text(), "");
+        EXPECT_EQ(w.StatusLabel->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
     }
-    EXPECT_EQ(w.debitRowLine(1), oneSided + 1);
-    EXPECT_EQ(w.creditRowLine(0), -1);
+    EXPECT_EQ(w.editor().debitRowLine(1), oneSided + 1);
+    EXPECT_EQ(w.editor().creditRowLine(0), -1);
 
     w.ScrollAcc->setValue(simple);
-    EXPECT_TRUE(w.entryEditable());
-    EXPECT_TRUE(w.JournalID->isEnabled());
-    EXPECT_EQ(w.GL[7]->text(), "");
+    EXPECT_TRUE(w.editor().entryEditable());
+    EXPECT_TRUE(Probe(w).JournalID->isEnabled());
+    EXPECT_EQ(w.StatusLabel->text(), "");
 }
 
 TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
@@ -207,20 +207,20 @@ TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
     EXPECT_EQ(Shared().FirstEditableLine, 69);
-    EXPECT_FALSE(w.JournalID->isEnabled());
-    EXPECT_FALSE(w.CreditFolio[0]->isEnabled());
-    EXPECT_TRUE(w.entryEditable()); // the rows could hold it: only the age keeps it read-only
+    EXPECT_FALSE(Probe(w).JournalID->isEnabled());
+    EXPECT_FALSE(Probe(w).CreditFolio[0]->isEnabled());
+    EXPECT_TRUE(w.editor().entryEditable()); // the rows could hold it: only the age keeps it read-only
     // The read-only date is drawn as the other disabled fields are, also
     // after the date field was left (which turns its text black).
     const auto textColour = [](const QWidget* field) { return field->palette().color(QPalette::Disabled, QPalette::Text); };
-    w.DateText_LostFocus();
-    EXPECT_FALSE(w.Datetext->DateX->isEnabled());
-    EXPECT_EQ(textColour(w.Datetext->DateX), textColour(w.JournalID));
-    EXPECT_NE(textColour(w.Datetext->DateX), QColor(Qt::black));
+    Probe(w).DateText_LostFocus();
+    EXPECT_FALSE(Probe(w).Datetext->DateX->isEnabled());
+    EXPECT_EQ(textColour(Probe(w).Datetext->DateX), textColour(Probe(w).JournalID));
+    EXPECT_NE(textColour(Probe(w).Datetext->DateX), QColor(Qt::black));
 
     w.ScrollAcc->setValue(70);
-    EXPECT_TRUE(w.JournalID->isEnabled());
-    EXPECT_TRUE(w.CreditFolio[0]->isEnabled());
+    EXPECT_TRUE(Probe(w).JournalID->isEnabled());
+    EXPECT_TRUE(Probe(w).CreditFolio[0]->isEnabled());
 }
 
 TEST_F(EntryDisplay, FolioDashShowsTheSystemDecimalAsADash)
@@ -231,8 +231,8 @@ TEST_F(EntryDisplay, FolioDashShowsTheSystemDecimalAsADash)
     book.Settings.FolioDash = -1;
     Shared().DecimalSep = QStringLiteral(",");
     showBook(book, 0);
-    EXPECT_EQ(w.DebitFolio[0]->text(), "110-1");
-    EXPECT_EQ(w.DebitAmountText[0]->text(), "12,5");
+    EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "110-1");
+    EXPECT_EQ(Probe(w).DebitAmountText[0]->text(), "12,5");
     Shared().DecimalSep = QStringLiteral(".");
 }
 
@@ -240,31 +240,31 @@ TEST_F(EntryDisplay, TheSumButtonStandsBesideASingleRowAfterALayoutOnly)
 {
     TAcount& w = open();
     showBook(FourEntries(), 0);
-    EXPECT_FALSE(w.CalcCompound->isVisibleTo(w.eBox)); // the display hides it again
+    EXPECT_FALSE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox)); // the display hides it again
 
-    w.DrCrArrange();
-    EXPECT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
-    EXPECT_EQ(w.CalcCompound->x(), w.CompoundEntry[1]->x() + w.CompoundEntry[1]->width() + TwipsToPixels(30));
-    EXPECT_EQ(w.CalcCompound->y(), w.CompoundEntry[1]->y());
+    Probe(w).DrCrArrange();
+    EXPECT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
+    EXPECT_EQ(Probe(w).CalcCompound->x(), Probe(w).CompoundEntry[1]->x() + Probe(w).CompoundEntry[1]->width() + TwipsToPixels(30));
+    EXPECT_EQ(Probe(w).CalcCompound->y(), Probe(w).CompoundEntry[1]->y());
 
     w.ScrollAcc->setValue(2); // two rows on each side
-    w.DrCrArrange();
-    EXPECT_FALSE(w.CalcCompound->isVisibleTo(w.eBox));
+    Probe(w).DrCrArrange();
+    EXPECT_FALSE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
 }
 
 TEST_F(EntryDisplay, ValuesPastTheJournalShowItsEnds)
 {
     TAcount& w = open();
     showBook(FourEntries(), 500);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{8, 9}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{8, 9}));
     w.ScrollAcc->setValue(-20);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
 }
 
 TEST_F(EntryDisplay, TheCounterFitsTheLongestCounterOfTheJournal)
 {
     TAcount& w = open();
-    const QRect designed = w.CELablel->geometry();
+    const QRect designed = Probe(w).CELablel->geometry();
     // 150 001 two-line entries, then a four-line one: "Entry 150002 - 150003".
     Book book = ChartOnlyBook();
     book.resizeJournal(300005);
@@ -276,13 +276,13 @@ TEST_F(EntryDisplay, TheCounterFitsTheLongestCounterOfTheJournal)
         line.LineNote = (k < 300002 && k % 2 == 1) || k == book.LastLine ? QStringLiteral("_") : QString();
     }
     showBook(book, 300002);
-    const QString counter = w.CELablel->text();
+    const QString counter = Probe(w).CELablel->text();
     EXPECT_EQ(counter, "Entry 150002 - 150003");
-    EXPECT_GE(w.CELablel->width(), w.CELablel->fontMetrics().horizontalAdvance(counter));
-    EXPECT_EQ(w.CELablel->geometry().right(), designed.right()) << "the counter keeps its right edge";
+    EXPECT_GE(Probe(w).CELablel->width(), Probe(w).CELablel->fontMetrics().horizontalAdvance(counter));
+    EXPECT_EQ(Probe(w).CELablel->geometry().right(), designed.right()) << "the counter keeps its right edge";
 
     // Laying the window out again keeps both.
     w.Form_Resize();
-    EXPECT_GE(w.CELablel->width(), w.CELablel->fontMetrics().horizontalAdvance(counter));
-    EXPECT_EQ(w.CELablel->geometry().right(), designed.right());
+    EXPECT_GE(Probe(w).CELablel->width(), Probe(w).CELablel->fontMetrics().horizontalAdvance(counter));
+    EXPECT_EQ(Probe(w).CELablel->geometry().right(), designed.right());
 }

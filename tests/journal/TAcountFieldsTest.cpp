@@ -63,7 +63,7 @@ SystemLocale CommaSystem()
 
 QColor StatusColour(const TAcount& w)
 {
-    return w.GL[7]->palette().color(QPalette::WindowText);
+    return w.StatusLabel->palette().color(QPalette::WindowText);
 }
 
 const QColor Red(0xFF, 0, 0);
@@ -96,18 +96,18 @@ TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
         TAcount& w = open();
         showBook(ThreeSimpleEntries(), 2);
         if (*c.typed) {
-            Retype(w.CreditFolio[0], QString::fromLatin1(c.typed));
+            Retype(Probe(w).CreditFolio[0], QString::fromLatin1(c.typed));
         } else {
             // Backspace over the whole folio, as a user clears it.
-            QTest::keyClick(w.CreditFolio[0], Qt::Key_End);
+            QTest::keyClick(Probe(w).CreditFolio[0], Qt::Key_End);
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(w.CreditFolio[0], Qt::Key_Backspace);
+                QTest::keyClick(Probe(w).CreditFolio[0], Qt::Key_Backspace);
         }
-        EXPECT_EQ(w.CreditFolio[0]->text(), QString::fromLatin1(c.shows));
+        EXPECT_EQ(Probe(w).CreditFolio[0]->text(), QString::fromLatin1(c.shows));
         EXPECT_EQ(TheBook().Lines[3].LineFolio, Currency::fromDouble(c.folio));
-        EXPECT_EQ(w.CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
+        EXPECT_EQ(Probe(w).CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
         EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(101)); // the other side is left alone
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
     }
 }
 
@@ -115,19 +115,19 @@ TEST_F(EntryFields, LeavingAFolioOfNoAccountSaysSoButKeepsIt)
 {
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 0);
-    Retype(w.DebitFolio[0], QStringLiteral("999"));
-    w.DebitFolio_LostFocus(0);
-    EXPECT_EQ(w.GL[7]->text(), "999 : This account does not exists...");
+    Retype(Probe(w).DebitFolio[0], QStringLiteral("999"));
+    Probe(w).DebitFolio_LostFocus(0);
+    EXPECT_EQ(w.StatusLabel->text(), "999 : This account does not exists...");
     EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(999));
-    EXPECT_EQ(w.DebitAccName[0]->currentText(), "");
+    EXPECT_EQ(Probe(w).DebitAccName[0]->currentText(), "");
 
     // A cleared folio or a known one says nothing.
-    w.GL[7]->clear();
-    Retype(w.DebitFolio[0], QStringLiteral("0"));
-    w.DebitFolio_LostFocus(0);
-    Retype(w.DebitFolio[0], QStringLiteral("102"));
-    w.DebitFolio_LostFocus(0);
-    EXPECT_EQ(w.GL[7]->text(), "");
+    w.StatusLabel->clear();
+    Retype(Probe(w).DebitFolio[0], QStringLiteral("0"));
+    Probe(w).DebitFolio_LostFocus(0);
+    Retype(Probe(w).DebitFolio[0], QStringLiteral("102"));
+    Probe(w).DebitFolio_LostFocus(0);
+    EXPECT_EQ(w.StatusLabel->text(), "");
 }
 
 TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
@@ -143,22 +143,22 @@ TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
     book.Lines[3].LineFolio = Currency::fromDouble(102.5);
     book.Lines[3].LineNote = QStringLiteral(" rent ");
     showBook(book, 2);
-    EXPECT_EQ(w.DebitAccName[0]->currentText(), "Account 1");
+    EXPECT_EQ(Probe(w).DebitAccName[0]->currentText(), "Account 1");
     const Book shown = TheBook();
 
-    for (QLineEdit* box : {w.DebitFolio[0], w.CreditFolio[0], w.DebitAmountText[0], w.JournalID}) {
+    for (QLineEdit* box : {Probe(w).DebitFolio[0], Probe(w).CreditFolio[0], Probe(w).DebitAmountText[0], Probe(w).JournalID}) {
         ReleaseOnly(box, Qt::Key_5, QStringLiteral("5")); // a release alone
         QTest::keyClick(box, Qt::Key_Left);               // a key that changes no text
     }
-    w.DebitFolio_LostFocus(0);
-    w.CreditFolio_LostFocus(0);
-    w.DebitAccName_LostFocus(0);
-    w.CreditAccName_LostFocus(0);
-    w.DateText_LostFocus();
+    Probe(w).DebitFolio_LostFocus(0);
+    Probe(w).CreditFolio_LostFocus(0);
+    Probe(w).DebitAccName_LostFocus(0);
+    Probe(w).CreditAccName_LostFocus(0);
+    Probe(w).DateText_LostFocus();
 
     EXPECT_EQ(TheBook().Lines, shown.Lines);
     EXPECT_EQ(TheBook().LineId, shown.LineId);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
@@ -183,12 +183,12 @@ TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
         ScopedLocale locale(c.commaSystem ? CommaSystem() : DayFirstLocale());
         TAcount& w = open();
         showBook(ThreeSimpleEntries(), 0);
-        Retype(w.DebitAmountText[0], QString::fromLatin1(c.typed));
-        EXPECT_EQ(w.DebitAmountText[0]->text(), QString::fromLatin1(c.shows));
+        Retype(Probe(w).DebitAmountText[0], QString::fromLatin1(c.typed));
+        EXPECT_EQ(Probe(w).DebitAmountText[0]->text(), QString::fromLatin1(c.shows));
         EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.amount));
-        EXPECT_EQ(w.GL[7]->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(w.StatusLabel->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(StatusColour(w), c.amount == 10 ? Black : Red);
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
     }
 }
 
@@ -196,20 +196,20 @@ TEST_F(EntryFields, ClearingAnAmountStoresZeroAndTheSumButtonOffersTheOtherSide)
 {
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 0);
-    w.DebitAmountText[0]->setText(QStringLiteral("10"));
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_End);
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backspace);
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backspace);
+    Probe(w).DebitAmountText[0]->setText(QStringLiteral("10"));
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_End);
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Backspace);
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Backspace);
     EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
-    EXPECT_EQ(w.GL[7]->text(), "Debit : 0.00     Credit : 10.00     Balance : (10.00)  ");
-    EXPECT_TRUE(w.CalcCompound->isVisibleTo(w.eBox));
+    EXPECT_EQ(w.StatusLabel->text(), "Debit : 0.00     Credit : 10.00     Balance : (10.00)  ");
+    EXPECT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
 }
 
 TEST_F(EntryFields, AmountBoxesTakeCopyAndPasteButNotCutNorANegativePaste)
 {
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 0);
-    QLineEdit* box = w.DebitAmountText[0];
+    QLineEdit* box = Probe(w).DebitAmountText[0];
 
     box->selectAll();
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
@@ -234,20 +234,20 @@ TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 2);
     const DateValue today = TodayDate();
-    QLineEdit* box = w.Datetext->DateX;
+    QLineEdit* box = Probe(w).Datetext->DateX;
 
     Retype(box, QStringLiteral("05.06/2021")); // "." is refused
     EXPECT_EQ(box->text(), "0506/2021");
     Retype(box, QStringLiteral("05/06/2021"));
-    w.DateText_LostFocus();
+    Probe(w).DateText_LostFocus();
     const DateValue june5 = QDateToDate(QDate(2021, 6, 5));
     EXPECT_EQ(TheBook().Lines[2].LineDate, june5);
     EXPECT_EQ(TheBook().Lines[3].LineDate, june5);
     EXPECT_EQ(TheBook().Lines[1].LineDate, 45000);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 
     Retype(box, QStringLiteral("32/13/2020"));
-    w.DateText_LostFocus();
+    Probe(w).DateText_LostFocus();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown().front().prompt, "Invalid Date");
     EXPECT_EQ(TheBook().Lines[2].LineDate, today);
@@ -266,11 +266,11 @@ TEST_F(EntryFields, TheDateBoxTakesTheFormItShows)
     showBook(book, 2);
     const DateValue day = QDateToDate(QDate(2026, 12, 13));
     ASSERT_EQ(FormatEntryDate(day), QStringLiteral("13 Dec 2026"));
-    QLineEdit* box = w.Datetext->DateX;
+    QLineEdit* box = Probe(w).Datetext->DateX;
 
     Retype(box, QStringLiteral("13 Dec 2026"));
     EXPECT_EQ(box->text(), QStringLiteral("13 Dec 2026"));
-    w.DateText_LostFocus();
+    Probe(w).DateText_LostFocus();
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
     EXPECT_EQ(TheBook().Lines[2].LineDate, day);
 }
@@ -288,10 +288,10 @@ TEST_F(EntryFields, TheDateBoxTakesTheLocalesDotSeparatedDates)
         showBook(book, 2);
         const DateValue day = QDateToDate(QDate(2027, 1, 15));
         ASSERT_EQ(FormatEntryDate(day), QStringLiteral("15.01.27"));
-        QLineEdit* box = w.Datetext->DateX;
+        QLineEdit* box = Probe(w).Datetext->DateX;
         Retype(box, QStringLiteral("15.01.27"));
         EXPECT_EQ(box->text(), QStringLiteral("15.01.27"));
-        w.DateText_LostFocus();
+        Probe(w).DateText_LostFocus();
         EXPECT_TRUE(MessageSeam::shown().isEmpty());
         EXPECT_EQ(TheBook().Lines[2].LineDate, day);
         EXPECT_EQ(TheBook().Lines[3].LineDate, day);
@@ -303,18 +303,18 @@ TEST_F(EntryFields, UpAndDownInTheDateStoreItThenMove)
     ScopedLocale locale(DayFirstLocale());
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 2);
-    QLineEdit* box = w.Datetext->DateX;
+    QLineEdit* box = Probe(w).Datetext->DateX;
     Retype(box, QStringLiteral("01/02/2022"));
     PressKey(box, Qt::Key_Up);
     EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2022, 2, 1)));
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
     PressKey(box, Qt::Key_Up); // at the first entry it shows again
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
     PressKey(box, Qt::Key_Down);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 3}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 3}));
     w.ScrollAcc->setValue(4);
     PressKey(box, Qt::Key_Down); // at the last entry it shows again
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{4, 5}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{4, 5}));
 }
 
 TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
@@ -329,46 +329,46 @@ TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
         EntryBounds after;
     };
     const Case cases[] = {
-        {w.DebitFolio[0], Qt::Key_Down, {2, 3}, {4, 5}},
-        {w.CreditAmountText[0], Qt::Key_Down, {4, 5}, {4, 5}}, // the last entry shows again
-        {w.AccNote, Qt::Key_Up, {4, 5}, {2, 3}},
-        {w.JournalID, Qt::Key_Up, {2, 3}, {0, 1}},
-        {w.CreditFolio[0], Qt::Key_Up, {0, 1}, {0, 1}},
-        {w.DebitAmountText[0], Qt::Key_PageDown, {0, 1}, {0, 1}},
+        {Probe(w).DebitFolio[0], Qt::Key_Down, {2, 3}, {4, 5}},
+        {Probe(w).CreditAmountText[0], Qt::Key_Down, {4, 5}, {4, 5}}, // the last entry shows again
+        {Probe(w).AccNote, Qt::Key_Up, {4, 5}, {2, 3}},
+        {Probe(w).JournalID, Qt::Key_Up, {2, 3}, {0, 1}},
+        {Probe(w).CreditFolio[0], Qt::Key_Up, {0, 1}, {0, 1}},
+        {Probe(w).DebitAmountText[0], Qt::Key_PageDown, {0, 1}, {0, 1}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(w.shownEntry(), c.before);
+        ASSERT_EQ(w.editor().shownEntry(), c.before);
         PressKey(c.box, c.key);
-        EXPECT_EQ(w.shownEntry(), c.after);
+        EXPECT_EQ(w.editor().shownEntry(), c.after);
     }
     EXPECT_EQ(TheBook().Lines, shown.Lines);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
 {
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 0);
-    QComboBox* debitName = w.DebitAccName[0];
+    QComboBox* debitName = Probe(w).DebitAccName[0];
 
     debitName->setEditText(QString());
     QTest::keyClicks(debitName, QStringLiteral("Account 3"));
     EXPECT_EQ(debitName->currentText(), "Account 3");
     EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(103));
-    EXPECT_EQ(w.DebitFolio[0]->text(), "103");
-    EXPECT_EQ(w.GL[7]->text(), "Debit Account 3");
+    EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "103");
+    EXPECT_EQ(w.StatusLabel->text(), "Debit Account 3");
     EXPECT_EQ(StatusColour(w), Black);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 
     // A character no name continues is not taken.
     QTest::keyClick(debitName, Qt::Key_Z);
     EXPECT_EQ(debitName->currentText().left(9), "Account 3");
 
-    QComboBox* creditName = w.CreditAccName[0];
+    QComboBox* creditName = Probe(w).CreditAccName[0];
     creditName->setEditText(QString());
     QTest::keyClicks(creditName, QStringLiteral("Account 1"));
     EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
-    EXPECT_EQ(w.GL[7]->text(), "Credit ");
+    EXPECT_EQ(w.StatusLabel->text(), "Credit ");
     EXPECT_EQ(StatusColour(w), Red);
 
     // Left and Right do nothing in the name boxes.
@@ -380,7 +380,7 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
 
     // A name no account has stores nothing.
     creditName->setEditText(QStringLiteral("Nobody"));
-    w.CreditAccName_LostFocus(0);
+    Probe(w).CreditAccName_LostFocus(0);
     EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
     EXPECT_EQ(creditName->currentText(), "Nobody");
 }
@@ -426,7 +426,7 @@ TEST_F(EntryFields, TypeAheadKeepsTheKeyboardSoEnterPostsTheNameShown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         showBook(NamesSharingLetters(), 2);
-        QComboBox* box = (c.debit ? w.DebitAccName : w.CreditAccName)[0];
+        QComboBox* box = (c.debit ? Probe(w).DebitAccName : Probe(w).CreditAccName)[0];
         box->setFocus(Qt::TabFocusReason);
         TypeIntoWindow(w, QString::fromLatin1(c.typed));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a pop-up took the keyboard";
@@ -442,16 +442,16 @@ TEST_F(EntryFields, EscapeThenEnterInAFilledNameBoxChangesNothing)
     for (const bool debit : {true, false}) {
         SCOPED_TRACE(debit);
         showBook(NamesSharingLetters(), 0);
-        QComboBox* box = (debit ? w.DebitAccName : w.CreditAccName)[0];
+        QComboBox* box = (debit ? Probe(w).DebitAccName : Probe(w).CreditAccName)[0];
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
         EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
         EXPECT_EQ(box->currentText(), debit ? "Cash" : "Capital");
         // Leaving the box keeps the account too.
-        (debit ? w.DebitAmountText : w.CreditAmountText)[0]->setFocus(Qt::TabFocusReason);
+        (debit ? Probe(w).DebitAmountText : Probe(w).CreditAmountText)[0]->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
     }
 }
 
@@ -462,25 +462,25 @@ TEST_F(EntryFields, WhatAFieldHoldsIsWrittenBeforeEveryCommand)
         const char* command;
         std::function<void(TAcount&)> run;
     } commands[] = {
-        {"Save", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 0)->trigger(); }},
-        {"Save As", [](TAcount& w) { w.menuItem(QStringLiteral("SaveFile"), 1)->trigger(); }},
-        {"Copy Entry", [](TAcount& w) { w.menuItem(QStringLiteral("CopyTheEntry"))->trigger(); }},
-        {"New Entry", [](TAcount& w) { w.menuItem(QStringLiteral("NewEntryMenu"))->trigger(); }},
+        {"Save", [](TAcount& w) { w.action(MainAction::Save)->trigger(); }},
+        {"Save As", [](TAcount& w) { w.action(MainAction::SaveAs)->trigger(); }},
+        {"Copy Entry", [](TAcount& w) { w.action(MainAction::CopyEntry)->trigger(); }},
+        {"New Entry", [](TAcount& w) { w.action(MainAction::NewEntry)->trigger(); }},
         {"next entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(1); }},
         {"previous entry arrow", [](TAcount& w) { w.PNPag_Grey_MouseDown(0); }},
-        {"reconcile mark", [](TAcount& w) { int mark = 0; w.Reconcile_Click(mark); }},
-        {"Sum button", [](TAcount& w) { w.CalcCompound_Click(); }},
+        {"reconcile mark", [](TAcount& w) { int mark = 0; Probe(w).Reconcile_Click(mark); }},
+        {"Sum button", [](TAcount& w) { w.editor().CalcCompound_Click(); }},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.command);
         TAcount& w = openActive();
         showBook(ThreeSimpleEntries(), 2);
-        w.Datetext->DateX->setFocus();
-        Retype(w.Datetext->DateX, QStringLiteral("07/08/2023"));
+        Probe(w).Datetext->DateX->setFocus();
+        Retype(Probe(w).Datetext->DateX, QStringLiteral("07/08/2023"));
         c.run(w);
         EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
         EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2023, 8, 7)));
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         window.reset();
     }
 }
@@ -492,19 +492,19 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     showBook(ThreeSimpleEntries(), 2);
 
     // An invalid date gets its message before the command goes on.
-    w.Datetext->DateX->setFocus();
-    Retype(w.Datetext->DateX, QStringLiteral("32/13/2020"));
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    Probe(w).Datetext->DateX->setFocus();
+    Retype(Probe(w).Datetext->DateX, QStringLiteral("32/13/2020"));
+    w.action(MainAction::CopyEntry)->trigger();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, "Invalid Date");
     EXPECT_EQ(TheBook().Lines[2].LineDate, TodayDate());
     EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 2) << "the entry was copied after";
 
     // A typed amount not yet left makes closing ask; No keeps the window.
-    w.BookChanged = false;
+    w.session().markSaved();
     MessageSeam::clear();
-    w.DebitAmountText[0]->setFocus();
-    w.DebitAmountText[0]->insert(QStringLiteral("5")); // a paste: no key release writes it
+    Probe(w).DebitAmountText[0]->setFocus();
+    Probe(w).DebitAmountText[0]->insert(QStringLiteral("5")); // a paste: no key release writes it
     MessageSeam::answerNext(vbNo);
     w.close();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
@@ -513,11 +513,11 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(105));
 
     // A pasted credit amount is written before Down shows the next entry.
-    w.CreditAmountText[0]->setFocus();
-    w.CreditAmountText[0]->insert(QStringLiteral("7"));
-    PressKey(w.CreditAmountText[0], Qt::Key_Down);
+    Probe(w).CreditAmountText[0]->setFocus();
+    Probe(w).CreditAmountText[0]->insert(QStringLiteral("7"));
+    PressKey(Probe(w).CreditAmountText[0], Qt::Key_Down);
     EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(107));
-    EXPECT_EQ(w.shownEntry().first, 4);
+    EXPECT_EQ(w.editor().shownEntry().first, 4);
 }
 
 TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
@@ -525,20 +525,20 @@ TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 2);
 
-    QTest::keyClicks(w.AccNote, QStringLiteral("   "));
+    QTest::keyClicks(Probe(w).AccNote, QStringLiteral("   "));
     EXPECT_EQ(TheBook().Lines[3].LineNote, "_");
-    Retype(w.AccNote, QStringLiteral("rent"));
+    Retype(Probe(w).AccNote, QStringLiteral("rent"));
     EXPECT_EQ(TheBook().Lines[3].LineNote, "rent");
     EXPECT_EQ(TheBook().Lines[2].LineNote, "");
 
-    Retype(w.JournalID, QStringLiteral("inv-7"));
-    EXPECT_EQ(w.JournalID->text(), "INV-7");
+    Retype(Probe(w).JournalID, QStringLiteral("inv-7"));
+    EXPECT_EQ(Probe(w).JournalID->text(), "INV-7");
     EXPECT_EQ(TheBook().LineId[2].text(), "INV-7         ");
     EXPECT_EQ(TheBook().LineId[3].text(), "INV-7         ");
     EXPECT_EQ(TheBook().LineId[1].trimmed(), "1");
-    Retype(w.JournalID, QStringLiteral("123456789012345678"));
+    Retype(Probe(w).JournalID, QStringLiteral("123456789012345678"));
     EXPECT_EQ(TheBook().LineId[2].text(), "12345678901234");
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
 }
 
 TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
@@ -548,9 +548,9 @@ TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
     showBook(ThreeSimpleEntries(), 2);
 
     QList<QWidget*> order;
-    order << w.JournalID << w.Datetext->DateX << w.DebitFolio[0] << w.DebitAccName[0] << w.DebitAmountText[0]
-          << w.CreditFolio[0] << w.CreditAccName[0] << w.CreditAmountText[0] << w.AccNote << w.Command1;
-    w.JournalID->setFocus(Qt::TabFocusReason);
+    order << Probe(w).JournalID << Probe(w).Datetext->DateX << Probe(w).DebitFolio[0] << Probe(w).DebitAccName[0] << Probe(w).DebitAmountText[0]
+          << Probe(w).CreditFolio[0] << Probe(w).CreditAccName[0] << Probe(w).CreditAmountText[0] << Probe(w).AccNote << w.Command1;
+    Probe(w).JournalID->setFocus(Qt::TabFocusReason);
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab from field " << i - 1;
@@ -561,7 +561,7 @@ TEST_F(EntryFields, TabAndShiftTabWalkEveryFieldInTheDesignedOrder)
         EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "Shift+Tab from field " << i;
         order[i - 1]->setFocus(Qt::BacktabFocusReason);
     }
-    EXPECT_FALSE(w.BookChanged) << "walking through the fields writes nothing";
+    EXPECT_FALSE(w.session().isChanged()) << "walking through the fields writes nothing";
 }
 
 TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
@@ -571,26 +571,26 @@ TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
     showBook(ThreeSimpleEntries(), 2);
 
     // A date typed and left by Tab is written; so is a folio, with its message.
-    w.Datetext->DateX->setFocus();
-    Retype(w.Datetext->DateX, QStringLiteral("07/08/2023"));
-    w.DebitFolio[0]->setFocus(Qt::TabFocusReason);
+    Probe(w).Datetext->DateX->setFocus();
+    Retype(Probe(w).Datetext->DateX, QStringLiteral("07/08/2023"));
+    Probe(w).DebitFolio[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
 
-    Retype(w.DebitFolio[0], QStringLiteral("998"));
-    w.DebitAccName[0]->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(w.GL[7]->text(), "998 : This account does not exists...");
+    Retype(Probe(w).DebitFolio[0], QStringLiteral("998"));
+    Probe(w).DebitAccName[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.StatusLabel->text(), "998 : This account does not exists...");
 
     // A name chosen in the box is written when the box is left.
-    w.DebitAccName[0]->setEditText(QStringLiteral("Account 2"));
-    QTest::keyClick(w.DebitAccName[0], Qt::Key_Tab);
-    EXPECT_TRUE(w.DebitAmountText[0]->hasFocus());
+    Probe(w).DebitAccName[0]->setEditText(QStringLiteral("Account 2"));
+    QTest::keyClick(Probe(w).DebitAccName[0], Qt::Key_Tab);
+    EXPECT_TRUE(Probe(w).DebitAmountText[0]->hasFocus());
     EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(102));
-    EXPECT_EQ(w.DebitFolio[0]->text(), "102");
+    EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "102");
 
     // Tab leaves the folio and amount boxes as well.
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(w.DebitAccName[0]->hasFocus());
-    w.CreditFolio[0]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w.CreditFolio[0], Qt::Key_Tab);
-    EXPECT_TRUE(w.CreditAccName[0]->hasFocus());
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Probe(w).DebitAccName[0]->hasFocus());
+    Probe(w).CreditFolio[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Probe(w).CreditFolio[0], Qt::Key_Tab);
+    EXPECT_TRUE(Probe(w).CreditAccName[0]->hasFocus());
 }

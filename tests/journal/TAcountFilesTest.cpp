@@ -74,10 +74,10 @@ struct WindowState {
 
     explicit WindowState(const TAcount& w)
         : book(WriteAccountFile(TheBook(), w.windowTitle()).bytes), accountFilePath(Shared().AccountFilePath),
-          caption(w.windowTitle()), bookChanged(w.BookChanged)
+          caption(w.windowTitle()), bookChanged(w.session().isChanged())
     {
-        for (int i = 0; i < w.DebitAccName[0]->count(); ++i)
-            accountNames << w.DebitAccName[0]->itemText(i);
+        for (int i = 0; i < Probe(w).DebitAccName[0]->count(); ++i)
+            accountNames << Probe(w).DebitAccName[0]->itemText(i);
     }
     bool operator==(const WindowState&) const = default;
 };
@@ -98,12 +98,12 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 {
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     AnswerFileDialog(QStringLiteral("typed"));
-    w.menuItem(QStringLiteral("SaveFile"), 0)->trigger();
+    w.action(MainAction::Save)->trigger();
     const QString file = path(QStringLiteral("typed.acc"));
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(Shared().AccountFilePath, file);
     const Book saved = TheBook();
 
@@ -118,10 +118,10 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
             EXPECT_EQ(shown->windowTitle(), "Norvale V7.5 : " + file + "    ");
         } else {
             showBook(ChartOnlyBook(), 0);
-            w.BookChanged = true;
+            w.session().markChanged(BookSession::Part::Entries);
             AnswerFileDialog(QStringLiteral("typed.acc"));
             if (way == Way::Menu)
-                w.menuItem(QStringLiteral("LoadFile"))->trigger();
+                w.action(MainAction::Open)->trigger();
             else
                 w.CalcButton_MouseUp(0, 5, 5);
             shown = window.get();
@@ -131,13 +131,13 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
         EXPECT_EQ(ShownPrompts(), way == Way::CommandLine ? QStringList() : QStringList{ReplaceQuestion});
         ExpectSameBook(TheBook(), saved);
         EXPECT_EQ(Shared().AccountFilePath, file);
-        EXPECT_FALSE(shown->BookChanged);
+        EXPECT_FALSE(shown->session().isChanged());
         // The last entry shows, and all account boxes show the one list of the book.
-        EXPECT_EQ(shown->shownEntry(), (EntryBounds{5, 6}));
+        EXPECT_EQ(shown->editor().shownEntry(), (EntryBounds{5, 6}));
         EXPECT_EQ(shown->ScrollAcc->ValueMax(), 6);
-        EXPECT_EQ(shown->DebitAccName[0]->model(), shown->CreditAccName[30]->model());
-        EXPECT_EQ(shown->DebitAccName[0]->count(), 4);
-        EXPECT_EQ(shown->CreditAccName[30]->itemText(3), "Owner's Capital");
+        EXPECT_EQ(Probe(*shown).DebitAccName[0]->model(), Probe(*shown).CreditAccName[30]->model());
+        EXPECT_EQ(Probe(*shown).DebitAccName[0]->count(), 4);
+        EXPECT_EQ(Probe(*shown).CreditAccName[30]->itemText(3), "Owner's Capital");
         EXPECT_FALSE(WaitScreen::IsLoaded());
     }
 }
@@ -146,22 +146,22 @@ TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
 {
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     AnswerFileDialog(QStringLiteral("first.txt")); // completed with the type chosen: acc
     w.SaveFile_Click(0);
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
     EXPECT_EQ(Shared().TargetFileName, "first.acc");
     EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("first.acc")));
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 
     // The next Save writes there without asking; the toolbar icon does the same.
     TheBook().Settings.BusinessName = QStringLiteral("Renamed");
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     w.CalcButton_MouseUp(1, 5, 5);
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(contents(path(QStringLiteral("first.acc"))), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
-    EXPECT_EQ(w.GL[7]->text(), "");
+    EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_FALSE(WaitScreen::IsLoaded());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
@@ -172,7 +172,7 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     TAcount& w = open(loadedFile);
     const QByteArray loadedBytes = contents(loadedFile);
     AnswerFileDialog(QStringLiteral("copy"));
-    w.menuItem(QStringLiteral("SaveFile"), 1)->trigger();
+    w.action(MainAction::SaveAs)->trigger();
     const QString copy = path(QStringLiteral("copy.acc"));
     // The file keeps the caption the window shows, which still names the file loaded.
     EXPECT_EQ(contents(copy), WriteAccountFile(TheBook(), "Norvale V7.5 : " + loadedFile + "    ").bytes);
@@ -181,10 +181,10 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     EXPECT_EQ(contents(loadedFile), loadedBytes);
 
     // Cancelling Save As writes nothing and changes nothing.
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     AnswerFileDialog(QString());
     w.SaveFile_Click(1);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(Shared().AccountFilePath, copy);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"copy.acc", "shop.acc"}));
 }
@@ -196,7 +196,7 @@ TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
     const QString existing = writeBytes(QStringLiteral("shop.acc"), QByteArray("the book saved before"));
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     const QString question = QStringLiteral("\"shop.acc\" already exists.\r\nDo you want to replace it?");
     bool stayedOpen = false;
     MessageSeam::answerNextModal([&stayedOpen](QWidget* window) {
@@ -218,7 +218,7 @@ TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
     EXPECT_EQ(MessageSeam::shown()[0].style,
               MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
     EXPECT_EQ(contents(existing), "the book saved before");
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"shop.acc"});
 
@@ -229,7 +229,7 @@ TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
     w.SaveFile_Click(1);
     EXPECT_EQ(ShownPrompts(), QStringList{question});
     EXPECT_EQ(contents(existing), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
@@ -248,16 +248,16 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
     for (const Case c : {Case{"locked", ErrPathFileAccess, true}, Case{"folder", ErrPathFileAccess, false}}) {
         MessageSeam::clear();
         Shared().AccountFilePath = path(QStringLiteral("before.acc"));
-        w.BookChanged = true;
+        w.session().markChanged(BookSession::Part::Entries);
         if (c.replaces)
             MessageSeam::answerNext(vbYes);
         AnswerFileDialog(QString::fromLatin1(c.name));
         w.SaveFile_Click(1);
         ASSERT_EQ(MessageSeam::shown().size(), c.replaces ? 2 : 1) << c.name;
         EXPECT_EQ(MessageSeam::shown().back().prompt, FileErrorMessage(c.errorNumber)) << c.name;
-        EXPECT_TRUE(w.BookChanged) << c.name;
+        EXPECT_TRUE(w.session().isChanged()) << c.name;
         EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("before.acc"))) << c.name;
-        EXPECT_EQ(w.GL[7]->text(), "") << c.name;
+        EXPECT_EQ(w.StatusLabel->text(), "") << c.name;
     }
     EXPECT_EQ(contents(readOnly), "old book");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -272,7 +272,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
     writeBytes(QStringLiteral("cut.acc"), newer);
     writeBytes(QStringLiteral("empty.acc"), QByteArray());
     TAcount& w = open(writeBook(QStringLiteral("open.acc"), ChartOnlyBook()));
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     const WindowState before(w);
     const QString missing = path(QStringLiteral("missing.acc"));
 
@@ -315,7 +315,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
         }
         EXPECT_TRUE(WindowState(w) == before) << c.what;
         EXPECT_EQ(Shared().EnteredPassword, "") << c.what;
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1})) << c.what;
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1})) << c.what;
     }
 }
 
@@ -343,7 +343,8 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
         SCOPED_TRACE(c.what);
         showBook(ChartOnlyBook(), 0);
         Shared().AccountFilePath = path(QStringLiteral("open.acc"));
-        w.BookChanged = c.changed;
+        if (c.changed)
+            w.session().markChanged(BookSession::Part::Entries);
         const WindowState before(w);
         MessageSeam::clear();
         MessageSeam::answerNext(c.answer);
@@ -360,11 +361,11 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
         }
         if (c.opens) {
             EXPECT_EQ(Shared().AccountFilePath, file);
-            EXPECT_FALSE(w.BookChanged);
+            EXPECT_FALSE(w.session().isChanged());
             EXPECT_TRUE(TheBook().Lines == TypedBook().Lines);
         } else {
             EXPECT_TRUE(WindowState(w) == before);
-            EXPECT_TRUE(w.BookChanged);
+            EXPECT_TRUE(w.session().isChanged());
         }
     }
 }
@@ -388,8 +389,8 @@ TEST_F(TAcountFiles, AReadOnlyFileLoadsWithoutSaveButWithSaveAs)
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     writeBook(QStringLiteral("current.acc"), TypedBook());
     TAcount& w = open();
-    QAction* save = w.menuItem(QStringLiteral("SaveFile"), 0);
-    QAction* saveAs = w.menuItem(QStringLiteral("SaveFile"), 1);
+    QAction* save = w.action(MainAction::Save);
+    QAction* saveAs = w.action(MainAction::SaveAs);
 
     struct Case {
         const char* file;
@@ -412,8 +413,8 @@ TEST_F(TAcountFiles, AFontThatIsNotInstalledGivesWayToTheOneShown)
     TAcount& w = open(writeBook(QStringLiteral("font.acc"), book));
     const QString shown = QFontInfo(QFont(QStringLiteral("No Such Font Family"))).family();
     EXPECT_EQ(TheBook().Settings.AppFontName.text(), shown);
-    EXPECT_EQ(w.AccNote->font().family(), shown);
-    EXPECT_EQ(w.CreditAccName[30]->font().family(), shown);
+    EXPECT_EQ(Probe(w).AccNote->font().family(), shown);
+    EXPECT_EQ(Probe(w).CreditAccName[30]->font().family(), shown);
 }
 
 TEST_F(TAcountFiles, ARelativeCommandLinePathBecomesTheFullPath)
@@ -480,7 +481,7 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
             if (name != QLatin1String("shop.acc"))
                 QFile::remove(path(name));
         MessageSeam::clear();
-        w.BookChanged = true;
+        w.session().markChanged(BookSession::Part::Entries);
         AnswerFileDialog(QStringLiteral("out.acc"), QString::fromLatin1(c.pattern));
         w.SaveFile_Click(1);
         EXPECT_TRUE(MessageSeam::shown().isEmpty());
@@ -489,7 +490,7 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
         expected.sort();
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), expected);
         // The book is still unsaved and still belongs to its account file.
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(Shared().AccountFilePath, loaded);
     }
     // The text file keeps the window's caption after its version marker.
@@ -519,7 +520,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         const QString pattern = QStringLiteral("*.") + QString::fromLatin1(file).section(QLatin1Char('.'), 1);
 
         // A wrong administrator password reads nothing.
-        w.BookChanged = true;
+        w.session().markChanged(BookSession::Part::Entries);
         const WindowState before(w);
         MessageSeam::clear();
         AnswerFileDialog(QString::fromLatin1(file), pattern);
@@ -542,9 +543,9 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         EXPECT_EQ(TheBook().Settings.AdminPassword.text(), "boss");
         EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
         EXPECT_EQ(Shared().AccountFilePath, "");
-        EXPECT_FALSE(w.BookChanged);
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{5, 6}));
-        EXPECT_EQ(w.DebitAccName[0]->count(), TheBook().AccountList.size());
+        EXPECT_FALSE(w.session().isChanged());
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{5, 6}));
+        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), TheBook().AccountList.size());
 
         // Save now asks for a name instead of writing over guarded.acc.
         const QByteArray guardedBytes = contents(accountFile);
@@ -561,7 +562,7 @@ TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
     writeBytes(QStringLiteral("bad.csv"), "Folio,Account,Type\r\nabc,Cash,2\r\n");
     writeBytes(QStringLiteral("bad.txt"), "m\r\n");
     TAcount& w = open(writeBook(QStringLiteral("open.acc"), TypedBook()));
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     const WindowState before(w);
     const struct {
         const char* file;

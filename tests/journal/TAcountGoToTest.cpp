@@ -46,7 +46,7 @@ protected:
         MainWindowTest::SetUp();
         TAcount& w = open();
         showBook(GoToBook(), 6);
-        w.GL[7]->clear();
+        w.StatusLabel->clear();
     }
     void TearDown() override
     {
@@ -84,10 +84,10 @@ TEST_F(GoToAndSearches, EnterShowsTheFirstEntryOfTheNumberTyped)
         SCOPED_TRACE(c.typed);
         showBook(GoToBook(), 6);
         goTo(QString::fromLatin1(c.typed));
-        EXPECT_EQ(w.shownEntry(), c.shown);
+        EXPECT_EQ(w.editor().shownEntry(), c.shown);
         EXPECT_EQ(Shared().EntryFirst, c.shown.first);
         EXPECT_EQ(w.Text1->text(), TheBook().LineId[std::size_t(c.shown.first)].trimmed());
-        EXPECT_TRUE(w.GL[7]->text().isEmpty());
+        EXPECT_TRUE(w.StatusLabel->text().isEmpty());
     }
 }
 
@@ -118,11 +118,11 @@ TEST_F(GoToAndSearches, ANumberNoEntryCarriesIsReportedAndNothingMoves)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const QColor colour = w.GL[7]->palette().color(QPalette::WindowText);
+        const QColor colour = w.StatusLabel->palette().color(QPalette::WindowText);
         goTo(QString::fromLatin1(c.typed));
-        EXPECT_EQ(w.GL[7]->text(), QString::fromLatin1(c.message));
-        EXPECT_EQ(w.GL[7]->palette().color(QPalette::WindowText), colour) << "the label keeps its colour";
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
+        EXPECT_EQ(w.StatusLabel->text(), QString::fromLatin1(c.message));
+        EXPECT_EQ(w.StatusLabel->palette().color(QPalette::WindowText), colour) << "the label keeps its colour";
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
     }
 }
 
@@ -135,40 +135,40 @@ TEST_F(GoToAndSearches, ClickEmptiesTheBoxAndArrowsStepOneEntry)
     MouseUpAt(w.Text1, {4, 4});
 
     QTest::keyClick(w.Text1, Qt::Key_Up);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{4, 5})) << "one entry back, not two";
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{4, 5})) << "one entry back, not two";
     QTest::keyClick(w.Text1, Qt::Key_Down);
     QTest::keyClick(w.Text1, Qt::Key_Down);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7})) << "the last entry shows itself again";
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7})) << "the last entry shows itself again";
 }
 
 TEST_F(GoToAndSearches, BalancePointShowsTheEntryAfterWhichTheJournalBalances)
 {
     TAcount& w = *window;
-    QAction* balancePoint = w.menuItem(QStringLiteral("SearchMenu2"), 0);
+    QAction* balancePoint = w.action(MainAction::BalancePoint);
     ASSERT_TRUE(balancePoint->isEnabled());
     balancePoint->trigger();
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 3})) << "the 50/40 entry";
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 3})) << "the 50/40 entry";
     EXPECT_EQ(WindowPointer(&w), PointerShape::Default);
     EXPECT_TRUE(w.isEnabled()) << "the main window is never disabled";
 
     TheBook().Lines[3].LineAmount = Currency::fromInt(50);
     balancePoint->trigger();
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7})) << "all balanced: the last entry";
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7})) << "all balanced: the last entry";
 }
 
 TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
 {
     TAcount& w = *window;
-    w.AccNote_DblClick();
+    Probe(w).AccNote_DblClick();
     EXPECT_EQ(Shared().SearchMode, 0);
     w.SearchMenu_Click(0); // chosen before the search was confirmed
     EXPECT_EQ(Shared().SearchMode, 1);
     w.SearchMenu_Click(1);
     EXPECT_EQ(Shared().SearchMode, 0);
 
-    DoubleClick(w.JournalID);
+    DoubleClick(Probe(w).JournalID);
     EXPECT_EQ(Shared().SearchMode, 1);
-    DoubleClick(w.AccNote);
+    DoubleClick(Probe(w).AccNote);
     EXPECT_EQ(Shared().SearchMode, 0);
 
     // Each text search shows the find window.
@@ -185,8 +185,8 @@ TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
     EXPECT_EQ(Shared().FindPending, 0);
     SingleWindows().unload(QStringLiteral("SearchJournal"));
 
-    for (const auto& [name, index] : {std::pair{"SearchMenu", 0}, {"SearchMenu", 1}, {"SearchMenu2", 1}})
-        EXPECT_TRUE(w.menuItem(QString::fromLatin1(name), index)->isEnabled()) << name << index;
+    for (MainAction search : {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes, MainAction::UnbalancedEntries})
+        EXPECT_TRUE(w.action(search)->isEnabled()) << int(search);
 }
 
 TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
@@ -198,12 +198,12 @@ TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
         std::function<void()> command;
         const char* title;
     } cases[] = {
-        {"balance point", [&] { w.menuItem(QStringLiteral("SearchMenu2"), 0)->trigger(); }, "Balance Point..."},
+        {"balance point", [&] { w.action(MainAction::BalancePoint)->trigger(); }, "Balance Point..."},
         {"unbalanced entries", [&] { w.SearchMenu2_Click(1); }, "Unbalanced Entries..."},
         {"search numbers", [&] { w.SearchMenu_Click(0); }, "Search Entries No..."},
         {"search notes", [&] { w.SearchMenu_Click(1); }, "Search Entries Notes..."},
-        {"double-click number", [&] { DoubleClick(w.JournalID); }, "Entry Number"},
-        {"double-click note", [&] { DoubleClick(w.AccNote); }, "Notes"},
+        {"double-click number", [&] { DoubleClick(Probe(w).JournalID); }, "Entry Number"},
+        {"double-click note", [&] { DoubleClick(Probe(w).AccNote); }, "Notes"},
         {"click go-to box", [&] {
              MouseDownAt(w.Text1, {4, 4});
              MouseUpAt(w.Text1, {4, 4});
@@ -217,7 +217,7 @@ TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
         ASSERT_TRUE(HC::IsLoaded());
         EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QString::fromLatin1(c.title));
         EXPECT_FALSE(HC::Instance()->isVisible()) << "writing a topic does not show the window";
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{6, 7}));
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
         EXPECT_EQ(Shared().SearchMode, 5);
         EXPECT_EQ(Shared().FindPending, 0);
         EXPECT_TRUE(HelpModeOn());
@@ -226,5 +226,5 @@ TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
 
     // Typing in the go-to box still goes to the entry in help mode.
     goTo(QStringLiteral("B"));
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{2, 3}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 3}));
 }

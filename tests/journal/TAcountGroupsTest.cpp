@@ -81,7 +81,7 @@ TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(1, QStringLiteral("120"));
-    EXPECT_TRUE(w.BookChanged) << "an edit in the group marks the book changed";
+    EXPECT_TRUE(w.session().isChanged()) << "an edit in the group marks the book changed";
     AnswerFileDialog(QStringLiteral("groups.acc"));
     w.SaveFile_Click(0);
     ASSERT_NE(RecurringEntries::Find(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(2, QStringLiteral("130"));
-    w.BookChanged = false;
+    w.session().markSaved();
     AnswerFileDialog(QString()); // cancelled after the windows closed
     w.LoadFile_Click();
     EXPECT_EQ(RecurringEntries::Find(), nullptr);

@@ -46,7 +46,7 @@ protected:
         TAcount& w = *window;
         switch (action) {
         case Action::Menu:
-            w.menuItem(QStringLiteral("HelpSelect"))->trigger();
+            w.action(MainAction::HelpContents)->trigger();
             break;
         case Action::Icon0:
         case Action::Icon1: {
@@ -60,7 +60,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             break;
         case Action::About:
-            w.menuItem(QStringLiteral("AboutMenu"))->trigger();
+            w.action(MainAction::About)->trigger();
             break;
         }
     }
@@ -119,7 +119,7 @@ TEST_F(HelpModeSwitching, EachSequenceOfActionsEndsInItsState)
         const QCursor* cursor = QApplication::overrideCursor();
         EXPECT_EQ(cursor ? cursor->shape() : Qt::ArrowCursor,
                   c.expected.pointer == On ? Qt::WhatsThisCursor : Qt::ArrowCursor);
-        EXPECT_EQ(w.menuItem(QStringLiteral("HelpSelect"))->isChecked(), c.expected.checked);
+        EXPECT_EQ(w.action(MainAction::HelpContents)->isChecked(), c.expected.checked);
         EXPECT_EQ(w.Help_Button[0]->isVisibleTo(w.ButtonBar), c.expected.iconOff);
         EXPECT_EQ(helpShown(), c.expected.help);
         if (c.expected.help == Help::Introduction || c.expected.help == Help::AboutPage) {
@@ -162,7 +162,7 @@ TEST_F(HelpModeSwitching, TheScrollersWriteTheirTopicsOnlyInHelpMode)
     const struct {
         KelVerticalScroll* scroller;
         const char* title;
-    } cases[] = {{w.ScrollAcc, "Entry Scroller"}, {w.EScroll, "Compound Entry Scroller"}};
+    } cases[] = {{w.ScrollAcc, "Entry Scroller"}, {Probe(w).EScroll, "Compound Entry Scroller"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         HC::Unload();
@@ -181,21 +181,21 @@ TEST_F(HelpModeSwitching, TheScrollersWriteTheirTopicsOnlyInHelpMode)
 TEST_F(HelpModeSwitching, ABusyDisplayDuringHelpModeLeavesItOn)
 {
     TAcount& w = open();
-    w.menuItem(QStringLiteral("HelpSelect"))->trigger();
-    w.menuItem(QStringLiteral("SearchMenu2"), 0)->trigger(); // writes its topic
+    w.action(MainAction::HelpContents)->trigger();
+    w.action(MainAction::BalancePoint)->trigger(); // writes its topic
     SetWindowPointer(&w, PointerShape::Hourglass);
     SetWindowPointer(&w, PointerShape::Default);
     SetScreenPointer(PointerShape::Hourglass);
     ClearBusyScreenPointer();
     EXPECT_TRUE(HelpModeOn());
     EXPECT_EQ(ScreenPointer(), PointerShape::Help);
-    EXPECT_TRUE(w.menuItem(QStringLiteral("HelpSelect"))->isChecked());
+    EXPECT_TRUE(w.action(MainAction::HelpContents)->isChecked());
 }
 
 TEST_F(HelpModeSwitching, HelpWindowClosingAfterTheMainWindowWentEndsHelpMode)
 {
     open();
-    window->menuItem(QStringLiteral("HelpSelect"))->trigger();
+    window->action(MainAction::HelpContents)->trigger();
     HC* help = HC::Instance();
     help->setParent(nullptr, help->windowFlags()); // outlives the main window
     window.reset();

@@ -49,14 +49,14 @@ protected:
         Book typed = TypedBook();
         typed.Settings.AdminPassword = adminPassword;
         TAcount& w = open(writeBook(QStringLiteral("open.acc"), typed));
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
         return w;
     }
 
     void insert(TAcount& w, const QString& file, const QString& pattern = QString())
     {
         AnswerFileDialog(file, pattern);
-        w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+        w.action(MainAction::InsertEntries)->trigger();
     }
 };
 
@@ -96,11 +96,11 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
         // Only the new folio joins the chart and the account boxes; 102 keeps its name.
         EXPECT_EQ(book.AccountList, QStringList(before.AccountList) << QStringLiteral("Loan"));
         EXPECT_EQ(AccountNameByFolio(book, Currency::fromInt(102)), QStringLiteral("Sales"));
-        EXPECT_EQ(w.DebitAccName[0]->count(), before.AccountList.size() + 1);
+        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), before.AccountList.size() + 1);
         // The book is changed, shows its new last entry, and keeps its own settings and groups.
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(w.ScrollAcc->ValueMax(), book.LastLine);
-        EXPECT_EQ(w.shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{book.LastLine - 1, book.LastLine}));
         EXPECT_EQ(book.Settings.BusinessName.text(), before.Settings.BusinessName.text());
         EXPECT_EQ(book.Settings.HeaderSpare, c.headerSpare);
         EXPECT_TRUE(book.GroupNLines == before.GroupNLines);
@@ -184,7 +184,7 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
                 << MessageSeam::shown()[0].prompt.toStdString();
         }
         EXPECT_TRUE(WriteAccountFile(TheBook(), QString()).bytes == bookBefore);
-        EXPECT_FALSE(w.BookChanged);
+        EXPECT_FALSE(w.session().isChanged());
     }
 
     // The right password of the inserted file lets it in.
@@ -203,14 +203,14 @@ TEST_F(InsertEntries, InHelpModeTheCommandsOnlyExplainThemselves)
 {
     TAcount& w = openTyped();
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("InsertEntries"))->trigger();
+    w.action(MainAction::InsertEntries)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(115));
     PrinterSeam::clearJobs();
-    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    w.action(MainAction::PrintInvoice)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(114));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)
@@ -218,7 +218,7 @@ TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)
     TAcount& w = openTyped();
     PrinterSeam::clearJobs();
     PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
-    w.menuItem(QStringLiteral("Invoice"))->trigger();
+    w.action(MainAction::PrintInvoice)->trigger();
     ASSERT_EQ(PrinterSeam::jobs().size(), 1);
     EXPECT_EQ(PrinterSeam::jobs()[0].document, QStringLiteral("Invoice"));
     EXPECT_TRUE(PrinterSeam::jobs()[0].recording.textsInOrder().contains(QStringLiteral("Corner Shop")));

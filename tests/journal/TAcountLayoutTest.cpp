@@ -25,10 +25,10 @@ TEST_F(WindowResize, WideningAndHeighteningMoveTheGridWithTheEdges)
             groupX, statusX, statusY, folioX, frameHeight, boxHeight, bandWidth, helpX;
     };
     auto take = [&w] {
-        return Snapshot{w.DebitAccName[0]->width(), w.CreditAccName[30]->width(), w.DebitAmountText[0]->x(),
-                        w.CreditAmountText[17]->x(), w.AccNote->width(), w.ScrollAcc->x(), w.Command1->x(),
-                        w.Command1->y(), w.GroupBu->x(), w.GL[7]->x(), w.GL[7]->y(), w.DebitFolio[0]->x(),
-                        w.xFrame1->height(), w.eBox->height(), w.ButtonBar->width(), w.Help_Button[0]->x()};
+        return Snapshot{Probe(w).DebitAccName[0]->width(), Probe(w).CreditAccName[30]->width(), Probe(w).DebitAmountText[0]->x(),
+                        Probe(w).CreditAmountText[17]->x(), Probe(w).AccNote->width(), w.ScrollAcc->x(), w.Command1->x(),
+                        w.Command1->y(), w.GroupBu->x(), w.StatusLabel->x(), w.StatusLabel->y(), Probe(w).DebitFolio[0]->x(),
+                        Probe(w).xFrame1->height(), Probe(w).eBox->height(), w.ButtonBar->width(), w.Help_Button[0]->x()};
     };
     const Snapshot small = take();
     w.resize(760, 360); // 900 twips wider, 1500 taller
@@ -46,11 +46,11 @@ TEST_F(WindowResize, WideningAndHeighteningMoveTheGridWithTheEdges)
     const int W = PixelsToTwips(w.Form->width());
     const int H = PixelsToTwips(w.Form->height());
     EXPECT_EQ(w.ScrollAcc->x(), TwipsToPixels(W - 500));
-    EXPECT_EQ(w.DebitAmountText[0]->x(), TwipsToPixels(W - 3560));
+    EXPECT_EQ(Probe(w).DebitAmountText[0]->x(), TwipsToPixels(W - 3560));
     EXPECT_EQ(w.Command1->y(), TwipsToPixels(H - 400));
     EXPECT_EQ(w.GroupBu->x(), TwipsToPixels(W - 1950 - PixelsToTwips(w.GroupBu->width()) + 10));
-    EXPECT_EQ(w.CompoundEntry[2]->x(), w.CreditAmountText[0]->x() + w.CreditAmountText[0]->width());
-    EXPECT_EQ(w.GL[8]->x(), TwipsToPixels(PixelsToTwips(w.DebitAccName[0]->x()) + (W - 5680) + 20));
+    EXPECT_EQ(Probe(w).CompoundEntry[2]->x(), Probe(w).CreditAmountText[0]->x() + Probe(w).CreditAmountText[0]->width());
+    EXPECT_EQ(Probe(w).GL[8]->x(), TwipsToPixels(PixelsToTwips(Probe(w).DebitAccName[0]->x()) + (W - 5680) + 20));
 }
 
 TEST_F(WindowResize, TheWindowNeverGetsSmallerThanTheMinimum)
@@ -69,22 +69,22 @@ TEST_F(WindowResize, ATallEntryKeepsItsScrollerUntilItsRowsFit)
     showBook(book, 0);
     w.show();
     w.resize(700, 260);
-    ASSERT_TRUE(w.EScroll->isVisible());
-    w.EScroll->setValue(150);
-    ASSERT_EQ(w.EntryBoxOffset, 150);
+    ASSERT_TRUE(Probe(w).EScroll->isVisible());
+    Probe(w).EScroll->setValue(150);
+    ASSERT_EQ(Probe(w).EntryBoxOffset, 150);
 
     w.resize(710, 270); // still too short: scroller and position stay
-    EXPECT_TRUE(w.EScroll->isVisible());
-    EXPECT_EQ(w.EScroll->Value(), 150);
-    EXPECT_EQ(w.EntryBoxOffset, 150);
-    const int box = PixelsToTwips(w.eBox->height());
-    EXPECT_EQ(w.EScroll->ValueMax(), CompoundScrollerOnResize(box, w.NextRowTop, 150).maximum);
+    EXPECT_TRUE(Probe(w).EScroll->isVisible());
+    EXPECT_EQ(Probe(w).EScroll->Value(), 150);
+    EXPECT_EQ(Probe(w).EntryBoxOffset, 150);
+    const int box = PixelsToTwips(Probe(w).eBox->height());
+    EXPECT_EQ(Probe(w).EScroll->ValueMax(), CompoundScrollerOnResize(box, Probe(w).NextRowTop, 150).maximum);
 
     w.resize(710, 500); // now every row fits: back to the top, hidden
-    EXPECT_FALSE(w.EScroll->isVisible());
-    EXPECT_EQ(w.EScroll->Value(), 0);
-    EXPECT_EQ(w.EntryBoxOffset, 0);
-    EXPECT_EQ(w.DebitFolio[0]->y(), TwipsToPixels(15));
+    EXPECT_FALSE(Probe(w).EScroll->isVisible());
+    EXPECT_EQ(Probe(w).EScroll->Value(), 0);
+    EXPECT_EQ(Probe(w).EntryBoxOffset, 0);
+    EXPECT_EQ(Probe(w).DebitFolio[0]->y(), TwipsToPixels(15));
 }
 
 TEST_F(WindowResize, ResizingRedoesTheLayoutOfAnEntryThatFits)
@@ -92,7 +92,7 @@ TEST_F(WindowResize, ResizingRedoesTheLayoutOfAnEntryThatFits)
     TAcount& w = open();
     w.show();
     w.ScrollAcc->setValue(0);
-    EXPECT_FALSE(w.CalcCompound->isVisible()); // hidden again by the display...
+    EXPECT_FALSE(Probe(w).CalcCompound->isVisible()); // hidden again by the display...
     w.resize(720, 280);
-    EXPECT_TRUE(w.CalcCompound->isVisible()); // ...shown beside a single row by the new layout
+    EXPECT_TRUE(Probe(w).CalcCompound->isVisible()); // ...shown beside a single row by the new layout
 }

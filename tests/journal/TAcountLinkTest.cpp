@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using TAcountLink = MainWindowTest;
 
@@ -35,12 +36,37 @@ TEST_F(TAcountLink, ShowsTheEntryOfALineAndMarksTheBookChanged)
     MainWindowLink* link = MainWindow();
     link->showJournalLine(5);
     EXPECT_EQ(link->shownJournalLine(), 5);
-    EXPECT_EQ(main.JournalID->text(), QStringLiteral("3"));
+    EXPECT_EQ(Probe(main).JournalID->text(), QStringLiteral("3"));
     link->showJournalLine(999); // past the journal: its last line
     EXPECT_EQ(link->shownJournalLine(), TheBook().LastLine);
-    EXPECT_FALSE(main.BookChanged);
+    EXPECT_FALSE(main.session().isChanged());
     link->markBookChanged();
-    EXPECT_TRUE(main.BookChanged);
+    EXPECT_TRUE(main.session().isChanged());
     EXPECT_FALSE(link->toolbarPicture().isNull());
     EXPECT_EQ(link->groupButtonPlace().size(), main.GroupBu->size());
+}
+
+TEST_F(TAcountLink, TheWindowShowsAndChangesTheSessionItIsGiven)
+{
+    ProgramSession().markSaved();
+    const std::int32_t programLastLine = TheBook().LastLine;
+    BookSession session;
+    TAcount own(session);
+    own.setProgramEnd([] {});
+    own.show();
+    EXPECT_EQ(session.book().LastLine, 1) << "the new book goes into the session given";
+
+    QTest::keyClicks(Probe(own).AccNote, QStringLiteral("x"));
+    EXPECT_TRUE(QString(session.book().Lines[1].LineNote).endsWith(QLatin1Char('x')));
+    EXPECT_TRUE(session.isChanged());
+    EXPECT_FALSE(ProgramSession().isChanged());
+    EXPECT_EQ(TheBook().LastLine, programLastLine);
+
+    // The closing question reads the session's mark.
+    MessageSeam::answerNext(vbNo);
+    EXPECT_FALSE(own.close());
+    EXPECT_EQ(MessageSeam::shown().size(), 1);
+    session.markSaved();
+    EXPECT_TRUE(own.close());
+    EXPECT_EQ(MessageSeam::shown().size(), 1);
 }

@@ -77,16 +77,16 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        const QAction* item = w.menuItem(QString::fromLatin1(c.control), c.index);
+        const QAction* item = MenuItemNamed(w, c.control, c.index);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(PlainCaption(item->text()), QString::fromUtf8(c.caption));
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
     }
-    EXPECT_TRUE(w.menuItem(QStringLiteral("RA1"), 1)->isSeparator());
-    EXPECT_TRUE(w.menuItem(QStringLiteral("Samples"), 0)->isSeparator());
+    EXPECT_TRUE(MenuItemNamed(w, "RA1", 1)->isSeparator());
+    EXPECT_TRUE(MenuItemNamed(w, "Samples", 0)->isSeparator());
     // The Reports menu's separators, each under a name of its own.
     for (const char* name : {"Stage1", "Stage2", "Stage3", "Stage4", "Stage5"}) {
-        const QAction* separator = w.menuItem(QString::fromLatin1(name));
+        const QAction* separator = MenuItemNamed(w, name);
         ASSERT_NE(separator, nullptr) << name;
         EXPECT_TRUE(separator->isSeparator()) << name;
     }
@@ -129,7 +129,7 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
         EXPECT_FALSE(w.GreyButton[k]->isEnabled());
         EXPECT_EQ(w.GreyButton[k]->pos(), w.CalcButton[k]->pos());
     }
-    w.menuItem(QStringLiteral("IncomeStatement"))->setEnabled(true);
+    w.action(MainAction::IncomeStatement)->setEnabled(true);
     EXPECT_TRUE(w.CalcButton[7]->isVisibleTo(w.ButtonBar));
     EXPECT_EQ(w.CalcButton[0]->toolTip(), "Open Project...");
     EXPECT_EQ(w.CalcButton[10]->toolTip(), "Running Calculator...");
@@ -140,7 +140,7 @@ TEST_F(MenusAndToolbar, AnIconOfAnUnavailableCommandShowsItsGreyTwin)
 TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
 {
     TAcount& w = open();
-    QAction* incomeStatement = w.menuItem(QStringLiteral("IncomeStatement"));
+    QAction* incomeStatement = w.action(MainAction::IncomeStatement);
     incomeStatement->setEnabled(true);
     int runs = 0;
     QObject::connect(incomeStatement, &QAction::triggered, [&runs] { ++runs; });
@@ -169,7 +169,7 @@ TEST_F(MenusAndToolbar, AnIconRunsItsCommandOnlyWhenReleasedOverIt)
 TEST_F(MenusAndToolbar, TheHoverFrameShowsInsideAnIconsInnerSquare)
 {
     TAcount& w = open();
-    w.menuItem(QStringLiteral("ShowTaccount"))->setEnabled(true);
+    w.action(MainAction::TAccountLedger)->setEnabled(true);
     MouseMoveAt(w.CalcButton[4], {20, 12});
     EXPECT_TRUE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
     EXPECT_EQ(w.ButtonBorderOver->x(), w.CalcButton[4]->x());
@@ -186,21 +186,21 @@ TEST_F(MenusAndToolbar, TheHoverFrameShowsInsideAnIconsInnerSquare)
     EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
 
     w.CalcButton_MouseMove(4, 15, 15);
-    MouseMoveAt(w.xFrame1, {5, 5});
+    MouseMoveAt(Probe(w).xFrame1, {5, 5});
     EXPECT_FALSE(w.ButtonBorderOver->isVisibleTo(w.ButtonBar));
 }
 
 TEST_F(MenusAndToolbar, CompoundButtonsShowTheirHoverShadow)
 {
     TAcount& w = open();
-    w.CompoundEntry_MouseMove(2);
-    EXPECT_TRUE(w.CompShadow->isVisibleTo(w.eBox));
-    EXPECT_EQ(w.CompShadow->pos(), w.CompoundEntry[2]->pos());
-    MouseMoveAt(w.DebitAmountText[0], {3, 3});
-    EXPECT_FALSE(w.CompShadow->isVisibleTo(w.eBox));
-    w.CompoundEntry_MouseMove(1);
-    w.CompoundEntry_MouseUp(1);
-    EXPECT_FALSE(w.CompShadow->isVisibleTo(w.eBox));
+    Probe(w).CompoundEntry_MouseMove(2);
+    EXPECT_TRUE(Probe(w).CompShadow->isVisibleTo(Probe(w).eBox));
+    EXPECT_EQ(Probe(w).CompShadow->pos(), Probe(w).CompoundEntry[2]->pos());
+    MouseMoveAt(Probe(w).DebitAmountText[0], {3, 3});
+    EXPECT_FALSE(Probe(w).CompShadow->isVisibleTo(Probe(w).eBox));
+    Probe(w).CompoundEntry_MouseMove(1);
+    Probe(w).CompoundEntry_MouseUp(1);
+    EXPECT_FALSE(Probe(w).CompShadow->isVisibleTo(Probe(w).eBox));
 }
 
 TEST_F(MenusAndToolbar, ButtonsLabelsAndToolTipsCarryTheirTexts)
@@ -210,22 +210,22 @@ TEST_F(MenusAndToolbar, ButtonsLabelsAndToolTipsCarryTheirTexts)
     EXPECT_EQ(w.GroupBu->toolTip(), "Include Entries...");
     EXPECT_EQ(w.Command1->text(), "New Entry");
     EXPECT_EQ(w.Command1->toolTip(), "Record Transaction...");
-    EXPECT_EQ(w.GL[1]->text(), "Reconcile");
-    EXPECT_EQ(w.Reconcile[0]->toolTip(), "Not Reconcile");
-    EXPECT_EQ(w.Reconcile[1]->toolTip(), "Reconcile");
-    EXPECT_EQ(w.GL[2]->text(), "No :");
-    EXPECT_EQ(w.GL[3]->text(), "Date :");
-    EXPECT_EQ(w.GL[4]->text(), "Debit :");
-    EXPECT_EQ(w.GL[5]->text(), "Credit :");
-    EXPECT_EQ(w.GL[6]->text(), "Notes :");
+    EXPECT_EQ(Probe(w).GL[1]->text(), "Reconcile");
+    EXPECT_EQ(Probe(w).Reconcile[0]->toolTip(), "Not Reconcile");
+    EXPECT_EQ(Probe(w).Reconcile[1]->toolTip(), "Reconcile");
+    EXPECT_EQ(Probe(w).GL[2]->text(), "No :");
+    EXPECT_EQ(Probe(w).GL[3]->text(), "Date :");
+    EXPECT_EQ(Probe(w).GL[4]->text(), "Debit :");
+    EXPECT_EQ(Probe(w).GL[5]->text(), "Credit :");
+    EXPECT_EQ(Probe(w).GL[6]->text(), "Notes :");
     EXPECT_EQ(w.ScrollAcc->toolTip(), "Journal Entries...");
     EXPECT_EQ(w.Text1->toolTip(), "Go to Entry...");
-    EXPECT_EQ(w.AccNote->toolTip(), "Details of Transaction, Double Click to Search...");
-    EXPECT_EQ(w.CreditAccName[30]->toolTip(), "Select Account to Credit...");
+    EXPECT_EQ(Probe(w).AccNote->toolTip(), "Details of Transaction, Double Click to Search...");
+    EXPECT_EQ(Probe(w).CreditAccName[30]->toolTip(), "Select Account to Credit...");
 
     // Each label ends 40 twips left of its field.
     const std::pair<QLabel*, QWidget*> pairs[] = {
-        {w.GL[2], w.JournalID}, {w.GL[4], w.DebitFolio[0]}, {w.GL[5], w.CreditFolio[0]}, {w.GL[6], w.AccNote}};
+        {Probe(w).GL[2], Probe(w).JournalID}, {Probe(w).GL[4], Probe(w).DebitFolio[0]}, {Probe(w).GL[5], Probe(w).CreditFolio[0]}, {Probe(w).GL[6], Probe(w).AccNote}};
     for (const auto& [label, field] : pairs)
         EXPECT_EQ(label->x() + label->width() + TwipsToPixels(40), field->x()) << label->text().toStdString();
 }
@@ -236,11 +236,11 @@ TEST_F(MenusAndToolbar, MenuShortcutsActFromEveryField)
     Book book = ChartOnlyBook();
     AppendSimpleEntry(book, QStringLiteral("1"));
     showBook(book, 0);
-    w.menuItem(QStringLiteral("CopyTheEntry"))->trigger();
+    w.action(MainAction::CopyEntry)->trigger();
 
     QList<QWidget*> fields;
-    fields << w.JournalID << w.Datetext->DateX << w.DebitFolio[0] << w.DebitAccName[0] << w.DebitAmountText[0]
-           << w.CreditFolio[0] << w.CreditAccName[0] << w.CreditAmountText[0] << w.AccNote << w.Text1;
+    fields << Probe(w).JournalID << Probe(w).Datetext->DateX << Probe(w).DebitFolio[0] << Probe(w).DebitAccName[0] << Probe(w).DebitAmountText[0]
+           << Probe(w).CreditFolio[0] << Probe(w).CreditAccName[0] << Probe(w).CreditAmountText[0] << Probe(w).AccNote << w.Text1;
     for (QWidget* field : fields) {
         SCOPED_TRACE(field->toolTip().toStdString());
         field->setFocus();

@@ -45,7 +45,7 @@ protected:
     {
         TAcount& w = open();
         showBook(book, book.LastLine);
-        w.BookChanged = false;
+        w.session().markSaved();
         Shared().AccountFilePath = path(QStringLiteral("book.acc"));
         Shared().TargetFileName = QStringLiteral("book.acc");
         Shared().NetProfit = Currency::fromInt(123);
@@ -79,11 +79,11 @@ protected:
         EXPECT_EQ(TheBook().LastLine, lines - 1);
         EXPECT_EQ(TheBook().Lines.size(), std::size_t(lines));
         EXPECT_EQ(TheBook().LineId.size(), std::size_t(lines));
-        EXPECT_TRUE(w.BookChanged);
+        EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(Shared().AccountFilePath, QString());
         EXPECT_EQ(Shared().TargetFileName, QString());
         EXPECT_EQ(w.ScrollAcc->Value(), 0);
-        EXPECT_EQ(w.shownEntry().first, 0);
+        EXPECT_EQ(w.editor().shownEntry().first, 0);
         EXPECT_EQ(Shared().EntryFirst, 0);
         EXPECT_FALSE(Shared().CarryForwardRun);
         EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("book.acc"))) << "Save asks for a new name";
@@ -93,12 +93,12 @@ protected:
 TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 {
     TAcount& w = openOn(ClosingBook());
-    w.ShowJournals_Click();
+    w.runWindowCommand(MainAction::JournalEntries);
     // The lists only grow: earlier tests may have taken the first places.
     const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
     ASSERT_NE(OpenWindowLists().JournalWindows.at(place), nullptr);
 
-    QAction* item = w.menuItem(QStringLiteral("Brought_Forward"));
+    QAction* item = w.action(MainAction::BroughtForward);
     ASSERT_TRUE(item->isEnabled());
     EXPECT_EQ(PlainCaption(item->text()), QStringLiteral("Are you sure ?"));
     item->trigger();
@@ -109,7 +109,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
     EXPECT_EQ(TheBook().LineId[0].trimmed(), QStringLiteral("B/D"));
     EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
     EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
-    EXPECT_EQ(w.JournalID->text().trimmed(), QStringLiteral("B/D"));
+    EXPECT_EQ(Probe(w).JournalID->text().trimmed(), QStringLiteral("B/D"));
     EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123)) << "brought forward leaves the net alone";
     EXPECT_EQ(MessageSeam::shown().size(), 0);
 }
@@ -117,7 +117,7 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 TEST_F(TAcountPeriodClose, CarriedOverClosesThePeriodAndClearsTheNet)
 {
     TAcount& w = openOn(ClosingBook());
-    QAction* item = w.menuItem(QStringLiteral("BalBForword"));
+    QAction* item = w.action(MainAction::CarriedOver);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
 
@@ -140,13 +140,13 @@ TEST_F(TAcountPeriodClose, NothingToCarry)
                           .entry("2", Jan(4), {Dr(1, 5), Cr(110, 5)})
                           .build();
     TAcount& w = openOn(zero);
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::BroughtForward);
     expectRebuilt(w, 2);
     EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("_"));
 
     window.reset();
     TAcount& again = openOn(zero);
-    again.BalBForword_Click();
+    again.runWindowCommand(MainAction::CarriedOver);
     EXPECT_EQ(TheBook().Lines, zero.Lines);
     EXPECT_EQ(Shared().NetProfit, Currency());
     EXPECT_EQ(Shared().AccountFilePath, QString());
@@ -159,13 +159,13 @@ TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
         Book book = ClosingBook();
         book.Settings.AdminPassword = QStringLiteral("boss");
         TAcount& w = openOn(book);
-        const auto run = [&] { carried ? w.BalBForword_Click() : w.Brought_Forward_Click(); };
+        const auto run = [&] { carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward); };
 
         Shared().EnteredPassword = QStringLiteral("boss"); // typed earlier: never opens the gate
         AnswerPasswordPrompt(QStringLiteral("wrong"));
         run();
         expectUntouched(book);
-        EXPECT_TRUE(w.BookChanged) << "marked changed before the gate, as the command says";
+        EXPECT_TRUE(w.session().isChanged()) << "marked changed before the gate, as the command says";
 
         AnswerPasswordPrompt(QStringLiteral("boss"));
         run();
@@ -181,12 +181,12 @@ TEST_F(TAcountPeriodClose, HelpModeExplainsAfterClosingTheWindows)
     const Book book = ClosingBook();
     TAcount& w = openOn(book);
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("Brought_Forward"))->trigger();
+    w.action(MainAction::BroughtForward)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
-    w.menuItem(QStringLiteral("BalBForword"))->trigger();
+    w.action(MainAction::CarriedOver)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::CarriedOver).title);
     expectUntouched(book);
-    EXPECT_TRUE(w.BookChanged);
+    EXPECT_TRUE(w.session().isChanged());
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
 }
 
@@ -200,10 +200,10 @@ TEST_F(TAcountPeriodClose, AnUnbalancedBookIsNamedAndGoesOnOnlyOnYes)
             SCOPED_TRACE(std::string(carried ? "carried over" : "brought forward") +
                          (answer == vbYes ? ", Yes" : ", No"));
             TAcount& w = openOn(book);
-            w.ShowJournals_Click();
+            w.runWindowCommand(MainAction::JournalEntries);
             const std::int32_t place = OpenWindowLists().JournalWindows.count() - 1;
             MessageSeam::answerNext(answer);
-            carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+            carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_GE(MessageSeam::shown().size(), 1);
             const ShownMessage& question = MessageSeam::shown()[0];
@@ -212,7 +212,7 @@ TEST_F(TAcountPeriodClose, AnUnbalancedBookIsNamedAndGoesOnOnlyOnYes)
             EXPECT_EQ(question.style & 7, MsgBoxStyle::YesNo);
             if (answer == vbNo) {
                 expectUntouched(book);
-                EXPECT_FALSE(w.BookChanged) << "No changes nothing";
+                EXPECT_FALSE(w.session().isChanged()) << "No changes nothing";
                 EXPECT_NE(OpenWindowLists().JournalWindows.at(place), nullptr) << "No closes no window";
             } else {
                 expectRebuilt(w, 10);
@@ -228,8 +228,8 @@ TEST_F(TAcountPeriodClose, ASmallJournalIsLeftAloneByBroughtForward)
     const Book book = BookBuilder().account(110, "Cash").entry("1", Jan(3), {Dr(110, 5), Cr(110, 5)}).build();
     TAcount& w = openOn(book);
     SetHelpMode(true);
-    w.Brought_Forward_Click();
-    EXPECT_FALSE(w.BookChanged);
+    w.runWindowCommand(MainAction::BroughtForward);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_NE(HC::Instance()->HelpLabel1->text(), HelpTopicFor(HelpTopic::BroughtForward).title);
     expectUntouched(book);
 }
@@ -284,7 +284,7 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TAcount& w = openOn(c.book);
-        c.carried ? w.BalBForword_Click() : w.Brought_Forward_Click();
+        c.carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward);
         expectUntouched(c.book);
         ASSERT_EQ(MessageSeam::shown().size(), 1);
         EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.begins)) << MessageSeam::shown()[0].prompt.toStdString();
@@ -297,18 +297,18 @@ TEST_F(TAcountPeriodClose, AChartEditorThatWillNotCloseStopsTheCommand)
 {
     const Book book = ClosingBook();
     TAcount& w = openOn(book);
-    w.EditAccounts_Click();
+    w.runWindowCommand(MainAction::AccountSettings);
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);
     editor->RenameAccount[8]->setFocus();
     QTest::keyClicks(editor->RenameAccount[8], QStringLiteral("No folio"));
-    w.BookChanged = false;
+    w.session().markSaved();
     MessageSeam::clear();
 
-    w.BalBForword_Click();
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::CarriedOver);
+    w.runWindowCommand(MainAction::BroughtForward);
     expectUntouched(book);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     EXPECT_EQ(ConfigAccounts::Find(), editor);
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
 }
@@ -320,10 +320,10 @@ TEST_F(TAcountPeriodClose, NothingStartsWhileAStatementIsComputed)
     QWidget statement;
     const StatementComputation computing(&statement);
     ASSERT_TRUE(computing.started());
-    w.BalBForword_Click();
-    w.Brought_Forward_Click();
+    w.runWindowCommand(MainAction::CarriedOver);
+    w.runWindowCommand(MainAction::BroughtForward);
     expectUntouched(book);
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "controls/KelVerticalScroll.h"
 
 #include "support/JournalBuilder.h"
 #include "core/Tmain.h"
@@ -35,18 +36,18 @@ TEST_F(EntryRows, ARowMadeLaterIsLikeTheFirstRow)
     TheBook().Settings.AppFontName = QStringLiteral("DejaVu Serif");
     w.applyBookFont();
     showBook(ThreeDebitEntry(), 2);
-    ASSERT_TRUE(w.DebitFolio[2]->isVisibleTo(w.eBox));
+    ASSERT_TRUE(Probe(w).DebitFolio[2]->isVisibleTo(Probe(w).eBox));
 
     const std::vector<std::pair<const char*, std::pair<QWidget*, QWidget*>>> columns{
-        {"debit folio", {w.DebitFolio[0], w.DebitFolio[2]}},
-        {"debit name", {w.DebitAccName[0], w.DebitAccName[2]}},
-        {"debit amount", {w.DebitAmountText[0], w.DebitAmountText[2]}},
-        {"credit folio", {w.CreditFolio[0], w.CreditFolio[1]}},
-        {"credit name", {w.CreditAccName[0], w.CreditAccName[1]}},
-        {"credit amount", {w.CreditAmountText[0], w.CreditAmountText[1]}},
-        {"row never shown", {w.DebitFolio[0], w.DebitFolio[12]}},
+        {"debit folio", {Probe(w).DebitFolio[0], Probe(w).DebitFolio[2]}},
+        {"debit name", {Probe(w).DebitAccName[0], Probe(w).DebitAccName[2]}},
+        {"debit amount", {Probe(w).DebitAmountText[0], Probe(w).DebitAmountText[2]}},
+        {"credit folio", {Probe(w).CreditFolio[0], Probe(w).CreditFolio[1]}},
+        {"credit name", {Probe(w).CreditAccName[0], Probe(w).CreditAccName[1]}},
+        {"credit amount", {Probe(w).CreditAmountText[0], Probe(w).CreditAmountText[1]}},
+        {"row never shown", {Probe(w).DebitFolio[0], Probe(w).DebitFolio[12]}},
     };
-    const QObjectList stacking = w.eBox->children();
+    const QObjectList stacking = Probe(w).eBox->children();
     for (const auto& [name, boxes] : columns) {
         const auto [first, later] = boxes;
         EXPECT_EQ(later->x(), first->x()) << name;
@@ -60,24 +61,24 @@ TEST_F(EntryRows, ARowMadeLaterIsLikeTheFirstRow)
             EXPECT_EQ(edit->alignment(), static_cast<QLineEdit*>(first)->alignment()) << name;
         }
         // The rows lie under the note box, as the first row does.
-        EXPECT_LT(stacking.indexOf(later), stacking.indexOf(w.AccNote)) << name;
+        EXPECT_LT(stacking.indexOf(later), stacking.indexOf(Probe(w).AccNote)) << name;
     }
 
     // A name box made while the list holds accounts starts empty, with the list.
-    for (QComboBox* box : {w.DebitAccName[12], w.CreditAccName[30]}) {
+    for (QComboBox* box : {Probe(w).DebitAccName[12], Probe(w).CreditAccName[30]}) {
         EXPECT_EQ(box->currentText(), "");
-        EXPECT_EQ(box->count(), w.DebitAccName[0]->count());
-        EXPECT_FALSE(box->isVisibleTo(w.eBox));
+        EXPECT_EQ(box->count(), Probe(w).DebitAccName[0]->count());
+        EXPECT_FALSE(box->isVisibleTo(Probe(w).eBox));
     }
-    EXPECT_EQ(w.DebitAccName[1]->currentText(), "Account 2");
+    EXPECT_EQ(Probe(w).DebitAccName[1]->currentText(), "Account 2");
 
     // The Tab key runs down the debit rows shown, then on to the credit side.
-    w.DebitAmountText[0]->setFocus();
-    QTest::keyClick(w.DebitAmountText[0], Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.DebitFolio[1]);
-    w.DebitAmountText[2]->setFocus();
-    QTest::keyClick(w.DebitAmountText[2], Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.CreditFolio[0]);
+    Probe(w).DebitAmountText[0]->setFocus();
+    QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Probe(w).DebitFolio[1]);
+    Probe(w).DebitAmountText[2]->setFocus();
+    QTest::keyClick(Probe(w).DebitAmountText[2], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Probe(w).CreditFolio[0]);
 }
 
 TEST_F(EntryRows, ARowMadeWhileTheFieldsAreDisabledIsDisabled)
@@ -89,12 +90,12 @@ TEST_F(EntryRows, ARowMadeWhileTheFieldsAreDisabledIsDisabled)
         AppendSimpleEntry(book, QString::number(entry));
     book.Settings.AdminPassword = QStringLiteral("secret");
     showBook(book, 2);
-    ASSERT_FALSE(w.DebitFolio[0]->isEnabled());
-    EXPECT_FALSE(w.DebitFolio[2]->isEnabled());
-    EXPECT_FALSE(w.CreditAccName[20]->isEnabled());
+    ASSERT_FALSE(Probe(w).DebitFolio[0]->isEnabled());
+    EXPECT_FALSE(Probe(w).DebitFolio[2]->isEnabled());
+    EXPECT_FALSE(Probe(w).CreditAccName[20]->isEnabled());
 
     w.ScrollAcc->setValue(book.LastLine);
-    ASSERT_TRUE(w.DebitFolio[0]->isEnabled());
-    EXPECT_TRUE(w.CreditAccName[20]->isEnabled());
-    EXPECT_TRUE(w.DebitAmountText[25]->isEnabled());
+    ASSERT_TRUE(Probe(w).DebitFolio[0]->isEnabled());
+    EXPECT_TRUE(Probe(w).CreditAccName[20]->isEnabled());
+    EXPECT_TRUE(Probe(w).DebitAmountText[25]->isEnabled());
 }

@@ -33,7 +33,7 @@ protected:
 
     NVMainsettings* openSettings(TAcount& w)
     {
-        w.menuItem(QStringLiteral("SoftwareSettings"))->trigger();
+        w.action(MainAction::FileConfigurations)->trigger();
         return NVMainsettings::Find();
     }
 };
@@ -52,7 +52,7 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     Book book = TypedBook();
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
-    EXPECT_TRUE(w.menuItem(QStringLiteral("SoftwareSettings"))->isEnabled());
+    EXPECT_TRUE(w.action(MainAction::FileConfigurations)->isEnabled());
 
     Shared().EnteredPassword = QStringLiteral("boss"); // typed for an earlier command
     PromptSeen seen;
@@ -69,7 +69,7 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     EXPECT_TRUE(settings->isVisible());
     EXPECT_FALSE(settings->isModal());
     EXPECT_EQ(Shared().EnteredPassword, QString()) << "cleared again after the window shows";
-    EXPECT_FALSE(w.BookChanged) << "opening changes nothing";
+    EXPECT_FALSE(w.session().isChanged()) << "opening changes nothing";
 
     TheBook().Settings.AdminPassword = QString();
     SingleWindows().unload(QStringLiteral("NVMainsettings"));
@@ -100,11 +100,11 @@ TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheD
     NVMainsettings* settings = openSettings(w);
     ASSERT_NE(settings, nullptr);
     Choose(settings->DateStyle, 6); // mm/dd/yyyy
-    EXPECT_TRUE(w.BookChanged);
-    EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(fourthOfMarch));
+    EXPECT_TRUE(w.session().isChanged());
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fourthOfMarch));
 
-    w.Datetext->DateX->setFocus();
-    w.DateText_LostFocus();
+    Probe(w).Datetext->DateX->setFocus();
+    Probe(w).DateText_LostFocus();
     for (std::int32_t k = 0; k <= TheBook().LastLine; ++k)
         EXPECT_EQ(TheBook().Lines[std::size_t(k)].LineDate, dates[std::size_t(k)]) << k;
 }
@@ -118,9 +118,9 @@ TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChang
 
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Datetext->DateX->setFocus();
-    w.Datetext->DateX->selectAll();
-    QTest::keyClicks(w.Datetext->DateX, QStringLiteral("05/06/2023"));
+    Probe(w).Datetext->DateX->setFocus();
+    Probe(w).Datetext->DateX->selectAll();
+    QTest::keyClicks(Probe(w).Datetext->DateX, QStringLiteral("05/06/2023"));
     settings->DateStyle->setFocus(); // the user turns to the settings
     QApplication::setActiveWindow(settings);
     Choose(settings->DateStyle, 6); // mm/dd/yyyy
@@ -128,7 +128,7 @@ TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChang
     const DateValue fifthOfJune = QDateToDate(QDate(2023, 6, 5));
     EXPECT_EQ(TheBook().Lines[0].LineDate, fifthOfJune);
     EXPECT_EQ(TheBook().Lines[1].LineDate, fifthOfJune);
-    EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(fifthOfJune));
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fifthOfJune));
 }
 
 TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)
@@ -147,9 +147,9 @@ TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)
     const QString face = settings->Combo2->itemText(other);
     Choose(settings->Combo2, other);
     EXPECT_EQ(TheBook().Settings.AppFontName.text(), face);
-    EXPECT_TRUE(w.BookChanged);
-    for (QWidget* field : {static_cast<QWidget*>(w.DebitFolio[0]), static_cast<QWidget*>(w.DebitFolio[30]),
-                           static_cast<QWidget*>(w.CreditFolio[30]), static_cast<QWidget*>(w.DebitAccName[0]),
-                           static_cast<QWidget*>(w.CreditAccName[30]), static_cast<QWidget*>(w.AccNote)})
+    EXPECT_TRUE(w.session().isChanged());
+    for (QWidget* field : {static_cast<QWidget*>(Probe(w).DebitFolio[0]), static_cast<QWidget*>(Probe(w).DebitFolio[30]),
+                           static_cast<QWidget*>(Probe(w).CreditFolio[30]), static_cast<QWidget*>(Probe(w).DebitAccName[0]),
+                           static_cast<QWidget*>(Probe(w).CreditAccName[30]), static_cast<QWidget*>(Probe(w).AccNote)})
         EXPECT_EQ(field->font().family(), face);
 }

@@ -39,7 +39,7 @@ TEST_F(StartUp, OpensANewBookWithOneEmptyEntryDatedToday)
     const DateValue today = TodayDate();
 
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
-    EXPECT_FALSE(w.BookChanged);
+    EXPECT_FALSE(w.session().isChanged());
     ASSERT_EQ(book.LastLine, 1);
     EXPECT_EQ(book.Lines[0].LineKind, DebitLine);
     EXPECT_EQ(book.Lines[1].LineKind, CreditLine);
@@ -54,22 +54,22 @@ TEST_F(StartUp, OpensANewBookWithOneEmptyEntryDatedToday)
     EXPECT_EQ(book.AccFolio[0], Currency::fromInt(1));
     EXPECT_EQ(book.AccType[0], std::uint8_t(AccountType::Other));
     EXPECT_EQ(book.GroupNames[9].trimmed(), "Group 10");
-    EXPECT_EQ(w.DebitAccName[0]->count(), 0);
+    EXPECT_EQ(Probe(w).DebitAccName[0]->count(), 0);
 
     // The scroller covers the journal and shows its first entry.
     EXPECT_EQ(w.ScrollAcc->ValueMax(), 1);
     EXPECT_EQ(w.ScrollAcc->Value(), 0);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
-    EXPECT_EQ(w.debitRowLine(0), 0);
-    EXPECT_EQ(w.creditRowLine(0), 1);
-    EXPECT_EQ(w.JournalID->text(), "1");
-    EXPECT_EQ(w.CELablel->text(), "Entry 1");
-    EXPECT_EQ(w.AccNote->text(), "");
-    EXPECT_EQ(w.Datetext->Text(), FormatEntryDate(today));
-    EXPECT_FALSE(w.DebitFolio[1]->isVisibleTo(w.eBox));
-    EXPECT_TRUE(w.JournalID->isEnabled());
-    EXPECT_FALSE(w.EScroll->isVisibleTo(w.xFrame1)); // the entry fits its box
-    EXPECT_FALSE(w.CalcCompound->isVisibleTo(w.eBox));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
+    EXPECT_EQ(w.editor().debitRowLine(0), 0);
+    EXPECT_EQ(w.editor().creditRowLine(0), 1);
+    EXPECT_EQ(Probe(w).JournalID->text(), "1");
+    EXPECT_EQ(Probe(w).CELablel->text(), "Entry 1");
+    EXPECT_EQ(Probe(w).AccNote->text(), "");
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(today));
+    EXPECT_FALSE(Probe(w).DebitFolio[1]->isVisibleTo(Probe(w).eBox));
+    EXPECT_TRUE(Probe(w).JournalID->isEnabled());
+    EXPECT_FALSE(Probe(w).EScroll->isVisibleTo(Probe(w).xFrame1)); // the entry fits its box
+    EXPECT_FALSE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
 
     // Closing at once asks nothing.
     w.show();
@@ -88,8 +88,8 @@ TEST_F(StartUp, SeparatorsAndCurrencyLabelFollowTheSystem)
     TAcount& w = open();
     EXPECT_EQ(Shared().DecimalSep.text(), ",");
     EXPECT_EQ(Shared().ThousandSep.text(), ".");
-    EXPECT_EQ(w.GL[8]->text(), "kr :");
-    EXPECT_EQ(w.GL[9]->text(), "kr :");
+    EXPECT_EQ(Probe(w).GL[8]->text(), "kr :");
+    EXPECT_EQ(Probe(w).GL[9]->text(), "kr :");
     EXPECT_EQ(TheBook().Settings.DateStyleIndex, 0);
 }
 
@@ -101,15 +101,15 @@ TEST_F(StartUp, NewStartResetsOnlyTheJournal)
         AppendSimpleEntry(book, QString::number(i));
     showBook(book, 4);
 
-    w.NewStart();
+    w.editor().NewStart();
     EXPECT_EQ(TheBook().LastLine, 1);
     EXPECT_EQ(TheBook().LineId[0].trimmed(), "1");
-    EXPECT_EQ(w.JournalID->text(), "1");
+    EXPECT_EQ(Probe(w).JournalID->text(), "1");
     EXPECT_EQ(Shared().EntryLast, 1);
     EXPECT_EQ(TheBook().AccName[2], "Account 3"); // the chart stays
     // Nothing may be written through rows that still show the old entry.
-    EXPECT_EQ(w.debitRowLine(0), -1);
-    EXPECT_EQ(w.creditRowLine(0), -1);
+    EXPECT_EQ(w.editor().debitRowLine(0), -1);
+    EXPECT_EQ(w.editor().creditRowLine(0), -1);
 }
 
 TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
@@ -127,7 +127,8 @@ TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
         TAcount& w = open();
         w.show();
         w.resize(700, 260);
-        w.BookChanged = c.changed;
+        if (c.changed)
+            w.session().markChanged(BookSession::Part::Entries);
         MessageSeam::answerNext(c.answer);
 
         EXPECT_EQ(w.close(), c.closes);
@@ -152,18 +153,18 @@ TEST_F(StartUp, ExitAsksTheSameQuestionWhenTheBookChanged)
 {
     TAcount& w = open();
     w.show();
-    QAction* exit = w.menuItem(QStringLiteral("Exitit"));
+    QAction* exit = w.action(MainAction::Exit);
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    w.BookChanged = true;
+    w.session().markChanged(BookSession::Part::Entries);
     MessageSeam::answerNext(vbNo);
     exit->trigger();
     EXPECT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(programEnds, 0);
 
-    w.BookChanged = false;
+    w.session().markSaved();
     exit->trigger();
     EXPECT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_FALSE(w.isVisible());
@@ -197,8 +198,8 @@ TEST_F(StartUp, ASecondCopyIsTintedLightYellowButKeepsTheUntintedGradient)
     TAcount& second = open();
     const QColor tint(0xFF, 0xFF, 0xC0);
     EXPECT_EQ(second.Form->palette().color(QPalette::Window), tint);
-    EXPECT_EQ(second.eBox->palette().color(QPalette::Window), tint);
-    EXPECT_EQ(second.GL[7]->palette().color(QPalette::Window), tint);
+    EXPECT_EQ(Probe(second).eBox->palette().color(QPalette::Window), tint);
+    EXPECT_EQ(second.StatusLabel->palette().color(QPalette::Window), tint);
     EXPECT_EQ(second.ScrollAcc->BackColor(), 0xC0FFFFu);
     EXPECT_EQ(Shared().GradientColours, untinted);
 }
@@ -221,5 +222,5 @@ TEST_F(StartUp, ACommandLineFileIsReportedAndTheNewBookStays)
     EXPECT_EQ(Shared().AccountFilePath, "");
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 :     ");
     EXPECT_EQ(TheBook().LastLine, 1);
-    EXPECT_EQ(w.shownEntry(), (EntryBounds{0, 1}));
+    EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
 }

@@ -44,7 +44,7 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
     AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", TodayDate());
     AppendEntry(book, "2", {{DebitLine, 110, 4}, {CreditLine, 400, 4}}, "_", TodayDate() + 1);
     showBook(book, 0);
-    QAction* item = w.menuItem(QStringLiteral("TrialBalance"));
+    QAction* item = w.action(MainAction::TrialBalance);
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F4));
     EXPECT_FALSE(w.CalcButton[6]->isHidden());
@@ -69,11 +69,11 @@ TEST_F(StatementOpeners, HelpModeOrAnEmptyJournalOpensNothing)
 {
     TAcount& w = open();
     SetHelpMode(true);
-    w.menuItem(QStringLiteral("TrialBalance"))->trigger();
+    w.action(MainAction::TrialBalance)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Trial Balance"));
     EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
     SetHelpMode(false);
     TheBook().LastLine = 0;
-    w.menuItem(QStringLiteral("TrialBalance"))->trigger();
+    w.action(MainAction::TrialBalance)->trigger();
     EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
 }

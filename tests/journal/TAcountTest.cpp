@@ -7,7 +7,7 @@
 
 TEST(TAcountStartUp, OpensWithTheBaseCaptionAndANewBook)
 {
-    TAcount window;
+    TAcount window(ProgramSession());
     window.setProgramEnd([] {}); // closing must not end the test program
     EXPECT_EQ(window.windowTitle(), "Norvale V7.5 : ");
     EXPECT_EQ(TheBook().LastLine, 1);

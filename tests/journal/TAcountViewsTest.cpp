@@ -44,7 +44,7 @@ TEST_F(ViewOpeners, TAccountsLedgerOpensANewWindowWithTheBooksAccountsAndDates)
     AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(3));
     AppendEntry(book, "2", {{DebitLine, 400, 4}, {CreditLine, 110, 4}}, "_", Jan(9));
     showBook(book, 0);
-    QAction* item = w.menuItem(QStringLiteral("ShowTaccount"));
+    QAction* item = w.action(MainAction::TAccountLedger);
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_FALSE(w.CalcButton[4]->isHidden()); // the toolbar icon shows
@@ -77,7 +77,7 @@ TEST_F(ViewOpeners, TheReconciliationViewLeavesReconciledLinesOutAndIsTinted)
     AppendEntry(book, "2", {{DebitLine, 110, 4}, {CreditLine, 400, 4}}, "_", Jan(9));
     book.Lines[0].LineReconciled = 1;
     showBook(book, 0);
-    QAction* item = w.menuItem(QStringLiteral("RA1"), 2);
+    QAction* item = w.action(MainAction::ReconciledTAccounts);
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     item->trigger();
@@ -98,9 +98,9 @@ TEST_F(ViewOpeners, InHelpModeTheyOnlyShowTheirTopics)
     TAcount& w = open();
     SetHelpMode(true);
     const std::int32_t before = OpenWindowLists().TAccountWindows.count();
-    w.menuItem(QStringLiteral("ShowTaccount"))->trigger();
+    w.action(MainAction::TAccountLedger)->trigger();
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("T-Account Ledgers"));
-    w.menuItem(QStringLiteral("RA1"), 2)->trigger();
+    w.action(MainAction::ReconciledTAccounts)->trigger();
     EXPECT_NE(HC::Instance()->HelpLabel1->text(), QStringLiteral("T-Account Ledgers"));
     EXPECT_EQ(OpenWindowLists().TAccountWindows.count(), before);
 }

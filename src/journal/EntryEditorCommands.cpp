@@ -1,14 +1,15 @@
-// The entry commands of the main window: New Entry, a further debit or
+// The entry commands of the entry editor: New Entry, a further debit or
 // credit line for a compound entry, Delete Entry behind the administrator
 // gate, and checking an entry off (Reconcile). Each changes the journal and
 // shows the result through the entry scroller.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "journal/HelpTopics.h"
 #include "controls/ImageControl.h"
@@ -16,7 +17,6 @@
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,21 +34,8 @@ void OnClick(ImageControl* image, QObject* context, std::function<void()> handle
 
 } // namespace
 
-void TAcount::connectEntryCommands()
+void EntryEditor::connectEntryCommands()
 {
-    const std::pair<const char*, void (TAcount::*)()> items[] = {
-        {"NewEntryMenu", &TAcount::NewEntryMenu_Click},
-        {"CopyTheEntry", &TAcount::CopyTheEntry_Click},
-        {"PageTheEntry", &TAcount::PageTheEntry_Click},
-        {"ArUshore", &TAcount::ArUshore_Click},
-    };
-    for (const auto& [name, handler] : items) {
-        QAction* item = menuItem(QString::fromLatin1(name));
-        item->setEnabled(true);
-        connect(item, &QAction::triggered, this, handler);
-    }
-    Command1->setEnabled(true);
-    connect(Command1, &QPushButton::clicked, this, &TAcount::Command1_Click);
     for (int i = 1; i <= 2; ++i)
         OnClick(CompoundEntry[std::size_t(i)], this, [this, i] { CompoundEntry_Click(i); });
     for (int i = 0; i <= 1; ++i) {
@@ -60,20 +47,15 @@ void TAcount::connectEntryCommands()
     OnClick(CalcCompound, this, [this] { CalcCompound_Click(); });
 }
 
-void TAcount::NewEntryMenu_Click()
-{
-    Command1_Click();
-}
-
-void TAcount::Command1_Click()
+void EntryEditor::Command1_Click()
 {
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::NewEntry))
         return;
-    Book& book = TheBook();
-    SharedState& shared = Shared();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
+    SharedState& shared = m_session.state();
     shared.FirstEditableLine = ComputeFirstEditableLine(book);
-    markBookChanged();
 
     // An empty or unreadable date field dates the entry today.
     const DateValue date = EntryDateOrToday(Datetext->Text());
@@ -92,13 +74,13 @@ void TAcount::Command1_Click()
     CompoundEntry[2]->show();
 }
 
-void TAcount::CompoundEntry_Click(int Index)
+void EntryEditor::CompoundEntry_Click(int Index)
 {
     commitFieldBeingEdited();
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::CompoundEntries))
         return;
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const bool debit = Index == 1;
     // Lines are added only to the journal's last entry while it takes input,
     // and never beyond the 31 rows of a side.
@@ -111,9 +93,8 @@ void TAcount::CompoundEntry_Click(int Index)
     if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
-    m_shownEntry = AddCompoundLine(book, m_shownEntry, debit ? DebitLine : CreditLine);
-    Shared().EntryLast = m_shownEntry.last;
-    markBookChanged();
+    m_shownEntry = AddCompoundLine(*m_session.changeEntries(), m_shownEntry, debit ? DebitLine : CreditLine);
+    m_session.state().EntryLast = m_shownEntry.last;
     if (EntryBoxOffset > 0)
         EntryBoxOffset += CompoundRowOffsetStep;
     DrCrArrange();
@@ -132,23 +113,23 @@ void TAcount::CompoundEntry_Click(int Index)
     Rec1();
 }
 
-void TAcount::ArUshore_Click()
+void EntryEditor::ArUshore_Click()
 {
     if (helpModeTopic(HelpTopic::DeleteEntry))
         return;
     if (!AdministratorGate())
         return;
-    Book& book = TheBook();
-    markBookChanged();
-    ++Shared().ChangeCount;
-    SetWindowPointer(this, PointerShape::Hourglass);
+    auto change = m_session.changeEntries();
+    Book& book = *change;
+    ++m_session.state().ChangeCount;
+    SetWindowPointer(window(), PointerShape::Hourglass);
     DoEvents();
 
     const RemovedEntry removed = RemoveEntry(book, m_shownEntry);
     if (removed.journalEmptied)
         NewStart();
-    SetWindowPointer(this, PointerShape::Default);
-    Shared().CurrentLine = removed.showLine;
+    SetWindowPointer(window(), PointerShape::Default);
+    m_session.state().CurrentLine = removed.showLine;
     ScrollAcc->setValueMax(book.LastLine);
     ScrollAcc->setValue(removed.showLine);
     if (removed.journalEmptied) {
@@ -158,13 +139,12 @@ void TAcount::ArUshore_Click()
     }
 }
 
-void TAcount::Reconcile_Click(int& Index)
+void EntryEditor::Reconcile_Click(int& Index)
 {
     commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::Reconcile))
         return;
     Index = Index == 1 ? 0 : 1;
     Reconcile[1]->setVisible(Index == 1);
-    if (SetEntryReconciled(TheBook(), m_shownEntry, std::uint8_t(Index)))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryReconciled(book, m_shownEntry, std::uint8_t(Index)); });
 }

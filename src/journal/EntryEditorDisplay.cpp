@@ -1,15 +1,15 @@
 // Showing the entry at the scroller's line: its bounds, one row per line,
 // the counter, the reconcile mark, the note and whether it may be edited;
-// and moving to the previous or next entry by the arrows and keys.
+// and moving to the previous or next entry by the keys.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "core/EntryFieldNumbers.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "controls/ImageControl.h"
 #include "platform/ComboMessages.h"
 #include "platform/Twips.h"
@@ -36,7 +36,7 @@ void SetLabelColour(QLabel* label, bool warning)
 
 } // namespace
 
-void TAcount::ScrollAcc_Change()
+void EntryEditor::showScrollerEntry()
 {
     CompoundEntry[1]->hide();
     CompoundEntry[2]->hide();
@@ -44,8 +44,8 @@ void TAcount::ScrollAcc_Change()
     EntryBoxOffset = 0;
     setStatus(QString(), false);
 
-    Book& book = TheBook();
-    SharedState& shared = Shared();
+    const Book& book = m_session.book();
+    SharedState& shared = m_session.state();
     shared.CurrentLine = ScrollAcc->Value();
     m_shownEntry = FindEntryBounds(book, shared.CurrentLine);
     shared.EntryFirst = m_shownEntry.first;
@@ -60,10 +60,13 @@ void TAcount::ScrollAcc_Change()
     DrCrArrange();
 
     // Only 1 marks a reconciled line; any other mark is cleared.
-    EntryLine& firstLine = book.Lines[first];
-    if (firstLine.LineReconciled > 1)
-        firstLine.LineReconciled = 0;
-    Reconcile[1]->setVisible(firstLine.LineReconciled == 1);
+    if (book.Lines[first].LineReconciled > 1) {
+        // Clearing a stray mark is a tidying, not a change to save.
+        auto change = m_session.changeEntries();
+        change->Lines[first].LineReconciled = 0;
+        change.keepUnmarked();
+    }
+    Reconcile[1]->setVisible(book.Lines[first].LineReconciled == 1);
 
     JournalID->setText(book.LineId[first].trimmed());
     AccNote->setText(EntryNoteText(book, m_shownEntry));
@@ -81,9 +84,9 @@ void TAcount::ScrollAcc_Change()
     CalcCompound->hide();
 }
 
-void TAcount::DrCrArrange()
+void EntryEditor::DrCrArrange()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules());
 
     if (rowShown(DebitAccName, 29))
@@ -162,7 +165,7 @@ void TAcount::DrCrArrange()
     GL[6]->move(GL[6]->x(), AccNote->y() + TwipsToPixels(20));
 }
 
-void TAcount::placeRow(bool debit, int row, const EntryRow& content)
+void EntryEditor::placeRow(bool debit, int row, const EntryRow& content)
 {
     const auto k = std::size_t(row);
     QLineEdit* folio = debit ? DebitFolio[k] : CreditFolio[k];
@@ -180,18 +183,18 @@ void TAcount::placeRow(bool debit, int row, const EntryRow& content)
     amount->show();
 }
 
-void TAcount::Rec1()
+void EntryEditor::Rec1()
 {
     CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(183)));
     fitEntryCounter();
 }
 
-void TAcount::fitEntryCounter()
+void EntryEditor::fitEntryCounter()
 {
     // As wide as the longest counter of the journal needs (its last lines
     // counted as one entry), never narrower than designed; the right edge
     // stays where the layout put it.
-    const std::int32_t last = TheBook().LastLine;
+    const std::int32_t last = m_session.book().LastLine;
     const QString longest = EntryCounterCaption({last, last + 2}, LoadResString(183));
     const int width = std::max(TwipsToPixels(EntryCounterWidthTwips),
                                CELablel->fontMetrics().horizontalAdvance(longest) + CELablel->margin() * 2 + 2);
@@ -199,35 +202,13 @@ void TAcount::fitEntryCounter()
     CELablel->setGeometry(right - width, CELablel->y(), width, CELablel->height());
 }
 
-void TAcount::EScroll_Change()
+void EntryEditor::EScroll_Change()
 {
     EntryBoxOffset = EScroll->Value();
     DrCrArrange();
 }
 
-void TAcount::PNPag_Grey_MouseDown(int Index)
-{
-    commitFieldBeingEdited();
-    PNPage[std::size_t(Index)]->show();
-    ScrollAcc->setValue(Index == 0 ? m_shownEntry.first - 1 : m_shownEntry.last + 1);
-    if (JournalID->isEnabled())
-        JournalID->setFocus();
-}
-
-void TAcount::PNPage_MouseMove(int Index)
-{
-    // The grey arrow under the mouse shows and takes the click.
-    PNPage[std::size_t(1 - Index)]->show();
-    PNPage[std::size_t(Index)]->hide();
-}
-
-void TAcount::ScrollAcc_KeyDown(std::int16_t& KeyCode)
-{
-    Form_KeyDown(KeyCode);
-    KeyCode = 0;
-}
-
-void TAcount::Form_KeyDown(int KeyCode)
+void EntryEditor::moveByKey(int KeyCode)
 {
     if (KeyCode == KeyUp)
         ScrollAcc->setValue(m_shownEntry.first - 1);
@@ -235,18 +216,13 @@ void TAcount::Form_KeyDown(int KeyCode)
         ScrollAcc->setValue(m_shownEntry.last + 1);
 }
 
-void TAcount::keyPressEvent(QKeyEvent* event)
+void EntryEditor::focusEntryNumber()
 {
-    // Up and Down that no field took move between entries.
-    if (event->key() == Qt::Key_Up && event->modifiers() == Qt::NoModifier)
-        Form_KeyDown(KeyUp);
-    else if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier)
-        Form_KeyDown(KeyDown);
-    else
-        QMainWindow::keyPressEvent(event);
+    if (JournalID->isEnabled())
+        JournalID->setFocus();
 }
 
-void TAcount::setEntryFieldsEnabled(bool enabled)
+void EntryEditor::setEntryFieldsEnabled(bool enabled)
 {
     Datetext->setEnabledProperty(enabled);
     JournalID->setEnabled(enabled);
@@ -261,13 +237,40 @@ void TAcount::setEntryFieldsEnabled(bool enabled)
     }
 }
 
-void TAcount::setStatus(const QString& text, bool warning)
+void EntryEditor::setStatus(const QString& text, bool warning)
 {
     GL[7]->setText(text);
     SetLabelColour(GL[7], warning);
 }
 
-int TAcount::eBoxHeightTwips() const
+int EntryEditor::eBoxHeightTwips() const
 {
     return PixelsToTwips(eBox->height());
+}
+
+void EntryEditor::forgetShownEntry()
+{
+    m_shownEntry = {0, 1};
+    m_debitRowLine.fill(-1);
+    m_creditRowLine.fill(-1);
+}
+
+void EntryEditor::NewStart()
+{
+    {
+        // Starting afresh is not itself a change to save: a new book is
+        // none, and the commands that start afresh mark the book themselves.
+        auto change = m_session.changeEntries();
+        JournalID->setText(NewStartJournal(*change, TodayDate()));
+        change.keepUnmarked();
+    }
+    m_session.state().EntryLast = 1;
+    // The rows show lines of the old journal until the entry is shown again:
+    // nothing may be written through them.
+    forgetShownEntry();
+}
+
+void EntryEditor::FillAccountLists()
+{
+    m_accountNames->setStringList(m_session.book().AccountList);
 }

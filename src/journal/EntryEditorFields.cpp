@@ -1,19 +1,22 @@
-// The entry fields of the main window: their events, the date, note and
+// The entry fields of the entry editor: their events, the date, note and
 // entry-number fields (the rows' folio, name and amount boxes are in
-// TAcountRowFields.cpp), and the keys that move from entry to entry. A field
+// EntryEditorRowFields.cpp), and the keys that move from entry to entry. A field
 // writes only when the user changed its text, never on a navigation key, a
 // focus change or a key release alone.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "controls/FieldEvents.h"
 #include "controls/FieldKeys.h"
+#include "controls/EventHook.h"
 #include "journal/HelpTopics.h"
+#include "views/Find_Entry.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -22,23 +25,34 @@
 
 namespace {
 
-// The fields go on reporting while the window is closed and destroyed (a box
-// that loses the focus, a name box that completes its choice); by then the
-// window is no longer a whole TAcount and nothing may run.
-bool IsWhole(TAcount* window)
-{
-    return qobject_cast<TAcount*>(static_cast<QObject*>(window)) != nullptr;
-}
+// The search modes the find window reads (SharedState::SearchMode).
+constexpr std::int16_t SearchByNotes = 0;
+constexpr std::int16_t SearchByNumbers = 1;
 
 } // namespace
 
-void TAcount::connectEntryFields()
+bool EntryEditor::IsWhole(EntryEditor* editor)
 {
+    // The fields go on reporting while the editor or the window around it is
+    // closed and destroyed (a box that loses the focus, a name box that
+    // completes its choice); by then the editor or the window is no longer of
+    // its own class, the window's parts are gone, and nothing may run.
+    return qobject_cast<EntryEditor*>(static_cast<QObject*>(editor)) != nullptr
+           && editor->window()->metaObject() == editor->m_windowClass;
+}
+
+void EntryEditor::connectFields()
+{
+    m_windowClass = window()->metaObject();
+    // A double click on the number or the note searches the journal.
+    EventHook::Install(JournalID, QEvent::MouseButtonDblClick, [this] { JournalID_DblClick(); });
+    EventHook::Install(AccNote, QEvent::MouseButtonDblClick, [this] { AccNote_DblClick(); });
+    EventHook::Install(EScroll, QEvent::FocusIn, [this] { EScroll_GotFocus(); });
     JournalID->setMaxLength(LineIdLength);
-    connect(Datetext, &CalanderForm::Click, this, &TAcount::Datetext_Click);
+    connect(Datetext, &CalanderForm::Click, this, &EntryEditor::Datetext_Click);
     connect(Datetext, &CalanderForm::KeyDown, this,
             [this](std::int16_t& KeyCode, std::int16_t& Shift) { Datetext_KeyDown(KeyCode, Shift); });
-    connect(Datetext, &CalanderForm::KeyPress, this, &TAcount::Datetext_KeyPress);
+    connect(Datetext, &CalanderForm::KeyPress, this, &EntryEditor::Datetext_KeyPress);
     connect(Datetext, &CalanderForm::LostFocus, this, [this] {
         if (IsWhole(this))
             DateText_LostFocus();
@@ -49,14 +63,14 @@ void TAcount::connectEntryFields()
                                 .click = [this] { JournalID_Click(); }});
     HookFieldEvents(AccNote, {.keyDown = [this](std::int16_t& code, std::int16_t) { AccNote_KeyDown(code); },
                               .gotFocus = [this] { AccNote_GotFocus(); }});
-    connect(AccNote, &QLineEdit::textEdited, this, &TAcount::AccNote_Change);
+    connect(AccNote, &QLineEdit::textEdited, this, &EntryEditor::AccNote_Change);
 
     for (std::size_t k = 0; k < m_rowsMade; ++k)
         hookRowFields(k);
     m_rowFieldsHooked = true;
 }
 
-void TAcount::hookRowFields(std::size_t k)
+void EntryEditor::hookRowFields(std::size_t k)
 {
     const int i = int(k);
     DebitFolio[k]->setMaxLength(9);
@@ -111,7 +125,7 @@ void TAcount::hookRowFields(std::size_t k)
 
 // --- Moving between entries -----------------------------------------------------
 
-void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
+void EntryEditor::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
 {
     // What the field holds goes into the entry before another is shown (a
     // paste by the mouse writes nothing until the field is left).
@@ -123,7 +137,7 @@ void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
         break;
     case FieldKey::Down:
         // At the last entry the shown entry is shown again.
-        ScrollAcc->setValue(m_shownEntry.last + 1 < TheBook().LastLine ? m_shownEntry.last + 1 : m_shownEntry.first);
+        ScrollAcc->setValue(m_shownEntry.last + 1 < m_session.book().LastLine ? m_shownEntry.last + 1 : m_shownEntry.first);
         break;
     case FieldKey::PageUp:
     case FieldKey::PageDown:
@@ -137,13 +151,13 @@ void TAcount::EntryNavigationKeys(int, std::int16_t& KeyCode, std::int16_t)
 
 // --- Date ------------------------------------------------------------------------
 
-void TAcount::Datetext_Click()
+void EntryEditor::Datetext_Click()
 {
     helpModeTopic(HelpTopic::EntryDate);
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
 }
 
-void TAcount::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
+void EntryEditor::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
 {
     if (KeyCode != FieldKey::Up && KeyCode != FieldKey::Down)
         return;
@@ -153,16 +167,16 @@ void TAcount::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
     ScrollAcc->setValue(target);
 }
 
-void TAcount::Datetext_KeyPress(std::int16_t& KeyAscii)
+void EntryEditor::Datetext_KeyPress(std::int16_t& KeyAscii)
 {
     if (!DateKeyPasses(KeyAscii))
         KeyAscii = 0;
 }
 
-void TAcount::DateText_LostFocus()
+void EntryEditor::DateText_LostFocus()
 {
     Datetext->setForeColor(QColor(0, 0, 0));
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t first = m_shownEntry.first;
     if (Datetext->Enabled() && first >= 0 && first <= book.LastLine) {
         const DateValue stored = book.Lines[std::size_t(first)].LineDate;
@@ -172,8 +186,7 @@ void TAcount::DateText_LostFocus()
                 MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
                 date = TodayDate();
             }
-            if (SetEntryDate(book, m_shownEntry, date))
-                markBookChanged();
+            EditEntries(m_session, [&](Book& edited) { return SetEntryDate(edited, m_shownEntry, date); });
             Datetext->setText(FormatEntryDate(date));
         }
     }
@@ -182,33 +195,32 @@ void TAcount::DateText_LostFocus()
 
 // --- Note and entry number -------------------------------------------------------
 
-void TAcount::AccNote_Change()
+void EntryEditor::AccNote_Change()
 {
-    if (SetEntryNote(TheBook(), m_shownEntry, AccNote->text()))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryNote(book, m_shownEntry, AccNote->text()); });
 }
 
-void TAcount::AccNote_GotFocus()
+void EntryEditor::AccNote_GotFocus()
 {
     helpModeTopic(HelpTopic::Notes);
 }
 
-void TAcount::AccNote_KeyDown(std::int16_t& KeyCode)
+void EntryEditor::AccNote_KeyDown(std::int16_t& KeyCode)
 {
     EntryNavigationKeys(0, KeyCode, 0);
 }
 
-void TAcount::JournalID_Click()
+void EntryEditor::JournalID_Click()
 {
     helpModeTopic(HelpTopic::EntryNumber);
 }
 
-void TAcount::JournalID_KeyDown(std::int16_t& KeyCode)
+void EntryEditor::JournalID_KeyDown(std::int16_t& KeyCode)
 {
     EntryNavigationKeys(0, KeyCode, 0);
 }
 
-void TAcount::JournalID_KeyUp(std::int16_t& KeyCode)
+void EntryEditor::JournalID_KeyUp(std::int16_t& KeyCode)
 {
     if (IsEntryNavigationKey(KeyCode)) {
         KeyCode = 0;
@@ -219,16 +231,15 @@ void TAcount::JournalID_KeyUp(std::int16_t& KeyCode)
     const int caret = JournalID->cursorPosition();
     JournalID->setText(JournalID->text().toUpper());
     JournalID->setCursorPosition(caret);
-    if (SetEntryNumber(TheBook(), m_shownEntry, JournalID->text()))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& book) { return SetEntryNumber(book, m_shownEntry, JournalID->text()); });
 }
 
 // --- Before a command ---------------------------------------------------------------
 
-void TAcount::commitFieldBeingEdited()
+void EntryEditor::commitFieldBeingEdited()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this || !IsWhole(this))
+    if (!focus || focus->window() != window() || !IsWhole(this))
         return;
     if (focus == Datetext || Datetext->isAncestorOf(focus))
         return DateText_LostFocus();
@@ -256,14 +267,27 @@ void TAcount::commitFieldBeingEdited()
 
 // --- Shared -----------------------------------------------------------------------
 
-std::int32_t TAcount::rowLine(bool debit, int row) const
+std::int32_t EntryEditor::rowLine(bool debit, int row) const
 {
     if (row < 0 || row >= RowsPerSide)
         return -1;
     return debit ? debitRowLine(row) : creditRowLine(row);
 }
 
-void TAcount::markBookChanged()
+// --- Searches ---------------------------------------------------------------------
+
+void EntryEditor::JournalID_DblClick()
 {
-    BookChanged = true;
+    if (helpModeTopic(HelpTopic::EntryNumber))
+        return;
+    m_session.state().SearchMode = SearchByNumbers;
+    Find_Entry::ShowFind();
+}
+
+void EntryEditor::AccNote_DblClick()
+{
+    if (helpModeTopic(HelpTopic::Notes))
+        return;
+    m_session.state().SearchMode = SearchByNotes;
+    Find_Entry::ShowFind();
 }

@@ -2,24 +2,24 @@
 // entry clipboard text; such a text comes back as a new entry at the end of
 // the journal, dated today.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntryClipboardText.h"
 #include "core/EntryEdits.h"
 #include "core/EntryFieldNumbers.h"
 #include "platform/Clipboard.h"
 
-void TAcount::CopyTheEntry_Click()
+void EntryEditor::CopyTheEntry_Click()
 {
-    const QString text = WriteEntryClipboardText(TheBook(), m_shownEntry);
+    const QString text = WriteEntryClipboardText(m_session.book(), m_shownEntry);
     Clipboard::clear();
     Clipboard::setText(text);
 }
 
-void TAcount::PageTheEntry_Click()
+void EntryEditor::PageTheEntry_Click()
 {
     const PastedEntry entry = ReadEntryClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
     if (entry.problem != PastedEntry::None) {
@@ -27,12 +27,12 @@ void TAcount::PageTheEntry_Click()
             setStatus(message, true);
         return;
     }
-    Book& book = TheBook();
+    auto change = m_session.changeEntries();
+    Book& book = *change;
     const DateValue today = EntryDateOrToday(FormatEntryDate(TodayDate()));
     const EntryBounds added = AppendEntry(book, entry.lines, today, book.Settings.AutoIncrementId == 1);
-    markBookChanged();
-    Shared().EntryFirst = added.first;
-    Shared().EntryLast = added.last;
+    m_session.state().EntryFirst = added.first;
+    m_session.state().EntryLast = added.last;
     ScrollAcc->setValueMax(book.LastLine);
     ScrollAcc->setValue(added.first);
 }

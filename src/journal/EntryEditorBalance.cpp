@@ -1,9 +1,9 @@
 // The balance of the shown entry and of the whole journal in the status
 // label, and the Sum button that fills in the missing side of an entry.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/EntryBalance.h"
 #include "journal/HelpTopics.h"
 #include "controls/ImageControl.h"
@@ -24,9 +24,9 @@ void ApplySumButton(ImageControl* sumButton, BalanceStatus::SumButtonChange chan
 
 } // namespace
 
-void TAcount::SumEntry()
+void EntryEditor::SumEntry()
 {
-    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (totals) {
         DebitTotal = totals->debit;
         CreditTotal = totals->credit;
@@ -37,15 +37,15 @@ void TAcount::SumEntry()
     ApplySumButton(CalcCompound, status.sumButton);
 }
 
-void TAcount::iSBalance()
+void EntryEditor::iSBalance()
 {
-    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(TheBook()), CurrentNumberChars().decimal);
+    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(m_session.book()), CurrentNumberChars().decimal);
     setStatus(status.caption, status.warning);
     if (JournalID->isEnabled())
         JournalID->setFocus();
 }
 
-void TAcount::CalcCompound_Click()
+void EntryEditor::CalcCompound_Click()
 {
     commitFieldBeingEdited();
     if (helpModeTopic(HelpTopic::CalculatesEntry))
@@ -56,7 +56,7 @@ void TAcount::CalcCompound_Click()
         return;
     // The totals are taken afresh: those of the last SumEntry may belong to
     // an entry shown before this one.
-    const std::optional<EntryTotals> totals = SumEntryTotals(TheBook(), m_shownEntry);
+    const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (!totals)
         return;
     const SumFill fill = SumButtonFill(rowShown(DebitAccName, 1), rowShown(CreditAccName, 1),

@@ -1,13 +1,14 @@
 // The folio, account-name and amount boxes of the entry rows: the keys
 // each accepts, what it writes into the row's journal line (through the
-// window's table of rows to lines) and when, and the messages of the folio
+// editor's table of rows to lines) and when, and the messages of the folio
 // and name boxes in the status label.
 
-#include "journal/TAcount.h"
+#include "journal/EntryEditor.h"
 
 #include "core/ComboAutoComplete.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
+#include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "core/EntryFieldNumbers.h"
 #include "controls/FieldKeys.h"
@@ -21,58 +22,58 @@
 
 // --- Folios ---------------------------------------------------------------------
 
-void TAcount::DebitFolio_Click(int Index)
+void EntryEditor::DebitFolio_Click(int Index)
 {
     CreditFolio_Click(Index);
 }
 
-void TAcount::CreditFolio_Click(int)
+void EntryEditor::CreditFolio_Click(int)
 {
     helpModeTopic(HelpTopic::AccountFolio);
 }
 
-void TAcount::DebitFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+void EntryEditor::DebitFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
 {
     EntryNavigationKeys(Index, KeyCode, Shift);
 }
 
-void TAcount::CreditFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+void EntryEditor::CreditFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
 {
     EntryNavigationKeys(Index, KeyCode, Shift);
 }
 
-void TAcount::DebitFolio_KeyPress(int, std::int16_t& KeyAscii)
+void EntryEditor::DebitFolio_KeyPress(int, std::int16_t& KeyAscii)
 {
     if (!FolioKeyPasses(KeyAscii, CurrentNumberChars().decimal))
         KeyAscii = 0;
 }
 
-void TAcount::CreditFolio_KeyPress(int Index, std::int16_t& KeyAscii)
+void EntryEditor::CreditFolio_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     DebitFolio_KeyPress(Index, KeyAscii);
 }
 
-void TAcount::DebitFolio_KeyUp(int Index, std::int16_t& KeyCode)
+void EntryEditor::DebitFolio_KeyUp(int Index, std::int16_t& KeyCode)
 {
     folioKeyUp(true, Index, KeyCode);
 }
 
-void TAcount::CreditFolio_KeyUp(int Index, std::int16_t& KeyCode)
+void EntryEditor::CreditFolio_KeyUp(int Index, std::int16_t& KeyCode)
 {
     folioKeyUp(false, Index, KeyCode);
 }
 
-void TAcount::DebitFolio_LostFocus(int Index)
+void EntryEditor::DebitFolio_LostFocus(int Index)
 {
     folioLostFocus(true, Index);
 }
 
-void TAcount::CreditFolio_LostFocus(int Index)
+void EntryEditor::CreditFolio_LostFocus(int Index)
 {
     folioLostFocus(false, Index);
 }
 
-void TAcount::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
+void EntryEditor::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
 {
     if (IsEntryNavigationKey(KeyCode)) {
         KeyCode = 0;
@@ -82,93 +83,92 @@ void TAcount::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
     if (!box->isModified())
         return;
     box->setModified(false);
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
-    if (SetLineFolio(book, rowLine(debit, row), folio))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
     SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
 }
 
-void TAcount::folioLostFocus(bool debit, int row)
+void EntryEditor::folioLostFocus(bool debit, int row)
 {
     std::int16_t noKey = 0;
     folioKeyUp(debit, row, noKey); // a change made without a key
     const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
     const Currency folio = ReadFolioText(text, CurrentNumberChars().decimal);
     // The folio stays in the line; the label keeps its colour.
-    if (!folio.isZero() && AccountNameByFolio(TheBook(), folio).isEmpty())
+    if (!folio.isZero() && AccountNameByFolio(m_session.book(), folio).isEmpty())
         GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(291));
 }
 
 // --- Account names ----------------------------------------------------------------
 
-void TAcount::DebitAccName_Click(int Index)
+void EntryEditor::DebitAccName_Click(int Index)
 {
     accountNameChosen(true, Index);
     GL[7]->setText(LoadResString(162) + QLatin1Char(' ') + DebitAccName[std::size_t(Index)]->currentText());
 }
 
-void TAcount::CreditAccName_Click(int Index)
+void EntryEditor::CreditAccName_Click(int Index)
 {
     accountNameChosen(false, Index);
 }
 
-void TAcount::DebitAccName_GotFocus(int)
+void EntryEditor::DebitAccName_GotFocus(int)
 {
     helpModeTopic(HelpTopic::AccountName);
 }
 
-void TAcount::CreditAccName_GotFocus(int Index)
+void EntryEditor::CreditAccName_GotFocus(int Index)
 {
     DebitAccName_GotFocus(Index);
 }
 
-void TAcount::DebitAccName_KeyDown(int, std::int16_t& KeyCode)
+void EntryEditor::DebitAccName_KeyDown(int, std::int16_t& KeyCode)
 {
     if (KeyCode == FieldKey::Left || KeyCode == FieldKey::Right)
         KeyCode = 0;
 }
 
-void TAcount::CreditAccName_KeyDown(int Index, std::int16_t& KeyCode)
+void EntryEditor::CreditAccName_KeyDown(int Index, std::int16_t& KeyCode)
 {
     DebitAccName_KeyDown(Index, KeyCode);
 }
 
-void TAcount::DebitAccName_KeyPress(int Index, std::int16_t& KeyAscii)
+void EntryEditor::DebitAccName_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     ComboAutoComplete(DebitAccName[std::size_t(Index)], KeyAscii);
 }
 
-void TAcount::CreditAccName_KeyPress(int Index, std::int16_t& KeyAscii)
+void EntryEditor::CreditAccName_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     ComboAutoComplete(CreditAccName[std::size_t(Index)], KeyAscii);
 }
 
-void TAcount::DebitAccName_KeyUp(int)
+void EntryEditor::DebitAccName_KeyUp(int)
 {
     setStatus(GL[7]->text(), false);
 }
 
-void TAcount::CreditAccName_KeyUp(int)
+void EntryEditor::CreditAccName_KeyUp(int)
 {
     setStatus(LoadResString(163) + QLatin1Char(' '), true);
 }
 
-void TAcount::DebitAccName_LostFocus(int Index)
+void EntryEditor::DebitAccName_LostFocus(int Index)
 {
     accountNameChosen(true, Index);
 }
 
-void TAcount::CreditAccName_LostFocus(int Index)
+void EntryEditor::CreditAccName_LostFocus(int Index)
 {
     accountNameChosen(false, Index);
 }
 
-void TAcount::accountNameChosen(bool debit, int row)
+void EntryEditor::accountNameChosen(bool debit, int row)
 {
     const auto k = std::size_t(row);
     (debit ? DebitAmountText : CreditAmountText).at(k)->deselect();
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = rowLine(debit, row);
     if (line < 0 || line > book.LastLine)
         return;
@@ -180,56 +180,55 @@ void TAcount::accountNameChosen(bool debit, int row)
     const Currency folio = FolioByAccountName(book, name);
     if (folio.isZero())
         return;
-    if (SetLineFolio(book, line, folio))
-        markBookChanged();
+    EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, line, folio); });
     (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules()));
 }
 
 // --- Amounts ---------------------------------------------------------------------
 
-void TAcount::DebitAmountText_GotFocus(int Index)
+void EntryEditor::DebitAmountText_GotFocus(int Index)
 {
     CreditAmountText_GotFocus(Index);
 }
 
-void TAcount::CreditAmountText_GotFocus(int)
+void EntryEditor::CreditAmountText_GotFocus(int)
 {
     helpModeTopic(HelpTopic::Amount);
 }
 
-void TAcount::DebitAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+void EntryEditor::DebitAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
 {
     EntryNavigationKeys(Index, KeyCode, Shift);
 }
 
-void TAcount::CreditAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
+void EntryEditor::CreditAmountText_KeyDown(int Index, std::int16_t& KeyCode, std::int16_t Shift)
 {
     EntryNavigationKeys(Index, KeyCode, Shift);
 }
 
-void TAcount::DebitAmountText_KeyPress(int, std::int16_t& KeyAscii)
+void EntryEditor::DebitAmountText_KeyPress(int, std::int16_t& KeyAscii)
 {
     const NumberChars chars = CurrentNumberChars();
     if (!AmountKeyPasses(KeyAscii, chars.group, chars.decimal))
         KeyAscii = 0;
 }
 
-void TAcount::CreditAmountText_KeyPress(int Index, std::int16_t& KeyAscii)
+void EntryEditor::CreditAmountText_KeyPress(int Index, std::int16_t& KeyAscii)
 {
     DebitAmountText_KeyPress(Index, KeyAscii);
 }
 
-void TAcount::DebitAmountText_KeyUp(int Index, std::int16_t& KeyCode)
+void EntryEditor::DebitAmountText_KeyUp(int Index, std::int16_t& KeyCode)
 {
     amountKeyUp(true, Index, KeyCode);
 }
 
-void TAcount::CreditAmountText_KeyUp(int Index, std::int16_t& KeyCode)
+void EntryEditor::CreditAmountText_KeyUp(int Index, std::int16_t& KeyCode)
 {
     amountKeyUp(false, Index, KeyCode);
 }
 
-void TAcount::amountKeyUp(bool debit, int row, std::int16_t& KeyCode)
+void EntryEditor::amountKeyUp(bool debit, int row, std::int16_t& KeyCode)
 {
     if (IsEntryNavigationKey(KeyCode)) {
         KeyCode = 0;
@@ -242,26 +241,25 @@ void TAcount::amountKeyUp(bool debit, int row, std::int16_t& KeyCode)
         SumEntry();
 }
 
-void TAcount::amountLostFocus(bool debit, int row)
+void EntryEditor::amountLostFocus(bool debit, int row)
 {
     // Leaving commits a change made without a key (a paste by the mouse).
     if ((debit ? DebitAmountText : CreditAmountText).at(std::size_t(row))->isModified())
         commitAmount(debit, row);
 }
 
-void TAcount::commitAmount(bool debit, int row)
+void EntryEditor::commitAmount(bool debit, int row)
 {
     QLineEdit* box = (debit ? DebitAmountText : CreditAmountText).at(std::size_t(row));
     box->setModified(false);
     const NumberChars chars = CurrentNumberChars();
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
-    Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = rowLine(debit, row);
     if (amount.kind != AmountReading::Negative) {
         // Text that is not an amount stores nothing (0), its box marked:
         // the book never keeps a figure the box no longer shows.
-        if (SetLineAmount(book, line, amount.value))
-            markBookChanged();
+        EditEntries(m_session, [&](Book& edited) { return SetLineAmount(edited, line, amount.value); });
     } else if (line >= 0 && line <= book.LastLine) {
         // A negative amount (pasted: the minus key is refused) is not taken.
         box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules()));

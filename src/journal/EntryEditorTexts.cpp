@@ -1,0 +1,95 @@
+// The entry editor's texts, tool tips, field labels and tab order, set as
+// the window starts.
+
+#include "journal/EntryEditor.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/ImageControl.h"
+#include "platform/StringTable.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Height of the labels beside the rows: a row less 30 twips above and below.
+constexpr int RowLabelTwips = RowHeightTwips - 60;
+
+} // namespace
+
+void EntryEditor::setTabOrderOfFields()
+{
+    // The date field takes its place in the chain through its date box.
+    QList<QWidget*> order{JournalID, Datetext->DateX};
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        order << DebitFolio.made(k) << DebitAccName.made(k) << DebitAmountText.made(k);
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        order << CreditFolio.made(k) << CreditAccName.made(k) << CreditAmountText.made(k);
+    // The "+" buttons (add a debit or a credit line) come after New Entry,
+    // so that typing an entry field by field runs on as before, and the
+    // chain goes on from them to the first field.
+    order << AccNote << Command1 << CompoundEntry[1] << CompoundEntry[2];
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_tabOrderSet = true;
+}
+
+void EntryEditor::placeFieldLabels()
+{
+    // Each label ends 40 twips left of its field.
+    const std::pair<QLabel*, QWidget*> pairs[] = {
+        {GL[2], JournalID}, {GL[3], Datetext}, {GL[4], DebitFolio[0]}, {GL[5], CreditFolio[0]}, {GL[6], AccNote},
+    };
+    for (const auto& [label, field] : pairs) {
+        label->adjustSize();
+        label->move(field->x() - (label->width() + TwipsToPixels(40)), label->y());
+    }
+    // The labels of the header line sit on the fields' middle line.
+    GL[2]->move(GL[2]->x(), JournalID->y() + (JournalID->height() - GL[2]->height()) / 2);
+    GL[3]->move(GL[3]->x(), JournalID->y() + (JournalID->height() - GL[3]->height()) / 2);
+    GL[1]->adjustSize();
+    GL[1]->move(GL[1]->x(), Reconcile[0]->y() + (Reconcile[0]->height() - GL[1]->height()) / 2);
+    // The labels of the rows stand 30 twips below a row's top, as tall as
+    // the rest of the row, with their text on its middle line.
+    for (int i : {4, 5, 6, 8, 9}) {
+        GL[std::size_t(i)]->adjustSize();
+        GL[std::size_t(i)]->resize(GL[std::size_t(i)]->width(), TwipsToPixels(RowLabelTwips));
+        GL[std::size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void EntryEditor::applyTexts()
+{
+    GL[1]->setText(LoadResString(147));
+    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(147));
+    Reconcile[1]->setToolTip(LoadResString(147));
+    GL[2]->setText(LoadResString(149));
+    GL[3]->setText(LoadResString(148));
+    GL[4]->setText(LoadResString(150));
+    GL[5]->setText(LoadResString(151));
+    GL[6]->setText(LoadResString(152));
+
+    Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
+    JournalID->setToolTip(QStringLiteral("Entry Tracking Number, Double click to search..."));
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        tipRow(k);
+    m_rowTipsGiven = true;
+    AccNote->setToolTip(QStringLiteral("Details of Transaction, Double Click to Search..."));
+    CompoundEntry[1]->setToolTip(QStringLiteral("Compound Entry..."));
+    CompoundEntry[2]->setToolTip(QStringLiteral("Compound Entry..."));
+    CalcCompound->setToolTip(QStringLiteral("Sum compound entry..."));
+    CELablel->setText(QStringLiteral("1 / 1"));
+}
+
+void EntryEditor::tipRow(std::size_t k)
+{
+    DebitFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+    CreditFolio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
+    DebitAccName[k]->setToolTip(QStringLiteral("Select Account to Debit..."));
+    CreditAccName[k]->setToolTip(QStringLiteral("Select Account to Credit..."));
+    DebitAmountText[k]->setToolTip(QStringLiteral("Amount to Debit..."));
+    CreditAmountText[k]->setToolTip(QStringLiteral("Amount to Credit..."));
+}
