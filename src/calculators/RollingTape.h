@@ -4,7 +4,7 @@
 // (V, the line in the top row, and its maximum M) and the edits that keys,
 // menus and layouts make.
 
-#include "platform/ExactDecimal.h"
+#include "core/ExactDecimal.h"
 
 #include <QChar>
 #include <QString>

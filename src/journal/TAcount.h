@@ -10,7 +10,7 @@
 // help mode with About (TAcountHelp.cpp) and opening and saving account
 // files (TAcountFiles.cpp).
 
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "journal/EntryLayout.h"
 #include "journal/EntryRowBoxes.h"
 #include "ledger/PeriodClose.h"

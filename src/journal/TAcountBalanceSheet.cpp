@@ -4,7 +4,7 @@
 #include "journal/TAcount.h"
 
 #include "core/Book.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"

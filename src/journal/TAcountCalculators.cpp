@@ -7,7 +7,7 @@
 #include "calculators/Depreciation.h"
 #include "calculators/PayRoll.h"
 #include "calculators/Rolling_Caculator.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"
 

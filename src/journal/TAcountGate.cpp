@@ -3,7 +3,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/Passit.h"
+#include "shell/Passit.h"
 #include "core/Tmain.h"
 #include "core/AdminGate.h"
 

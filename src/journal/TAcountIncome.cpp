@@ -4,7 +4,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/BusyDisplay.h"
+#include "shell/BusyDisplay.h"
 #include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 #include "statements/Income_Statement.h"

@@ -6,7 +6,7 @@
 
 #include "files/InvoiceEmail.h"
 #include "files/InvoicePrint.h"
-#include "core/BusyDisplay.h"
+#include "shell/BusyDisplay.h"
 #include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 

@@ -5,7 +5,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/ComboAutoComplete.h"
+#include "shell/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "core/Tmain.h"
 #include "core/EntryEdits.h"

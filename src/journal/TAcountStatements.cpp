@@ -4,9 +4,9 @@
 #include "journal/TAcount.h"
 
 #include "controls/CalanderForm.h"
-#include "core/BusyDisplay.h"
+#include "shell/BusyDisplay.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 #include "statements/Trial_Balance.h"

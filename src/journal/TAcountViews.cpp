@@ -6,7 +6,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"
 #include "views/GeneralJournal.h"

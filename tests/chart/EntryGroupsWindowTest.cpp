@@ -13,7 +13,7 @@
 #include "controls/New_Menu.h"
 #include "controls/User_Button.h"
 #include "core/NewBook.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Clipboard.h"
 #include "platform/SettingsStore.h"

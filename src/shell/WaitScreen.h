@@ -1,0 +1,87 @@
+#pragma once
+// The wait window of long operations over the journal: an activity word, a
+// bar that grows one step every ProgressStep lines and a percentage. It
+// appears only when the work still runs ShowDelayMs after it was asked for,
+// so short work never flashes one. From the moment it is asked for, the
+// program's other windows take no input and cannot be closed, so the book
+// cannot change under the operation; keys and clicks of that time wait for
+// the work to end, or go to the window once it shows.
+
+#include "shell/WaitScreenProgress.h"
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+class WaitScreen : public QDialog {
+    Q_OBJECT
+public:
+    // The one wait window, loaded on first use: the band is drawn, the bar
+    // and ProgressWidth start at 0, ProgressStep follows the open book's
+    // LastLine, and the pointer becomes the hourglass.
+    static WaitScreen* Instance();
+    static bool IsLoaded();
+    // Unloads the window (if loaded) and puts the default pointer back.
+    static void Unload();
+
+    // How long the work runs before the window appears.
+    static constexpr std::int64_t ShowDelayMs = 300;
+
+    // Asks for the window over its owner, centred on it: from now on every
+    // other window is blocked until it is unloaded, and the first step of
+    // the work ShowDelayMs or more after this call shows it, with the
+    // progress made so far.
+    void ShowFor(QWidget* owner);
+
+    // The milliseconds clock the delay is measured with (a steady clock);
+    // tests put their own. An empty function puts the steady clock back.
+    static void SetClock(std::function<std::int64_t()> nowMs);
+
+    QLabel* Label2 = nullptr;               // activity word
+    QFrame* shape1 = nullptr;               // trough
+    QFrame* Shape2 = nullptr;               // bar, inside the trough
+    std::array<QLabel*, 2> Label1{};        // the percentage and its shadow
+
+    // Puts ProgressWidth on the bar and the percentage labels.
+    void showProgress();
+
+    // Shows the asked-for window once the delay has passed; true when it shows.
+    bool showWhenDue();
+
+    // The unload event, run by the registry: takes the input that waited
+    // and puts the default pointer back.
+    void Form_Unload();
+
+    ~WaitScreen() override;
+
+protected:
+    void reject() override;                 // Escape does not close it
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowRegistry;
+    WaitScreen();
+    void Form_Load();
+    bool m_unloading = false;
+    bool m_asked = false;           // ShowFor was called
+    std::int64_t m_askedAt = 0;     // when, by the clock
+    QObject* m_closeGuard = nullptr; // refuses the window system's close requests meanwhile
+};
+
+// Advances the wait window's bar by one step and lets the window repaint.
+// Callers call it at every line whose index is a multiple of ProgressStep.
+void StepProgress();
+
+// Loads the wait window with an activity word, shows it over the owner and
+// unloads it when the scope ends, however the operation ends.
+class ScopedWaitScreen {
+public:
+    explicit ScopedWaitScreen(QWidget* owner, WaitActivity activity = WaitActivity::Processing);
+    ~ScopedWaitScreen();
+    ScopedWaitScreen(const ScopedWaitScreen&) = delete;
+    ScopedWaitScreen& operator=(const ScopedWaitScreen&) = delete;
+};
