@@ -3,7 +3,7 @@
 // progress callback runs at line 0 and then every ProgressStep lines, so the
 // window advances and repaints with the journal, not with the file's bytes.
 
-#include "shell/WaitScreenProgress.h"
+#include "core/WaitScreenProgress.h"
 #include "files/WholeFile.h"
 
 #include <algorithm>

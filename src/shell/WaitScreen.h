@@ -7,7 +7,7 @@
 // cannot change under the operation; keys and clicks of that time wait for
 // the work to end, or go to the window once it shows.
 
-#include "shell/WaitScreenProgress.h"
+#include "core/WaitScreenProgress.h"
 
 #include <QDialog>
 #include <array>

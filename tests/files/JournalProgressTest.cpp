@@ -2,7 +2,7 @@
 // encoded: one before line 0 and then every ProgressStep lines, as the
 // lines go by, however many bytes the file has.
 
-#include "shell/WaitScreenProgress.h"
+#include "core/WaitScreenProgress.h"
 #include "files/AccountFileLoad.h"
 #include "files/AccountFileReader.h"
 #include "files/AccountFileWriter.h"

@@ -1,9 +1,11 @@
-// Runs a little of the model and the engine in a program that links them
-// with Qt Core alone (see tests/CMakeLists.txt), and fails when a Qt GUI or
-// Qt Widgets library was loaded into it all the same.
+// Runs a little of the model, the engine and the file codecs in a program
+// that links them with Qt Core alone (see tests/CMakeLists.txt), and fails
+// when a Qt GUI or Qt Widgets library was loaded into it all the same.
 
 #include "core/Currency.h"
 #include "core/NewBook.h"
+#include "files/AccountFileReader.h"
+#include "files/AccountFileWriter.h"
 #include "ledger/TrialBalance.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -22,6 +24,12 @@ int main()
     const TrialBalance balance = ComputeTrialBalance(book, query);
     if (balance.ListedBalance.size() != std::size_t(balance.ListedCount) + 1) {
         std::puts("The trial balance of a new book lacks its total.");
+        ++faults;
+    }
+    const AccountFileWriteResult written = WriteAccountFile(book, QStringLiteral("Book"));
+    const AccountFileResult read = ReadAccountFile(written.bytes, Today);
+    if (!read.book || read.book->LastLine != book.LastLine) {
+        std::puts("A new book does not read back from its account file.");
         ++faults;
     }
     if ((Currency::fromInt(12) + Currency::fromRaw(3456)).toPlainText() != QStringLiteral("12.3456")) {
@@ -43,6 +51,6 @@ int main()
         }
     }
     if (faults == 0)
-        std::puts("The model and the engine run on Qt Core alone.");
+        std::puts("The model, the engine and the file codecs run on Qt Core alone.");
     return faults == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "shell/WaitScreenProgress.h"
+#include "core/WaitScreenProgress.h"
 
 #include "platform/StringTable.h"
 

@@ -1,4 +1,4 @@
-#include "shell/WaitScreenProgress.h"
+#include "core/WaitScreenProgress.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
