@@ -1,6 +1,6 @@
 #include "FirstPaintExit.h"
-#include "core/EmailDraft.h"
-#include "core/OpenWindows.h"
+#include "shell/EmailDraft.h"
+#include "shell/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
 #include "core/Tmain.h"

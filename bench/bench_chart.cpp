@@ -9,7 +9,7 @@
 
 #include "chart/ChartPrint.h"
 #include "chart/ConfigAccounts.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "ledger/ChartEditing.h"
 #include "ledger/DefaultChart.h"

@@ -8,7 +8,7 @@
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/LeadingNumber.h"
-#include "platform/ExactDecimal.h"
+#include "core/ExactDecimal.h"
 #include "platform/SystemLocale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

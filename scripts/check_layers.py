@@ -5,7 +5,8 @@ own or beside it, and each layer's library links exactly what its files need.
 Usage: check_layers.py SRC_FOLDER LINKS_FILE
 
 LINKS_FILE has a line "layer: linked layer ..." per library (written by
-src/CMakeLists.txt at configure time). A layer may include its own headers
+src/CMakeLists.txt at configure time); a folder built as two libraries has
+a line for each. A layer may include its own headers
 and those of every layer it links, directly or through another; every layer
 it links directly must be included by one of its files. Prints each fault
 and exits 1 when there is one.
@@ -16,18 +17,20 @@ import sys
 
 # The layer map, lowest first: a layer may include only layers of a lower
 # rank (layers of one rank stand beside each other and include none of
-# each other's headers). The ledger computes on the book alone, so it
-# reaches nothing but the core and the platform below it.
+# each other's headers). The core is the model without windows and the
+# shell the program-wide windows over it. The ledger computes on the book
+# alone, so it reaches nothing but the core and the platform below it.
 RANKS = {
     "platform": 0,
     "core": 1,
-    "controls": 2,
-    "files": 3,
-    "ledger": 4,
-    "reports": 5,
-    "chart": 6, "views": 6, "calculators": 6,
-    "statements": 7,
-    "journal": 8,
+    "shell": 2,
+    "controls": 3,
+    "files": 4,
+    "ledger": 5,
+    "reports": 6,
+    "chart": 7, "views": 7, "calculators": 7,
+    "statements": 8,
+    "journal": 9,
 }
 ONLY = {"ledger": {"core", "platform"}}
 
@@ -39,7 +42,7 @@ def read_links(path):
     for line in pathlib.Path(path).read_text().splitlines():
         if ":" in line:
             layer, linked = line.split(":", 1)
-            links[layer.strip()] = set(linked.split())
+            links.setdefault(layer.strip(), set()).update(linked.split())
     return links
 
 

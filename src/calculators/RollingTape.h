@@ -5,7 +5,7 @@
 // menus and layouts make.
 
 #include "core/AmountFormat.h"
-#include "platform/ExactDecimal.h"
+#include "core/ExactDecimal.h"
 
 #include <QChar>
 #include <QString>

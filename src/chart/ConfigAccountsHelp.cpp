@@ -5,8 +5,8 @@
 #include "chart/ConfigAccounts.h"
 
 #include "chart/ChartHelp.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
 
 #include <QAction>
 

@@ -11,7 +11,7 @@
 #include "controls/FieldKeys.h"
 #include "controls/User_Button.h"
 #include "core/EntryFieldNumbers.h"
-#include "core/HelpMode.h"
+#include "shell/HelpMode.h"
 #include "core/Tmain.h"
 #include "ledger/ChartText.h"
 #include "platform/StringTable.h"

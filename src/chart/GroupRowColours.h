@@ -3,7 +3,7 @@
 // colour for a debit line, pale pink for a credit line, the system's
 // inactive-border grey for the lines of the entry just copied.
 
-#include "ledger/GroupRowLayout.h"
+#include "chart/GroupRowLayout.h"
 
 #include <QColor>
 #include <QPalette>

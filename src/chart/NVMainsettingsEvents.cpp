@@ -7,11 +7,11 @@
 
 #include "chart/SettingsChoices.h"
 #include "controls/EventHook.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
-#include "core/MainWindowLink.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
-#include "core/WindowOps.h"
+#include "shell/WindowOps.h"
 #include "platform/Messages.h"
 
 #include <QAbstractItemView>

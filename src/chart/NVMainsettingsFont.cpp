@@ -6,7 +6,7 @@
 #include "chart/NVMainsettings.h"
 
 #include "chart/BookScripts.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 
 #include <QComboBox>

@@ -10,11 +10,11 @@
 #include "controls/FieldKeys.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/ComboAutoComplete.h"
+#include "shell/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
 #include "core/Tmain.h"
-#include "ledger/GroupRowLayout.h"
+#include "chart/GroupRowLayout.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 

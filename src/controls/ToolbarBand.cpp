@@ -1,6 +1,6 @@
 #include "controls/ToolbarBand.h"
 
-#include "core/BandGradient.h"
+#include "shell/BandGradient.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,5 @@
 #include "core/FileErrors.h"
 
-#include "core/HelpMode.h"
-#include "platform/Messages.h"
-#include "platform/Pointer.h"
 #include "platform/StringTable.h"
 
 QString FileErrorMessage(int errNumber)
@@ -20,10 +17,4 @@ QString FileErrorMessage(int errNumber)
         return QStringLiteral("Opening / File Data Mismatch Error ") + QString::number(errNumber)
             + QStringLiteral(" Please Contact Varnock Support");
     }
-}
-
-void ShowFileError(int errNumber)
-{
-    ClearBusyScreenPointer();
-    MsgBox(FileErrorMessage(errNumber), MsgBoxStyle::OKOnly, AppTitle());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one message box that reports a failed file operation.
+// The classic error numbers of failed file operations and the text that
+// reports each (shown by shell/FileErrorBox.h).
 
 #include <QString>
 
@@ -22,7 +23,3 @@ enum FileErrorNumber : int {
 
 // The message ShowFileError shows for the number.
 QString FileErrorMessage(int errNumber);
-
-// Restores the default screen pointer and shows the message with an OK
-// button and the application's title.
-void ShowFileError(int errNumber);

@@ -1,6 +1,6 @@
 #include "files/InvoiceEmail.h"
 
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/Lookups.h"
 #include "core/MarkupEscapes.h"
 #include "files/InvoiceContent.h"

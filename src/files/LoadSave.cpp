@@ -1,7 +1,7 @@
 #include "files/LoadSave.h"
 
-#include "core/BandBackground.h"
-#include "core/OpenWindows.h"
+#include "shell/BandBackground.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #include "files/Printformer.h"
 
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/PrintformerPictures.h"
 #include "files/PrintformerRules.h"

@@ -1,6 +1,6 @@
 #include "files/StatementExport.h"
 
-#include "core/FileErrors.h"
+#include "shell/FileErrorBox.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"

@@ -5,7 +5,7 @@
 
 #include "journal/EntryEditor.h"
 
-#include "core/ComboAutoComplete.h"
+#include "shell/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "core/BookSession.h"
 #include "journal/BookEdit.h"

@@ -6,8 +6,8 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
-#include "core/BusyDisplay.h"
-#include "core/WindowList.h"
+#include "shell/BusyDisplay.h"
+#include "shell/WindowList.h"
 
 #include <QPixmapCache>
 #include <QString>

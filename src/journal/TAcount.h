@@ -10,7 +10,7 @@
 // go-to box and searches (TAcountGoTo.cpp), help mode with About
 // (TAcountHelp.cpp) and opening and saving account files (TAcountFiles.cpp).
 
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "journal/MainActions.h"
 #include "ledger/PeriodClose.h"
 

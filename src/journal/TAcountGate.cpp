@@ -3,7 +3,7 @@
 
 #include "journal/TAcount.h"
 
-#include "core/Passit.h"
+#include "shell/Passit.h"
 #include "core/BookSession.h"
 #include "core/AdminGate.h"
 

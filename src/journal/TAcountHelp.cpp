@@ -6,8 +6,8 @@
 #include "journal/TAcount.h"
 
 #include "controls/KelVerticalScroll.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
 #include "journal/AboutPage.h"
 #include "controls/EventHook.h"
 #include "journal/HelpTopics.h"

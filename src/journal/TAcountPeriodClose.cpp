@@ -10,11 +10,11 @@
 #include "journal/TAcount.h"
 
 #include "controls/KelVerticalScroll.h"
-#include "core/BusyDisplay.h"
+#include "shell/BusyDisplay.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/EntryRules.h"
 #include "core/FileErrors.h"
-#include "core/HelpMode.h"
+#include "shell/HelpMode.h"
 #include "core/BookSession.h"
 #include "files/LoadSave.h"
 #include "journal/EntryEditor.h"

@@ -6,7 +6,7 @@
 #include "journal/TAcount.h"
 
 #include "controls/ButtonUd.h"
-#include "core/BandGradient.h"
+#include "shell/BandGradient.h"
 #include "core/BookSession.h"
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"

@@ -9,7 +9,7 @@
 //   RTF columns         RtfNameColumn, RtfAmountColumn (reports/StatementRtf.h)
 //   HTML                HtmlAsciiEscape (core/MarkupEscapes.h) and HtmlCell
 // The e-mail body and the print file name have their rules where every
-// draft and every print passes: core/EmailDraft.h, files/PrintformerProtocol.h.
+// draft and every print passes: shell/EmailDraft.h, files/PrintformerProtocol.h.
 
 #include <QString>
 #include <QStringView>

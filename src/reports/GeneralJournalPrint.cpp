@@ -3,7 +3,7 @@
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
 #include "ledger/FolioIndex.h"
-#include "ledger/JournalPage.h"
+#include "reports/JournalPage.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"

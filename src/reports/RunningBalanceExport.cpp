@@ -1,7 +1,7 @@
 #include "reports/RunningBalanceExport.h"
 
 #include "core/DateValue.h"
-#include "core/FileErrors.h"
+#include "shell/FileErrorBox.h"
 #include "core/Lookups.h"
 #include "files/CheckedSaveFile.h"
 #include "files/ExcelFile.h"

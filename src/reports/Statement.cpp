@@ -1,7 +1,7 @@
 #include "reports/Statement.h"
 
 #include "core/DateStyle.h"
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/Lookups.h"
 #include "core/MarkupEscapes.h"
 #include "files/InvoiceContent.h"

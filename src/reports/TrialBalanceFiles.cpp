@@ -1,6 +1,6 @@
 #include "reports/TrialBalanceFiles.h"
 
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "files/StatementExport.h"
 #include "reports/TrialBalanceCopy.h"
 #include "reports/TrialBalancePage.h"

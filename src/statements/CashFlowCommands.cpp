@@ -5,7 +5,7 @@
 #include "statements/CashFlow.h"
 
 #include "controls/RealhScroll.h"
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/Tmain.h"
 #include "files/StatementExport.h"
 #include "files/PrintformerProtocol.h"

@@ -5,7 +5,7 @@
 #include "statements/Income_Statement.h"
 
 #include "core/Book.h"
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/FileErrors.h"
 #include "core/Tmain.h"
 #include "files/PrintformerProtocol.h"

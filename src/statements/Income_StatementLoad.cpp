@@ -9,7 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/KeyCodes.h"
 #include "platform/StringTable.h"

@@ -12,7 +12,7 @@
 #include "core/Book.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "core/WaitScreen.h"
+#include "shell/WaitScreen.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "statements/StatementGuard.h"

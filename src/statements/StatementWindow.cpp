@@ -8,7 +8,7 @@
 #include "controls/WindowTint.h"
 #include "core/AmountFormat.h"
 #include "core/Lookups.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"

@@ -8,7 +8,7 @@
 #include "core/AmountFormat.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
-#include "core/WaitScreen.h"
+#include "shell/WaitScreen.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 #include "reports/TrialBalanceFiles.h"

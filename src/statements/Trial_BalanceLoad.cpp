@@ -8,7 +8,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/StringTable.h"
 #include "statements/StatementGuard.h"

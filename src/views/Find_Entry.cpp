@@ -2,9 +2,9 @@
 
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "platform/StringTable.h"
 #include "views/GeneralJournal.h"
 

@@ -4,9 +4,9 @@
 // page of them from the scroll position, opens an entry in the main window
 // on a click and shows its number on hovering; it prints and exports its
 // list. The list comes from the headless selection (ledger/JournalSelection.h)
-// and the page from ledger/JournalPage.h.
+// and the page from reports/JournalPage.h.
 
-#include "ledger/JournalPage.h"
+#include "reports/JournalPage.h"
 #include "ledger/JournalSelection.h"
 #include "views/LedgerSelectorBar.h"
 #include "views/LedgerViewParts.h"

@@ -6,7 +6,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/Pictures.h"
-#include "core/ComboAutoComplete.h"
+#include "shell/ComboAutoComplete.h"
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"

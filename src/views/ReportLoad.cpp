@@ -11,7 +11,7 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"

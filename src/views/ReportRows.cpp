@@ -7,7 +7,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/EntryRules.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "ledger/LedgerAmounts.h"
 #include "views/RowLabel.h"

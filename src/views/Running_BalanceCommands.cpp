@@ -6,7 +6,7 @@
 
 #include "core/DateStyle.h"
 #include "core/DateValue.h"
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"

@@ -10,7 +10,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"

@@ -1,9 +1,9 @@
 #include "ChartEditorFixture.h"
 
-#include "core/HC.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
 #include "core/NewBook.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"

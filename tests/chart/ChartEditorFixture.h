@@ -4,7 +4,7 @@
 
 #include "chart/ConfigAccounts.h"
 #include "core/Book.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -4,9 +4,9 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/ChartSurface.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
-#include "core/OpenWindows.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"

@@ -15,7 +15,7 @@
 #include "controls/User_Button.h"
 #include "core/AmountFormat.h"
 #include "core/NewBook.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "core/EntryClipboardText.h"
 #include "platform/Clipboard.h"

@@ -1,6 +1,6 @@
 #include "InvoiceBooks.h"
-#include "core/EmailDraft.h"
-#include "core/EmailDraftSessions.h"
+#include "shell/EmailDraft.h"
+#include "shell/EmailDraftSessions.h"
 #include "files/InvoiceEmail.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"

@@ -1,5 +1,5 @@
 // The file dialog's banded background.
-#include "core/BandBackground.h"
+#include "shell/BandBackground.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "platform/WindowsColour.h"

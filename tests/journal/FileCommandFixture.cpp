@@ -1,8 +1,8 @@
 #include "FileCommandFixture.h"
 
 #include "support/JournalBuilder.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
 #include "core/NewBook.h"
 #include "core/Tmain.h"
 #include "files/AccountFileWriter.h"

@@ -5,9 +5,9 @@
 
 #include "MainWindowFixture.h"
 
-#include "core/HC.h"
-#include "core/HelpMode.h"
-#include "core/Passit.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
+#include "shell/Passit.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "support/PasswordPrompt.h"

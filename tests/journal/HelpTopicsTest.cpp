@@ -1,4 +1,4 @@
-#include "core/HCText.h"
+#include "shell/HCText.h"
 #include "journal/AboutPage.h"
 #include "journal/HelpTopics.h"
 #include "support/TestSupport.h"

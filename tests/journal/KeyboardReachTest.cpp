@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "chart/RecurringEntries.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "support/JournalBuilder.h"
 #include "support/MenuKeys.h"
 

@@ -1,6 +1,6 @@
 #include "controls/KelVerticalScroll.h"
-#include "core/HelpMode.h"
-#include "core/OpenWindows.h"
+#include "shell/HelpMode.h"
+#include "shell/OpenWindows.h"
 #include "journal/Openers.h"
 #include "platform/Pointer.h"
 #include "support/TestSupport.h"

@@ -6,9 +6,9 @@
 #include "calculators/PayRoll.h"
 #include "calculators/Rolling_Caculator.h"
 #include "controls/ImageControl.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
-#include "core/OpenWindows.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
+#include "shell/OpenWindows.h"
 #include "journal/MainWindowFixture.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "chart/ConfigAccounts.h"
 #include "chart/MoveAccounts.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 #include "support/JournalBuilder.h"

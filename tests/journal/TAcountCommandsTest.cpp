@@ -8,7 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/Passit.h"
+#include "shell/Passit.h"
 #include "core/Tmain.h"
 #include "controls/EtchedFrame.h"
 #include "controls/ImageControl.h"

@@ -2,11 +2,11 @@
 
 #include "support/JournalBuilder.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
 #include "core/Tmain.h"
 #include "platform/Pointer.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "views/Find_Entry.h"
 #include "views/GeneralJournal.h"
 

@@ -7,7 +7,7 @@
 #include "chart/Group_Entries.h"
 #include "chart/RecurringEntries.h"
 #include "controls/New_Menu.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "files/AccountFileReader.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"

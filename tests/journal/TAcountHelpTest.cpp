@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include "controls/KelVerticalScroll.h"
-#include "core/HC.h"
-#include "core/HCText.h"
-#include "core/HelpMode.h"
+#include "shell/HC.h"
+#include "shell/HCText.h"
+#include "shell/HelpMode.h"
 #include "journal/AboutPage.h"
 #include "controls/ImageControl.h"
 #include "controls/ToolbarBand.h"

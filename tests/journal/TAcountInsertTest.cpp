@@ -8,7 +8,7 @@
 #include "core/FileErrors.h"
 #include "core/NewBook.h"
 #include "core/Lookups.h"
-#include "core/WaitScreen.h"
+#include "shell/WaitScreen.h"
 #include "files/AccountFileWriter.h"
 #include "files/CsvAccountFile.h"
 #include "controls/ImageControl.h"

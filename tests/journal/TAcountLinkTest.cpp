@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "support/JournalBuilder.h"

@@ -7,7 +7,7 @@
 
 #include "chart/ConfigAccounts.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
 #include "platform/Messages.h"

@@ -8,7 +8,7 @@
 #include "chart/NVMainsettings.h"
 #include "controls/CalanderForm.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
 #include "support/PasswordPrompt.h"

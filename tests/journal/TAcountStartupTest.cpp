@@ -3,7 +3,7 @@
 #include "support/JournalBuilder.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/BandGradient.h"
+#include "shell/BandGradient.h"
 #include "core/DateStyle.h"
 #include "core/FileErrors.h"
 #include "core/Tmain.h"

@@ -2,9 +2,9 @@
 
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/HC.h"
-#include "core/HelpMode.h"
-#include "core/OpenWindows.h"
+#include "shell/HC.h"
+#include "shell/HelpMode.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/WindowsColour.h"
 #include "support/JournalBuilder.h"

@@ -1,12 +1,11 @@
 // The entry groups without widgets: Include into the journal, the editor's
-// working state and edits, the row layout, and Copy / Paste of an entry.
+// working state and edits, and Copy / Paste of an entry.
 
 #include "core/Book.h"
 #include "core/NewBook.h"
 #include "ledger/GroupClipboard.h"
 #include "ledger/GroupEditModel.h"
 #include "ledger/GroupInclude.h"
-#include "ledger/GroupRowLayout.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -242,49 +241,6 @@ TEST(GroupEditModel, PastedLinesAppendAndShowFirst)
     EXPECT_EQ(m.GroupEntryStart, 2);
     EXPECT_EQ(m.GroupEntryEnd, 5);
     EXPECT_EQ(m.GroupTopLine, 2);
-}
-
-TEST(GroupRowLayout, ANewBooksGroupAndAScrollByOneLine)
-{
-    constexpr int H = 315;
-    const std::vector<EntryLine> fresh = GroupTemplate();
-    const std::vector<GroupRowPlace> rows = LayoutGroupRows(fresh, 0, H);
-    ASSERT_EQ(rows.size(), std::size_t(GroupEditorRows));
-    EXPECT_TRUE(rows[0].shown && rows[0].sideLabel && !rows[0].credit);
-    EXPECT_EQ(rows[0].labelLeft, -4);
-    EXPECT_EQ(rows[0].boxLeft, 765);
-    EXPECT_EQ(rows[0].boxTop, -20 + H);
-    EXPECT_EQ(rows[0].labelTop, -20 + H + 2);
-    EXPECT_EQ(rows[0].colour, GroupRowColour::Debit);
-    EXPECT_FALSE(rows[0].note);
-    EXPECT_TRUE(rows[1].shown && rows[1].sideLabel && rows[1].credit);
-    EXPECT_EQ(rows[1].labelLeft, 31);
-    EXPECT_EQ(rows[1].boxLeft, 798);
-    EXPECT_EQ(rows[1].boxTop, -20 + 2 * H);
-    EXPECT_EQ(rows[1].colour, GroupRowColour::Credit);
-    EXPECT_TRUE(rows[1].note);
-    EXPECT_EQ(rows[1].noteTop, -20 + 3 * H);
-    EXPECT_EQ(rows[1].noteLabelTop, -20 + 3 * H + 2);
-    EXPECT_EQ(rows[1].noteText, QString());
-    EXPECT_FALSE(rows[2].shown);
-
-    // Two entries of a debit, two credits; scrolled by one line, the first
-    // row shows the first credit line without its side label beginning a side.
-    std::vector<EntryLine> lines = {Line(DebitLine, 1, 1), Line(CreditLine, 2, 1), Line(CreditLine, 3, 1, "A"),
-                                    Line(DebitLine, 4, 1), Line(CreditLine, 5, 1, "B")};
-    const std::vector<GroupRowPlace> top = LayoutGroupRows(lines, 0, H, 0, 2);
-    EXPECT_EQ(top[3].boxTop, -20 + 5 * H + 15);
-    EXPECT_EQ(top[2].colour, GroupRowColour::Copied);
-    EXPECT_EQ(top[3].colour, GroupRowColour::Debit);
-    EXPECT_TRUE(top[3].sideLabel);
-    EXPECT_FALSE(top[2].sideLabel);
-    const std::vector<GroupRowPlace> scrolled = LayoutGroupRows(lines, 1, H);
-    EXPECT_EQ(scrolled[0].line, 1);
-    EXPECT_TRUE(scrolled[0].sideLabel);
-    EXPECT_FALSE(scrolled[1].sideLabel);
-    EXPECT_EQ(scrolled[1].noteText, QStringLiteral("A"));
-    EXPECT_EQ(scrolled[2].boxTop, -20 + 4 * H + 15);
-    EXPECT_FALSE(scrolled[4].shown);
 }
 
 TEST(GroupClipboard, CopyOfANewBooksGroupIsExact)

@@ -8,7 +8,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/Printformer.h"
 #include "support/XlrdReadBack.h"

@@ -5,7 +5,7 @@
 #include "CashFlowFixtures.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/RealhScroll.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"

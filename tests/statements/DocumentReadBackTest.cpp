@@ -5,7 +5,7 @@
 // evaluates, and every document of one hostile book carrying every value.
 
 #include "core/Book.h"
-#include "core/EmailDraft.h"
+#include "shell/EmailDraft.h"
 #include "core/MarkupEscapes.h"
 #include "ledger/ChartText.h"
 #include "ledger/RunningBalanceLedger.h"

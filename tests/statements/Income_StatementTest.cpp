@@ -7,7 +7,7 @@
 #include "support/XlrdReadBack.h"
 #include "controls/CalanderForm.h"
 #include "core/DateStyle.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"

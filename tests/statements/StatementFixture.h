@@ -5,10 +5,10 @@
 // unloaded. A fixture releases its own windows before TearDown runs.
 
 #include "core/Book.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/SharedState.h"
 #include "core/Tmain.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 

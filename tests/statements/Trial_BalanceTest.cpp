@@ -6,7 +6,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"

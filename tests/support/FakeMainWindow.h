@@ -2,7 +2,7 @@
 // The main window as the later windows see it through their link: it records
 // the journal lines it was asked to show and does nothing else.
 
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 
 #include <QImage>
 #include <QRect>

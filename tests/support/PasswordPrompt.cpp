@@ -1,6 +1,6 @@
 #include "support/PasswordPrompt.h"
 
-#include "core/Passit.h"
+#include "shell/Passit.h"
 #include "core/Tmain.h"
 #include "platform/Messages.h"
 

@@ -1,6 +1,6 @@
 // Shared main of the test binaries: a QApplication (offscreen under CTest)
 // exists for every test, so widgets, fonts and the clipboard work headless.
-#include "core/OpenWindows.h"
+#include "shell/OpenWindows.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"

@@ -4,8 +4,8 @@
 // the stand-in main window registered, and the window under test made by
 // make() and destroyed after each test.
 
-#include "core/MainWindowLink.h"
-#include "core/OpenWindows.h"
+#include "shell/MainWindowLink.h"
+#include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"

@@ -2,7 +2,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
-#include "core/MainWindowLink.h"
+#include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "files/Printformer.h"
 #include "platform/Instance.h"

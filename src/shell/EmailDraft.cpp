@@ -1,0 +1,325 @@
+#include "shell/EmailDraft.h"
+#include "shell/EmailDraftSessions.h"
+#include "shell/MainWindowLink.h"
+
+#include "shell/FileErrorBox.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QWidget>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+// Encoded words (RFC 2047): UTF-8 in the Q encoding, on header lines of at
+// most 76 characters.
+const QByteArray WordStart = QByteArrayLiteral("=?UTF-8?Q?");
+const QByteArray WordEnd = QByteArrayLiteral("?=");
+constexpr qsizetype MostEncodedLineLength = 76;
+
+// Whether header text must go as encoded words: it holds a character
+// beyond printable ASCII (a tab aside), or "=?", which a mail reader would
+// take for the start of one.
+bool needsEncodedWords(const QString& text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || (c.unicode() >= 0x20 && c.unicode() < 0x7F);
+    });
+    return !plain || text.contains(QLatin1String("=?"));
+}
+
+// One character in the Q encoding: letters, digits and ! * + - / as they
+// are, the blank as "_", every other byte of its UTF-8 as "=XX".
+QByteArray qEncoded(char32_t character)
+{
+    QByteArray out;
+    for (const char byte : QString::fromUcs4(&character, 1).toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == ' ')
+            out += '_';
+        else if ((c < 0x80 && std::isalnum(c)) || std::strchr("!*+-/", c) != nullptr)
+            out += char(c);
+        else
+            out += '=' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+    }
+    return out;
+}
+
+// "Field: value", the value as encoded words where it needs them.
+QByteArray headerLine(const char* field, const QString& value)
+{
+    const QByteArray head = QByteArray(field) + ": ";
+    if (!needsEncodedWords(value))
+        return head + CodePage::encode(value);
+    QByteArray out;
+    QByteArray line = head;
+    QByteArray word;
+    for (const char32_t character : value.toUcs4()) {
+        const QByteArray piece = qEncoded(character);
+        const qsizetype room = MostEncodedLineLength - line.size() - WordStart.size() - WordEnd.size();
+        if (!word.isEmpty() && word.size() + piece.size() > room) {
+            out += line + WordStart + word + WordEnd + LineEnd;
+            line = " "; // a folded line goes on the header
+            word.clear();
+        }
+        word += piece;
+    }
+    return out + line + WordStart + word + WordEnd;
+}
+
+// An open folder, closed when it goes.
+class FolderHandle {
+public:
+    explicit FolderHandle(int fd) : m_fd(fd) {}
+    ~FolderHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderHandle(FolderHandle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    int fd() const { return m_fd; }
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// The private draft folder, opened without following a link, and only when
+// it is the user's own; a mode that lets others in is closed to them. With
+// `make`, a folder that is not there is made first.
+FolderHandle openPrivateFolder(bool make)
+{
+    const QByteArray path = QFile::encodeName(PrivateDraftFolder());
+    if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return FolderHandle(-1);
+    FolderHandle folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!folder.ok() || ::fstat(folder.fd(), &status) != 0 || status.st_uid != ::geteuid()
+        || ((status.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0))
+        return FolderHandle(-1);
+    return folder;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, data, std::size_t(left));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        data += done;
+        left -= done;
+    }
+    return true;
+}
+
+// The value of an environment variable whose name matches in any letter case.
+QString environmentValue(const QString& name)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.value(name).isEmpty())
+        return environment.value(name);
+    for (const QString& key : environment.keys()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0 && !environment.value(key).isEmpty())
+            return environment.value(key);
+    }
+    return {};
+}
+
+// The body as ASCII: NULs dropped, other characters beyond ASCII as "&#n;".
+QByteArray asciiBody(const QString& htmlBody)
+{
+    QByteArray bytes;
+    bytes.reserve(htmlBody.size());
+    for (const char32_t c : htmlBody.toUcs4()) {
+        if (c == 0)
+            continue;
+        if (c < 0x80)
+            bytes.append(char(c));
+        else
+            bytes.append("&#" + QByteArray::number(uint(c)) + ';');
+    }
+    return bytes;
+}
+
+// Whether a line of the body (between CR LFs) passes the 998 octets a
+// line of a message may hold.
+bool HasOverlongLine(const QByteArray& body)
+{
+    qsizetype start = 0;
+    while (start <= body.size()) {
+        qsizetype end = body.indexOf("\r\n", start);
+        if (end < 0)
+            end = body.size();
+        if (end - start > MaxBodyLineOctets)
+            return true;
+        start = end + 2;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray QuotedPrintable(const QByteArray& body)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(body.size() + body.size() / 16);
+    int lineLength = 0;
+    // A soft line break before a piece that would pass 76 characters with it.
+    const auto put = [&](const char* piece, int length) {
+        if (lineLength + length > 75) {
+            out += "=\r\n";
+            lineLength = 0;
+        }
+        out.append(piece, length);
+        lineLength += length;
+    };
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const auto c = static_cast<unsigned char>(body.at(i));
+        const bool lineBreak = c == '\r' && i + 1 < body.size() && body.at(i + 1) == '\n';
+        if (lineBreak) {
+            out += "\r\n";
+            lineLength = 0;
+            ++i;
+            continue;
+        }
+        const bool blank = c == ' ' || c == '\t';
+        const bool atLineEnd =
+            i + 1 == body.size() || (body.at(i + 1) == '\r' && i + 2 < body.size() && body.at(i + 2) == '\n');
+        if ((c >= 33 && c <= 126 && c != '=') || (blank && !atLineEnd)) {
+            const char plain = char(c);
+            put(&plain, 1);
+        } else {
+            const char encoded[3] = {'=', hex[c >> 4], hex[c & 15]};
+            put(encoded, 3);
+        }
+    }
+    return out;
+}
+
+QString HeaderText(const QString& text)
+{
+    QString clean = text;
+    clean.remove(QLatin1Char('\r'));
+    clean.remove(QLatin1Char('\n'));
+    clean.remove(QChar(0));
+    return clean;
+}
+
+QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, const QString& producedBy)
+{
+    const QByteArray header[] = {
+        "Reply-To: ",
+        "To: ",
+        "From: ",
+        headerLine("Subject", HeaderText(subject)),
+        "Date: ",
+        "X-Mailer: ",
+        "MIME-Version: 1.0",
+        "X-Unsent: 1",
+        headerLine("X-MimeOLE", QStringLiteral("Produced By ") + HeaderText(producedBy)),
+        "Content-Type: text/html",
+    };
+    QByteArray content;
+    for (const QByteArray& line : header)
+        content += line + LineEnd;
+    // A page is mostly one long line: past what a line of a message may
+    // hold, the body goes quoted-printable, which folds it without changing
+    // a character of it.
+    QByteArray body = asciiBody(htmlBody);
+    if (HasOverlongLine(body)) {
+        content += "Content-Transfer-Encoding: quoted-printable" + LineEnd;
+        body = QuotedPrintable(body);
+    }
+    content += LineEnd + body + LineEnd;
+    return content;
+}
+
+QString EmailDraftFolder()
+{
+    for (const char* name : {"TMP", "TEMP"}) {
+        const QString value = environmentValue(QString::fromLatin1(name));
+        if (!value.isEmpty())
+            return value;
+    }
+    return QDir::tempPath();
+}
+
+QString PrivateDraftFolder()
+{
+    return QDir(EmailDraftFolder()).filePath(QStringLiteral("norvale-drafts-%1").arg(::geteuid()));
+}
+
+QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject,
+                        const QString& producedBy)
+{
+    if (!QFileInfo(EmailDraftFolder()).isDir()) {
+        ShowFileError(ErrDeviceUnavailable);
+        return {};
+    }
+    const FolderHandle privateFolder = openPrivateFolder(true);
+    const FolderHandle folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
+    if (!folder.ok()) {
+        ShowFileError(ErrPathFileAccess);
+        return {};
+    }
+    const QByteArray content = EmailDraftContent(subject, htmlBody, producedBy);
+    for (int n = 0; n < MaxDraftAttempts; ++n) {
+        const QString name = prefix + QString::number(n) + QStringLiteral(".eml");
+        const QByteArray fileName = QFile::encodeName(name);
+        // Made anew: a name already taken, by a draft or anything else, is passed over.
+        const int fd = ::openat(folder.fd(), fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            ShowFileError(ErrPathFileAccess);
+            return {};
+        }
+        const bool written = writeAll(fd, content);
+        if (::close(fd) != 0 || !written) {
+            ::unlinkat(folder.fd(), fileName.constData(), 0);
+            ShowFileError(ErrDiskFull);
+            return {};
+        }
+        const QString path = QDir(SessionDraftFolder()).filePath(name);
+        ShellOpen(path);
+        return path;
+    }
+    ShowFileError(ErrPermissionDenied);
+    return {};
+}
+
+void RemoveOldEmailDrafts()
+{
+    const FolderHandle folder = openPrivateFolder(false);
+    if (folder.ok())
+        RemoveEndedSessionDrafts(folder.fd());
+}
+
+QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject)
+{
+    return WriteEmailDraft(prefix, htmlBody, subject, MainWindowCaption());
+}

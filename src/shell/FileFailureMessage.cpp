@@ -1,0 +1,13 @@
+#include "shell/FileFailureMessage.h"
+
+#include "shell/FileErrorBox.h"
+#include "platform/Messages.h"
+
+void ReportFileFailure(int errorNumber, const QString& refusal, const QString& fileName, bool refusalStandsAlone)
+{
+    if (errorNumber != 0)
+        ShowFileError(errorNumber);
+    else
+        MsgBox(refusalStandsAlone ? refusal : fileName + QStringLiteral("\r\n\r\n") + refusal,
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}
