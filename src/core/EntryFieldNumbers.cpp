@@ -139,11 +139,6 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
     return {AmountReading::Amount, *value};
 }
 
-Currency ReadClipboardNumber(const QString& text, QChar decimalChar)
-{
-    return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {decimalChar})));
-}
-
 NumberChars CurrentNumberChars()
 {
     const SharedState& shared = Shared();

@@ -46,11 +46,6 @@ struct AmountReading {
 };
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
 
-// A number field of the entry clipboard text: its leading number, with "."
-// or the system's decimal character as the decimal point; 0 when there is
-// none or it is out of range.
-Currency ReadClipboardNumber(const QString& text, QChar decimalChar);
-
 // The characters in force (DecimalSep and ThousandSep of the shared state).
 NumberChars CurrentNumberChars();
 // How the rows write numbers with the book's folio-dash setting in force.
