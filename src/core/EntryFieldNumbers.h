@@ -7,6 +7,7 @@
 #include "core/AmountFormat.h"
 #include "core/CurrencyDigits.h"
 #include "core/EntryRules.h"
+#include "platform/DigitGrouping.h"
 
 #include <QChar>
 #include <QString>
@@ -29,11 +30,6 @@ Currency ReadFolioText(const QString& text, QChar decimalChar);
 // elsewhere ("1234.56" where "." groups), a second decimal character, a
 // letter, an empty text. Nothing then.
 std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars);
-
-// Whether a character stands for the system's grouping character: the
-// character itself, any space where it is a space, either apostrophe where
-// it is one.
-bool IsGroupingMark(QChar c, QChar groupChar);
 
 // An amount box's text by the one reading above; an empty box is 0. Text
 // that is not an amount, or beyond the currency range, cannot be read: the
