@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const EntryLine& line : pasted.lines)
             FuzzCheck(!line.LineNote.toString().contains(QLatin1Char('\n')), "a note pasted is on one line");
         static const Book book = FuzzSampleBook();
-        const QString copied = WriteEntryClipboardText(book, pasted.lines, decimal, QStringLiteral("~~"));
+        const QString copied = WriteEntryClipboardText(book, pasted.lines, QStringLiteral("~~"));
         const PastedEntry again = ReadEntryClipboardText(copied, decimal);
         FuzzCheck(again.problem == PastedEntry::None, "an entry copied reads back");
         FuzzCheck(again.lines.size() == pasted.lines.size(), "with all its lines");

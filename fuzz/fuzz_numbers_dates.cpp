@@ -6,6 +6,7 @@
 
 #include "calculators/RollingTape.h"
 #include "core/DateStyle.h"
+#include "core/EntryClipboardText.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/LeadingNumber.h"
 #include "core/ExactDecimal.h"
@@ -21,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const AmountReading amount = ReadAmountText(text, decimal, group);
         if (amount.kind == AmountReading::Amount)
             FuzzCheck(!(amount.value < Currency()), "an amount read is not negative");
-        (void)ReadClipboardNumber(text, decimal);
+        (void)ReadEntryClipboardNumber(text, decimal);
         if (const auto value = ParseExactDecimal(text, decimal))
             FuzzCheck(ParseExactDecimal(value->toPlainString(decimal), decimal) == value, "a decimal reads back");
-        (void)IsNumberBeyondRange(text, decimal);
+        (void)ReadRollAmount(text, {decimal, group});
     }
     (void)LeadingNumber(text, NumberReading::Plain);
     (void)LeadingNumber(text, NumberReading::Wide);
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const SystemLocale systems[] = {SystemLocale{}, SystemLocale::current()};
     for (const SystemLocale& locale : systems) {
+        (void)locale.parseNumber(text);
         for (int style = 0; style <= 8; ++style) {
             const DateValue date = ParseEntryDate(text, style, locale);
             if (date == 0)

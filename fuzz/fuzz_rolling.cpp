@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tape.DecimalPlaces = places[(data[0] >> 1) % 6];
     ClearTape(tape, 3);
     const PasteOutcome outcome = PasteIntoTape(tape, text, 3, separators);
-    if (outcome.kind == PasteOutcome::Kind::TooLarge)
+    if (outcome.kind == PasteOutcome::Kind::TooLarge || outcome.kind == PasteOutcome::Kind::NotAmount
+        || outcome.kind == PasteOutcome::Kind::UnreadableEntry)
         FuzzCheck(tape.U() == 3 && tape.M == 0, "a refused paste leaves the tape");
     FuzzCheck(tape.RollValues.size() == tape.LineOps.size(), "values and operators stay parallel");
     FuzzCheck(tape.M <= PasteViewLimit + 1, "a paste stops at the limit");

@@ -92,12 +92,11 @@ int main(int argc, char** argv)
         std::int32_t last = first;
         while (last < sample.LastLine && sample.Lines[std::size_t(last)].LineNote.isEmpty())
             ++last;
-        for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
-            const QString entry = WriteEntryClipboardText(sample, {first, last}, decimal);
-            Seed("entry_paste", entry);
-            Seed("group_paste", WriteGroupClipboardText(sample, sample.Lines, {first, last}, decimal));
-            Seed("rolling", Prefixed(decimal == QLatin1Char(',') ? '\1' : '\4', entry.toUtf8()));
-        }
+        const QString entry = WriteEntryClipboardText(sample, {first, last});
+        Seed("entry_paste", entry);
+        Seed("group_paste", WriteGroupClipboardText(sample, sample.Lines, {first, last}));
+        for (const char separators : {'\1', '\4'}) // a "," and a "." system
+            Seed("rolling", Prefixed(separators, entry.toUtf8()));
         first = last + 1;
     }
     Seed("entry_paste", QStringLiteral("110\t\t\t5\tone\ntwo\r\n\t400\t\t5\tthree\rfour\r\nNV"));

@@ -1,5 +1,6 @@
 #include "calculators/RollingClipboard.h"
 
+#include "core/EntryClipboardText.h"
 #include "core/LeadingNumber.h"
 
 #include <QStringView>
@@ -10,30 +11,46 @@
 
 namespace {
 
-// A value read from a pasted line: the value, or a number beyond the range.
+// A value read from a pasted line: the value, a number beyond the range, or
+// digits that are no amount.
 struct PastedValue {
     ExactDecimal value;
     bool tooLarge = false;
     bool notAmount = false;
 };
 
-// The leading number of an entry copy's amount field, with "." or the
-// system decimal character as the decimal point, held exactly.
-PastedValue EntryAmount(QStringView field, QChar decimalSep)
+// An entry copy's amount field read as the main window reads the entry
+// clipboard (ReadEntryClipboardDigits: locale-free, or an older version's
+// lone decimal mark), held exactly; a field that cannot be read without
+// doubt is no amount.
+PastedValue EntryAmount(const QString& field, QChar decimalSep)
 {
-    QString text = field.toString();
-    text.replace(decimalSep, QLatin1Char('.'));
-    const LeadingDecimal number = ReadLeadingDecimal(text);
-    if (number.isZero())
+    const std::optional<LeadingDecimal> number = ReadEntryClipboardDigits(field, decimalSep);
+    if (!number)
+        return {{}, false, true};
+    if (number->isZero())
         return {};
-    QString digits = number.wholeDigits.isEmpty() ? QStringLiteral("0") : number.wholeDigits;
-    if (!number.fractionDigits.isEmpty())
-        digits += QLatin1Char('.') + number.fractionDigits;
-    if (number.negative)
+    QString digits = number->wholeDigits.isEmpty() ? QStringLiteral("0") : number->wholeDigits;
+    if (!number->fractionDigits.isEmpty())
+        digits += QLatin1Char('.') + number->fractionDigits;
+    if (number->negative)
         digits.prepend(QLatin1Char('-'));
     if (const auto value = ParseExactDecimal(digits, QLatin1Char('.')))
         return {*value};
     return {{}, true};
+}
+
+// An entry copy's row: the amount of its fourth field. The folio (the
+// first field of a debit row, the second of a credit row) is read too, so
+// that a row the main window would refuse is refused here as well.
+PastedValue EntryRowValue(QStringView line, QChar decimalSep)
+{
+    const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+    const auto field = [&fields](qsizetype i) { return i < fields.size() ? fields[i].toString() : QString(); };
+    const QString folio = field(0).isEmpty() ? field(1) : field(0);
+    if (!ReadEntryClipboardNumber(folio, decimalSep))
+        return {{}, false, true};
+    return EntryAmount(field(3), decimalSep);
 }
 
 // A plain line's value: its text up to the first tab, read as every
@@ -144,22 +161,14 @@ PasteOutcome PasteIntoTape(RollingTape& tape, const QString& clipboard, int last
             // A credit row's first field is empty.
             if (line->isEmpty() || line->front() == QLatin1Char('\t'))
                 op = QLatin1Char('-');
-            // The fourth field: after the third tab, up to the next one.
-            qsizetype start = 0;
-            for (int tabs = 0; tabs < 3 && start >= 0; ++tabs) {
-                start = line->indexOf(QLatin1Char('\t'), start);
-                if (start >= 0)
-                    ++start;
-            }
-            const QStringView field = start < 0 ? QStringView() : line->mid(start);
-            value = EntryAmount(field.left(field.indexOf(QLatin1Char('\t'))), separators.decimal);
+            value = EntryRowValue(*line, separators.decimal);
         } else {
             value = PlainValue(*line, separators);
         }
         if (value.tooLarge)
             return {PasteOutcome::Kind::TooLarge, i + 1};
         if (value.notAmount)
-            return {PasteOutcome::Kind::NotAmount, i + 1};
+            return {entryCopy ? PasteOutcome::Kind::UnreadableEntry : PasteOutcome::Kind::NotAmount, i + 1};
         pasted.LineOps[std::size_t(i)] = op;
         pasted.RollValues[std::size_t(i)] = RollValue::of(value.value);
     }

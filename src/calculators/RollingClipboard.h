@@ -14,10 +14,11 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep);
 
 // What a paste did: every line pasted, the paste cut at the tape's size
 // limit (`line` is the count of lines pasted), or the paste refused because
-// a line holds a value beyond the tape's range or digits that are no amount
-// (`line` is that line, from 1; the tape is then left as it was).
+// a line holds a value beyond the tape's range, digits that are no amount,
+// or (in an entry copy) a number that cannot be read without doubt (`line`
+// is that line, from 1; the tape is then left as it was).
 struct PasteOutcome {
-    enum class Kind { Pasted, Cut, TooLarge, NotAmount };
+    enum class Kind { Pasted, Cut, TooLarge, NotAmount, UnreadableEntry };
     Kind kind = Kind::Pasted;
     qsizetype line = 0;
 };
@@ -25,7 +26,8 @@ struct PasteOutcome {
 // Replaces the tape (cleared to lastRow first) by the clipboard text, split
 // into lines at CR LF, LF or CR. An entry copy (its last line "NV") gives
 // its debit amounts as additions and its credit amounts as subtractions,
-// read with "." or the system decimal character and held exactly. Other
+// read as the main window reads the entry clipboard and held exactly; an
+// amount that cannot be read without doubt refuses the paste. Other
 // text gives one added value per line, its text up to the first tab read
 // by ReadRollAmount; a line without a digit gives 0, a line with digits
 // that is no amount refuses the paste. The paste stops after the line whose

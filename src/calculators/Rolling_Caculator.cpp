@@ -4,6 +4,7 @@
 #include "calculators/Rolling_Caculator.h"
 
 #include "calculators/RollingClipboard.h"
+#include "core/EntryClipboardText.h"
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Clipboard.h"
@@ -309,6 +310,10 @@ void Rolling_Caculator::P_m_Click()
 {
     RollingTape pasted = m_tape;
     const PasteOutcome outcome = PasteIntoTape(pasted, Clipboard::text(), lastCreatedRow(), m_separators);
+    if (outcome.kind == PasteOutcome::Kind::UnreadableEntry) {
+        MsgBox(PasteProblemMessage(PastedEntry::UnreadableNumber), MsgBoxStyle::Exclamation);
+        return;
+    }
     if (outcome.kind == PasteOutcome::Kind::NotAmount) {
         MsgBox(QStringLiteral("Line %1 of the clipboard is not an amount. Nothing was pasted.").arg(outcome.line),
                MsgBoxStyle::Exclamation);

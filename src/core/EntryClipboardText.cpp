@@ -67,29 +67,45 @@ QByteArray NoteOnOneLine(QByteArrayView note)
     return BreaksToBlanks(QByteArray(note.data(), note.size()), '\r', '\n', ' ');
 }
 
-std::optional<Currency> ReadEntryClipboardNumber(const QString& field, QChar readerDecimal)
+std::optional<LeadingDecimal> ReadEntryClipboardDigits(const QString& field, QChar readerDecimal)
 {
     const QString trimmed = field.trimmed();
     const QStringView t(trimmed);
     if (std::none_of(t.begin(), t.end(), IsClipboardDigit))
-        return Currency();
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    const qsizetype wholeStart = negative ? 1 : 0;
+        return LeadingDecimal();
+    LeadingDecimal number;
+    number.negative = t.startsWith(QLatin1Char('-'));
+    const qsizetype wholeStart = number.negative ? 1 : 0;
     const qsizetype wholeLength = DigitRun(t, wholeStart);
     if (wholeLength == 0)
         return std::nullopt;
-    const QStringView whole = t.mid(wholeStart, wholeLength);
+    number.wholeDigits = t.mid(wholeStart, wholeLength).toString();
     qsizetype at = wholeStart + wholeLength;
-    if (at == t.size())
-        return CurrencyFromDigits(negative, whole, {});
-    const QChar mark = t[at];
-    if (mark != ClipboardPoint && mark != QLatin1Char(',') && mark != readerDecimal)
+    if (at < t.size()) {
+        const QChar mark = t[at];
+        if (mark != ClipboardPoint && mark != QLatin1Char(',') && mark != readerDecimal)
+            return std::nullopt;
+        ++at;
+        const qsizetype fractionLength = DigitRun(t, at);
+        if (fractionLength == 0 || at + fractionLength != t.size())
+            return std::nullopt;
+        number.fractionDigits = t.mid(at, fractionLength).toString();
+    }
+    while (number.wholeDigits.startsWith(QLatin1Char('0')))
+        number.wholeDigits.remove(0, 1);
+    while (number.fractionDigits.endsWith(QLatin1Char('0')))
+        number.fractionDigits.chop(1);
+    if (number.isZero())
+        number.negative = false;
+    return number;
+}
+
+std::optional<Currency> ReadEntryClipboardNumber(const QString& field, QChar readerDecimal)
+{
+    const std::optional<LeadingDecimal> number = ReadEntryClipboardDigits(field, readerDecimal);
+    if (!number)
         return std::nullopt;
-    ++at;
-    const qsizetype fractionLength = DigitRun(t, at);
-    if (fractionLength == 0 || at + fractionLength != t.size())
-        return std::nullopt;
-    return CurrencyFromDigits(negative, whole, t.mid(at, fractionLength));
+    return CurrencyFromDecimal(*number);
 }
 
 std::optional<EntryLine> ReadEntryClipboardRow(const QString& row, QChar readerDecimal)

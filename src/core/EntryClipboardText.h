@@ -11,6 +11,7 @@
 // point). A TAB in a note is written "~~". Free of widgets.
 
 #include "core/EntryRules.h"
+#include "core/LeadingNumber.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -39,6 +40,10 @@ QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lin
 // doubt: two marks ("1.234,56"), any other character among its digits, or a
 // value beyond the currency range.
 std::optional<Currency> ReadEntryClipboardNumber(const QString& field, QChar readerDecimal);
+// The same reading kept as its exact digits, for readers that hold more
+// than an amount (the rolling calculator's tape): zero for a field without
+// a digit; nothing when the field cannot be read without doubt.
+std::optional<LeadingDecimal> ReadEntryClipboardDigits(const QString& field, QChar readerDecimal);
 
 // A note as the book keeps it: every line break (CR LF, a lone CR or a lone
 // LF) becomes one blank, as the clipboard text writes it, so that a note

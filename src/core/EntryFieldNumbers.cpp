@@ -2,8 +2,6 @@
 
 #include "core/Tmain.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsAsciiDigit(QChar c)
@@ -19,28 +17,6 @@ LeadingDecimal LeadingWithPoints(QString text, std::initializer_list<QChar> poin
             text.replace(point, QLatin1Char('.'));
     }
     return ReadLeadingDecimal(text);
-}
-
-bool IsApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019);
-}
-
-// Whether the digit groups of a whole part (one count per group) stand as
-// grouping allows: no grouping at all; groups of three after a first group
-// of one to three; or a last group of three after groups of two, the first
-// of one or two (the lakh grouping).
-bool WellGrouped(const QList<qsizetype>& groups)
-{
-    if (groups.size() == 1)
-        return true;
-    const qsizetype first = groups.front();
-    if (first < 1 || first > 3 || groups.back() != 3)
-        return false;
-    const auto middle = groups.mid(1, groups.size() - 2);
-    const bool threes = std::all_of(middle.begin(), middle.end(), [](qsizetype n) { return n == 3; });
-    const bool twos = first <= 2 && std::all_of(middle.begin(), middle.end(), [](qsizetype n) { return n == 2; });
-    return threes || twos;
 }
 
 QString StripLeadingZeros(const QString& digits)
@@ -73,17 +49,6 @@ Currency OrZero(const std::optional<Currency>& value)
 Currency ReadFolioText(const QString& text, QChar decimalChar)
 {
     return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {QLatin1Char('-'), decimalChar})));
-}
-
-bool IsGroupingMark(QChar c, QChar groupChar)
-{
-    if (c == groupChar)
-        return true;
-    if (groupChar.isSpace())
-        return c.isSpace();
-    if (IsApostrophe(groupChar))
-        return IsApostrophe(c);
-    return false;
 }
 
 std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars)
@@ -137,11 +102,6 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
     if (*value < Currency())
         return {AmountReading::Negative, Currency()};
     return {AmountReading::Amount, *value};
-}
-
-Currency ReadClipboardNumber(const QString& text, QChar decimalChar)
-{
-    return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {decimalChar})));
 }
 
 NumberChars CurrentNumberChars()

@@ -7,6 +7,7 @@
 #include "core/AmountFormat.h"
 #include "core/CurrencyDigits.h"
 #include "core/EntryRules.h"
+#include "platform/DigitGrouping.h"
 
 #include <QChar>
 #include <QString>
@@ -30,11 +31,6 @@ Currency ReadFolioText(const QString& text, QChar decimalChar);
 // letter, an empty text. Nothing then.
 std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars);
 
-// Whether a character stands for the system's grouping character: the
-// character itself, any space where it is a space, either apostrophe where
-// it is one.
-bool IsGroupingMark(QChar c, QChar groupChar);
-
 // An amount box's text by the one reading above; an empty box is 0. Text
 // that is not an amount, or beyond the currency range, cannot be read: the
 // box stores nothing from it. A negative amount is refused. Values are
@@ -45,11 +41,6 @@ struct AmountReading {
     Currency value; // the amount when kind is Amount, else 0
 };
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
-
-// A number field of the entry clipboard text: its leading number, with "."
-// or the system's decimal character as the decimal point; 0 when there is
-// none or it is out of range.
-Currency ReadClipboardNumber(const QString& text, QChar decimalChar);
 
 // The characters in force (DecimalSep and ThousandSep of the shared state).
 NumberChars CurrentNumberChars();

@@ -1,22 +1,28 @@
 #include "ledger/GroupInclude.h"
 
-#include "core/EntryFieldNumbers.h"
 #include "core/EntryNumbers.h"
 #include "core/EntryRules.h"
+#include "core/LeadingNumber.h"
 
 std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalChar)
 {
-    const QString proposed = NextEntryNumber(book, decimalChar);
+    QString proposed = NextEntryNumber(book, decimalChar);
     if (proposed.trimmed().isEmpty())
         return std::nullopt;
-    const std::int64_t raw = ReadClipboardNumber(proposed, decimalChar).raw();
-    std::int64_t whole = raw / Currency::Scale;
-    const std::int64_t rest = raw % Currency::Scale;
-    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
-    const int sign = rest < 0 ? -1 : 1;
-    if (twice > Currency::Scale || (twice == Currency::Scale && whole % 2 != 0))
-        whole += sign;
-    return whole;
+    // The proposal is this program's own text: at most 14 characters of
+    // digits, a "-" and decimalChar. Its digits are rounded once, exactly:
+    // rounding to four decimals first would take 3.49995 up to 4.
+    proposed.replace(decimalChar, QLatin1Char('.'));
+    const LeadingDecimal number = ReadLeadingDecimal(proposed);
+    std::int64_t whole = number.wholeDigits.isEmpty() ? 0 : number.wholeDigits.toLongLong();
+    const QString& fraction = number.fractionDigits; // no trailing zeros
+    if (!fraction.isEmpty()) {
+        const char16_t first = fraction.front().unicode();
+        const bool half = first == u'5' && fraction.size() == 1;
+        if (first > u'5' || (first == u'5' && !half) || (half && whole % 2 != 0))
+            ++whole;
+    }
+    return number.negative ? -whole : whole;
 }
 
 std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& group, DateValue today, QChar decimalChar)

@@ -10,8 +10,8 @@
 #include <vector>
 
 // The running number the next entry takes: NextEntryNumber read as a
-// number (with "." or decimalChar as the decimal point) and rounded to a
-// whole number, halves to even; none when it proposes none.
+// number (with "." or decimalChar as the decimal point) and rounded
+// exactly to a whole number, halves to even; none when it proposes none.
 std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalChar);
 
 // Appends every line of `group` to the journal in order, dated `today`, not

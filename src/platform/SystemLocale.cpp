@@ -1,4 +1,5 @@
 #include "platform/SystemLocale.h"
+#include "platform/DigitGrouping.h"
 
 namespace {
 
@@ -203,12 +204,10 @@ std::optional<QDate> SystemLocale::parseShortDate(const QString& text) const
 
 std::optional<double> SystemLocale::parseNumber(const QString& text) const
 {
-    // Where the grouping is a space (often a no-break one), any space a user
-    // types or pastes stands for it.
-    const bool spaceGrouping = groupChar.isSpace();
-    auto isGrouping = [&](QChar c) { return c == groupChar || (spaceGrouping && c.isSpace()); };
     const QString t = text.trimmed();
     QString plain;
+    // The whole part's groups of digits, split at grouping characters.
+    QList<qsizetype> groups{0};
     bool sawDigit = false;
     bool sawPoint = false;
     for (int i = 0; i < t.size(); ++i) {
@@ -218,16 +217,18 @@ std::optional<double> SystemLocale::parseNumber(const QString& text) const
         } else if (c.isDigit()) {
             plain += c;
             sawDigit = true;
+            if (!sawPoint)
+                ++groups.back();
         } else if (c == decimalChar && !sawPoint) {
             plain += QLatin1Char('.');
             sawPoint = true;
-        } else if (isGrouping(c) && !sawPoint && groupChar != decimalChar) {
-            continue;
+        } else if (!sawPoint && groupChar != decimalChar && IsGroupingMark(c, groupChar)) {
+            groups.append(0);
         } else {
             return std::nullopt;
         }
     }
-    if (!sawDigit)
+    if (!sawDigit || !WellGrouped(groups))
         return std::nullopt;
     bool ok = false;
     const double value = plain.toDouble(&ok);

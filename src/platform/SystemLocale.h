@@ -35,9 +35,11 @@ struct SystemLocale {
     // A date in the system's short-date form.
     std::optional<QDate> parseShortDate(const QString& text) const;
 
-    // Reads a number written by the system's rules (grouping characters are
-    // ignored, any space where the grouping is a space; the decimal character
-    // is the system's). Nothing when the text is not a number.
+    // Reads a number written by the system's rules: the system's decimal
+    // character, and grouping characters only between groups of digits of
+    // the whole part (WellGrouped; any space where the grouping is a space,
+    // either apostrophe where it is one). Nothing when the text is not a
+    // number: "12.5" where "." groups is refused, never read as 125.
     std::optional<double> parseNumber(const QString& text) const;
 
     static SystemLocale fromQLocale(const QLocale& locale);

@@ -260,6 +260,46 @@ TEST(RollingTapeTest, PastedLinesReadByTheLocalesOneRule)
     }
 }
 
+// An entry copy pasted under another locale reads its numbers as the main
+// window does: the locale-free form, or an older version's lone decimal
+// mark ("1234,56" written under de_DE gave 1234 under en_US); a number
+// that cannot be read without doubt refuses the whole paste.
+TEST(RollingTapeTest, EntryCopyReadAsTheMainWindowReadsIt)
+{
+    constexpr qsizetype Pasted = 0;
+    const struct {
+        const char* locale;
+        const char* clipboard;
+        qsizetype refusedLine; // 0: pasted
+        const char* copied;    // the tape's first two values, "." decimals
+    } cases[] = {
+        {"en_US", "110,1\t\tPetty cash\t1234,56\tsale\r\n\t2\tSales\t1234,56\t_\r\nNV", Pasted, "1234.56|1234.56"},
+        {"de_DE", "110.1\t\tPetty cash\t1234.56\tsale\r\n\t2\tSales\t0.5\t_\r\nNV", Pasted, "1234.56|0.5"},
+        {"ja_JP", "1\t\tCash\t1234,56\tsale\r\n\t2\tSales\t\t_\r\nNV", Pasted, "1234.56|0"},
+        {"en_US", "1\t\tCash\t5\tsale\r\n\t2\tSales\t1.234,56\t_\r\nNV", 2, ""},
+        {"de_DE", "1\t\tCash\t1,234.56\tsale\r\nNV", 1, ""},
+        {"fr_FR", "1\t\tCash\t1 234,56\tsale\r\nNV", 1, ""},
+        {"en_US", "1\t\tCash\t12a\tsale\r\nNV", 1, ""},
+        {"en_US", "1\t\tCash\t5\tsale\r\n\t2x\tSales\t5\t_\r\nNV", 2, ""}, // the folio too
+    };
+    for (const auto& c : cases) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        RollingTape tape = Tape({"+4", "+5", "+6"});
+        const PasteOutcome outcome = PasteIntoTape(tape, QString::fromUtf8(c.clipboard), 2, chars);
+        if (c.refusedLine == Pasted) {
+            EXPECT_EQ(outcome.kind, PasteOutcome::Kind::Pasted) << c.locale << " " << c.clipboard;
+            const QString copied = tape.RollValues[0].exact().toPlainString() + QLatin1Char('|')
+                + tape.RollValues[1].exact().toPlainString();
+            EXPECT_EQ(copied, QString::fromLatin1(c.copied)) << c.locale << " " << c.clipboard;
+            EXPECT_EQ(tape.LineOps[1], QLatin1Char('-')) << "a credit row is subtracted";
+            continue;
+        }
+        EXPECT_EQ(outcome.kind, PasteOutcome::Kind::UnreadableEntry) << c.locale << " " << c.clipboard;
+        EXPECT_EQ(outcome.line, c.refusedLine) << c.locale << " " << c.clipboard;
+        EXPECT_EQ(MailCalc(tape, chars), MailCalc(Tape({"+4", "+5", "+6"}), chars)) << "the tape is left as it was";
+    }
+}
+
 // Typed text under each locale: the locale's own form is stored; the other
 // mark stores 0, never the figure a skipped grouping character made of it.
 TEST(RollingTapeTest, TypedTextReadByTheLocalesOneRule)

@@ -217,6 +217,18 @@ TEST_F(RollingCalculator, PasteSortCopyAndModes)
     EXPECT_EQ(window->Op[1]->text(), "-");
 }
 
+TEST_F(RollingCalculator, AnEntryCopyWithADoubtfulNumberIsRefusedAsTheMainWindowRefusesIt)
+{
+    Clipboard::setText("5\r\n3");
+    window->P_m_Click();
+    MessageSeam::clear();
+    Clipboard::setText("1\t\tCash\t1.234,56\tsale\r\n\t2\tSales\t1.234,56\t_\r\nNV");
+    window->P_m_Click();
+    ASSERT_EQ(prompts(), QStringList{"A number of the entry on the clipboard cannot be read without doubt: "
+                                     "nothing was pasted."});
+    EXPECT_EQ(total(), "8.00") << "the tape stays as it was";
+}
+
 TEST_F(RollingCalculator, ATallWindowGetsRowsAndKeepsItsResultLine)
 {
     window->resize(250, 5000);

@@ -75,22 +75,6 @@ TEST(AmountText, ReadByTheSystemRulesRefusingNegativesAndUnreadableText)
     }
 }
 
-TEST(ClipboardNumber, PointOrTheSystemDecimalAndTheLeadingNumber)
-{
-    struct Case {
-        const char* text;
-        QChar decimal;
-        std::int64_t raw;
-    };
-    const Case cases[] = {
-        {"12.5", Point, 125000}, {"12,5", Comma, 125000}, {"12.5", Comma, 125000},
-        {"12,5", Point, 120000}, {"", Point, 0},          {"x", Point, 0},
-        {"1e3", Point, 10000},   {"-4", Point, -40000},   {"99999999999999999", Point, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReadClipboardNumber(QString::fromLatin1(c.text), c.decimal), Raw(c.raw)) << c.text;
-}
-
 // One reading of amounts under every system locale: the locale's decimal
 // character, and a grouping character only between groups of digits of
 // the whole part (groups of three, or the lakh grouping). An amount written

@@ -86,6 +86,8 @@ TEST(GroupInclude, NumbersDatesAndNotesOfTheAddedLines)
         {"a new book's group", "17", 1, GroupTemplate(), {"18", "18"}, "_", 0},
         {"a last line without note", "17", 1, {Line(DebitLine, 101, 1, "A"), Line(CreditLine, 102, 1)}, {"18", "19"}, "_", 1},
         {"a fraction, rounded half to even", "12.5", 1, GroupTemplate(), {"14", "14"}, "_", 0},
+        {"a fraction rounded once", "2.49995", 1, GroupTemplate(), {"3", "3"}, "_", 0}, // was 4
+        {"just above a half", "1.50001", 1, GroupTemplate(), {"3", "3"}, "_", 0},
         {"a number too long proposes none", "99999999999999", 1, GroupTemplate(), {"", ""}, "_", 0},
     };
     for (const Case& c : cases) {

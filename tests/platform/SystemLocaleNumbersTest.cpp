@@ -39,7 +39,8 @@ TEST(SystemLocaleNumbers, ReadsNumbersWrittenByTheSystemsRules)
         {PointSystem, "5-", std::nullopt},
         {CommaSystem, "1.234,56", 1234.56},
         {CommaSystem, "12,5", 12.5},
-        {CommaSystem, "12.5", 125}, // "." groups digits here
+        {CommaSystem, "12.5", std::nullopt}, // "." groups digits here, but not these: was 125
+        {PointSystem, ",5", std::nullopt},
         {SpaceSystem, "1\u00A0234,5", 1234.5},
         {SpaceSystem, "1 234,5", 1234.5},      // a plain space typed for the no-break one
         {SpaceSystem, "1\u202F234,5", 1234.5}, // the narrow no-break space some systems group with
@@ -47,6 +48,33 @@ TEST(SystemLocaleNumbers, ReadsNumbersWrittenByTheSystemsRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.locale.parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// Under every locale a grouping character stands only between groups of
+// digits of the whole part, as in every amount box: a number written with
+// the other mark is not a number, never a figure a hundred times off.
+TEST(SystemLocaleNumbers, GroupingOnlyBetweenGroupsOfDigitsUnderEveryLocale)
+{
+    const struct {
+        const char* locale;
+        const char* text; // UTF-8
+        std::optional<double> value;
+    } cases[] = {
+        {"de_DE", "1.234,56", 1234.56},        {"de_DE", "1.234.567,5", 1234567.5},
+        {"de_DE", "1234.56", std::nullopt},    {"de_DE", "12.5", std::nullopt}, // were 123456 and 125
+        {"de_DE", "1.23,5", std::nullopt},     {"de_DE", "1.234.", std::nullopt},
+        {"fr_FR", "1\u202F234,56", 1234.56},   {"fr_FR", "1 234 567,5", 1234567.5},
+        {"fr_FR", "12 34,5", std::nullopt},
+        {"de_CH", "1\u2019234.56", 1234.56},   {"de_CH", "1'234.56", 1234.56}, // the typed apostrophe
+        {"de_CH", "1'23.5", std::nullopt},
+        {"en_US", "1,234.56", 1234.56},        {"en_US", "1234,56", std::nullopt}, // was 123456
+        {"en_US", "1,2,3", std::nullopt},
+        {"en_IN", "12,34,567.89", 1234567.89}, {"en_IN", "123,45,678", std::nullopt},
+        {"ja_JP", "1,234.56", 1234.56},        {"ja_JP", "1234,56", std::nullopt},
+        {"C", "1,234.5", 1234.5},              {"C", "12,34.5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamedLocale(c.locale).parseNumber(QString::fromUtf8(c.text)), c.value) << c.locale << " " << c.text;
 }
 
 TEST(SystemLocaleNumbers, SettingsOfAQtLocale)
