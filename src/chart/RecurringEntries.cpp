@@ -11,7 +11,7 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/Pictures.h"
 #include "core/MainWindowLink.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/GroupRowLayout.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -88,7 +88,7 @@ bool OnSomeScreen(const QPoint& place)
 
 } // namespace
 
-RecurringEntries::RecurringEntries()
+RecurringEntries::RecurringEntries(BookSession& session) : m_session(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(TwipsToPixels(LeastWidth), TwipsToPixels(LeastHeight));
@@ -98,14 +98,19 @@ RecurringEntries::RecurringEntries()
 
 RecurringEntries::~RecurringEntries() = default;
 
-RecurringEntries* RecurringEntries::OpenGroup(int groupIndex, QWidget* owner)
+RecurringEntries* RecurringEntries::OpenGroup(BookSession& session, int groupIndex, QWidget* owner)
 {
     CloseIfOpen();
-    Book& book = TheBook();
-    book.GroupEditIndex = std::int16_t(groupIndex);
+    {
+        // Which group the working copy is: not saved.
+        auto working = session.changeEntries();
+        working->GroupEditIndex = std::int16_t(groupIndex);
+        working.keepUnmarked();
+    }
+    const Book& book = session.book();
     // Not a child of the chooser: the chooser hides, the editor never does.
     QWidget* parent = MainWindow() ? MainWindow()->mainWidget() : nullptr;
-    auto* editor = new RecurringEntries();
+    auto* editor = new RecurringEntries(session);
     if (parent)
         editor->setParent(parent, editor->windowFlags() | Qt::Window);
     OpenEditor() = editor;
@@ -147,10 +152,8 @@ void RecurringEntries::CloseIfOpen()
 
 void RecurringEntries::StoreIntoBook()
 {
-    if (RecurringEntries* editor = Find()) {
-        Book& book = TheBook();
-        book.GroupNLines[std::size_t(editor->m_model.groupIndex())] = editor->m_model.lines();
-    }
+    if (RecurringEntries* editor = Find())
+        editor->writeIntoGroup(false);
 }
 
 void RecurringEntries::createControls()
@@ -266,7 +269,7 @@ void RecurringEntries::applyTexts()
     Label1->adjustSize();
     Label1->move(GroupLabels->x() - Label1->width() - TwipsToPixels(60),
                  GroupLabels->y() + (GroupLabels->height() - Label1->height()) / 2);
-    const QString family = TheBook().Settings.AppFontName;
+    const QString family = m_session.book().Settings.AppFontName;
     GroupLabels->setFont(WithFontFamily(GroupLabels->font(), family));
     for (int row = 0; row < Rows; ++row) {
         const auto k = std::size_t(row);
@@ -282,7 +285,7 @@ void RecurringEntries::Form_Load()
         static_cast<BandSurface*>(Surface)->band = MainWindow()->toolbarPicture();
     applyTexts();
     // One list of the chart's names that all 61 boxes show.
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     QStringList names;
     for (const QString& name : book.AccName) {
         if (!name.trimmed().isEmpty())
@@ -354,9 +357,7 @@ void RecurringEntries::Form_Unload()
     // What a box still holds unstored goes in before the copy is written.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    Book& book = TheBook();
-    book.GroupNLines[std::size_t(m_model.groupIndex())] = m_model.lines();
-    book.GroupLines = m_model.lines();
+    writeIntoGroup(true);
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eLeft"), QString::number(PixelsToTwips(x())));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eTop"), QString::number(PixelsToTwips(y())));
     if (OpenEditor() == this)
@@ -380,6 +381,17 @@ void RecurringEntries::Form_Deactivate()
 
 void RecurringEntries::markChanged()
 {
-    if (MainWindow())
-        MainWindow()->markBookChanged();
+    // The edit is in the working copy, written into the group later: the
+    // book counts as changed from the edit on.
+    m_session.markChanged(BookSession::Part::Entries);
+}
+
+void RecurringEntries::writeIntoGroup(bool workingCopyToo)
+{
+    // Each edit marked the book as it was made.
+    auto change = m_session.changeEntries();
+    change->GroupNLines[std::size_t(m_model.groupIndex())] = m_model.lines();
+    if (workingCopyToo)
+        change->GroupLines = m_model.lines();
+    change.keepUnmarked();
 }

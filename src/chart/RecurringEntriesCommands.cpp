@@ -11,7 +11,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/New_Menu.h"
 #include "core/EntryFieldNumbers.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/GroupClipboard.h"
 #include "platform/Clipboard.h"
 
@@ -48,7 +48,7 @@ void RecurringEntries::Del_E_Click()
 void RecurringEntries::C_E_Click()
 {
     const EntryBounds entry = m_model.currentEntry();
-    const QString text = WriteGroupClipboardText(TheBook(), m_model.lines(), entry, CurrentNumberChars().decimal);
+    const QString text = WriteGroupClipboardText(m_session.book(), m_model.lines(), entry, CurrentNumberChars(m_session.state()).decimal);
     Clipboard::clear();
     Clipboard::setText(text);
     // The copied entry's rows stay marked until the next redraw.
@@ -57,7 +57,7 @@ void RecurringEntries::C_E_Click()
 
 void RecurringEntries::P_E_Click()
 {
-    const std::vector<EntryLine> pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
+    const std::vector<EntryLine> pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars(m_session.state()).decimal);
     if (!m_model.appendLines(pasted))
         return;
     markChanged();
@@ -69,13 +69,11 @@ void RecurringEntries::GroupLabels_KeyUp()
     if (!GroupLabels->isModified())
         return;
     GroupLabels->setModified(false);
-    Book& book = TheBook();
-    auto& title = book.GroupNames[std::size_t(m_model.groupIndex())];
+    const auto group = std::size_t(m_model.groupIndex());
     const FixedText<GroupNameLength> typed(GroupLabels->text().trimmed());
-    if (title == typed)
+    if (m_session.book().GroupNames[group] == typed)
         return;
-    title = typed;
-    markChanged();
+    m_session.changeEntries()->GroupNames[group] = typed;
     if (Group_Entries* chooser = Group_Entries::Find()) {
         chooser->Edit_Group->Name_Refresh();
         chooser->resize(chooser->Edit_Group->size());

@@ -13,7 +13,7 @@
 #include "core/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/GroupRowLayout.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
@@ -96,8 +96,8 @@ void RecurringEntries::ScrollAcc_Change()
 
 void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLast)
 {
-    const Book& book = TheBook();
-    const EntryTextRules plain{CurrentNumberChars().decimal, false};
+    const Book& book = m_session.book();
+    const EntryTextRules plain{CurrentNumberChars(m_session.state()).decimal, false};
     const int rowHeight = PixelsToTwips(Account_Name[0]->height());
     const std::vector<GroupRowPlace> places =
         LayoutGroupRows(m_model.lines(), m_model.GroupTopLine, rowHeight, copiedFirst, copiedLast);
@@ -208,7 +208,7 @@ void RecurringEntries::commitRow(int row)
 
 void RecurringEntries::Folio_KeyPress(std::int16_t& KeyAscii)
 {
-    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars().decimal))
+    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars(m_session.state()).decimal))
         KeyAscii = 0;
 }
 
@@ -219,16 +219,16 @@ void RecurringEntries::Folio_KeyUp(int row)
         return;
     box->setModified(false);
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
-    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
+    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars(m_session.state()).decimal);
     if (m_model.storeFolio(folio))
         markChanged();
-    Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(TheBook(), folio));
+    Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(m_session.book(), folio));
 }
 
 void RecurringEntries::Account_Name_LostFocus(int row)
 {
     const std::int32_t line = m_model.lineOfRow(row);
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const QString name = Account_Name[std::size_t(row)]->currentText();
     // The line's own account's name writes nothing; a name no account has
     // leaves the folio as it was.
@@ -240,12 +240,12 @@ void RecurringEntries::Account_Name_LostFocus(int row)
     m_model.GroupCurrentLine = line;
     if (m_model.storeFolio(folio))
         markChanged();
-    ShowText(Folio[std::size_t(row)], FolioText(folio, CurrentEntryTextRules()));
+    ShowText(Folio[std::size_t(row)], FolioText(folio, CurrentEntryTextRules(m_session)));
 }
 
 void RecurringEntries::AmountText_KeyPress(std::int16_t& KeyAscii)
 {
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     if (!AmountKeyPasses(KeyAscii, chars.group, chars.decimal))
         KeyAscii = 0;
 }
@@ -256,7 +256,7 @@ void RecurringEntries::AmountText_KeyUp(int row)
     if (!box->isModified())
         return;
     box->setModified(false);
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
     // Text that cannot be read leaves the amount as it was.
     if (amount.kind != AmountReading::Amount)

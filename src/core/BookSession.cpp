@@ -1,14 +1,14 @@
 #include "core/BookSession.h"
 
 BookSession::Change::Change(Change&& other) noexcept
-    : m_session(other.m_session), m_part(other.m_part)
+    : m_session(other.m_session), m_part(other.m_part), m_marks(other.m_marks)
 {
     other.m_session = nullptr;
 }
 
 BookSession::Change::~Change()
 {
-    if (m_session)
+    if (m_session && m_marks)
         m_session->markChanged(m_part);
 }
 

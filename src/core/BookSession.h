@@ -31,11 +31,17 @@ public:
         Book& operator*() { return m_session->m_book; }
         Book* operator->() { return &m_session->m_book; }
 
+        // The routine found nothing to change after all (or wrote only what
+        // is not saved, such as blank chart rows to show): the end of the
+        // change neither marks the book nor signals.
+        void keepUnmarked() { m_marks = false; }
+
     private:
         friend class BookSession;
         Change(BookSession* session, Part part) : m_session(session), m_part(part) {}
         BookSession* m_session;
         Part m_part;
+        bool m_marks = true;
     };
 
     explicit BookSession(QObject* parent = nullptr);

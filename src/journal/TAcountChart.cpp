@@ -31,14 +31,14 @@ void TAcount::EditAccounts_Click()
 {
     if (helpModeTopic(HelpTopic::AccountSettings) || !AdministratorGate())
         return;
-    ConfigAccounts::Open(this);
+    ConfigAccounts::Open(ProgramSession(), this);
 }
 
 void TAcount::ReplaceAccountsMenu_Click()
 {
     if (helpModeTopic(HelpTopic::MoveAccount) || !AdministratorGate())
         return;
-    MoveAccounts::Ask();
+    MoveAccounts::Ask(ProgramSession());
     // Whatever was done in the window, the book counts as changed.
     markBookChanged();
 }
@@ -52,7 +52,7 @@ void TAcount::SoftwareSettings_Click()
     setCursor(Qt::WaitCursor);
     DoEvents();
     if (passed)
-        NVMainsettings::Open(this);
+        NVMainsettings::Open(ProgramSession(), this);
     Shared().EnteredPassword.clear();
     unsetCursor();
 }

@@ -12,6 +12,7 @@
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
 #include "controls/ToolbarBand.h"
+#include "core/Tmain.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -141,7 +142,7 @@ void TAcount::createEntryPanel()
     xFrame1->setGeometry(TwipsRect(45, 585, 9240, 2130));
 
     JournalID = NewBox(xFrame1, TwipsRect(680, 135, 1605, 330));
-    Datetext = new CalanderForm(xFrame1);
+    Datetext = new CalanderForm(ProgramSession(), xFrame1);
     Datetext->move(TwipsToPixels(3195), TwipsToPixels(135));
 
     for (int i = 0; i < 2; ++i) {

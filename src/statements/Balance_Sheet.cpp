@@ -52,7 +52,7 @@ void Balance_Sheet::Form_Load()
     VScroll1->setValueLargeChange(100);
     VScroll1->setValueSmallChange(100);
 
-    ISCalander = new CalanderForm(client());
+    ISCalander = new CalanderForm(ProgramSession(), client());
     ISCalander->setGeometry(ScreenPixels(1320), ScreenPixels(60), ScreenPixels(1560), ScreenPixels(360));
     ISCalander->setFontName(settings.AppFontName.text());
     ISCalander->setFontCharset(settings.AppFontCharset);

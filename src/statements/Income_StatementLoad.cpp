@@ -95,7 +95,7 @@ void Income_Statement::createControls()
 {
     QWidget* band = client();
     for (int i = 0; i < 2; ++i) {
-        auto* date = new CalanderForm(band);
+        auto* date = new CalanderForm(ProgramSession(), band);
         date->setGeometry(ScreenPixels(DateLeftTwips[i]), ScreenPixels(DateTopTwips), ScreenPixels(DateWidthTwips), ScreenPixels(DateHeightTwips));
         connect(date, &CalanderForm::Click, this, [this, i]() { DateSearch_Click(i); });
         connect(date, &CalanderForm::KeyPress, this, [this, i](std::int16_t& key) { DateSearch_KeyPress(i, key); });

@@ -67,7 +67,7 @@ void Trial_Balance::createMenus()
 void Trial_Balance::createControls()
 {
     const double dpi = Shared().DpiScale;
-    ISCalander = new CalanderForm(client());
+    ISCalander = new CalanderForm(ProgramSession(), client());
     ISCalander->setFontName(QStringLiteral("Arial"));
     ISCalander->setFontSize(9);
     ISCalander->setGeometry(TwipsToPixels(1350.0, dpi), TwipsToPixels(60.0, dpi), TwipsToPixels(1575.0),

@@ -34,7 +34,7 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
       m_windowClass(window->window()->metaObject())
 {
     for (int i = 0; i < 2; ++i) {
-        DateSearch[std::size_t(i)] = new CalanderForm(window);
+        DateSearch[std::size_t(i)] = new CalanderForm(ProgramSession(), window);
         connect(DateSearch[std::size_t(i)], &CalanderForm::Change, this, &LedgerSelectorBar::DateSearch_Change);
         connect(DateSearch[std::size_t(i)], &CalanderForm::Click, this, &LedgerSelectorBar::DateSearch_Click);
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyDown, this,

@@ -4,7 +4,6 @@
 #include "core/HelpMode.h"
 #include "core/NewBook.h"
 #include "core/OpenWindows.h"
-#include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
@@ -15,14 +14,27 @@
 void RecordingMainWindow::refillAccountLists()
 {
     ++refills;
-    listShown = TheBook().AccountList;
+    if (session)
+        listShown = session->book().AccountList;
+}
+
+void RecordingMainWindow::watch(BookSession& watched)
+{
+    session = &watched;
+    const auto mark = [this] { ++changeMarks; };
+    QObject::connect(&watched, &BookSession::entriesChanged, &widget, mark);
+    QObject::connect(&watched, &BookSession::settingsChanged, &widget, mark);
+    QObject::connect(&watched, &BookSession::chartChanged, &widget, [this] {
+        ++changeMarks;
+        ++chartChanges;
+    });
 }
 
 void ChartEditorTest::SetUp()
 {
-    Shared() = SharedState();
     MessageSeam::clear();
     RegisterMainWindow(&main);
+    main.watch(session);
 }
 
 void ChartEditorTest::TearDown()
@@ -37,8 +49,8 @@ void ChartEditorTest::TearDown()
 
 ConfigAccounts& ChartEditorTest::open(const Book& book)
 {
-    TheBook() = book;
-    editor = ConfigAccounts::Open(&main.widget);
+    session.replaceBook(book);
+    editor = ConfigAccounts::Open(session, &main.widget);
     QApplication::setActiveWindow(editor);
     EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
     return *editor;

@@ -4,7 +4,6 @@
 #include "core/HelpMode.h"
 #include "core/NewBook.h"
 #include "core/OpenWindows.h"
-#include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 
@@ -47,9 +46,9 @@ StandInFontProbe StandInFaces()
 
 void SettingsWindowTest::SetUp()
 {
-    Shared() = SharedState();
     MessageSeam::clear();
     RegisterMainWindow(&main);
+    main.watch(session);
     InstallFontProbe(&faces);
 }
 
@@ -71,8 +70,8 @@ void SettingsWindowTest::TearDown()
 
 NVMainsettings& SettingsWindowTest::open(const Book& book)
 {
-    TheBook() = book;
-    window = NVMainsettings::Open(&main.widget);
+    session.replaceBook(book);
+    window = NVMainsettings::Open(session, &main.widget);
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return *window;

@@ -1,4 +1,7 @@
 #include "core/BookSession.h"
+#include "core/MainWindowLink.h"
+#include "core/Tmain.h"
+#include "support/FakeMainWindow.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -77,4 +80,47 @@ TEST(BookSessionTest, ANewBookIsNotAChangeAndSavingClearsTheMark)
     session.markSaved();
     EXPECT_FALSE(session.isChanged());
     EXPECT_EQ(mark.count(), 4); // on, off (replaced), on, off (saved)
+}
+
+TEST(BookSessionTest, AChangeKeptUnmarkedWritesTheBookButNeitherMarksNorSignals)
+{
+    BookSession session;
+    QSignalSpy chart(&session, &BookSession::chartChanged);
+    {
+        auto change = session.changeChart();
+        change->AccountTop = 30;
+        change.keepUnmarked();
+        auto moved = std::move(change);
+    }
+    EXPECT_EQ(session.book().AccountTop, 30);
+    EXPECT_FALSE(session.isChanged());
+    EXPECT_EQ(chart.count(), 0);
+}
+
+namespace {
+
+// A main window that counts how often it was told the book changed.
+class CountingMainWindow : public FakeMainWindow {
+public:
+    void markBookChanged() override
+    {
+        ++marks;
+        // The main window may mark the program's session in turn.
+        ProgramSession().markChanged(BookSession::Part::Entries);
+    }
+    int marks = 0;
+};
+
+} // namespace
+
+TEST(ProgramSessionTest, EachChangeToTheProgramsBookMarksTheMainWindowOnce)
+{
+    CountingMainWindow main;
+    RegisterMainWindow(&main);
+    ProgramSession().changeEntries()->LastLine = ProgramSession().book().LastLine;
+    ProgramSession().changeChart()->AccountTop = ProgramSession().book().AccountTop;
+    ProgramSession().markChanged(BookSession::Part::Settings);
+    RegisterMainWindow(nullptr);
+    ProgramSession().markSaved();
+    EXPECT_EQ(main.marks, 3);
 }
