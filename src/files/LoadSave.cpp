@@ -62,6 +62,11 @@ QString LoadSave::TargetPath()
     return JoinFolderAndName(QDir::currentPath(), Shared().TargetFileName);
 }
 
+QString LoadSave::ChosenSaveType()
+{
+    return Shared().SaveType.text();
+}
+
 QString LoadSave::CompletedTargetPath()
 {
     return JoinFolderAndName(QDir::currentPath(), CompleteFileName(Shared().TargetFileName, Shared().SaveType.text()));

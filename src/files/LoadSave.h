@@ -50,6 +50,8 @@ public:
     // file), and completed with the chosen type (a writer's file).
     static QString TargetPath();
     static QString CompletedTargetPath();
+    // The type the last answer chose (or the request's, when it chose none).
+    static QString ChosenSaveType();
 
     // The steps of the caller protocol, one by one.
     // Clears the type list, lists the types as patterns, shows the first

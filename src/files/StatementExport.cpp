@@ -1,7 +1,6 @@
 #include "files/StatementExport.h"
 
 #include "core/FileErrors.h"
-#include "core/Tmain.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "platform/CodePage.h"
@@ -21,7 +20,7 @@ std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& p
     request.ProposedName = LoadSave::Instance().txtSearchSpec->text();
     if (!LoadSave::Ask(owner, request))
         return std::nullopt;
-    return ExportTarget{LoadSave::CompletedTargetPath(), Shared().SaveType.text()};
+    return ExportTarget{LoadSave::CompletedTargetPath(), LoadSave::ChosenSaveType()};
 }
 
 int WriteCodePageTextFile(const QString& path, const QString& text)

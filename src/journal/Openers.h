@@ -7,6 +7,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
 #include "core/BusyDisplay.h"
+#include "core/Tmain.h"
 #include "core/WindowList.h"
 
 #include <QPixmapCache>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 enum class Busy { No, Yes };
 
@@ -30,7 +32,13 @@ W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepar
     std::optional<BusyDisplay> display;
     if (busy == Busy::Yes)
         display.emplace(mainWindow);
-    auto window = std::make_unique<W>();
+    // A window of the book is made on the program's session.
+    auto window = [] {
+        if constexpr (std::is_constructible_v<W, BookSession&>)
+            return std::make_unique<W>(ProgramSession());
+        else
+            return std::make_unique<W>();
+    }();
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The style keeps what it draws (combo boxes, buttons, frames) in the
     // program-wide picture cache under the palette of the widget drawn, and

@@ -114,7 +114,7 @@ void TAcount::SearchMenu_Click(int Index)
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
     Shared().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(ProgramSession());
 }
 
 void TAcount::JournalID_DblClick()
@@ -122,7 +122,7 @@ void TAcount::JournalID_DblClick()
     if (helpModeTopic(HelpTopic::EntryNumber))
         return;
     Shared().SearchMode = SearchNumbers;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(ProgramSession());
 }
 
 void TAcount::AccNote_DblClick()
@@ -130,7 +130,7 @@ void TAcount::AccNote_DblClick()
     if (helpModeTopic(HelpTopic::Notes))
         return;
     Shared().SearchMode = SearchNotes;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(ProgramSession());
 }
 
 void TAcount::SearchMenu2_Click(int Index)
@@ -141,7 +141,7 @@ void TAcount::SearchMenu2_Click(int Index)
         // The unbalanced-entries journal reads these when it becomes active.
         Shared().FindPending = 1;
         Shared().SearchMode = SearchUnbalanced;
-        GeneralJournal* journal = GeneralJournal::SearchJournal();
+        GeneralJournal* journal = GeneralJournal::SearchJournal(ProgramSession());
         journal->setWindowTitle(LoadResString(304));
         TintWindow(journal, UnbalancedTint);
         journal->JJournal->setBackColor(UnbalancedTint);

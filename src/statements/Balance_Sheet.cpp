@@ -169,7 +169,7 @@ void Balance_Sheet::beforeDrillDown(Qt::MouseButton button)
 {
     // After an entry was deleted the running-balance window sets itself up afresh.
     if (button == Qt::LeftButton && Shared().ChangeCount != 0)
-        Running_Balance::DefaultInstance()->Form_Load();
+        Running_Balance::DefaultInstance(ProgramSession())->Form_Load();
 }
 
 void Balance_Sheet::ISCalander_Click()

@@ -28,9 +28,9 @@ void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const
                        bool rolledUpSubAccounts)
 {
     if (button == Qt::LeftButton && rolledUpSubAccounts)
-        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(ProgramSession()), accountName, endDateText);
     else if (button == Qt::LeftButton)
-        OpenLedger(Running_Balance::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Running_Balance::DefaultInstance(ProgramSession()), accountName, endDateText);
     else if (button == Qt::RightButton)
-        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(ProgramSession()), accountName, endDateText);
 }

@@ -2,7 +2,7 @@
 
 #include "core/DateStyle.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "platform/SystemLocale.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringTable.h"
 
@@ -45,7 +45,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
     page.PageRowTops.assign(std::size_t(std::max(page.PageRows + 2, 1)), 0);
     page.PageRowLines.assign(std::size_t(std::max(page.PageRows + 1, 0)), 0);
 
-    const Book& book = TheBook();
+    const Book& book = *in.book;
     const AmountStyle amountStyle = [&] {
         AmountStyle style = LedgerPrintStyle(in.decimals);
         style.blankAtZero = true;
@@ -66,7 +66,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
             if (!text.isEmpty())
                 page.texts.push_back({end - measure(text, bold), y, text, bold});
         };
-        right(FormatEntryDate(in.rows->RowDate[k]), edge[1] - 2);
+        right(FormatEntryDate(in.rows->RowDate[k], book.Settings.DateStyleIndex, SystemLocale::current()), edge[1] - 2);
         right(in.rows->id(std::int32_t(n)), edge[2] - 2);
         const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
         if (!name.isEmpty())

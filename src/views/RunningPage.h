@@ -37,6 +37,7 @@ struct RunningPageInput {
     std::int32_t first = 0;       // VScroll1.Value: the row in slot 0
     std::int32_t clickedRow = -1; // the slot drawn bold
     int decimals = 2;             // TAccountDecimals
+    const Book* book = nullptr;   // the book whose account names and date style the page shows
 };
 
 // The width of a text in the page's font, bold or not.

@@ -180,7 +180,7 @@ TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
     sheet->Form_MouseDown();
     sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    EXPECT_EQ(Report::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(Report::DefaultInstance(ProgramSession())->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
 }
 
 // The Other section's rows of lines outside the chart carry their folios:
@@ -212,8 +212,8 @@ TEST_F(Balance_SheetTest, ARowOfLinesOutsideTheChartCarriesItsFolioAndOpensNothi
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             sheet->Form_MouseDown();
             sheet->Form_MouseUp(button, y);
-            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance()->isVisible());
-            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance(ProgramSession())->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(ProgramSession())->isVisible());
         }
     }
     // A row of the chart still carries its own folio.
@@ -277,7 +277,7 @@ TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterAD
     sheet->SubAccounts->trigger(); // Cash alone, a row that opens its running balance
     ASSERT_FALSE(sheet->RowTop.empty());
     const double y = sheet->RowTop[0] - 100;
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     for (const int changes : {0, 1}) {
         Shared().ChangeCount = changes;
         ledger->DateSearch[0]->setText(QStringLiteral("20/01/2024"));
@@ -298,12 +298,12 @@ TEST_F(Balance_SheetTest, ALeftClickOnARowThatRollsUpSubAccountsOpensTheTAccount
     sheet->Form_MouseDown();
     sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(ProgramSession());
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->DateSearch[1]->Text(), QStringLiteral("05/02/2024"));
     EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(1500));
-    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(ProgramSession())->isVisible());
 }
 
 TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)

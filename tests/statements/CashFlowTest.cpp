@@ -211,7 +211,7 @@ TEST_F(CashFlowTest, AnAccountShowsItsFlowsAndTheHoverTipNamesTheRow)
     EXPECT_EQ(w.mA->text(), "");
     // A click drills down into the running balance without setting its dates.
     w.Form_MouseMove(hits.RowTop[1] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     const QString end = ledger->DateSearch[1]->Text();
     w.Form_MouseUp(Qt::LeftButton, hits.RowTop[1] - 100);
     EXPECT_EQ(ledger->tReportAcc->currentText(), "Sales");

@@ -187,7 +187,7 @@ TEST_F(Income_StatementTest, ATypedDateThatIsNoDateKeepsTheLastGoodPeriod)
     w.DateSearch[1]->setText(QStringLiteral("20/06/2024"));
     w.Form_MouseDown();
     w.Form_MouseUp(Qt::LeftButton, w.RowTop[2] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Purchases"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("31/03/2024"));
 }
@@ -212,7 +212,7 @@ TEST_F(Income_StatementTest, AClickOnARowOpensItsLedgerUpToThePeriodsEnd)
     Type(w, 1, QStringLiteral("20/06/2024"));
     w.Form_MouseDown();
     w.Form_MouseUp(Qt::LeftButton, w.RowTop[2] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     EXPECT_TRUE(ledger->isVisible());
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("20/06/2024"));
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Purchases"));

@@ -81,7 +81,7 @@ protected:
     static QPoint At(double twipsY) { return QPoint(100, int(twipsY / 15)); }
     bool ledgerShown() const
     {
-        return SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible();
+        return SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(ProgramSession())->isVisible();
     }
 
     ScopedLocale locale{DayFirstLocale()};
@@ -146,7 +146,7 @@ TEST_F(StatementWindowTest, PressAndReleaseOpensTheRowsLedgerButAMoveBetweenOpen
     QTest::mousePress(surface(), Qt::LeftButton, {}, At(2000));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, At(2000));
     ASSERT_TRUE(ledgerShown());
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Bank"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("31/01/2024"));
     EXPECT_EQ(ledger->ledger().LedgerAccount, Currency::fromInt(120));
@@ -161,7 +161,7 @@ TEST_F(StatementWindowTest, RightButtonOpensTheTAccountAndOtherButtonsNothing)
     QTest::mousePress(surface(), Qt::RightButton, {}, At(1700));
     QTest::mouseRelease(surface(), Qt::RightButton, {}, At(1700));
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(ProgramSession());
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->ledger().LedgerAccount, Currency::fromInt(110));
@@ -173,7 +173,7 @@ TEST_F(StatementWindowTest, AReleaseJustAboveTheFirstRowOpensIt)
     QTest::mousePress(surface(), Qt::LeftButton, {}, At(1050));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, At(1050));
     ASSERT_TRUE(ledgerShown());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(ProgramSession())->tReportAcc->currentText(), QStringLiteral("Cash"));
 }
 
 TEST_F(StatementWindowTest, NothingActsWhileAComputationRuns)

@@ -148,7 +148,7 @@ TEST_F(Trial_BalanceTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
     QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(ProgramSession())->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
 }
 
 TEST_F(Trial_BalanceTest, DateKeysPassDigitsAndSeparatorsOnly)
@@ -192,7 +192,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnADrawnRowOpensItsRunningBalanceUpToTheDate
     QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(ProgramSession());
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Sales"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
 }
@@ -212,7 +212,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnARowThatRollsUpSubAccountsOpensALedgerThat
     click(0);
     EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>());
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(ProgramSession());
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(40));
@@ -222,7 +222,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnARowThatRollsUpSubAccountsOpensALedgerThat
     window->DisplaySubAcc->trigger();
     click(0);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(ProgramSession())->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_FALSE(report->isVisible());
 }
 
