@@ -92,6 +92,11 @@ QString PrintFileName(const QString& documentName)
     return name.left(keep).trimmed() + more;
 }
 
+double PrintingTextScale()
+{
+    return Shared().PrintTextScale;
+}
+
 PrintSetupAnswer AskPrintSetup(QWidget* owner)
 {
     return Printformer::Ask(owner);

@@ -5,6 +5,7 @@
 #include "journal/TAcount.h"
 
 #include "core/BusyDisplay.h"
+#include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 #include "statements/CashFlow.h"
 
@@ -25,7 +26,7 @@ void TAcount::CashFlowMenu_Click()
     {
         BusyDisplay busy(this, BusyDisplay::Order::DisableFirst);
         CashFlow::Unload();
-        window = CashFlow::DefaultInstance();
+        window = CashFlow::DefaultInstance(ProgramSession());
     }
     window->show();
     window->raise();

@@ -26,7 +26,7 @@ void TAcount::IncomeStatement_Click()
         return;
     BusyDisplay busy(this);
     Income_Statement::Unload();
-    Income_Statement* statement = Income_Statement::DefaultInstance();
+    Income_Statement* statement = Income_Statement::DefaultInstance(ProgramSession());
     statement->Form_Activate2();
     statement->show();
 }

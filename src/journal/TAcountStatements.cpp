@@ -28,7 +28,7 @@ void TAcount::TrialBalance_Click()
         return;
     BusyDisplay busy(this);
     SingleWindows().unload<Trial_Balance>();
-    Trial_Balance* window = Trial_Balance::DefaultInstance();
+    Trial_Balance* window = Trial_Balance::DefaultInstance(ProgramSession());
     window->ISCalander->setText(FormatEntryDate(TodayDate()));
     window->mainLOAD();
     window->show();

@@ -85,7 +85,7 @@ void GeneralJournal::tReportAcc_Click()
         FolioChoiceTx->clear();
         Selectors->showAccountName(AllAccountsText());
     } else {
-        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio));
+        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio, CurrentEntryTextRules(m_session)));
     }
     if (m_selection.AllAccounts)
         FolioChoiceTx->clear();

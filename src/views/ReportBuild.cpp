@@ -6,6 +6,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
 #include "core/HelpMode.h"
 #include "core/BookSession.h"
@@ -60,7 +61,7 @@ void Report::tReportAcc_Click()
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
         m_ledger = BuildTAccount(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
-        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio));
+        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session)));
         if (m_ledger.stop == TAccountStop::OutOfMemory) {
             wait.reset();
             MsgBox(QStringLiteral("Out of Memory..."), MsgBoxStyle::OKOnly);

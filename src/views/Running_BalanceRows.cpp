@@ -6,6 +6,7 @@
 #include "views/Running_Balance.h"
 
 #include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/BandBackground.h"
 #include "core/EntryRules.h"
 #include "core/HelpMode.h"
@@ -56,7 +57,7 @@ void Running_Balance::tReportAcc_Click()
         BuildRunningBalance(m_session.book(), query, m_ledger, {m_session.state().ProgressStep, StepProgress});
         m_built = true;
         m_builtName = query.accountName;
-        m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount);
+        m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount, CurrentEntryTextRules(m_session));
         FolioChoiceTx->setText(m_builtFolioText);
         if (m_ledger.stop == RunningBalanceStop::OutOfMemory) {
             wait.reset();
