@@ -8,6 +8,7 @@
 #include "calculators/PayRoll.h"
 #include "calculators/Rolling_Caculator.h"
 #include "core/OpenWindows.h"
+#include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 #include "journal/Openers.h"
 
@@ -47,7 +48,7 @@ void TAcount::Depreciation_Menu_Click()
 {
     // In help mode the topic shows and the calculator opens all the same.
     helpModeTopic(HelpTopic::DepreciationCalculator);
-    Depreciation* window = SingleWindows().instance<Depreciation>();
+    Depreciation* window = SingleWindows().instance<Depreciation>(ProgramSession());
     window->show();
     window->raise();
     window->activateWindow();
