@@ -62,6 +62,11 @@ public:
         return instanceMadeBy<W>(nameOf<W>(), scope, closing, [&session] { return new W(session); });
     }
     template <class W>
+    W* instance(BookSession& session, Closing closing)
+    {
+        return instance<W>(session, Scope::Program, closing);
+    }
+    template <class W>
     W* instance(BookSession& session, const QString& name, Scope scope = Scope::Program,
                 Closing closing = Closing::Unloads)
     {

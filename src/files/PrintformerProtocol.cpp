@@ -15,14 +15,14 @@
 
 namespace {
 
-// Puts the text scale back to 1 and the pointer back to the default when
-// the print ends, however it ends.
+// Puts the text scale (kept in the program's session) back to 1 and the
+// pointer back to the default when the print ends, however it ends.
 class PrintScope {
 public:
-    explicit PrintScope(double textScale) { Shared().PrintTextScale = float(textScale); }
+    explicit PrintScope(double textScale) { ProgramSession().state().PrintTextScale = float(textScale); }
     ~PrintScope()
     {
-        Shared().PrintTextScale = 1.0f;
+        ProgramSession().state().PrintTextScale = 1.0f;
         SetScreenPointer(PointerShape::Default);
     }
     PrintScope(const PrintScope&) = delete;
@@ -94,7 +94,7 @@ QString PrintFileName(const QString& documentName)
 
 double PrintingTextScale()
 {
-    return Shared().PrintTextScale;
+    return ProgramSession().state().PrintTextScale;
 }
 
 PrintSetupAnswer AskPrintSetup(QWidget* owner)
