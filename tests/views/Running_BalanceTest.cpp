@@ -291,3 +291,13 @@ TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
     LoadSave::Unload();
     QDir::setCurrent(before);
 }
+
+TEST_F(Running_BalanceTest, TheStatementDocumentWritesDatesInTheStyleOfTheWindowsBook)
+{
+    ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    const QString html = w.HTMLcode();
+    EXPECT_TRUE(html.contains(QStringLiteral("03-01-2024"))) << "the row of the 3 January entry";
+    EXPECT_FALSE(html.contains(QStringLiteral("03/01/2024")));
+}
