@@ -232,7 +232,7 @@ void BM_Print500Accounts(benchmark::State& state)
     Book book = ChartBenchBook(0);
     book.resizeChart(499);
     for (auto _ : state) {
-        if (!PrintChartOfAccounts(book))
+        if (!PrintChartOfAccounts(book, QLatin1Char('.')))
             state.SkipWithError("the print failed");
     }
 }

@@ -111,7 +111,7 @@ void ConfigAccounts::Copy_All_Click()
 
 void ConfigAccounts::PrintAccounts_Click()
 {
-    PrintChartOfAccounts(m_session.book());
+    PrintChartOfAccounts(m_session.book(), CurrentNumberChars(m_session.state()).decimal);
 }
 
 bool ConfigAccounts::Form_Unload()

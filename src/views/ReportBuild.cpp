@@ -79,12 +79,12 @@ void Report::tReportAcc_Click()
 void Report::showTotals()
 {
     const AmountStyle style = TAccountScreenStyle(m_session.book().Settings.TAccountDecimals);
-    const QString broughtDown = BroughtDownCaption(LedgerAmountText(m_ledger.carriedDown, style));
+    const QString broughtDown = BroughtDownCaption(FormatAmount(m_ledger.carriedDown, style, CurrentNumberChars(m_session.state())));
     MoneyR[std::size_t(TotalsRow + 1)]->setCaption(
         m_ledger.carriedDownSide == TAccountSideKind::Credit ? broughtDown : QString());
     CMoneyR[std::size_t(TotalsRow + 1)]->setCaption(
         m_ledger.carriedDownSide == TAccountSideKind::Debit ? broughtDown : QString());
-    const QString total = TAccountTotalCaption(LedgerAmountText(m_ledger.shownTotal(), style));
+    const QString total = TAccountTotalCaption(FormatAmount(m_ledger.shownTotal(), style, CurrentNumberChars(m_session.state())));
     MoneyR[std::size_t(TotalsRow)]->setCaption(total);
     CMoneyR[std::size_t(TotalsRow)]->setCaption(total);
 }

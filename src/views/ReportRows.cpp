@@ -5,7 +5,9 @@
 #include "views/Report.h"
 
 #include "controls/KelVerticalScroll.h"
+#include "core/AmountFormat.h"
 #include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/EntryRules.h"
 #include "core/MainWindowLink.h"
 #include "core/BookSession.h"
@@ -41,7 +43,8 @@ void Report::paintSide(int r, const TAccountSide& side, RowLabel* date, RowLabel
     date->setBold(false);
     text->setBold(balance);
     amount->setBold(balance);
-    amount->setCaption(LedgerAmountText(side.Amounts[std::size_t(k)], TAccountScreenStyle(m_session.book().Settings.TAccountDecimals)));
+    amount->setCaption(FormatAmount(side.Amounts[std::size_t(k)], TAccountScreenStyle(m_session.book().Settings.TAccountDecimals),
+                                       CurrentNumberChars(m_session.state())));
     if (rowText == ZeroBroughtForwardText()) {
         date->setCaption(QString());
         amount->setCaption(QString());

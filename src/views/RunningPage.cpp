@@ -51,7 +51,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
         style.blankAtZero = true;
         return style;
     }();
-    BalanceMarkCarry balances(LedgerPrintStyle(in.decimals));
+    BalanceMarkCarry balances(LedgerPrintStyle(in.decimals), in.chars);
     int s = 0;
     for (; s <= page.PageRows; ++s) {
         const std::int64_t n = std::int64_t(in.first) + s;
@@ -71,8 +71,8 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
         const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
         if (!name.isEmpty())
             page.texts.push_back({edge[2] + 4, y, name, bold});
-        right(LedgerAmountText(in.rows->RowDebit[k], amountStyle), edge[4] - 2);
-        right(LedgerAmountText(in.rows->RowCredit[k], amountStyle), edge[5] - 4);
+        right(FormatAmount(in.rows->RowDebit[k], amountStyle, in.chars), edge[4] - 2);
+        right(FormatAmount(in.rows->RowCredit[k], amountStyle, in.chars), edge[5] - 4);
         right(balances.text(in.rows->RowBalance[k]), W - 4);
     }
     if (std::size_t(s) < page.PageRowTops.size())

@@ -104,6 +104,7 @@ void Running_Balance::VScroll1_Change()
     input.clickedRow = ClickedRow;
     input.decimals = m_session.book().Settings.TAccountDecimals;
     input.book = &m_session.book();
+    input.chars = CurrentNumberChars(m_session.state());
     m_page = DrawRunningPage(input, [&](const QString& text, bool isBold) {
         return (isBold ? bold : plain).horizontalAdvance(text);
     });

@@ -36,7 +36,7 @@ protected:
     }
     RunningPage draw(const LedgerRows& rows, int height = 400, std::int32_t first = 0, std::int32_t clicked = -1)
     {
-        return DrawRunningPage({904, height, &rows, first, clicked, 2, &book}, Measure);
+        return DrawRunningPage({904, height, &rows, first, clicked, 2, &book, NumberChars{}}, Measure);
     }
     static std::vector<QString> TextsAt(const RunningPage& page, double y)
     {
