@@ -8,7 +8,6 @@
 #include "controls/ButtonUd.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
-#include "core/MainWindowLink.h"
 #include "core/OpenWindows.h"
 #include "core/BookSession.h"
 #include "core/WindowOps.h"
