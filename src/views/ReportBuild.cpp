@@ -136,6 +136,8 @@ void Report::Print_Account_Click()
         printout.fontName = QStringLiteral("Arial");
     printout.fontCharset = m_session.book().Settings.AppFontCharset;
     printout.decimals = m_session.book().Settings.TAccountDecimals;
+    printout.dateStyle = m_session.book().Settings.DateStyleIndex;
+    printout.chars = CurrentNumberChars(m_session.state());
     printout.twipsPerPixel = 15 * m_session.state().DpiScale;
     PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print

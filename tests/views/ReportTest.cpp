@@ -480,3 +480,23 @@ TEST_F(ReportTest, ThePageArrowsAreWhatShowsAndTakesTheClickAtAnyWidth)
         EXPECT_TRUE(hit == account || account->isAncestorOf(hit)) << width << " account box";
     }
 }
+
+TEST_F(ReportTest, ThePrintWritesDatesAndAmountsAsTheWindowsSessionDoes)
+{
+    ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
+    session.state().DecimalSep = QStringLiteral(",");
+    session.state().ThousandSep = QStringLiteral(".");
+    Report& w = open();
+    choose(QStringLiteral("Cash"));
+    PrinterSeam::clearJobs();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    MessageSeam::answerNextModal([](QWidget* dialog) {
+        static_cast<Printformer*>(dialog)->Command1_Click();
+        return 0;
+    });
+    w.Print_Account_Click();
+    ASSERT_EQ(PrinterSeam::jobs().size(), 1);
+    const QStringList texts = PrinterSeam::jobs()[0].recording.textsInOrder();
+    EXPECT_TRUE(texts.contains(QStringLiteral("03-01-2024"))) << texts.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("70,00"))) << texts.join(QStringLiteral("|")).toStdString();
+}
