@@ -25,7 +25,7 @@ constexpr std::int32_t Lines = 1'000'000;
 
 std::unique_ptr<Balance_Sheet> OpenSheet()
 {
-    auto window = std::make_unique<Balance_Sheet>();
+    auto window = std::make_unique<Balance_Sheet>(ProgramSession());
     window->resize(800, 400);
     window->show();
     window->BalanceMainLOAD();

@@ -35,7 +35,7 @@ struct OpenSettings {
     explicit OpenSettings(std::int32_t lines)
     {
         OpenBook(lines);
-        window = std::make_unique<NVMainsettings>();
+        window = std::make_unique<NVMainsettings>(ProgramSession());
         window->show();
         window->grab();
     }
@@ -48,7 +48,7 @@ void BM_OpenSettingsWindow(benchmark::State& state)
     const double before = ResidentBytes();
     double grown = 0;
     for (auto _ : state) {
-        NVMainsettings window;
+        NVMainsettings window(ProgramSession());
         window.show();
         benchmark::DoNotOptimize(window.grab()); // the first paint
         state.PauseTiming();

@@ -72,7 +72,7 @@ struct OpenEditor {
     explicit OpenEditor(int slotCount)
     {
         TheBook() = ChartBenchBook(slotCount);
-        editor = std::make_unique<ConfigAccounts>();
+        editor = std::make_unique<ConfigAccounts>(ProgramSession());
         editor->show();
         editor->grab();
     }
@@ -83,7 +83,7 @@ void BM_OpenEditor(benchmark::State& state)
 {
     TheBook() = ChartBenchBook(int(state.range(0)));
     for (auto _ : state) {
-        ConfigAccounts editor;
+        ConfigAccounts editor(ProgramSession());
         editor.show();
         benchmark::DoNotOptimize(editor.grab()); // the first paint
     }
@@ -184,7 +184,7 @@ void BM_Generate(benchmark::State& state)
         return book;
     }();
     TheBook() = onDefaultFolios;
-    ConfigAccounts editor;
+    ConfigAccounts editor(ProgramSession());
     editor.show();
     for (auto _ : state) {
         MessageSeam::answerNext(vbYes);
@@ -232,7 +232,7 @@ void BM_Print500Accounts(benchmark::State& state)
     Book book = ChartBenchBook(0);
     book.resizeChart(499);
     for (auto _ : state) {
-        if (!PrintChartOfAccounts(book))
+        if (!PrintChartOfAccounts(book, QLatin1Char('.')))
             state.SkipWithError("the print failed");
     }
 }

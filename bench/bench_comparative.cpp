@@ -60,7 +60,7 @@ void BM_ComparativeOpenAndFirstPaint(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
     for (auto _ : state) {
-        auto window = std::make_unique<CashFlow>();
+        auto window = std::make_unique<CashFlow>(ProgramSession());
         window->show();
         window->repaint();
         benchmark::DoNotOptimize(window.get());
@@ -77,7 +77,7 @@ BENCHMARK(BM_ComparativeOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_ComparativeOneAccount(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    auto window = std::make_unique<CashFlow>();
+    auto window = std::make_unique<CashFlow>(ProgramSession());
     window->show();
     const QString busiest = BusiestMainAccount(TheBook());
     for (auto _ : state) {
@@ -93,7 +93,7 @@ BENCHMARK(BM_ComparativeOneAccount)->Unit(benchmark::kMillisecond);
 void BM_ComparativeScrollStep(benchmark::State& state)
 {
     TheBook() = CachedBook(Lines);
-    auto window = std::make_unique<CashFlow>();
+    auto window = std::make_unique<CashFlow>(ProgramSession());
     window->show();
     std::int32_t value = 0;
     for (auto _ : state) {

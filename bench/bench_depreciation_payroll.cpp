@@ -5,6 +5,7 @@
 
 #include "calculators/Depreciation.h"
 #include "calculators/PayRoll.h"
+#include "core/Tmain.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 
 void BM_Calculate99Years(benchmark::State& state)
 {
-    Depreciation window;
+    Depreciation window(ProgramSession());
     window.show();
     window.Cost->setText(QStringLiteral("100000"));
     window.TheYears->setText(QStringLiteral("99"));
@@ -31,7 +32,7 @@ BENCHMARK(BM_Calculate99Years)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state)
 {
-    Depreciation window;
+    Depreciation window(ProgramSession());
     window.show();
     window.Cost->setText(QStringLiteral("100000"));
     window.TheYears->setText(QStringLiteral("99"));
@@ -47,7 +48,7 @@ BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 void BM_OpenPayrollWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        PayRoll window;
+        PayRoll window(ProgramSession());
         window.Form_Load(QStringLiteral("$ :"));
         window.show();
         benchmark::DoNotOptimize(window.grab());
@@ -57,7 +58,7 @@ BENCHMARK(BM_OpenPayrollWindow)->Unit(benchmark::kMillisecond);
 
 void BM_PercentageChange(benchmark::State& state)
 {
-    PayRoll window;
+    PayRoll window(ProgramSession());
     window.Form_Load(QStringLiteral("$ :"));
     window.show();
     for (QLineEdit* rate : window.PayRate)

@@ -73,7 +73,7 @@ RecurringEntries* OpenOn(std::int32_t lines)
     Book& book = TheBook();
     book.GroupNLines[0] = GroupOf(lines, book);
     book.GroupLines = book.GroupNLines[0];
-    return RecurringEntries::OpenGroup(0, nullptr);
+    return RecurringEntries::OpenGroup(ProgramSession(), 0, nullptr);
 }
 
 void BM_OpenEditorAndFirstPaint(benchmark::State& state)

@@ -78,7 +78,7 @@ BENCHMARK(BM_JournalSearchNumbers)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<GeneralJournal> OpenAll()
 {
-    auto window = std::make_unique<GeneralJournal>();
+    auto window = std::make_unique<GeneralJournal>(ProgramSession());
     window->show();
     window->Form_Activate();
     QCoreApplication::processEvents();
@@ -114,7 +114,7 @@ void BM_JournalExportAll(benchmark::State& state)
     const QString file = dir.filePath(QStringLiteral("journal.xls"));
     GeneralJournalSheetResult result;
     for (auto _ : state)
-        result = WriteGeneralJournalSheet(book, all.SelectedLines, file);
+        result = WriteGeneralJournalSheet(book, all.SelectedLines, file, NumberChars{});
     if (result.error != 0)
         state.SkipWithError("the sheet was not written");
     state.counters["linesLeftOut"] = result.linesLeftOut;

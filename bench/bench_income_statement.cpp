@@ -29,7 +29,7 @@ constexpr std::int32_t Lines = 1'000'000;
 
 std::unique_ptr<Income_Statement> OpenStatement()
 {
-    auto window = std::make_unique<Income_Statement>();
+    auto window = std::make_unique<Income_Statement>(ProgramSession());
     window->resize(900, 500);
     window->Form_Activate2();
     window->show();

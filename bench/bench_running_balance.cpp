@@ -137,7 +137,7 @@ BENCHMARK(BM_RunningRebuildEveryEntry)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Running_Balance> OpenAndChoose(const QString& name)
 {
-    auto window = std::make_unique<Running_Balance>();
+    auto window = std::make_unique<Running_Balance>(ProgramSession());
     window->show();
     window->DateSearch[0]->setText(QStringLiteral("01/01/1900"));
     window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(name));

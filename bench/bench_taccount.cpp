@@ -68,7 +68,7 @@ BENCHMARK(BM_TAccountSort)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Report> OpenAndChoose()
 {
-    auto window = std::make_unique<Report>();
+    auto window = std::make_unique<Report>(ProgramSession());
     window->show();
     window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(BusiestAccount()));
     window->tReportAcc_Click();

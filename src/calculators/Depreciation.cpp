@@ -8,7 +8,7 @@
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "core/AmountFormat.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/LeadingNumber.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -57,12 +57,12 @@ QLineEdit* NewBox(QWidget* parent, QRect place, int maxLength, const QString& ti
     return box;
 }
 
-QString AmountText(const std::optional<Currency>& value)
+QString AmountText(const std::optional<Currency>& value, int places)
 {
     if (!value)
         return QStringLiteral("Overflow");
     AmountStyle style; // the system's format: leading zero, "-" and grouping
-    style.places = TheBook().Settings.JournalDecimals;
+    style.places = places;
     return FormatAmount(*value, style, LocaleNumberChars(SystemLocale::current()));
 }
 
@@ -79,7 +79,7 @@ QLineEdit* ValueBox(QWidget* parent, const QString& tip)
 
 } // namespace
 
-Depreciation::Depreciation()
+Depreciation::Depreciation(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
     setFixedSize(TwipsToPixels(5700), TwipsToPixels(6630));
@@ -128,7 +128,7 @@ void Depreciation::Form_Load()
     TheYears->setToolTip(LoadResString(215));
     Command1->setText(LoadResString(217));
     Frame1->setTitle(LoadResString(216));
-    const AccountFileSettings& settings = TheBook().Settings;
+    const AccountFileSettings& settings = m_session.book().Settings;
     const QString fontName = settings.AppFontName.text();
     if (fontName.isEmpty())
         return;
@@ -219,8 +219,9 @@ void Depreciation::Command1_Click()
         const DepreciationRow& row = (*schedule)[i];
         L1[i]->setText(year + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(':'));
         L2[i]->setText(rateCaption);
-        Stage1[i]->setText(AmountText(row.BookValue));
-        Stage2[i]->setText(row.BookValue ? AmountText(row.YearDepreciation) : QString());
+        Stage1[i]->setText(AmountText(row.BookValue, m_session.book().Settings.JournalDecimals));
+        Stage2[i]->setText(row.BookValue ? AmountText(row.YearDepreciation, m_session.book().Settings.JournalDecimals)
+                                          : QString());
         placeRow(i, 0);
         L1[i]->show();
         Stage1[i]->show();

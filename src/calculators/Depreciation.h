@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class BookSession;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ class QScrollBar;
 class Depreciation : public QWidget {
     Q_OBJECT
 public:
-    Depreciation();
+    explicit Depreciation(BookSession& session);
 
     void Command1_Click();
     void VScroll1_Change();
@@ -41,6 +42,8 @@ public:
 
 private:
     void Form_Load();
+
+    BookSession& m_session;
     void addRow();
     void removeRowsAbove0();
     void placeRow(std::size_t i, int scroll);

@@ -8,6 +8,7 @@
 #include "controls/MenuShortcuts.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 constexpr std::int16_t Backspace = 8;
 
-void SetAppFont(QWidget* control)
+void SetAppFont(QWidget* control, const AccountFileSettings& settings)
 {
-    const AccountFileSettings& settings = TheBook().Settings;
     if (settings.AppFontName.text().isEmpty())
         return;
     QFont font = control->font();
@@ -38,7 +38,7 @@ void Write(QLineEdit* box, const QString& text)
 
 } // namespace
 
-PayRoll::PayRoll()
+PayRoll::PayRoll(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
     createControls();
@@ -64,11 +64,11 @@ void PayRoll::Form_Load(const QString& C)
     PayTitle[13]->setText(colon(301));
     PayTitle[15]->setText(colon(164));
     for (QLabel* title : PayTitle)
-        SetAppFont(title);
+        SetAppFont(title, m_session.book().Settings);
     for (int i = 0; i < PayPeriods; ++i) {
         const auto p = std::size_t(i);
-        SetAppFont(PayTotal[p]);
-        SetAppFont(ShiftT[p]);
+        SetAppFont(PayTotal[p], m_session.book().Settings);
+        SetAppFont(ShiftT[p], m_session.book().Settings);
         ShiftT[p]->setText(LoadResString(294) + QLatin1Char(' ') + QString::number(i + 1));
         m_writing = true;
         PaySt[p]->setText(StartEndText(0.375));

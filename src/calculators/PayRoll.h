@@ -11,13 +11,14 @@
 #include <cstdint>
 #include <vector>
 
+class BookSession;
 class QLabel;
 class QLineEdit;
 
 class PayRoll : public QWidget {
     Q_OBJECT
 public:
-    PayRoll();
+    explicit PayRoll(BookSession& session);
 
     // Titles, fonts and the first figures; C is the main window's currency
     // caption ("$ :").
@@ -48,6 +49,8 @@ public:
     int payTimeCalls() const { return m_payTimeCalls; }
 
 private:
+    BookSession& m_session;
+
     void createControls();
     // The controls of a period's column (0..6) or of the totals column (7).
     std::vector<QWidget*> columnControls(int column) const;

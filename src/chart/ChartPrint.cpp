@@ -43,10 +43,9 @@ void DrawChartOfAccounts(Canvas& canvas, const Book& book, const AccountTypeCapt
     }
 }
 
-bool PrintChartOfAccounts(const Book& book)
+bool PrintChartOfAccounts(const Book& book, QChar decimalChar)
 {
     const AccountTypeCaptions captions = LoadAccountTypeCaptions();
-    const QChar decimalChar = CurrentNumberChars().decimal;
     return PrintDocumentCopies(PrintSetupAnswer{1, 1.0}, QStringLiteral("Chart of Accounts"), [&](Canvas& canvas) {
                DrawChartOfAccounts(canvas, book, captions, decimalChar);
            }) == 1;

@@ -16,4 +16,4 @@ void DrawChartOfAccounts(Canvas& canvas, const Book& book, const AccountTypeCapt
 // Print...: the list as one document straight to the printer in use,
 // without the print-setup dialog. A printer error sends nothing and shows
 // "Printer Error, Please Check the Printer..."; returns whether it was sent.
-bool PrintChartOfAccounts(const Book& book);
+bool PrintChartOfAccounts(const Book& book, QChar decimalChar);

@@ -12,6 +12,7 @@
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "shell/WindowOps.h"
+#include "core/BookSession.h"
 #include "ledger/ChartText.h"
 #include "ledger/FoliosInUse.h"
 #include "platform/StringTable.h"
@@ -49,7 +50,7 @@ QFont WithFamily(QFont font, const QString& family)
 
 } // namespace
 
-ConfigAccounts::ConfigAccounts()
+ConfigAccounts::ConfigAccounts(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
     setWindowTitle(LoadResString(139));
@@ -62,10 +63,10 @@ ConfigAccounts::ConfigAccounts()
 
 ConfigAccounts::~ConfigAccounts() = default;
 
-ConfigAccounts* ConfigAccounts::Open(QWidget* owner)
+ConfigAccounts* ConfigAccounts::Open(BookSession& session, QWidget* owner)
 {
     const bool created = !Find();
-    auto* editor = SingleWindows().instance<ConfigAccounts>();
+    auto* editor = SingleWindows().instance<ConfigAccounts>(session);
     if (created && owner) {
         // A new editor opens over the middle of its owner.
         editor->adjustSize();
@@ -179,7 +180,7 @@ void ConfigAccounts::applyTexts()
     for (int k = 0; k < Types; ++k)
         CurrentAsset[std::size_t(k)]->setText(captions[std::size_t(k)]);
 
-    const AccountFileSettings& settings = TheBook().Settings;
+    const AccountFileSettings& settings = m_session.book().Settings;
     std::vector<QWidget*> bookFont{Frame1, Label1, ANote};
     bookFont.insert(bookFont.end(), CurrentAsset.begin(), CurrentAsset.end());
     bookFont.insert(bookFont.end(), RenameAccount.begin(), RenameAccount.end());
@@ -189,10 +190,14 @@ void ConfigAccounts::applyTexts()
 
 void ConfigAccounts::Form_Load()
 {
-    Book& book = TheBook();
-    // The rows show 14 slots: a shorter chart gets blank ones.
-    if (book.chartSlots() <= std::max<int>(book.AccountTop, MinChartTop))
-        book.resizeChart(book.AccountTop);
+    const Book& book = m_session.book();
+    // The rows show 14 slots: a shorter chart gets blank ones, which are not
+    // saved and so no change to the book.
+    if (book.chartSlots() <= std::max<int>(book.AccountTop, MinChartTop)) {
+        auto padding = m_session.changeChart();
+        padding->resizeChart(book.AccountTop);
+        padding.keepUnmarked();
+    }
     m_missingAtOpen = FoliosMissingFromChart(book);
 
     applyTexts();
@@ -227,12 +232,6 @@ void ConfigAccounts::scrollTo(int value)
 void ConfigAccounts::setScrollMaximum(int maximum)
 {
     ScrollAcc->setRange(0, std::max(maximum, 0));
-}
-
-void ConfigAccounts::markChanged()
-{
-    if (MainWindowLink* main = MainWindow())
-        main->markBookChanged();
 }
 
 int ConfigAccounts::slotOfRow(int row) const

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class ButtonUd;
 class ChartSurface;
 class QAction;
@@ -34,12 +35,12 @@ public:
     static constexpr int Rows = 14;
     static constexpr int Types = 9;
 
-    ConfigAccounts();
+    explicit ConfigAccounts(BookSession& session);
     ~ConfigAccounts() override;
 
-    // Account Settings: shows the one editor (created on first use) owned by
-    // `owner` and brings it to the front.
-    static ConfigAccounts* Open(QWidget* owner);
+    // Account Settings: shows the one editor (created on first use on
+    // `session`'s book) owned by `owner` and brings it to the front.
+    static ConfigAccounts* Open(BookSession& session, QWidget* owner);
     // The open editor; nullptr when there is none.
     static ConfigAccounts* Find();
     // Before another book, or entries from a file, replace the chart: closes
@@ -132,10 +133,10 @@ private:
     // Sets the scroll position and redraws, also when the value stays.
     void scrollTo(int value);
     void setScrollMaximum(int maximum);
-    void markChanged();
     // The slot a row shows.
     int slotOfRow(int row) const;
 
+    BookSession& m_session;
     FolioSet m_missingAtOpen; // folios lines used that the chart lacked when the editor opened
     bool m_showingNotes = false;
 };

@@ -12,6 +12,7 @@
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "reports/ChartCopy.h"
 #include "ledger/ChartEditing.h"
 #include "ledger/ChartValidation.h"
@@ -28,21 +29,29 @@ void ConfigAccounts::CurrentAsset_Click(int Index)
 {
     const ChartHelpText help = AccountTypeHelp(Index);
     WriteHelpTopicInHelpMode(help.title, help.text); // and the click goes on
-    if (SetChartType(TheBook(), SelectedAccountIndex, Index))
-        markChanged();
+    {
+        auto change = m_session.changeChart();
+        if (!SetChartType(*change, SelectedAccountIndex, Index))
+            change.keepUnmarked();
+    }
     showSelectedType();
     RenameAccount[std::size_t(SelectedRow)]->setFocus(Qt::OtherFocusReason);
 }
 
 void ConfigAccounts::Insert_Account_Click()
 {
-    Book& book = TheBook();
-    const std::optional<int> inserted = ChartInsertAfter(book, SelectedAccountIndex);
+    std::optional<int> inserted;
+    {
+        auto change = m_session.changeChart();
+        inserted = ChartInsertAfter(*change, SelectedAccountIndex);
+        if (!inserted)
+            change.keepUnmarked();
+    }
     if (!inserted) {
         MsgBox(ChartLimitMessage(), MsgBoxStyle::OKOnly);
         return;
     }
-    markChanged();
+    const Book& book = m_session.book();
     setScrollMaximum(book.AccountTop - (Rows - 1));
     if (*inserted == book.AccountTop) {
         SelectedAccountIndex = book.AccountTop;
@@ -54,15 +63,14 @@ void ConfigAccounts::Insert_Account_Click()
 
 void ConfigAccounts::Delete_Account_Click()
 {
-    Book& book = TheBook();
-    const QChar decimal = CurrentNumberChars().decimal;
+    const Book& book = m_session.book();
+    const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     if (const std::optional<ChartDeleteRefusal> refusal = CheckChartDelete(book, SelectedAccountIndex, decimal)) {
         if (!refusal->beyondChart)
             MsgBox(refusal->message, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return; // a blank row below a short chart: there is nothing to delete
     }
-    ChartDelete(book, SelectedAccountIndex);
-    markChanged();
+    ChartDelete(*m_session.changeChart(), SelectedAccountIndex);
     if (book.AccountTop >= MinChartTop)
         setScrollMaximum(book.AccountTop - (Rows - 1));
     ScrollAcc_Change();
@@ -72,19 +80,16 @@ void ConfigAccounts::Dsh_Click()
 {
     const ChartHelpText help = SeparatorHelp();
     WriteHelpTopicInHelpMode(help.title, help.text); // and the click goes on
-    std::int16_t& folioDash = TheBook().Settings.FolioDash;
     const std::int16_t chosen = Dsh->isChecked() ? -1 : 0;
-    if (folioDash != chosen) {
-        folioDash = chosen;
-        markChanged();
-    }
+    if (m_session.book().Settings.FolioDash != chosen)
+        m_session.changeChart()->Settings.FolioDash = chosen;
     ScrollAcc_Change();
 }
 
 void ConfigAccounts::GChatA_Click()
 {
-    Book& book = TheBook();
-    const GenerateCheck check = CheckGenerate(book, CurrentNumberChars().decimal);
+    const Book& book = m_session.book();
+    const GenerateCheck check = CheckGenerate(book, CurrentNumberChars(m_session.state()).decimal);
     if (check.kind == GenerateCheck::Refuse) {
         MsgBox(check.message, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return;
@@ -92,46 +97,55 @@ void ConfigAccounts::GChatA_Click()
     if (check.kind == GenerateCheck::Ask
         && MsgBox(check.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question) != vbYes)
         return;
-    GenerateDefaultChart(book);
-    markChanged();
+    GenerateDefaultChart(*m_session.changeChart());
     setScrollMaximum(book.AccountTop - (Rows - 1));
     ScrollAcc_Change();
 }
 
 void ConfigAccounts::Copy_All_Click()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const AccountTypeCaptions captions = LoadAccountTypeCaptions();
-    const QChar decimal = CurrentNumberChars().decimal;
+    const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     Clipboard::setTextAndRtf(ChartCopyText(book, captions, decimal), ChartCopyRtf(book, captions, decimal));
 }
 
 void ConfigAccounts::PrintAccounts_Click()
 {
-    PrintChartOfAccounts(TheBook());
+    PrintChartOfAccounts(m_session.book(), CurrentNumberChars(m_session.state()).decimal);
 }
 
 bool ConfigAccounts::Form_Unload()
 {
-    Book& book = TheBook();
     FlaggedAccount = -1;
-    const bool topRaised = RaiseChartTop(book);
-    if (const std::optional<ChartProblem> problem = CheckChart(book, m_missingAtOpen, CurrentNumberChars().decimal)) {
+    std::optional<ChartProblem> problem;
+    {
+        // Raising the chart's top and publishing the names mark the book
+        // only when the editor closes and either changed something.
+        auto change = m_session.changeChart();
+        Book& book = *change;
+        const bool topRaised = RaiseChartTop(book);
+        problem = CheckChart(book, m_missingAtOpen, CurrentNumberChars(m_session.state()).decimal);
+        if (!problem) {
+            QStringList names = PublishedAccountList(book);
+            const bool listChanged = names != book.AccountList;
+            book.AccountList = std::move(names);
+            if (!topRaised && !listChanged)
+                change.keepUnmarked();
+        } else {
+            change.keepUnmarked();
+        }
+    }
+    if (problem) {
         const int style = MsgBoxStyle::OKOnly | (problem->critical ? MsgBoxStyle::Critical : 0);
         MsgBox(problem->message, style, problem->title.isEmpty() ? AppTitle() : problem->title);
         FlaggedAccount = problem->flaggedSlot;
-        setScrollMaximum(book.AccountTop - (Rows - 1));
+        setScrollMaximum(m_session.book().AccountTop - (Rows - 1));
         ScrollAcc_Change();
         return false;
     }
-
-    QStringList names = PublishedAccountList(book);
-    const bool listChanged = names != book.AccountList;
-    book.AccountList = std::move(names);
     if (MainWindowLink* main = MainWindow()) {
         main->refillAccountLists();
-        if (topRaised || listChanged)
-            main->markBookChanged();
         main->showJournalLine(0);
     }
     return true;

@@ -13,6 +13,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "shell/HelpMode.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/ChartText.h"
 #include "platform/StringTable.h"
 
@@ -114,9 +115,9 @@ void ConfigAccounts::ScrollAcc_Change()
     const int v = ScrollAcc->value();
     if (v < 0)
         return;
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     Frame2->setTitle(LoadResString(156) + QStringLiteral(" %1 To %2 :").arg(v + 1).arg(v + Rows));
-    const QChar decimal = CurrentNumberChars().decimal;
+    const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     const bool dash = book.Settings.FolioDash == -1;
     for (int k = 0; k < Rows; ++k) {
         const auto slot = std::size_t(v + k);
@@ -162,7 +163,7 @@ void ConfigAccounts::showSelectedType()
         Shapes->Asset_Border[std::size_t(k)].border = Grey;
         SetFaceBold(CurrentAsset[std::size_t(k)], false);
     }
-    const int stored = TheBook().AccType[std::size_t(SelectedAccountIndex)];
+    const int stored = m_session.book().AccType[std::size_t(SelectedAccountIndex)];
     const int type = stored <= 8 ? stored : 8; // any other code shows as "Other"
     const QRect marker = Shapes->BSP[std::size_t(SelectedRow)].rect;
     const QRect border = Shapes->Asset_Border[std::size_t(type)].rect;
@@ -174,7 +175,7 @@ void ConfigAccounts::showSelectedType()
 
 void ConfigAccounts::showSelectedNotes()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const auto slot = std::size_t(SelectedAccountIndex);
     m_showingNotes = true;
     if (ANote->toPlainText() != ShownLines(book.AccDetails[slot]))
@@ -186,31 +187,27 @@ void ConfigAccounts::showSelectedNotes()
 
 void ConfigAccounts::RenameAccount_Change(int Index)
 {
-    TheBook().AccName[std::size_t(slotOfRow(Index))] = RenameAccount[std::size_t(Index)]->text();
-    markChanged();
+    m_session.changeChart()->AccName[std::size_t(slotOfRow(Index))] = RenameAccount[std::size_t(Index)]->text();
 }
 
 void ConfigAccounts::Folio_Change(int Index)
 {
-    TheBook().AccFolio[std::size_t(slotOfRow(Index))] =
-        ReadFolioText(Folio[std::size_t(Index)]->text(), CurrentNumberChars().decimal);
-    markChanged();
+    m_session.changeChart()->AccFolio[std::size_t(slotOfRow(Index))] =
+        ReadFolioText(Folio[std::size_t(Index)]->text(), CurrentNumberChars(m_session.state()).decimal);
 }
 
 void ConfigAccounts::ANote_Change()
 {
     if (m_showingNotes)
         return;
-    TheBook().AccDetails[std::size_t(SelectedAccountIndex)] = BookLines(ANote->toPlainText());
-    markChanged();
+    m_session.changeChart()->AccDetails[std::size_t(SelectedAccountIndex)] = BookLines(ANote->toPlainText());
 }
 
 void ConfigAccounts::ANote2_Change()
 {
     if (m_showingNotes)
         return;
-    TheBook().AccAddress[std::size_t(SelectedAccountIndex)] = BookLines(ANote2->toPlainText());
-    markChanged();
+    m_session.changeChart()->AccAddress[std::size_t(SelectedAccountIndex)] = BookLines(ANote2->toPlainText());
 }
 
 void ConfigAccounts::Folio_KeyPress(std::int16_t& KeyAscii)
@@ -258,7 +255,7 @@ void ConfigAccounts::Row_KeyUp(bool folio, int Index)
     } else if (LastArrowKey == FieldKey::Down) {
         if (Index < Rows - 1) {
             moveTo(Index + 1);
-        } else if (v < TheBook().AccountTop - (Rows - 1)) {
+        } else if (v < m_session.book().AccountTop - (Rows - 1)) {
             scrollTo(v + 1);
             RenameAccount_GotFocus(Rows - 1);
         }

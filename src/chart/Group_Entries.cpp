@@ -7,6 +7,7 @@
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/GroupInclude.h"
 #include "platform/Twips.h"
 
@@ -22,11 +23,12 @@ constexpr int BottomAboveButton = 120;
 
 } // namespace
 
-Group_Entries::Group_Entries() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+Group_Entries::Group_Entries(BookSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_session(session)
 {
     CloseOnEscape(this);
     setWindowTitle(QStringLiteral("Groups of Entries"));
-    Edit_Group = new New_Menu(this);
+    Edit_Group = new New_Menu(session, this);
     Edit_Group->move(0, 0);
     connect(Edit_Group, &New_Menu::Click, this, &Group_Entries::Edit_Group_Click);
     Timer1 = new QTimer(this);
@@ -36,9 +38,9 @@ Group_Entries::Group_Entries() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindow
     fitToMenu();
 }
 
-Group_Entries* Group_Entries::Instance()
+Group_Entries* Group_Entries::Instance(BookSession& session)
 {
-    return SingleWindows().instance<Group_Entries>();
+    return SingleWindows().instance<Group_Entries>(session);
 }
 
 Group_Entries* Group_Entries::Find()
@@ -46,9 +48,9 @@ Group_Entries* Group_Entries::Find()
     return qobject_cast<Group_Entries*>(SingleWindows().find(QStringLiteral("Group_Entries")));
 }
 
-void Group_Entries::Toggle(QWidget* owner)
+void Group_Entries::Toggle(BookSession& session, QWidget* owner)
 {
-    Group_Entries* chooser = Instance();
+    Group_Entries* chooser = Instance(session);
     if (chooser->isVisible()) {
         chooser->hide();
         return;
@@ -73,15 +75,18 @@ void Group_Entries::Edit_Group_Click()
     // The editor's close writes its working copy into the group it edits,
     // before anything else happens.
     RecurringEntries::CloseIfOpen();
-    Book& book = TheBook();
     const int k = Edit_Group->ClickedIndex();
-    if (k >= 0 && k < GroupCount)
-        book.GroupLines = book.GroupNLines[std::size_t(k)];
+    if (k >= 0 && k < GroupCount) {
+        // The working copy of the group to include or edit: not saved.
+        auto working = m_session.changeEntries();
+        working->GroupLines = working->GroupNLines[std::size_t(k)];
+        working.keepUnmarked();
+    }
     if (Edit_Group->ClickedType() == New_Menu::IncludeClicked) {
         include();
         hide();
     } else if (k >= 0 && k < GroupCount) {
-        RecurringEntries::OpenGroup(k, this);
+        RecurringEntries::OpenGroup(m_session, k, this);
     }
     if (MainWindow())
         MainWindow()->showJournalBalance();
@@ -89,13 +94,14 @@ void Group_Entries::Edit_Group_Click()
 
 void Group_Entries::include()
 {
-    Book& book = TheBook();
-    const std::int32_t last = IncludeGroup(book, book.GroupLines, TodayDate(), CurrentNumberChars().decimal);
-    Shared().EntryFirst = last;
-    if (MainWindowLink* main = MainWindow()) {
-        main->markBookChanged();
-        main->showJournalLine(last);
+    std::int32_t last = 0;
+    {
+        auto change = m_session.changeEntries();
+        last = IncludeGroup(*change, change->GroupLines, TodayDate(), CurrentNumberChars(m_session.state()).decimal);
     }
+    m_session.state().EntryFirst = last;
+    if (MainWindowLink* main = MainWindow())
+        main->showJournalLine(last);
 }
 
 bool Group_Entries::event(QEvent* event)

@@ -7,21 +7,22 @@
 
 #include <QWidget>
 
+class BookSession;
 class New_Menu;
 class QTimer;
 
 class Group_Entries : public QWidget {
     Q_OBJECT
 public:
-    Group_Entries();
+    explicit Group_Entries(BookSession& session);
 
-    // The one chooser, created on first use.
-    static Group_Entries* Instance();
+    // The one chooser, created on first use on `session`'s book.
+    static Group_Entries* Instance(BookSession& session);
     // The chooser when it exists; nullptr otherwise.
     static Group_Entries* Find();
     // The main window's Include button: hides the chooser when it shows,
     // otherwise sizes it to its menu and shows it beside `owner`.
-    static void Toggle(QWidget* owner);
+    static void Toggle(BookSession& session, QWidget* owner);
 
     void Edit_Group_Click();
     void Form_Activate();
@@ -41,4 +42,6 @@ protected:
 private:
     void include();
     void fitToMenu();
+
+    BookSession& m_session;
 };

@@ -7,6 +7,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/MoveAccount.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-MoveAccounts::MoveAccounts()
+MoveAccounts::MoveAccounts(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
     setFixedSize(TwipsToPixels(5040), TwipsToPixels(2295));
@@ -43,9 +44,9 @@ MoveAccounts::MoveAccounts()
     Form_Load();
 }
 
-void MoveAccounts::Ask()
+void MoveAccounts::Ask(BookSession& session)
 {
-    ShowModal(SingleWindows().instance<MoveAccounts>());
+    ShowModal(SingleWindows().instance<MoveAccounts>(session));
 }
 
 void MoveAccounts::Form_Load()
@@ -54,7 +55,7 @@ void MoveAccounts::Form_Load()
     setWindowTitle(LoadResString(186));
     Label1[0]->setText(LoadResString(187));
     Label1[1]->setText(LoadResString(188));
-    const QString fontName = TheBook().Settings.AppFontName;
+    const QString fontName = m_session.book().Settings.AppFontName;
     if (!fontName.isEmpty()) {
         for (QWidget* control : std::initializer_list<QWidget*>{Command1, Label1[0], Label1[1], A1, A2}) {
             QFont font = control->font();
@@ -63,7 +64,7 @@ void MoveAccounts::Form_Load()
         }
     }
     // Every slot of the arrays, blank names included, in slot order.
-    const QStringList names(TheBook().AccName.begin(), TheBook().AccName.end());
+    const QStringList names(m_session.book().AccName.begin(), m_session.book().AccName.end());
     A1->addItems(names);
     A2->addItems(names);
     A1->setEditText(QString());
@@ -82,8 +83,7 @@ void MoveAccounts::A2_KeyPress(std::int16_t& KeyAscii)
 
 void MoveAccounts::Command1_Click()
 {
-    Book& book = TheBook();
-    const MovePlan plan = PlanMove(book, A1->currentText(), A2->currentText(), CurrentNumberChars().decimal);
+    const MovePlan plan = PlanMove(m_session.book(), A1->currentText(), A2->currentText(), CurrentNumberChars(m_session.state()).decimal);
     if (plan.kind == MovePlan::Nothing)
         return;
     if (plan.kind == MovePlan::Refuse) {
@@ -91,6 +91,6 @@ void MoveAccounts::Command1_Click()
         return;
     }
     if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question, MoveQuestionTitle()) == vbYes)
-        MoveAccountLines(book, plan.from, plan.to);
+        MoveAccountLines(*m_session.changeEntries(), plan.from, plan.to);
     close();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Move Account to Account": every journal line of one account rebooked to
-// another after a question. Shown modally by the main window, which marks
-// the book changed when it closes.
+// another after a question; the move marks the book changed. Shown modally
+// by the main window.
 
 #include <QDialog>
 
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class BookSession;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,11 +17,11 @@ class QPushButton;
 class MoveAccounts : public QDialog {
     Q_OBJECT
 public:
-    MoveAccounts();
+    explicit MoveAccounts(BookSession& session);
 
-    // Move Account...: shows the one window modally, without owner, and
-    // returns when it has closed.
-    static void Ask();
+    // Move Account...: shows the one window on `session`'s book modally,
+    // without owner, and returns when it has closed.
+    static void Ask(BookSession& session);
 
     void Form_Load();
     void A1_KeyPress(std::int16_t& KeyAscii);
@@ -31,4 +32,7 @@ public:
     QComboBox* A1 = nullptr;
     QComboBox* A2 = nullptr;
     QPushButton* Command1 = nullptr;
+
+private:
+    BookSession& m_session;
 };

@@ -10,6 +10,7 @@
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
 #include "shell/WindowOps.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
@@ -84,7 +85,7 @@ void FitFrameTitles(std::span<QGroupBox* const> frames)
 
 } // namespace
 
-NVMainsettings::NVMainsettings()
+NVMainsettings::NVMainsettings(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
     setWindowTitle(QStringLiteral("Account File Setting..."));
@@ -97,12 +98,12 @@ NVMainsettings::NVMainsettings()
 
 NVMainsettings::~NVMainsettings() = default;
 
-NVMainsettings* NVMainsettings::Open(QWidget* owner)
+NVMainsettings* NVMainsettings::Open(BookSession& session, QWidget* owner)
 {
     const bool created = !Find();
     // Registered for the book: loading another book unloads it, so that it
     // never shows one book's settings while writing into another.
-    auto* window = SingleWindows().instance<NVMainsettings>(WindowRegistry::Scope::Book);
+    auto* window = SingleWindows().instance<NVMainsettings>(session, WindowRegistry::Scope::Book);
     if (created && owner) {
         window->adjustSize();
         window->move(owner->frameGeometry().center() - window->rect().center());
@@ -200,18 +201,6 @@ NVMainsettings::DecimalArray& NVMainsettings::decimalArray(int family)
     }
 }
 
-std::int16_t& NVMainsettings::decimals(int family)
-{
-    AccountFileSettings& settings = TheBook().Settings;
-    switch (family) {
-    case 0: return settings.JournalDecimals;
-    case 1: return settings.TAccountDecimals;
-    case 2: return settings.TrialDecimals;
-    case 3: return settings.IncomeDecimals;
-    default: return settings.BalanceDecimals;
-    }
-}
-
 void NVMainsettings::applyTexts()
 {
     CnameBusiness->setTitle(LoadResString(219));
@@ -231,7 +220,7 @@ void NVMainsettings::Form_Load()
 {
     // The load shows the book's settings; nothing it fills is written back.
     m_filling = true;
-    const AccountFileSettings& settings = TheBook().Settings;
+    const AccountFileSettings& settings = m_session.book().Settings;
     fillFontList();
     applyTexts();
     for (QLineEdit* box : {AdminPass, EnterPassWord}) {
@@ -250,9 +239,9 @@ void NVMainsettings::Form_Load()
     m_adminPassword = settings.AdminPassword;
     AdminPass->setText(m_adminPassword);
 
-    const QStringList samples = DecimalSampleCaptions(Shared().DecimalSep.text().isEmpty()
+    const QStringList samples = DecimalSampleCaptions(m_session.state().DecimalSep.text().isEmpty()
                                                           ? QLatin1Char('.')
-                                                          : Shared().DecimalSep.text().front());
+                                                          : m_session.state().DecimalSep.text().front());
     for (int family = 0; family < DecimalFamilies; ++family) {
         for (int places = 0; places < DecimalChoices; ++places)
             decimalArray(family)[std::size_t(places)]->setText(samples[places]);
@@ -268,7 +257,7 @@ void NVMainsettings::Form_Load()
     m_filePassword = settings.FilePassword;
     EnterPassWord->setText(m_filePassword);
     for (int family = 0; family < DecimalFamilies; ++family)
-        checkDecimalChoice(family, decimals(family));
+        checkDecimalChoice(family, decimals(settings, family));
     m_filling = false;
 }
 

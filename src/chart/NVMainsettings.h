@@ -12,8 +12,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
+class BookSession;
+struct AccountFileSettings;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -32,12 +35,12 @@ public:
     static constexpr int DecimalChoices = 4;  // 0..3 places
     using DecimalArray = std::array<QRadioButton*, DecimalChoices>;
 
-    NVMainsettings();
+    explicit NVMainsettings(BookSession& session);
     ~NVMainsettings() override;
 
-    // File Configurations: shows the one window (created on first use)
-    // owned by `owner` and brings it to the front.
-    static NVMainsettings* Open(QWidget* owner);
+    // File Configurations: shows the one window (created on first use on
+    // `session`'s book) owned by `owner` and brings it to the front.
+    static NVMainsettings* Open(BookSession& session, QWidget* owner);
     // The open window; nullptr when there is none.
     static NVMainsettings* Find();
 
@@ -110,11 +113,24 @@ private:
     // Writes a password box into its setting, refusing a character the
     // file cannot hold; false when the box was put back.
     bool takePassword(QLineEdit* box, QString& lastAccepted);
-    // The book's decimal places of a family, and their setter.
-    std::int16_t& decimals(int family);
+    // The book's decimal places of a family in `settings`, writable when they are.
+    template <class Settings>
+    static auto& decimals(Settings& settings, int family)
+    {
+        switch (family) {
+        case 0: return settings.JournalDecimals;
+        case 1: return settings.TAccountDecimals;
+        case 2: return settings.TrialDecimals;
+        case 3: return settings.IncomeDecimals;
+        default: return settings.BalanceDecimals;
+        }
+    }
     void checkDecimalChoice(int family, int places);
-    void markChanged();
+    // Writes the book's settings as one change; `write` says whether it
+    // changed anything, and only then is the book marked changed.
+    void writeSettings(const std::function<bool(AccountFileSettings&)>& write);
 
+    BookSession& m_session;
     bool m_filling = false;    // the load is filling the controls: nothing is written
     QString m_filePassword;    // the password boxes' last accepted texts
     QString m_adminPassword;

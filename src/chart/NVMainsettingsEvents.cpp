@@ -12,6 +12,7 @@
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "shell/WindowOps.h"
+#include "core/BookSession.h"
 #include "platform/Messages.h"
 
 #include <QAbstractItemView>
@@ -109,23 +110,24 @@ void NVMainsettings::connectHelpClicks()
                            "and can neither delete nor edit the chart of accounts..."));
 }
 
-void NVMainsettings::markChanged()
+void NVMainsettings::writeSettings(const std::function<bool(AccountFileSettings&)>& write)
 {
-    if (MainWindowLink* main = MainWindow())
-        main->markBookChanged();
+    auto change = m_session.changeSettings();
+    if (!write(change->Settings))
+        change.keepUnmarked();
 }
 
 void NVMainsettings::Bname_Change()
 {
-    if (!m_filling && WriteText(TheBook().Settings.BusinessName, Bname->text()))
-        markChanged();
+    if (!m_filling)
+        writeSettings([&](AccountFileSettings& s) { return WriteText(s.BusinessName, Bname->text()); });
 }
 
 void NVMainsettings::BusAddress_Change()
 {
     const QString address = BusAddress->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!m_filling && WriteText(TheBook().Settings.BusinessAddress, address))
-        markChanged();
+    if (!m_filling)
+        writeSettings([&](AccountFileSettings& s) { return WriteText(s.BusinessAddress, address); });
 }
 
 bool NVMainsettings::takePassword(QLineEdit* box, QString& lastAccepted)
@@ -147,44 +149,40 @@ void NVMainsettings::EnterPassWord_Change()
 {
     if (m_filling || !takePassword(EnterPassWord, m_filePassword))
         return;
-    if (WriteText(TheBook().Settings.FilePassword, m_filePassword))
-        markChanged();
+    writeSettings([&](AccountFileSettings& s) { return WriteText(s.FilePassword, m_filePassword); });
 }
 
 void NVMainsettings::AdminPass_Change()
 {
     if (m_filling || !takePassword(AdminPass, m_adminPassword))
         return;
-    if (WriteText(TheBook().Settings.AdminPassword, m_adminPassword))
-        markChanged();
+    writeSettings([&](AccountFileSettings& s) { return WriteText(s.AdminPassword, m_adminPassword); });
 }
 
 void NVMainsettings::Aincress_Click()
 {
     // In help mode the box explains itself and still acts.
     WriteHelpTopicInHelpMode(Aincress->text(), QStringLiteral("Generates a 'Go to' tracking number... "));
-    if (Write(TheBook().Settings.AutoIncrementId, std::int16_t(Aincress->isChecked() ? 1 : 0)))
-        markChanged();
+    const auto autoIncrement = std::int16_t(Aincress->isChecked() ? 1 : 0);
+    writeSettings([&](AccountFileSettings& s) { return Write(s.AutoIncrementId, autoIncrement); });
 }
 
 void NVMainsettings::DateStyle_Click()
 {
     const int style = DateStyle->currentIndex();
-    if (style < 0 || style == TheBook().Settings.DateStyleIndex)
+    if (style < 0 || style == m_session.book().Settings.DateStyleIndex)
         return;
     // A date typed in the main window was written in the old style when the
     // focus came here. The main window shows its entry again, so that its date
     // field holds the date in the new style and leaving it rewrites nothing.
-    TheBook().Settings.DateStyleIndex = std::int16_t(style);
-    markChanged();
+    m_session.changeSettings()->Settings.DateStyleIndex = std::int16_t(style);
     if (MainWindowLink* main = MainWindow())
         main->showJournalLine(main->shownJournalLine());
 }
 
 void NVMainsettings::DecimalPlacing_Click(int family, int Index)
 {
-    if (Write(decimals(family), std::int16_t(Index)))
-        markChanged();
+    writeSettings([&](AccountFileSettings& s) { return Write(decimals(s, family), std::int16_t(Index)); });
 }
 
 void NVMainsettings::OKu_Click()

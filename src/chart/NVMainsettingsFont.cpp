@@ -8,6 +8,7 @@
 #include "chart/BookScripts.h"
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,7 +28,8 @@ void NVMainsettings::listScripts()
 
 void NVMainsettings::Combo2_Change()
 {
-    AccountFileSettings& settings = TheBook().Settings;
+    auto change = m_session.changeSettings();
+    AccountFileSettings& settings = change->Settings;
     const QString face = Combo2->currentText();
     const FontProbe& probe = CurrentFontProbe();
     bool changed = false;
@@ -51,23 +53,21 @@ void NVMainsettings::Combo2_Change()
         changed = true;
     }
     applyFontName();
-    if (changed)
-        markChanged();
+    if (!changed)
+        change.keepUnmarked();
 }
 
 void NVMainsettings::Combo1_Click()
 {
     const std::optional<int> charset = ScriptCharset(Combo1->currentText());
-    AccountFileSettings& settings = TheBook().Settings;
-    if (!charset || *charset == settings.AppFontCharset)
+    if (!charset || *charset == m_session.book().Settings.AppFontCharset)
         return;
-    settings.AppFontCharset = std::int16_t(*charset);
-    markChanged();
+    m_session.changeSettings()->Settings.AppFontCharset = std::int16_t(*charset);
 }
 
 void NVMainsettings::FT()
 {
-    const std::optional<QString> name = ScriptName(TheBook().Settings.AppFontCharset);
+    const std::optional<QString> name = ScriptName(m_session.book().Settings.AppFontCharset);
     if (!name)
         return;
     const int item = Combo1->findText(*name);
@@ -84,7 +84,7 @@ void NVMainsettings::applyFontName()
 {
     if (MainWindowLink* main = MainWindow())
         main->applyBookFont();
-    const QString face = TheBook().Settings.AppFontName;
+    const QString face = m_session.book().Settings.AppFontName;
     for (QWidget* box : {static_cast<QWidget*>(Bname), static_cast<QWidget*>(BusAddress)}) {
         QFont font = box->font();
         if (!face.isEmpty())

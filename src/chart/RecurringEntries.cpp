@@ -14,6 +14,7 @@
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "chart/GroupRowLayout.h"
+#include "core/BookSession.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
@@ -89,7 +90,7 @@ bool OnSomeScreen(const QPoint& place)
 
 } // namespace
 
-RecurringEntries::RecurringEntries()
+RecurringEntries::RecurringEntries(BookSession& session) : m_session(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(TwipsToPixels(LeastWidth), TwipsToPixels(LeastHeight));
@@ -99,14 +100,19 @@ RecurringEntries::RecurringEntries()
 
 RecurringEntries::~RecurringEntries() = default;
 
-RecurringEntries* RecurringEntries::OpenGroup(int groupIndex, QWidget* owner)
+RecurringEntries* RecurringEntries::OpenGroup(BookSession& session, int groupIndex, QWidget* owner)
 {
     CloseIfOpen();
-    Book& book = TheBook();
-    book.GroupEditIndex = std::int16_t(groupIndex);
+    {
+        // Which group the working copy is: not saved.
+        auto working = session.changeEntries();
+        working->GroupEditIndex = std::int16_t(groupIndex);
+        working.keepUnmarked();
+    }
+    const Book& book = session.book();
     // Not a child of the chooser: the chooser hides, the editor never does.
     QWidget* parent = MainWindow() ? MainWindow()->mainWidget() : nullptr;
-    auto* editor = new RecurringEntries();
+    auto* editor = new RecurringEntries(session);
     if (parent)
         editor->setParent(parent, editor->windowFlags() | Qt::Window);
     OpenEditor() = editor;
@@ -148,10 +154,8 @@ void RecurringEntries::CloseIfOpen()
 
 void RecurringEntries::StoreIntoBook()
 {
-    if (RecurringEntries* editor = Find()) {
-        Book& book = TheBook();
-        book.GroupNLines[std::size_t(editor->m_model.groupIndex())] = editor->m_model.lines();
-    }
+    if (RecurringEntries* editor = Find())
+        editor->writeIntoGroup(false);
 }
 
 void RecurringEntries::createControls()
@@ -221,7 +225,7 @@ void RecurringEntries::createRow(int row)
     AmountText[k]->resize(TwipsToPixels(AmountWidth), TwipsToPixels(BoxHeight));
     AmountText[k]->setMaxLength(14);
     AmountText[k]->setToolTip(QStringLiteral("Amount..."));
-    MarkUnreadableAmounts(AmountText[k]);
+    MarkUnreadableAmounts(AmountText[k], m_session);
     AccNote[k] = new QLineEdit(eBox);
     AccNote[k]->resize(TwipsToPixels(6000), TwipsToPixels(BoxHeight));
     AccNote[k]->setToolTip(QStringLiteral("Details of Transaction..."));
@@ -268,7 +272,7 @@ void RecurringEntries::applyTexts()
     Label1->adjustSize();
     Label1->move(GroupLabels->x() - Label1->width() - TwipsToPixels(60),
                  GroupLabels->y() + (GroupLabels->height() - Label1->height()) / 2);
-    const QString family = TheBook().Settings.AppFontName;
+    const QString family = m_session.book().Settings.AppFontName;
     GroupLabels->setFont(WithFontFamily(GroupLabels->font(), family));
     for (int row = 0; row < Rows; ++row) {
         const auto k = std::size_t(row);
@@ -284,7 +288,7 @@ void RecurringEntries::Form_Load()
         static_cast<BandSurface*>(Surface)->band = MainWindow()->toolbarPicture();
     applyTexts();
     // One list of the chart's names that all 61 boxes show.
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     QStringList names;
     for (const QString& name : book.AccName) {
         if (!name.trimmed().isEmpty())
@@ -356,9 +360,7 @@ void RecurringEntries::Form_Unload()
     // What a box still holds unstored goes in before the copy is written.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    Book& book = TheBook();
-    book.GroupNLines[std::size_t(m_model.groupIndex())] = m_model.lines();
-    book.GroupLines = m_model.lines();
+    writeIntoGroup(true);
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eLeft"), QString::number(PixelsToTwips(x())));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eTop"), QString::number(PixelsToTwips(y())));
     if (OpenEditor() == this)
@@ -382,6 +384,17 @@ void RecurringEntries::Form_Deactivate()
 
 void RecurringEntries::markChanged()
 {
-    if (MainWindow())
-        MainWindow()->markBookChanged();
+    // The edit is in the working copy, written into the group later: the
+    // book counts as changed from the edit on.
+    m_session.markChanged(BookSession::Part::Entries);
+}
+
+void RecurringEntries::writeIntoGroup(bool workingCopyToo)
+{
+    // Each edit marked the book as it was made.
+    auto change = m_session.changeEntries();
+    change->GroupNLines[std::size_t(m_model.groupIndex())] = m_model.lines();
+    if (workingCopyToo)
+        change->GroupLines = m_model.lines();
+    change.keepUnmarked();
 }

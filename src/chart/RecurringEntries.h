@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class ImageControl;
 class KelVerticalScroll;
 class QAction;
@@ -31,12 +32,12 @@ class RecurringEntries : public QMainWindow {
 public:
     static constexpr int Rows = 61;
 
-    RecurringEntries();
+    explicit RecurringEntries(BookSession& session);
     ~RecurringEntries() override;
 
-    // The chooser's title click: opens the editor on the book's GroupLines
-    // as group `groupIndex`, titled and shown beside `owner`.
-    static RecurringEntries* OpenGroup(int groupIndex, QWidget* owner);
+    // The chooser's title click: opens the editor on the GroupLines of
+    // `session`'s book as group `groupIndex`, titled and shown beside `owner`.
+    static RecurringEntries* OpenGroup(BookSession& session, int groupIndex, QWidget* owner);
     // The open editor; nullptr when there is none.
     static RecurringEntries* Find();
     static bool IsVisible();
@@ -114,7 +115,10 @@ private:
     void commitRow(int row);
     void paintRows(std::int32_t copiedFirst, std::int32_t copiedLast);
     void markChanged();
+    // Writes the working copy into its group, and into GroupLines when `workingCopyToo`.
+    void writeIntoGroup(bool workingCopyToo);
 
+    BookSession& m_session;
     GroupEditModel m_model;
     QStringListModel* m_accountNames = nullptr;
     bool m_written = false;

@@ -11,7 +11,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/New_Menu.h"
 #include "core/EntryFieldNumbers.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/GroupClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -49,7 +49,7 @@ void RecurringEntries::Del_E_Click()
 void RecurringEntries::C_E_Click()
 {
     const EntryBounds entry = m_model.currentEntry();
-    const QString text = WriteGroupClipboardText(TheBook(), m_model.lines(), entry);
+    const QString text = WriteGroupClipboardText(m_session.book(), m_model.lines(), entry);
     Clipboard::clear();
     Clipboard::setText(text);
     // The copied entry's rows stay marked until the next redraw.
@@ -58,7 +58,7 @@ void RecurringEntries::C_E_Click()
 
 void RecurringEntries::P_E_Click()
 {
-    const PastedEntry pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
+    const PastedEntry pasted = ReadGroupClipboardText(Clipboard::text(), CurrentNumberChars(m_session.state()).decimal);
     if (pasted.problem == PastedEntry::UnreadableNumber) {
         MsgBox(PasteProblemMessage(pasted.problem), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return;
@@ -74,13 +74,11 @@ void RecurringEntries::GroupLabels_KeyUp()
     if (!GroupLabels->isModified())
         return;
     GroupLabels->setModified(false);
-    Book& book = TheBook();
-    auto& title = book.GroupNames[std::size_t(m_model.groupIndex())];
+    const auto group = std::size_t(m_model.groupIndex());
     const FixedText<GroupNameLength> typed(GroupLabels->text().trimmed());
-    if (title == typed)
+    if (m_session.book().GroupNames[group] == typed)
         return;
-    title = typed;
-    markChanged();
+    m_session.changeEntries()->GroupNames[group] = typed;
     if (Group_Entries* chooser = Group_Entries::Find()) {
         chooser->Edit_Group->Name_Refresh();
         chooser->resize(chooser->Edit_Group->size());

@@ -15,6 +15,7 @@
 #include "core/Lookups.h"
 #include "core/Tmain.h"
 #include "chart/GroupRowLayout.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -96,8 +97,8 @@ void RecurringEntries::ScrollAcc_Change()
 
 void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLast)
 {
-    const Book& book = TheBook();
-    const EntryTextRules plain{CurrentNumberChars().decimal, false};
+    const Book& book = m_session.book();
+    const EntryTextRules plain{CurrentNumberChars(m_session.state()).decimal, false};
     const int rowHeight = PixelsToTwips(Account_Name[0]->height());
     const std::vector<GroupRowPlace> places =
         LayoutGroupRows(m_model.lines(), m_model.GroupTopLine, rowHeight, copiedFirst, copiedLast);
@@ -208,7 +209,7 @@ void RecurringEntries::commitRow(int row)
 
 void RecurringEntries::Folio_KeyPress(std::int16_t& KeyAscii)
 {
-    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars().decimal))
+    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars(m_session.state()).decimal))
         KeyAscii = 0;
 }
 
@@ -219,16 +220,16 @@ void RecurringEntries::Folio_KeyUp(int row)
         return;
     box->setModified(false);
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
-    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
+    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars(m_session.state()).decimal);
     if (m_model.storeFolio(folio))
         markChanged();
-    Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(TheBook(), folio));
+    Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(m_session.book(), folio));
 }
 
 void RecurringEntries::Account_Name_LostFocus(int row)
 {
     const std::int32_t line = m_model.lineOfRow(row);
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const QString name = Account_Name[std::size_t(row)]->currentText();
     // The line's own account's name writes nothing; a name no account has
     // leaves the folio as it was.
@@ -240,12 +241,12 @@ void RecurringEntries::Account_Name_LostFocus(int row)
     m_model.GroupCurrentLine = line;
     if (m_model.storeFolio(folio))
         markChanged();
-    ShowText(Folio[std::size_t(row)], FolioText(folio, CurrentEntryTextRules()));
+    ShowText(Folio[std::size_t(row)], FolioText(folio, CurrentEntryTextRules(m_session)));
 }
 
 void RecurringEntries::AmountText_KeyPress(std::int16_t& KeyAscii)
 {
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     if (!AmountKeyPasses(KeyAscii, chars.group, chars.decimal))
         KeyAscii = 0;
 }
@@ -256,7 +257,7 @@ void RecurringEntries::AmountText_KeyUp(int row)
     if (!box->isModified())
         return;
     box->setModified(false);
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
     if (amount.kind == AmountReading::Negative) {

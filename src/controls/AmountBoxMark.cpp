@@ -1,5 +1,6 @@
 #include "controls/AmountBoxMark.h"
 
+#include "core/BookSession.h"
 #include "core/EntryFieldNumbers.h"
 
 #include <QColor>
@@ -12,9 +13,9 @@ namespace {
 constexpr char MarkedProperty[] = "nvAmountRefused";
 const QColor RefusedAmountColour(255, 0, 0);
 
-void MarkAmountBoxNow(QLineEdit* box, const QColor& normal)
+void MarkAmountBoxNow(QLineEdit* box, const QColor& normal, const BookSession& session)
 {
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(session.state());
     const bool refused = ReadAmountText(box->text(), chars.decimal, chars.group).kind != AmountReading::Amount;
     if (box->property(MarkedProperty).toBool() == refused)
         return;
@@ -26,12 +27,12 @@ void MarkAmountBoxNow(QLineEdit* box, const QColor& normal)
 
 } // namespace
 
-void MarkUnreadableAmounts(QLineEdit* box)
+void MarkUnreadableAmounts(QLineEdit* box, const BookSession& session)
 {
     const QColor normal = box->palette().color(QPalette::Text);
     box->setProperty(MarkedProperty, false);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, normal] { MarkAmountBoxNow(box, normal); });
-    MarkAmountBoxNow(box, normal);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, normal, &session] { MarkAmountBoxNow(box, normal, session); });
+    MarkAmountBoxNow(box, normal, session);
 }
 
 bool AmountBoxMarked(const QLineEdit* box)

@@ -4,11 +4,12 @@
 // digits): the text turns red, and the box stores nothing from it. The mark
 // follows the text, whoever writes it.
 
+class BookSession;
 class QLineEdit;
 
 // Marks the box now and after every change of its text, with the number
-// characters in force at that moment.
-void MarkUnreadableAmounts(QLineEdit* box);
+// characters of the session in force at that moment.
+void MarkUnreadableAmounts(QLineEdit* box, const BookSession& session);
 
 // Whether the box is marked as holding no amount.
 bool AmountBoxMarked(const QLineEdit* box);

@@ -5,7 +5,7 @@
 #include "controls/CalendarKeys.h"
 #include "controls/CalendarToggle.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/DoEvents.h"
 #include "platform/KeyCodes.h"
 #include "platform/Twips.h"
@@ -34,14 +34,14 @@ constexpr int BoxTextAllowance = 6;
 // The width of the longest text the book's date style writes, in the font
 // of the metrics: a date with a two-digit day and month and a four-digit
 // year, every digit the widest the font draws.
-int LongestDateWidth(const QFontMetrics& metrics)
+int LongestDateWidth(const QFontMetrics& metrics, const BookSession& session)
 {
     QChar widest = QLatin1Char('0');
     for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
             widest = QChar(digit);
     }
-    QString text = FormatEntryDate(QDateToDate(QDate(2888, 12, 28)));
+    QString text = FormatEntryDate(QDateToDate(QDate(2888, 12, 28)), session);
     for (QChar& c : text) {
         if (c.isDigit())
             c = widest;
@@ -58,8 +58,8 @@ bool showableDate(DateValue value)
 
 } // namespace
 
-CalanderForm::CalanderForm(QWidget* parent)
-    : QWidget(parent)
+CalanderForm::CalanderForm(BookSession& session, QWidget* parent)
+    : QWidget(parent), m_session(session)
 {
     const QDate today = QDate::currentDate();
 
@@ -271,13 +271,13 @@ void CalanderForm::CalanderButton_Click(int)
     CalanderButton[1]->show();
     setSize(OpenWidth, OpenHeight);
     raise();
-    const DateValue typed = ParseEntryDate(Text());
+    const DateValue typed = ParseEntryDate(Text(), m_session);
     if (typed != 0 && showableDate(typed)) {
         setTheDate(typed);
     } else {
         // No date in the box: the calendar opens on today, and the box says so.
         setTheDate(TodayDate());
-        DateX->setText(FormatEntryDate(TodayDate()));
+        DateX->setText(FormatEntryDate(TodayDate(), m_session));
     }
 }
 
@@ -355,7 +355,7 @@ void CalanderForm::Calandera_Click(int Index)
         return;
     for (int n = 0; n < CalendarCellCount; ++n)
         Calender->setCellColour(n, CalendarColours::DayText);
-    Shared().CalendarPick = 1;
+    m_session.state().CalendarPick = 1;
     Calender->setCellColour(Index, CalendarColours::SelectedText);
     m_selectedDay = Calandera[Index]->text();
     calcShownMonth(m_selectedDay, true);
@@ -377,12 +377,12 @@ bool CalanderForm::IsOpen() const
 
 DateValue CalanderForm::EnteredDate() const
 {
-    return ParseEntryDate(Text());
+    return ParseEntryDate(Text(), m_session);
 }
 
 bool CalanderForm::TextDiffersFrom(DateValue stored) const
 {
-    return Text() != FormatEntryDate(stored);
+    return Text() != FormatEntryDate(stored, m_session);
 }
 
 void CalanderForm::ReadProperties(const QVariantMap& bag)
@@ -521,8 +521,9 @@ void CalanderForm::showEvent(QShowEvent* event)
 {
     if (!m_scaledOnce) {
         m_scaledOnce = true;
-        if (Shared().DpiScale > 0 && Shared().DpiScale != 1.0)
-            applyScale(Shared().DpiScale);
+        const double scale = m_session.state().DpiScale;
+        if (scale > 0 && scale != 1.0)
+            applyScale(scale);
     }
     QWidget::showEvent(event);
 }
@@ -545,7 +546,7 @@ void CalanderForm::applyScale(double scale)
 
 void CalanderForm::fitDateBox()
 {
-    const int boxWidth = std::max(m_designedBoxWidth, LongestDateWidth(DateX->fontMetrics()) + BoxTextAllowance);
+    const int boxWidth = std::max(m_designedBoxWidth, LongestDateWidth(DateX->fontMetrics(), m_session) + BoxTextAllowance);
     DateX->resize(boxWidth, DateX->height());
     // The frame holds the box in its first 1125 twips; a box that reaches
     // further (in a wider font, or scaled up) widens the frame and the
@@ -587,7 +588,7 @@ void CalanderForm::setSize(double widthTwips, double heightTwips)
 
 void CalanderForm::writeBoxInBookStyle()
 {
-    DateX->setText(FormatEntryDate(TheDate()));
+    DateX->setText(FormatEntryDate(TheDate(), m_session));
 }
 
 void CalanderForm::calcShownMonth(QString day, bool pickersOnly)

@@ -10,7 +10,7 @@
 // the longest date of the book's style in its font) and
 // raises itself over its siblings while open, so do not put it in a layout.
 //
-//   Datetext = new CalanderForm(this);
+//   Datetext = new CalanderForm(session, this);
 //   Datetext->move(x, y);
 //   Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
 //   connect(Datetext, &CalanderForm::Click, this, &TAcount::Datetext_Click);
@@ -23,7 +23,7 @@
 //    Writing the same text again raises nothing.
 //  - Click(): a click in the date box, and every close of the calendar by its
 //    show/hide picture, which includes the close after a day was picked. A
-//    pick sets Shared().CalendarPick to 1 before Click; the control never
+//    pick sets the session's state().CalendarPick to 1 before Click; the control never
 //    resets it (the host's Click handler does).
 //  - DblClick(): a double-click in the date box.
 //  - KeyDown(KeyCode, Shift), KeyPress(KeyAscii), KeyUp(KeyCode, Shift): the
@@ -65,6 +65,7 @@
 #include <cstdint>
 #include <functional>
 
+class BookSession;
 class CalendarDropDown;
 class CalendarToggle;
 class QComboBox;
@@ -77,7 +78,7 @@ class QToolButton;
 class CalanderForm : public QWidget {
     Q_OBJECT
 public:
-    explicit CalanderForm(QWidget* parent = nullptr);
+    explicit CalanderForm(BookSession& session, QWidget* parent = nullptr);
     ~CalanderForm() override;
 
     // --- Public members ------------------------------------------------------
@@ -218,6 +219,7 @@ private:
     int shownMonth() const;
     int shownYear() const;
 
+    BookSession& m_session;
     QString m_selectedDay;
     std::int16_t m_fontCharset = 0;
     bool m_scaledOnce = false;

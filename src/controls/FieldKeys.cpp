@@ -42,11 +42,17 @@ bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate)
     return shownDate.contains(typed);
 }
 
+// A day and month that no form writes alike, so that every field shows.
+const DateValue DateKeySample = QDateToDate(QDate(2026, 12, 13));
+
+bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session)
+{
+    return DateKeyPasses(keyAscii, FormatEntryDate(DateKeySample, session));
+}
+
 bool DateKeyPasses(std::int16_t keyAscii)
 {
-    // A day and month that no form writes alike, so that every field shows.
-    static const DateValue sample = QDateToDate(QDate(2026, 12, 13));
-    return DateKeyPasses(keyAscii, FormatEntryDate(sample));
+    return DateKeyPasses(keyAscii, FormatEntryDate(DateKeySample));
 }
 
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar)

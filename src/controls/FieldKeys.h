@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class BookSession;
+
 // Virtual-key codes of the keys that move between entries.
 namespace FieldKey {
 constexpr std::int16_t PageUp = 33;
@@ -24,7 +26,9 @@ bool IsEntryNavigationKey(std::int16_t keyCode);
 // it writes the month by name: "13 Dec 2026"), so that a box accepts the
 // form it shows. `shownDate` is a date as the boxes show it.
 bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate);
-// The same for the open book's date style and the system's date form.
+// The same for the date style of `session`'s book and the system's date form.
+bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session);
+// The same for the program's session.
 bool DateKeyPasses(std::int16_t keyAscii);
 // The folio boxes: Backspace and "-", ".", "/" and the digits, and the
 // system's decimal character, which the boxes read as a decimal point.

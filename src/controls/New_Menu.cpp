@@ -1,7 +1,7 @@
 #include "controls/New_Menu.h"
 
 #include "controls/User_Button.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/TrimSpaces.h"
 #include "platform/Twips.h"
 
@@ -70,7 +70,7 @@ const QImage& New_Menu::HighlightPicture()
     return picture;
 }
 
-New_Menu::New_Menu(QWidget* parent) : QWidget(parent)
+New_Menu::New_Menu(BookSession& session, QWidget* parent) : QWidget(parent), m_session(session)
 {
     setFont(DesignFont(true));
 
@@ -104,7 +104,7 @@ New_Menu::New_Menu(QWidget* parent) : QWidget(parent)
         EntryGroupName[k] = title;
     }
 
-    Edit_Button = new User_Button(this);
+    Edit_Button = new User_Button(session, this);
     Edit_Button->setGeometry(ButtonRect);
     Edit_Button->setToolTip(QStringLiteral("Insert this set of batch entries to main journal..."));
     connect(Edit_Button, &User_Button::Click, this, &New_Menu::Edit_Button_Click);
@@ -114,11 +114,17 @@ New_Menu::New_Menu(QWidget* parent) : QWidget(parent)
 
 int New_Menu::Name_Refresh()
 {
-    const AccountFileSettings& settings = TheBook().Settings;
+    const AccountFileSettings& settings = m_session.book().Settings;
     m_fontName = settings.AppFontName;
     // Qt chooses glyphs by Unicode, so the stored character set needs no font change.
 
-    const std::array<QString, GroupCount> titles = TidyGroupNames(TheBook());
+    std::array<QString, GroupCount> titles;
+    {
+        // Tidying the titles is no change the user made.
+        auto tidying = m_session.changeEntries();
+        titles = TidyGroupNames(*tidying);
+        tidying.keepUnmarked();
+    }
     const QFontMetrics metrics(font());
     int widest = 0;
     for (int k = 0; k < RowCount; ++k) {
@@ -210,7 +216,7 @@ void New_Menu::UserControl_Show()
     if (m_scaled)
         return;
     m_scaled = true;
-    const double f = Shared().DpiScale;
+    const double f = m_session.state().DpiScale;
     if (f == 1.0)
         return;
     for (QLabel* title : EntryGroupName) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class QLabel;
 class User_Button;
 
@@ -28,7 +29,7 @@ public:
     enum ClickedPart : std::int16_t { TitleClicked = 0, IncludeClicked = 1 };
     static constexpr int RowCount = GroupCount;
 
-    explicit New_Menu(QWidget* parent = nullptr);
+    explicit New_Menu(BookSession& session, QWidget* parent = nullptr);
 
     // Reloads the titles from the open book, tidying them there, sets the
     // fonts and sizes the menu to the widest title. Always 0.
@@ -67,6 +68,7 @@ private:
 
     std::int16_t m_clickedIndex = 0;
     std::int16_t m_clickedType = TitleClicked;
+    BookSession& m_session;
     QString m_fontName;
     bool m_scaled = false;
 };

@@ -1,6 +1,6 @@
 #include "controls/User_Button.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -60,7 +60,7 @@ QRect ScaledRect(const QRect& rect, double f)
                  int(std::lround(rect.width() * f)), int(std::lround(rect.height() * f)));
 }
 
-User_Button::User_Button(QWidget* parent) : QWidget(parent)
+User_Button::User_Button(BookSession& session, QWidget* parent) : QWidget(parent), m_session(session)
 {
     resize(TwipsToPixels(750), TwipsToPixels(315));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -133,7 +133,7 @@ void User_Button::UserControl_Show()
     // grow the caption again.
     if (!m_scaled) {
         m_scaled = true;
-        const double f = Shared().DpiScale;
+        const double f = m_session.state().DpiScale;
         if (f != 1.0) {
             BLabel->setGeometry(ScaledRect(BLabel->geometry(), f));
             QFont font = BLabel->font();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+class BookSession;
 class QLabel;
 
 // A place scaled by the screen factor f, each coordinate rounded to a pixel.
@@ -16,7 +17,7 @@ void SetFaceBold(QWidget* widget, bool bold);
 class User_Button : public QWidget {
     Q_OBJECT
 public:
-    explicit User_Button(QWidget* parent = nullptr);
+    explicit User_Button(BookSession& session, QWidget* parent = nullptr);
 
     // Sets the caption's boldness.
     void setFontBold(bool bold);
@@ -50,6 +51,7 @@ private:
     void UserControl_ExitFocus();
     bool isOverButton(const QPoint& position) const;
 
+    BookSession& m_session;
     bool m_scaled = false;
     bool m_pressed = false;
 };

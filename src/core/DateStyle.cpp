@@ -69,14 +69,24 @@ DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& loc
     return date ? QDateToDate(*date) : 0;
 }
 
+QString FormatEntryDate(DateValue d, const BookSession& session)
+{
+    return FormatEntryDate(d, session.book().Settings.DateStyleIndex, SystemLocale::current());
+}
+
+DateValue ParseEntryDate(const QString& text, BookSession& session)
+{
+    const SystemLocale& locale = SystemLocale::current();
+    session.state().DateSep = QString(locale.dateSeparator());
+    return ParseEntryDate(text, session.book().Settings.DateStyleIndex, locale);
+}
+
 QString FormatEntryDate(DateValue d)
 {
-    return FormatEntryDate(d, TheBook().Settings.DateStyleIndex, SystemLocale::current());
+    return FormatEntryDate(d, ProgramSession());
 }
 
 DateValue ParseEntryDate(const QString& text)
 {
-    const SystemLocale& locale = SystemLocale::current();
-    Shared().DateSep = QString(locale.dateSeparator());
-    return ParseEntryDate(text, TheBook().Settings.DateStyleIndex, locale);
+    return ParseEntryDate(text, ProgramSession());
 }

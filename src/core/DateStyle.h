@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class BookSession;
 struct SystemLocale;
 
 constexpr int DateStyleCount = 9;
@@ -23,7 +24,11 @@ QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
 // the window of completeTwoDigitYear (around today).
 DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& locale);
 
-// The same for the open book's style and the system locale in force;
-// ParseEntryDate also records the system's separator in DateSep.
+// The same for the style of `session`'s book and the system locale in
+// force; ParseEntryDate also records the system's separator in the
+// session's DateSep.
+QString FormatEntryDate(DateValue d, const BookSession& session);
+DateValue ParseEntryDate(const QString& text, BookSession& session);
+// The same for the program's session.
 QString FormatEntryDate(DateValue d);
 DateValue ParseEntryDate(const QString& text);

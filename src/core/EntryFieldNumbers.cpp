@@ -104,16 +104,25 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
     return {AmountReading::Amount, *value};
 }
 
+NumberChars CurrentNumberChars(const SharedState& shared)
+{
+    return {FirstOr(shared.DecimalSep.text(), QLatin1Char('.')), FirstOr(shared.ThousandSep.text(), QLatin1Char(','))};
+}
+
+EntryTextRules CurrentEntryTextRules(const BookSession& session)
+{
+    EntryTextRules rules;
+    rules.decimalChar = CurrentNumberChars(session.state()).decimal;
+    rules.folioDash = session.book().Settings.FolioDash != 0;
+    return rules;
+}
+
 NumberChars CurrentNumberChars()
 {
-    const SharedState& shared = Shared();
-    return {FirstOr(shared.DecimalSep.text(), QLatin1Char('.')), FirstOr(shared.ThousandSep.text(), QLatin1Char(','))};
+    return CurrentNumberChars(ProgramSession().state());
 }
 
 EntryTextRules CurrentEntryTextRules()
 {
-    EntryTextRules rules;
-    rules.decimalChar = CurrentNumberChars().decimal;
-    rules.folioDash = TheBook().Settings.FolioDash != 0;
-    return rules;
+    return CurrentEntryTextRules(ProgramSession());
 }

@@ -13,6 +13,9 @@
 #include <QString>
 #include <optional>
 
+class BookSession;
+struct SharedState;
+
 // A folio box's text: "-", "." and the system's decimal character all
 // stand for the decimal point ("110-1" is 110.1 on any system). The folio
 // is the leading number; 0 when there is none or it is out of range.
@@ -43,6 +46,9 @@ struct AmountReading {
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
 
 // The characters in force (DecimalSep and ThousandSep of the shared state).
-NumberChars CurrentNumberChars();
+NumberChars CurrentNumberChars(const SharedState& shared);
 // How the rows write numbers with the book's folio-dash setting in force.
+EntryTextRules CurrentEntryTextRules(const BookSession& session);
+// The same for the program's session.
+NumberChars CurrentNumberChars();
 EntryTextRules CurrentEntryTextRules();

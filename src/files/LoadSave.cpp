@@ -31,7 +31,7 @@ constexpr std::int16_t EnterKey = 13;
 LoadSave& LoadSave::Instance()
 {
     // Answering hides it; only the close box unloads it.
-    return *SingleWindows().instance<LoadSave>(WindowRegistry::Closing::Hides);
+    return *SingleWindows().instance<LoadSave>(ProgramSession(), WindowRegistry::Closing::Hides);
 }
 
 bool LoadSave::IsLoaded()
@@ -47,27 +47,35 @@ void LoadSave::Unload()
 bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
 {
     LoadSave& dialog = Instance();
-    Shared().SaveType = request.SaveType;
+    // The dialog answers through the program's session.
+    SharedState& shared = ProgramSession().state();
+    shared.SaveType = request.SaveType;
     dialog.SetProposedName(request.ProposedName);
     dialog.SetFileTypes(request.FileTypes, request.ShownPattern);
     dialog.setWindowTitle(request.Caption);
     dialog.SetActionCaption(request.ActionCaption);
     dialog.m_asksBeforeReplacing = request.AsksBeforeReplacing;
     dialog.Show(owner); // the close box may unload the dialog: it is not touched afterwards
-    return !Shared().TargetFileName.isEmpty();
+    return !shared.TargetFileName.isEmpty();
 }
 
 QString LoadSave::TargetPath()
 {
-    return JoinFolderAndName(QDir::currentPath(), Shared().TargetFileName);
+    return JoinFolderAndName(QDir::currentPath(), ProgramSession().state().TargetFileName);
+}
+
+QString LoadSave::ChosenSaveType()
+{
+    return ProgramSession().state().SaveType.text();
 }
 
 QString LoadSave::CompletedTargetPath()
 {
-    return JoinFolderAndName(QDir::currentPath(), CompleteFileName(Shared().TargetFileName, Shared().SaveType.text()));
+    const SharedState& shared = ProgramSession().state();
+    return JoinFolderAndName(QDir::currentPath(), CompleteFileName(shared.TargetFileName, shared.SaveType.text()));
 }
 
-LoadSave::LoadSave(QWidget* parent) : QDialog(parent)
+LoadSave::LoadSave(BookSession& session, QWidget* parent) : QDialog(parent), m_session(session)
 {
     buildControls();
     Form_Load();
@@ -138,8 +146,8 @@ void LoadSave::buildControls()
 void LoadSave::Form_Load()
 {
     // Until the toolbar has computed the gradient the dialog keeps its plain background.
-    if (GradientComputed(Shared().GradientColours))
-        PaintBandBackground(this, BandRepeat::Stacked);
+    if (GradientComputed(m_session.state().GradientColours))
+        PaintBandBackground(this, m_session.state().GradientColours, BandRepeat::Stacked);
 
     const int captions[4] = {192, 193, 190, 191};
     for (std::size_t i = 0; i < Label1.size(); ++i) {
@@ -147,7 +155,7 @@ void LoadSave::Form_Load()
         Label1[i]->adjustSize();
     }
 
-    const QString fontName = TheBook().Settings.AppFontName.text();
+    const QString fontName = m_session.book().Settings.AppFontName.text();
     if (!fontName.isEmpty()) {
         QList<QWidget*> widgets{txtSearchSpec, filList, dirList, drvList, Command1[1], Command1[2]};
         for (QLabel* label : Label1)
@@ -221,7 +229,7 @@ void LoadSave::Form_Activate()
 
 void LoadSave::Form_Unload()
 {
-    Shared().TargetFileName.clear();
+    m_session.state().TargetFileName.clear();
 }
 
 QString LoadSave::folderOnDrive(const QString& drive) const
@@ -256,7 +264,7 @@ void LoadSave::dirList_Change()
     const QString drive = DriveOfPath(drvList->Drives(), folder);
     m_lastFolderOnDrive.insert(drive, folder);
     drvList->setDrive(drive);
-    Shared().TargetFileName = txtSearchSpec->text();
+    m_session.state().TargetFileName = txtSearchSpec->text();
 }
 
 void LoadSave::filList_Click()
@@ -268,8 +276,8 @@ void LoadSave::filList_Click()
 
 void LoadSave::filList_DblClick()
 {
-    Shared().TargetFileName = txtSearchSpec->text();
-    if (mayAnswerWith(Shared().TargetFileName))
+    m_session.state().TargetFileName = txtSearchSpec->text();
+    if (mayAnswerWith(m_session.state().TargetFileName))
         done(QDialog::Accepted);
 }
 
@@ -286,7 +294,7 @@ void LoadSave::txtSearchSpec_Change()
         txtSearchSpec->setCursorPosition(cursor - removedBefore);
         return;
     }
-    Shared().TargetFileName = text;
+    m_session.state().TargetFileName = text;
 }
 
 // Text the user pasted loses the characters no file name holds (above),
@@ -314,9 +322,9 @@ void LoadSave::Combo1_Click()
 {
     const QString pattern = Combo1->currentText();
     filList->setPattern(pattern);
-    Shared().SaveType = SaveTypeOfPattern(pattern);
-    Shared().EnteredPassword.clear();
-    const QString saveType = Shared().SaveType.text();
+    m_session.state().SaveType = SaveTypeOfPattern(pattern);
+    m_session.state().EnteredPassword.clear();
+    const QString saveType = m_session.state().SaveType.text();
     setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
     // A name without a base stays as typed: the action button says why it is no name.
     const QString name = txtSearchSpec->text();
@@ -333,7 +341,7 @@ void LoadSave::Label1_Click(int /*Index*/)
 void LoadSave::Command1_Click(int Index)
 {
     if (Index == 2) {
-        Shared().TargetFileName.clear();
+        m_session.state().TargetFileName.clear();
         done(QDialog::Rejected);
         return;
     }
@@ -342,7 +350,7 @@ void LoadSave::Command1_Click(int Index)
     const QString name = txtSearchSpec->text();
     if (!mayAnswerWith(name))
         return;
-    Shared().TargetFileName = name;
+    m_session.state().TargetFileName = name;
     done(QDialog::Accepted);
 }
 
@@ -357,7 +365,7 @@ bool LoadSave::mayAnswerWith(const QString& name)
     }
     if (!m_asksBeforeReplacing)
         return true;
-    const QString fileName = CompleteFileName(name, Shared().SaveType.text());
+    const QString fileName = CompleteFileName(name, m_session.state().SaveType.text());
     const QFileInfo file(JoinFolderAndName(QDir::currentPath(), fileName));
     if (!file.exists() || file.isDir())
         return true;

@@ -3,8 +3,8 @@
 // export: a name box, the files of the current folder that match a
 // pattern, the folders, the drives and a list of file types. It browses by
 // changing the process's current directory and answers with a bare file
-// name in Shared().TargetFileName ("" when cancelled) and the chosen type in
-// Shared().SaveType. After answering it hides and keeps its state, so the
+// name in the program session's TargetFileName ("" when cancelled) and the
+// chosen type in its SaveType. After answering it hides and keeps its state, so the
 // next use starts where the last one ended; its close box unloads it.
 
 #include "files/LoadSaveLists.h"
@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,8 @@ public:
     // file), and completed with the chosen type (a writer's file).
     static QString TargetPath();
     static QString CompletedTargetPath();
+    // The type the last answer chose (or the request's, when it chose none).
+    static QString ChosenSaveType();
 
     // The steps of the caller protocol, one by one.
     // Clears the type list, lists the types as patterns, shows the first
@@ -97,7 +100,8 @@ protected:
 
 private:
     friend class WindowRegistry;
-    explicit LoadSave(QWidget* parent = nullptr);
+    explicit LoadSave(BookSession& session, QWidget* parent = nullptr);
+    BookSession& m_session;
     void buildControls();
     // The folder a drive opens in: the current directory when it lies on
     // that drive, else the last folder visited there, else its root.

@@ -61,7 +61,7 @@ QToolButton* pictureButton(QWidget* parent, const QPixmap& picture, const QStrin
 
 Printformer& Printformer::Instance()
 {
-    return *SingleWindows().instance<Printformer>(WindowRegistry::Closing::Hides);
+    return *SingleWindows().instance<Printformer>(ProgramSession(), WindowRegistry::Closing::Hides);
 }
 
 bool Printformer::IsLoaded()
@@ -78,8 +78,8 @@ PrintSetupAnswer Printformer::Ask(QWidget* owner)
 {
     Printformer& dialog = Instance();
     if (dialog.m_loadFailed) {
+        ProgramSession().state().PrintCopies = 0;
         Unload(); // the next print command tries loading again
-        Shared().PrintCopies = 0;
         return {};
     }
     if (owner) {
@@ -87,10 +87,10 @@ PrintSetupAnswer Printformer::Ask(QWidget* owner)
         dialog.move(area.center() - dialog.rect().center());
     }
     ShowModal(&dialog);
-    return {Shared().PrintCopies, dialog.TextScale()};
+    return {dialog.m_session.state().PrintCopies, dialog.TextScale()};
 }
 
-Printformer::Printformer(QWidget* parent) : QDialog(parent)
+Printformer::Printformer(BookSession& session, QWidget* parent) : QDialog(parent), m_session(session)
 {
     buildControls();
     Form_Load();
@@ -199,7 +199,7 @@ void Printformer::buildControls()
 
 void Printformer::Form_Load()
 {
-    Shared().PrintCopies = 1;
+    m_session.state().PrintCopies = 1;
     Printer::SetOrientation(PrinterCode::Portrait);
     PaperCount = 0;
     LoadedPaperSize = std::int16_t(Printer::Settings().PaperSize);
@@ -346,7 +346,7 @@ void Printformer::Check1_Click()
 void Printformer::Command1_Click()
 {
     if (const std::optional<std::int16_t> copies = CopiesFromText(Copying->text()))
-        Shared().PrintCopies = *copies;
+        m_session.state().PrintCopies = *copies;
     else
         MsgBox(PrinterProblem, MsgBoxStyle::OKOnly);
 
@@ -375,7 +375,7 @@ void Printformer::Command1_Click()
 
 void Printformer::Command2_Click()
 {
-    Shared().PrintCopies = 0;
+    m_session.state().PrintCopies = 0;
     hide();
 }
 
@@ -387,7 +387,7 @@ void Printformer::reject()
 void Printformer::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    Shared().PrintCopies = 0;
+    m_session.state().PrintCopies = 0;
     hide();
 }
 

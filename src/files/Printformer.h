@@ -3,7 +3,7 @@
 // ledgers and statements: printer, paper size among those the printer
 // accepts, orientation, colour, quality, duplex, text size and copies.
 // Printer choices go straight to the printer in use as they are clicked;
-// the answer is the number of copies in Shared().PrintCopies (0 when
+// the answer is the number of copies in the session's PrintCopies (0 when
 // cancelled) and the text size of PxSize. Loaded at its first use, then
 // only shown and hidden, so every choice stays for the next print.
 
@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -90,7 +91,8 @@ protected:
 
 private:
     friend class WindowRegistry;
-    explicit Printformer(QWidget* parent = nullptr);
+    explicit Printformer(BookSession& session, QWidget* parent = nullptr);
+    BookSession& m_session;
     void buildControls();
     QGroupBox* group(const QString& caption, int left, int top, int width, int height);
     // Shows the marks of the printer's orientation, colour mode and quality.

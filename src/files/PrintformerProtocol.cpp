@@ -15,14 +15,14 @@
 
 namespace {
 
-// Puts the text scale back to 1 and the pointer back to the default when
-// the print ends, however it ends.
+// Puts the text scale (kept in the program's session) back to 1 and the
+// pointer back to the default when the print ends, however it ends.
 class PrintScope {
 public:
-    explicit PrintScope(double textScale) { Shared().PrintTextScale = float(textScale); }
+    explicit PrintScope(double textScale) { ProgramSession().state().PrintTextScale = float(textScale); }
     ~PrintScope()
     {
-        Shared().PrintTextScale = 1.0f;
+        ProgramSession().state().PrintTextScale = 1.0f;
         SetScreenPointer(PointerShape::Default);
     }
     PrintScope(const PrintScope&) = delete;
@@ -90,6 +90,11 @@ QString PrintFileName(const QString& documentName)
     if (keep > 0 && name.at(keep - 1).isHighSurrogate())
         --keep; // never half a character
     return name.left(keep).trimmed() + more;
+}
+
+double PrintingTextScale()
+{
+    return ProgramSession().state().PrintTextScale;
 }
 
 PrintSetupAnswer AskPrintSetup(QWidget* owner)

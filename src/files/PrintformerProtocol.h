@@ -27,6 +27,10 @@ constexpr int MaxPrintNameCharacters = 100;
 constexpr int MaxPrintNameBytes = 180;
 QString PrintFileName(const QString& documentName);
 
+// The text size of the print under way, for the drawing of a document
+// (1.0 when none is under way).
+double PrintingTextScale();
+
 // Shows the print-setup dialog modally over the owner and reads its answer.
 PrintSetupAnswer AskPrintSetup(QWidget* owner);
 

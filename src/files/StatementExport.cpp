@@ -2,6 +2,7 @@
 
 #include "shell/FileErrorBox.h"
 #include "core/Tmain.h"
+#include "core/FileErrors.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "files/ExportText.h"
@@ -21,7 +22,7 @@ std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& p
     request.ProposedName = LoadSave::Instance().txtSearchSpec->text();
     if (!LoadSave::Ask(owner, request))
         return std::nullopt;
-    return ExportTarget{LoadSave::CompletedTargetPath(), Shared().SaveType.text()};
+    return ExportTarget{LoadSave::CompletedTargetPath(), LoadSave::ChosenSaveType()};
 }
 
 int WriteCodePageTextFile(const QString& path, const QString& text)

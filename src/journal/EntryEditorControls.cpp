@@ -101,7 +101,7 @@ void EntryEditor::createEntryPanel()
     setGeometry(TwipsRect(45, 585, 9240, 2130));
 
     JournalID = NewEntryBox(this, TwipsRect(680, 135, 1605, 330));
-    Datetext = new CalanderForm(this);
+    Datetext = new CalanderForm(m_session, this);
     Datetext->move(TwipsToPixels(3195), TwipsToPixels(135));
 
     for (int i = 0; i < 2; ++i) {
@@ -210,8 +210,8 @@ void EntryEditor::makeRow(std::size_t k)
         Tint(box, QPalette::Base, CreditBackground);
     debitAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     creditAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MarkUnreadableAmounts(debitAmount);
-    MarkUnreadableAmounts(creditAmount);
+    MarkUnreadableAmounts(debitAmount, m_session);
+    MarkUnreadableAmounts(creditAmount, m_session);
     if (k == 0) {
         giveRowAccountList(listLast, debitName, creditName);
         return;

@@ -281,7 +281,7 @@ void EntryEditor::JournalID_DblClick()
     if (helpModeTopic(HelpTopic::EntryNumber))
         return;
     m_session.state().SearchMode = SearchByNumbers;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(m_session);
 }
 
 void EntryEditor::AccNote_DblClick()
@@ -289,5 +289,5 @@ void EntryEditor::AccNote_DblClick()
     if (helpModeTopic(HelpTopic::Notes))
         return;
     m_session.state().SearchMode = SearchByNotes;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(m_session);
 }

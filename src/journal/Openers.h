@@ -16,21 +16,24 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+
+class BookSession;
 
 enum class Busy { No, Yes };
 
-// Opens one more window of kind W for `list`: creates it, lets `prepare` set
-// it up, shows it modeless without owner, and only then counts it in the
-// list. A busy opener keeps the main window disabled, with the hourglass,
-// from the creation until the window shows. The window is destroyed when the
-// user closes it; its place in the list stays.
-template <class W, class Prepare>
-W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepare)
+// Opens one more window of kind W for `list`: makes it with `make`, lets
+// `prepare` set it up, shows it modeless without owner, and only then
+// counts it in the list. A busy opener keeps the main window disabled, with
+// the hourglass, from the creation until the window shows. The window is
+// destroyed when the user closes it; its place in the list stays.
+template <class W, class Make, class Prepare>
+W* OpenMadeInList(QWidget* mainWindow, WindowList& list, Busy busy, Make&& make, Prepare&& prepare)
 {
     std::optional<BusyDisplay> display;
     if (busy == Busy::Yes)
         display.emplace(mainWindow);
-    auto window = std::make_unique<W>();
+    std::unique_ptr<W> window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The style keeps what it draws (combo boxes, buttons, frames) in the
     // program-wide picture cache under the palette of the widget drawn, and
@@ -44,10 +47,32 @@ W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepar
     return shown;
 }
 
+// A window that needs no book.
+template <class W, class Prepare>
+W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepare)
+{
+    return OpenMadeInList<W>(mainWindow, list, busy, [] { return std::make_unique<W>(); },
+                             std::forward<Prepare>(prepare));
+}
+
 template <class W>
 W* OpenInList(QWidget* mainWindow, WindowList& list, Busy busy)
 {
     return OpenInList<W>(mainWindow, list, busy, [](W&) {});
+}
+
+// A window of the book, made on the session it shows and changes.
+template <class W, class Prepare>
+W* OpenInList(BookSession& session, QWidget* mainWindow, WindowList& list, Busy busy, Prepare&& prepare)
+{
+    return OpenMadeInList<W>(mainWindow, list, busy, [&session] { return std::make_unique<W>(session); },
+                             std::forward<Prepare>(prepare));
+}
+
+template <class W>
+W* OpenInList(BookSession& session, QWidget* mainWindow, WindowList& list, Busy busy)
+{
+    return OpenInList<W>(session, mainWindow, list, busy, [](W&) {});
 }
 
 // "Reconciled", a blank and the caption the view gave itself.

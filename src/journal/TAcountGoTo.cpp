@@ -113,7 +113,7 @@ void TAcount::SearchMenu_Click(int Index)
     // The find window reads the mode when the user confirms the search, so
     // the command chosen last decides what is searched.
     m_session.state().SearchMode = Index == 0 ? SearchNumbers : SearchNotes;
-    Find_Entry::ShowFind();
+    Find_Entry::ShowFind(m_session);
 }
 
 void TAcount::SearchMenu2_Click(int Index)
@@ -124,7 +124,7 @@ void TAcount::SearchMenu2_Click(int Index)
         // The unbalanced-entries journal reads these when it becomes active.
         m_session.state().FindPending = 1;
         m_session.state().SearchMode = SearchUnbalanced;
-        GeneralJournal* journal = GeneralJournal::SearchJournal();
+        GeneralJournal* journal = GeneralJournal::SearchJournal(m_session);
         journal->setWindowTitle(LoadResString(304));
         TintWindow(journal, UnbalancedTint);
         journal->JJournal->setBackColor(UnbalancedTint);

@@ -6,6 +6,7 @@
 
 #include "chart/Group_Entries.h"
 #include "controls/EventHook.h"
+#include "core/Tmain.h"
 #include "journal/HelpTopics.h"
 
 #include <QPushButton>
@@ -25,5 +26,5 @@ void TAcount::GroupBu_MouseDown()
 {
     if (helpModeTopic(HelpTopic::EntryGroups))
         return;
-    Group_Entries::Toggle(this);
+    Group_Entries::Toggle(m_session, this);
 }

@@ -29,34 +29,34 @@
 
 void OpenJournalEntries(TAcount& main)
 {
-    OpenInList<GeneralJournal>(&main, OpenWindowLists().JournalWindows, Busy::Yes);
+    OpenInList<GeneralJournal>(main.session(), &main, OpenWindowLists().JournalWindows, Busy::Yes);
 }
 
 void OpenTAccountLedger(TAcount& main)
 {
-    OpenInList<Report>(&main, OpenWindowLists().TAccountWindows, Busy::Yes);
+    OpenInList<Report>(main.session(), &main, OpenWindowLists().TAccountWindows, Busy::Yes);
 }
 
 void OpenRunningBalanceLedger(TAcount& main)
 {
-    OpenInList<Running_Balance>(&main, OpenWindowLists().RunningWindows, Busy::Yes);
+    OpenInList<Running_Balance>(main.session(), &main, OpenWindowLists().RunningWindows, Busy::Yes);
 }
 
 void OpenReconciledJournal(TAcount& main)
 {
-    OpenInList<GeneralJournal>(&main, OpenWindowLists().JournalWindows, Busy::Yes,
+    OpenInList<GeneralJournal>(main.session(), &main, OpenWindowLists().JournalWindows, Busy::Yes,
                                [](GeneralJournal& view) { SetUpReconciliationView(view, view.JJournal); });
 }
 
 void OpenReconciledTAccounts(TAcount& main)
 {
-    OpenInList<Report>(&main, OpenWindowLists().TAccountWindows, Busy::Yes,
+    OpenInList<Report>(main.session(), &main, OpenWindowLists().TAccountWindows, Busy::Yes,
                        [](Report& view) { SetUpReconciliationView(view, view.Vs); });
 }
 
 void OpenReconciledRunningBalance(TAcount& main)
 {
-    OpenInList<Running_Balance>(&main, OpenWindowLists().RunningWindows, Busy::Yes,
+    OpenInList<Running_Balance>(main.session(), &main, OpenWindowLists().RunningWindows, Busy::Yes,
                                 [](Running_Balance& view) { SetUpReconciliationView(view, view.VScroll1); });
 }
 
@@ -64,8 +64,8 @@ void OpenTrialBalance(TAcount& main)
 {
     BusyDisplay busy(&main);
     SingleWindows().unload<Trial_Balance>();
-    Trial_Balance* window = Trial_Balance::DefaultInstance();
-    window->ISCalander->setText(FormatEntryDate(TodayDate()));
+    Trial_Balance* window = Trial_Balance::DefaultInstance(main.session());
+    window->ISCalander->setText(FormatEntryDate(TodayDate(), main.session()));
     window->mainLOAD();
     window->show();
 }
@@ -74,7 +74,7 @@ void OpenIncomeStatement(TAcount& main)
 {
     BusyDisplay busy(&main);
     Income_Statement::Unload();
-    Income_Statement* statement = Income_Statement::DefaultInstance();
+    Income_Statement* statement = Income_Statement::DefaultInstance(main.session());
     statement->Form_Activate2();
     statement->show();
 }
@@ -85,7 +85,7 @@ void OpenComparativeStatement(TAcount& main)
     {
         BusyDisplay busy(&main, BusyDisplay::Order::DisableFirst);
         CashFlow::Unload();
-        window = CashFlow::DefaultInstance();
+        window = CashFlow::DefaultInstance(main.session());
     }
     window->show();
     window->raise();
@@ -94,7 +94,7 @@ void OpenComparativeStatement(TAcount& main)
 
 void OpenBalanceSheet(TAcount& main)
 {
-    OpenInList<Balance_Sheet>(&main, OpenWindowLists().BalanceWindows, Busy::Yes,
+    OpenInList<Balance_Sheet>(main.session(), &main, OpenWindowLists().BalanceWindows, Busy::Yes,
                               [](Balance_Sheet& sheet) {
                                   sheet.BalanceMainLOAD();
                                   // The wait window, unloaded and still the sheet's child, goes
@@ -112,13 +112,13 @@ void OpenRollingCalculator(TAcount& main)
 void OpenPayrollCalculator(TAcount& main)
 {
     const QString currencyCaption = main.editor().currencyCaption();
-    OpenInList<PayRoll>(&main, OpenWindowLists().PayrollWindows, Busy::No,
+    OpenInList<PayRoll>(main.session(), &main, OpenWindowLists().PayrollWindows, Busy::No,
                         [&](PayRoll& window) { window.Form_Load(currencyCaption); });
 }
 
-void OpenDepreciationCalculator(TAcount&)
+void OpenDepreciationCalculator(TAcount& main)
 {
-    Depreciation* window = SingleWindows().instance<Depreciation>();
+    Depreciation* window = SingleWindows().instance<Depreciation>(main.session());
     window->show();
     window->raise();
     window->activateWindow();
@@ -126,12 +126,12 @@ void OpenDepreciationCalculator(TAcount&)
 
 void OpenAccountSettings(TAcount& main)
 {
-    ConfigAccounts::Open(&main);
+    ConfigAccounts::Open(main.session(), &main);
 }
 
 void OpenMoveAccount(TAcount& main)
 {
-    MoveAccounts::Ask();
+    MoveAccounts::Ask(main.session());
     // Whatever was done in the window, the book counts as changed.
     main.session().markChanged(BookSession::Part::Entries);
 }
@@ -143,7 +143,7 @@ void OpenFileConfigurations(TAcount& main)
     main.setCursor(Qt::WaitCursor);
     DoEvents();
     if (passed)
-        NVMainsettings::Open(&main);
+        NVMainsettings::Open(main.session(), &main);
     main.session().state().EnteredPassword.clear();
     main.unsetCursor();
 }

@@ -15,10 +15,14 @@ QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
     return text;
 }
 
+QString LedgerFolioText(Currency folio, const EntryTextRules& rules)
+{
+    return LedgerFolioText(folio, rules.decimalChar, rules.folioDash);
+}
+
 QString LedgerFolioText(Currency folio)
 {
-    const EntryTextRules rules = CurrentEntryTextRules();
-    return LedgerFolioText(folio, rules.decimalChar, rules.folioDash);
+    return LedgerFolioText(folio, CurrentEntryTextRules());
 }
 
 Currency ReadLedgerFolio(const QString& text, QChar decimalChar)

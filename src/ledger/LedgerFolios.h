@@ -5,6 +5,7 @@
 // belong to a chosen account (a main account takes in its sub-accounts).
 
 #include "core/Currency.h"
+#include "core/EntryRules.h"
 
 #include <QChar>
 #include <QString>
@@ -12,6 +13,8 @@
 // The folio's plain decimal text: no grouping, only the decimals it has,
 // `decimalChar` as the decimal point, and "-" in its place when `folioDash`.
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash);
+// The same with the decimal character and folio-dash setting of `rules`.
+QString LedgerFolioText(Currency folio, const EntryTextRules& rules);
 // The same with the system's decimal character and the open book's setting.
 QString LedgerFolioText(Currency folio);
 

@@ -66,7 +66,7 @@ void WriteSetUp(ExcelFile& sheet, SheetCalls& calls, const Book& book)
 } // namespace
 
 GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::vector<std::int32_t>& lines,
-                                                   const QString& fileName)
+                                                   const QString& fileName, NumberChars chars)
 {
     GeneralJournalSheetResult result;
     ExcelFile sheet;
@@ -85,7 +85,7 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
 
     const FolioIndex index(book);
     const AmountStyle amountStyle = LedgerPrintStyle(book.Settings.JournalDecimals);
-    const QChar decimal = CurrentNumberChars().decimal;
+    const QChar decimal = chars.decimal;
     QString suffix;
     bool suffixTaken = false;
     std::int32_t row = 2;
@@ -107,7 +107,7 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
         if (debit || credit) {
             const int slot = index.accountSlot(line.LineFolio);
             const QString name = slot >= 0 ? book.AccName[std::size_t(slot)] : QString();
-            const QString amount = LedgerAmountText(line.LineAmount, amountStyle);
+            const QString amount = FormatAmount(line.LineAmount, amountStyle, chars);
             calls.cell(JournalPlainFont, JournalLeftAligned, row, 2, credit ? QString(14, QLatin1Char(' ')) + name : name);
             calls.cell(JournalPlainFont, JournalRightAligned, row, 3, PlainNumberText(line.LineFolio, decimal));
             calls.cell(JournalPlainFont, JournalRightAligned, row, 4, debit ? amount : QString());

@@ -4,6 +4,7 @@
 // the amount in the debit or credit column), and under each entry its
 // centred caption and an empty row. Every cell is text.
 
+#include "core/AmountFormat.h"
 #include "core/Book.h"
 
 #include <QString>
@@ -18,6 +19,6 @@ struct GeneralJournalSheetResult {
 
 // Writes the sheet to `fileName`; an old file of that name is replaced only
 // by a complete sheet. Stops at the sheet's last row and counts the lines
-// left out.
+// left out. Amounts and folios are written with `chars`.
 GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::vector<std::int32_t>& lines,
-                                                   const QString& fileName);
+                                                   const QString& fileName, NumberChars chars);

@@ -73,7 +73,9 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     BalanceMarkCarry balances(LedgerPrintStyle(places));
     const LedgerRows& rows = *s.rows;
     StatementTexts texts(book);
-    const auto bookDate = [](DateValue d) { return FormatEntryDate(d); };
+    const auto bookDate = [&book](DateValue d) {
+        return FormatEntryDate(d, book.Settings.DateStyleIndex, SystemLocale::current());
+    };
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
         html += QStringLiteral("<tr>") + Cell(texts.date(rows.RowDate[k], bookDate)) + Cell(rows.id(r)) +

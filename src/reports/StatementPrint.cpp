@@ -6,6 +6,7 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
     const double debitEnd = col.X1 + col.c2 + col.c3 + col.c4, creditEnd = debitEnd + col.c5;
     const LedgerRows& rows = *s.rows;
     StatementTexts texts(book);
-    const auto bookDate = [](DateValue d) { return FormatEntryDate(d); };
+    const auto bookDate = [&book](DateValue d) {
+        return FormatEntryDate(d, book.Settings.DateStyleIndex, SystemLocale::current());
+    };
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
         const QString date = texts.date(rows.RowDate[k], bookDate);

@@ -4,6 +4,7 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
 #include "reports/PrintColumns.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ struct HalfPlaces {
 };
 
 // The widest amount text of a side: that of its largest amount.
-double WidestAmount(const Canvas& canvas, const TAccountSide& side, int decimals)
+double WidestAmount(const Canvas& canvas, const TAccountSide& side, const TAccountPrintout& t)
 {
     Currency largest;
     for (std::int32_t i = 0; i < side.Count; ++i) {
@@ -30,7 +31,7 @@ double WidestAmount(const Canvas& canvas, const TAccountSide& side, int decimals
         if (size > largest)
             largest = size;
     }
-    return canvas.TextWidth(LedgerAmountText(-largest, LedgerPrintStyle(decimals)));
+    return canvas.TextWidth(FormatAmount(-largest, LedgerPrintStyle(t.decimals), t.chars));
 }
 
 void PrintCentred(Canvas& canvas, const QString& text)
@@ -39,20 +40,21 @@ void PrintCentred(Canvas& canvas, const QString& text)
     canvas.Print(text);
 }
 
-void PrintHalf(Canvas& canvas, const TAccountSide& side, std::int32_t row, const HalfPlaces& at, int decimals)
+void PrintHalf(Canvas& canvas, const TAccountSide& side, std::int32_t row, const HalfPlaces& at,
+               const TAccountPrintout& t)
 {
     const QString& text = side.Texts[std::size_t(row)];
     canvas.CurrentX = at.dateEnd;
     canvas.Font.Bold = text == CarriedDownText();
     if (!canvas.Font.Bold && text != ZeroBroughtForwardText()) {
-        const QString date = FormatEntryDate(side.Dates[std::size_t(row)]);
+        const QString date = FormatEntryDate(side.Dates[std::size_t(row)], t.dateStyle, SystemLocale::current());
         canvas.CurrentX -= canvas.TextWidth(date);
         canvas.PrintInline(date);
     }
     canvas.CurrentX = at.textStart;
     canvas.PrintInline(ClipToWidth(canvas, text, at.textEnd - at.textStart));
     const Currency amount = side.Amounts[std::size_t(row)];
-    const QString amountText = LedgerAmountText(amount, LedgerPrintStyle(decimals));
+    const QString amountText = FormatAmount(amount, LedgerPrintStyle(t.decimals), t.chars);
     canvas.CurrentX = at.amountEnd - canvas.TextWidth(amountText);
     if (!amount.isZero())
         canvas.PrintInline(amountText);
@@ -92,16 +94,16 @@ void PrintRows(Canvas& canvas, const TAccountPrintout& t, double p)
     const double gap = 10 * p;
     const double debitEnd = sw / 2 - 10 * p, creditEnd = sw - 40 * p;
     const HalfPlaces debit{95 * p, (t.debitTextLeft + 30) * p, debitEnd,
-                           debitEnd - WidestAmount(canvas, ledger.Debit, t.decimals) - gap};
+                           debitEnd - WidestAmount(canvas, ledger.Debit, t) - gap};
     const HalfPlaces credit{sw / 2 + 60 * p, sw / 2 + 70 * p, creditEnd,
-                            creditEnd - WidestAmount(canvas, ledger.Credit, t.decimals) - gap};
+                            creditEnd - WidestAmount(canvas, ledger.Credit, t) - gap};
     const std::int32_t rows = std::max(ledger.Debit.Count, ledger.Credit.Count);
     for (std::int32_t i = 0; i < rows; ++i) {
         const int page = canvas.Page();
         if (i < ledger.Debit.Count)
-            PrintHalf(canvas, ledger.Debit, i, debit, t.decimals);
+            PrintHalf(canvas, ledger.Debit, i, debit, t);
         if (i < ledger.Credit.Count)
-            PrintHalf(canvas, ledger.Credit, i, credit, t.decimals);
+            PrintHalf(canvas, ledger.Credit, i, credit, t);
         canvas.Print();
         const double y1 = std::nearbyint(canvas.CurrentY);
         if (canvas.Page() != page)

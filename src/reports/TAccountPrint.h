@@ -5,6 +5,7 @@
 // balance brought down. One document is drawn per call; the horizontal
 // places follow the screen's twips per pixel, the font sizes the text scale.
 
+#include "core/AmountFormat.h"
 #include "ledger/TAccountLedger.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ struct TAccountPrintout {
     QString fontName;
     int fontCharset = 0;
     int decimals = 2;          // TAccountDecimals
+    int dateStyle = 0;         // DateStyleIndex: the style the rows' dates are written in
+    NumberChars chars;         // the characters the amounts are written with
     double textScale = 1.0;    // PrintTextScale
     double twipsPerPixel = 15; // p: the screen's twips per pixel
 };

@@ -1,6 +1,5 @@
 #include "shell/BandBackground.h"
 
-#include "core/Tmain.h"
 #include "platform/WindowsColour.h"
 
 #include <QPainter>
@@ -49,10 +48,10 @@ QImage BandPicture(const GradientTable& gradient, QSize size, const QColor& back
     return picture;
 }
 
-void PaintBandBackground(QWidget* window, BandRepeat repeat)
+void PaintBandBackground(QWidget* window, const GradientTable& gradient, BandRepeat repeat)
 {
     const QColor background = window->palette().color(QPalette::Window);
-    const QImage picture = BandPicture(Shared().GradientColours, window->size(), background, repeat);
+    const QImage picture = BandPicture(gradient, window->size(), background, repeat);
     QPalette palette = window->palette();
     palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
     window->setPalette(palette);

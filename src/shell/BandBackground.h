@@ -38,4 +38,4 @@ QImage BandPicture(const GradientTable& gradient, QSize size, const QColor& back
 
 // Makes the band, over the window's current size, the window's background,
 // in the program-wide gradient colours.
-void PaintBandBackground(QWidget* window, BandRepeat repeat = BandRepeat::Once);
+void PaintBandBackground(QWidget* window, const GradientTable& gradient, BandRepeat repeat = BandRepeat::Once);

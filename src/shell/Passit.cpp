@@ -40,8 +40,8 @@ bool typesCharacter(const QKeyEvent* key)
 
 } // namespace
 
-Passit::Passit()
-    : QDialog(nullptr, FixedDialogFrame())
+Passit::Passit(BookSession& session)
+    : QDialog(nullptr, FixedDialogFrame()), m_session(session)
 {
     KeepFixedDialogFrame(this);
     QFont design(QStringLiteral("Arial"));
@@ -79,11 +79,11 @@ Passit::Passit()
 
 void Passit::Form_Load()
 {
-    PaintBandBackground(this);
+    PaintBandBackground(this, m_session.state().GradientColours);
     setWindowTitle(LoadResString(185));
     WidenForTitle(this);
     Command1->setText(LoadResString(116));
-    const QString fontName = TheBook().Settings.AppFontName;
+    const QString fontName = m_session.book().Settings.AppFontName;
     if (!fontName.isEmpty()) {
         QFont font = Text1->font();
         font.setFamily(fontName);
@@ -114,7 +114,7 @@ void Passit::Text1_Change()
 {
     if (m_expected.isEmpty() || Text1->text() != m_expected)
         return;
-    Shared().EnteredPassword = m_expected;
+    m_session.state().EnteredPassword = m_expected;
     session().passwordAccepted();
     accept();
 }
@@ -144,14 +144,16 @@ bool Passit::eventFilter(QObject* watched, QEvent* event)
 
 bool Passit::Ask(const QString& expected, QWidget* owner)
 {
-    Shared().EnteredPassword.clear();
+    // The prompt answers through the program's session.
+    SharedState& shared = ProgramSession().state();
+    shared.EnteredPassword.clear();
     if (session().locked()) {
         MsgBox(LockedMessage(), MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, AppTitle());
         return false;
     }
     // The one prompt hides when it is answered or closed and is shown again
     // for the next request, over that request's owner.
-    QPointer<Passit> prompt = SingleWindows().instance<Passit>(WindowRegistry::Closing::Hides);
+    QPointer<Passit> prompt = SingleWindows().instance<Passit>(ProgramSession(), WindowRegistry::Closing::Hides);
     QWidget* parent = owner ? owner : QApplication::activeWindow();
     if (prompt->parentWidget() != parent)
         prompt->setParent(parent, prompt->windowFlags());
@@ -161,8 +163,8 @@ bool Passit::Ask(const QString& expected, QWidget* owner)
         prompt->hide();
         prompt->SetExpectedPassword(QString());
     }
-    const bool passed = !expected.isEmpty() && Shared().EnteredPassword == expected;
-    Shared().EnteredPassword.clear();
+    const bool passed = !expected.isEmpty() && shared.EnteredPassword == expected;
+    shared.EnteredPassword.clear();
     return passed;
 }
 

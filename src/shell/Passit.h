@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class BookSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +42,8 @@ protected:
 private:
     // Only Ask shows the prompt, so that no caller passes by the key limit.
     friend class WindowRegistry;
-    Passit();
+    explicit Passit(BookSession& session);
+    BookSession& m_session;
     // The password the prompt accepts; set before it is shown.
     void SetExpectedPassword(const QString& expected);
 

@@ -75,8 +75,8 @@ QFrame* filledBox(QWidget* parent, QPalette::ColorRole role, const QRect& geomet
 
 } // namespace
 
-WaitScreen::WaitScreen()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+WaitScreen::WaitScreen(BookSession& session)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), m_session(session)
 {
     setFont(waitScreenFont(8.25, false));
     setFixedSize(TwipsToPixels(3210), TwipsToPixels(810));
@@ -108,8 +108,8 @@ WaitScreen::WaitScreen()
 
 void WaitScreen::Form_Load()
 {
-    PaintBandBackground(this);
-    const QString fontName = TheBook().Settings.AppFontName;
+    PaintBandBackground(this, m_session.state().GradientColours);
+    const QString fontName = m_session.book().Settings.AppFontName;
     if (!fontName.isEmpty()) {
         QFont font = Label2->font();
         font.setFamily(fontName);
@@ -119,8 +119,8 @@ void WaitScreen::Form_Load()
     SetWindowPointer(this, PointerShape::Hourglass);
     SetScreenPointer(PointerShape::Hourglass);
     DoEvents();
-    Shared().ProgressWidth = 0;
-    Shared().ProgressStep = ProgressStepFor(TheBook().LastLine);
+    m_session.state().ProgressWidth = 0;
+    m_session.state().ProgressStep = ProgressStepFor(m_session.book().LastLine);
 }
 
 void WaitScreen::Form_Unload()
@@ -146,7 +146,7 @@ WaitScreen::~WaitScreen()
 
 WaitScreen* WaitScreen::Instance()
 {
-    return SingleWindows().instance<WaitScreen>();
+    return SingleWindows().instance<WaitScreen>(ProgramSession());
 }
 
 bool WaitScreen::IsLoaded()
@@ -206,8 +206,8 @@ bool WaitScreen::showWhenDue()
 
 void WaitScreen::showProgress()
 {
-    Shape2->resize(TwipsToPixels(Shared().ProgressWidth), Shape2->height());
-    const QString text = ProgressPercentText(Shared().ProgressWidth);
+    Shape2->resize(TwipsToPixels(m_session.state().ProgressWidth), Shape2->height());
+    const QString text = ProgressPercentText(m_session.state().ProgressWidth);
     if (Label1[0]->text() != text) {
         Label1[0]->setText(text);
         Label1[1]->setText(text);
@@ -227,7 +227,9 @@ void WaitScreen::closeEvent(QCloseEvent* event)
 
 void StepProgress()
 {
-    Shared().ProgressWidth = NextProgressWidth(Shared().ProgressWidth);
+    // The wait window shows the program session's progress.
+    SharedState& shared = ProgramSession().state();
+    shared.ProgressWidth = NextProgressWidth(shared.ProgressWidth);
     WaitScreen* window = WaitScreen::IsLoaded() ? WaitScreen::Instance() : nullptr;
     if (!window) {
         DoEvents();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+class BookSession;
 class QFrame;
 class QLabel;
 
@@ -64,7 +65,8 @@ protected:
 
 private:
     friend class WindowRegistry;
-    WaitScreen();
+    explicit WaitScreen(BookSession& session);
+    BookSession& m_session;
     void Form_Load();
     bool m_unloading = false;
     bool m_asked = false;           // ShowFor was called

@@ -20,6 +20,8 @@
 
 #include <concepts>
 
+class BookSession;
+
 class WindowRegistry {
 public:
     enum class Scope {
@@ -40,13 +42,7 @@ public:
     template <class W>
     W* instance(const QString& name, Scope scope = Scope::Program, Closing closing = Closing::Unloads)
     {
-        Slot& slot = m_slots[name];
-        if (!slot.window) {
-            W* window = new W();
-            slot = Slot{window, scope, closing, unloadEventOf<W>()};
-            watch(window, closing);
-        }
-        return qobject_cast<W*>(slot.window.data());
+        return instanceMadeBy<W>(name, scope, closing, [] { return new W(); });
     }
     template <class W>
     W* instance(Scope scope = Scope::Program, Closing closing = Closing::Unloads)
@@ -57,6 +53,24 @@ public:
     W* instance(Closing closing)
     {
         return instance<W>(nameOf<W>(), Scope::Program, closing);
+    }
+
+    // The same for a window of the open book: created as W(session).
+    template <class W>
+    W* instance(BookSession& session, Scope scope = Scope::Program, Closing closing = Closing::Unloads)
+    {
+        return instanceMadeBy<W>(nameOf<W>(), scope, closing, [&session] { return new W(session); });
+    }
+    template <class W>
+    W* instance(BookSession& session, Closing closing)
+    {
+        return instance<W>(session, Scope::Program, closing);
+    }
+    template <class W>
+    W* instance(BookSession& session, const QString& name, Scope scope = Scope::Program,
+                Closing closing = Closing::Unloads)
+    {
+        return instanceMadeBy<W>(name, scope, closing, [&session] { return new W(session); });
     }
 
     // The instance of `name` if it is loaded, without creating it.
@@ -105,6 +119,17 @@ private:
         WindowRegistry& m_registry;
     };
 
+    template <class W, class Make>
+    W* instanceMadeBy(const QString& name, Scope scope, Closing closing, Make make)
+    {
+        Slot& slot = m_slots[name];
+        if (!slot.window) {
+            W* window = make();
+            slot = Slot{window, scope, closing, unloadEventOf<W>()};
+            watch(window, closing);
+        }
+        return qobject_cast<W*>(slot.window.data());
+    }
     template <class W>
     static QString nameOf()
     {

@@ -13,6 +13,7 @@
 #include "shell/EmailDraft.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
 #include "files/StatementExport.h"
 #include "platform/Canvas.h"
@@ -21,7 +22,6 @@
 #include "platform/Twips.h"
 #include "reports/BalanceSheetExport.h"
 #include "statements/BalanceSheetDrawing.h"
-#include "statements/ScreenPixels.h"
 #include "statements/StatementGuard.h"
 #include "views/Running_Balance.h"
 
@@ -31,7 +31,7 @@
 #include <cmath>
 #include <optional>
 
-Balance_Sheet::Balance_Sheet(QWidget* parent) : StatementWindow(parent)
+Balance_Sheet::Balance_Sheet(BookSession& session, QWidget* parent) : StatementWindow(session, parent)
 {
     Form_Load();
 }
@@ -40,7 +40,7 @@ Balance_Sheet::~Balance_Sheet() = default;
 
 void Balance_Sheet::Form_Load()
 {
-    const AccountFileSettings& settings = TheBook().Settings;
+    const AccountFileSettings& settings = m_session.book().Settings;
     mButton[0]->setToolTip(LoadResString(157));
     mButton[2]->setToolTip(LoadResString(158));
     setWindowTitle(LoadResString(136));
@@ -52,7 +52,7 @@ void Balance_Sheet::Form_Load()
     VScroll1->setValueLargeChange(100);
     VScroll1->setValueSmallChange(100);
 
-    ISCalander = new CalanderForm(client());
+    ISCalander = new CalanderForm(m_session, client());
     ISCalander->setGeometry(ScreenPixels(1320), ScreenPixels(60), ScreenPixels(1560), ScreenPixels(360));
     ISCalander->setFontName(settings.AppFontName.text());
     ISCalander->setFontCharset(settings.AppFontCharset);
@@ -64,7 +64,7 @@ void Balance_Sheet::Form_Load()
     P->setFont(tipFont);
     P->move(ISCalander->x() + ISCalander->width() + ScreenPixels(80), ScreenPixels(135));
 
-    ISCalander->setText(FormatEntryDate(DefaultAsAtDate(TheBook())));
+    ISCalander->setText(FormatEntryDate(DefaultAsAtDate(m_session.book()), m_session));
 }
 
 void Balance_Sheet::createMenus()
@@ -106,29 +106,29 @@ void Balance_Sheet::BalanceMainLOAD()
     // A text that is no date says so and keeps the date of the sheet shown
     // (the book's default before the first), so that no sheet is headed or
     // computed as at the day number 0.
-    DateValue asAt = ParseEntryDate(ISCalander->Text());
+    DateValue asAt = ParseEntryDate(ISCalander->Text(), m_session);
     if (asAt == 0) {
         MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
-        asAt = m_sheet.AsAtDate != 0 ? m_sheet.AsAtDate : DefaultAsAtDate(TheBook());
-        ISCalander->setText(FormatEntryDate(asAt));
+        asAt = m_sheet.AsAtDate != 0 ? m_sheet.AsAtDate : DefaultAsAtDate(m_session.book());
+        ISCalander->setText(FormatEntryDate(asAt, m_session));
     }
     const BalanceSheetInput input{asAt, SubAccounts->isChecked()};
     try {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
         const auto step = [](std::int32_t, std::int32_t) { StepProgress(); };
         BalanceSheetProgress progress;
-        progress.summation = {Shared().ProgressStep, step};
+        progress.summation = {m_session.state().ProgressStep, step};
         progress.balancing = [&wait, this] {
             wait.reset();
             wait.emplace(this, WaitActivity::Balancing);
         };
-        progress.profit = {Shared().ProgressStep, step};
-        m_sheet = ComputeBalanceSheet(TheBook(), input, progress);
+        progress.profit = {m_session.state().ProgressStep, step};
+        m_sheet = ComputeBalanceSheet(m_session.book(), input, progress);
     } catch (const CurrencyOverflow&) {
         MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
         return;
     }
-    Shared().NetProfit = m_sheet.PeriodProfit;
+    m_session.state().NetProfit = m_sheet.PeriodProfit;
     Form_Resize();
 }
 
@@ -136,7 +136,7 @@ void Balance_Sheet::drawStatement(Canvas& window)
 {
     window.CurrentY = DrawTop;
     const BalanceDrawing drawing =
-        ::Print_Balance_Sheet(window, TheBook(), m_sheet, {layout(), true, 1.0});
+        ::Print_Balance_Sheet(window, m_session.book(), m_sheet, {layout(), true, 1.0});
     RowFolio = drawing.RowFolio;
     RowTop = drawing.RowTop;
     ContentHeight = std::int32_t(std::lround(window.CurrentY + 590));
@@ -145,7 +145,7 @@ void Balance_Sheet::drawStatement(Canvas& window)
 
 void Balance_Sheet::Print_Balance_Sheet(Canvas& target)
 {
-    showRatio(::Print_Balance_Sheet(target, TheBook(), m_sheet, {layout(), false, Shared().PrintTextScale}).ratio);
+    showRatio(::Print_Balance_Sheet(target, m_session.book(), m_sheet, {layout(), false, PrintingTextScale()}).ratio);
 }
 
 void Balance_Sheet::showRatio(const QString& ratio)
@@ -162,23 +162,23 @@ Currency Balance_Sheet::rowFolio(int i) const
 std::optional<QString> Balance_Sheet::drillDownEndDate() const
 {
     // The ledger ends where the figure clicked was taken.
-    return m_sheet.AsAtDate != 0 ? FormatEntryDate(m_sheet.AsAtDate) : ISCalander->Text();
+    return m_sheet.AsAtDate != 0 ? FormatEntryDate(m_sheet.AsAtDate, m_session) : ISCalander->Text();
 }
 
 void Balance_Sheet::beforeDrillDown(Qt::MouseButton button)
 {
     // After an entry was deleted the running-balance window sets itself up afresh.
-    if (button == Qt::LeftButton && Shared().ChangeCount != 0)
-        Running_Balance::DefaultInstance()->Form_Load();
+    if (button == Qt::LeftButton && m_session.state().ChangeCount != 0)
+        Running_Balance::DefaultInstance(m_session)->Form_Load();
 }
 
 void Balance_Sheet::ISCalander_Click()
 {
-    if (Shared().CalendarPick != 1)
+    if (m_session.state().CalendarPick != 1)
         return;
     BalanceMainLOAD();
     VScroll1->setValue(0);
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
     activateWindow();
     setFocus();
 }
@@ -189,7 +189,7 @@ void Balance_Sheet::ISCalander_KeyPress(std::int16_t& KeyAscii)
         BalanceMainLOAD();
         return;
     }
-    const bool passes = DateKeyPasses(KeyAscii);
+    const bool passes = DateKeyPasses(KeyAscii, m_session);
     if (!passes)
         KeyAscii = 0;
 }
@@ -207,7 +207,7 @@ void Balance_Sheet::USA_Click()
 
 BalanceDocumentInput Balance_Sheet::documentInput() const
 {
-    return {&m_sheet, layout(), TheBook().Settings.BusinessName.text(), TheBook().Settings.BalanceDecimals};
+    return {&m_sheet, layout(), m_session.book().Settings.BusinessName.text(), m_session.book().Settings.BalanceDecimals};
 }
 
 void Balance_Sheet::CopyBalanceSheet_Click()
@@ -242,14 +242,14 @@ void Balance_Sheet::SaveBal_Click()
 bool Balance_Sheet::exportTo(const QString& path, const QString& type)
 {
     QString rtf = StatementRtf;
-    const int error = WriteBalanceSheetFile(path, type, documentInput(), TheBook().Settings.AppFontName.text(), rtf);
+    const int error = WriteBalanceSheetFile(path, type, documentInput(), m_session.book().Settings.AppFontName.text(), rtf);
     StatementRtf = rtf;
     return ReportExportResult(error);
 }
 
 QString Balance_Sheet::emailSubject() const
 {
-    return TheBook().Settings.BusinessName.text() + QLatin1Char(',') + BalanceSheetTitle(m_sheet.AsAtDate);
+    return m_session.book().Settings.BusinessName.text() + QLatin1Char(',') + BalanceSheetTitle(m_sheet.AsAtDate);
 }
 
 void Balance_Sheet::emailStatement()

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+class BookSession;
 class CalanderForm;
 class KelVerticalScroll;
 class QAction;
@@ -18,7 +19,7 @@ class QMenu;
 class Balance_Sheet : public StatementWindow {
     Q_OBJECT
 public:
-    explicit Balance_Sheet(QWidget* parent = nullptr);
+    explicit Balance_Sheet(BookSession& session, QWidget* parent = nullptr);
     ~Balance_Sheet() override;
 
     // --- Controls and menus, named as designed ---------------------------------

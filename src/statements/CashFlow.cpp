@@ -12,10 +12,10 @@
 #include "core/Lookups.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
-#include "statements/ScreenPixels.h"
 #include "statements/StatementGuard.h"
 
 #include <QComboBox>
@@ -33,15 +33,15 @@ namespace {
 constexpr int InnerWidthTwips = 11715, InnerHeightTwips = 6060;
 constexpr int SmallestInnerTwips = 1000;
 
-QString BookFontName()
+QString BookFontName(const Book& book)
 {
-    const QString name = TheBook().Settings.AppFontName.text();
+    const QString name = book.Settings.AppFontName.text();
     return name.isEmpty() ? QStringLiteral("Arial") : name;
 }
 
 } // namespace
 
-CashFlow::CashFlow(QWidget* parent) : StatementWindow(parent)
+CashFlow::CashFlow(BookSession& session, QWidget* parent) : StatementWindow(session, parent)
 {
     for (ImageControl* button : mButton)
         button->hide();
@@ -58,9 +58,9 @@ CashFlow::CashFlow(QWidget* parent) : StatementWindow(parent)
 
 CashFlow::~CashFlow() = default;
 
-CashFlow* CashFlow::DefaultInstance()
+CashFlow* CashFlow::DefaultInstance(BookSession& session)
 {
-    return SingleWindows().instance<CashFlow>(WindowRegistry::Scope::Book);
+    return SingleWindows().instance<CashFlow>(session, WindowRegistry::Scope::Book);
 }
 
 void CashFlow::Unload()
@@ -132,8 +132,8 @@ void CashFlow::createControls()
 
 void CashFlow::placeControls()
 {
-    QFont boxFont(BookFontName());
-    boxFont.setPointSizeF(9 * Shared().DpiScale);
+    QFont boxFont(BookFontName(m_session.book()));
+    boxFont.setPointSizeF(9 * m_session.state().DpiScale);
     boxFont.setBold(true);
     const struct {
         QWidget* box;
@@ -152,7 +152,7 @@ void CashFlow::Form_Load()
     setWindowTitle(LoadResString(135));
     tReportAcc->setEditText(WholeBookText());
     // In one insertion: the box's list takes every name at once.
-    tReportAcc->addItems(TheBook().AccountList);
+    tReportAcc->addItems(m_session.book().AccountList);
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(WholeBookText());
     DateTerm->setCurrentIndex(0);
@@ -168,15 +168,15 @@ CashFlowLayout CashFlow::layout() const
 {
     CashFlowLayout l;
     l.LabelWidth = LabelWidth;
-    l.fontName = BookFontName();
-    l.fontCharset = TheBook().Settings.AppFontCharset;
+    l.fontName = BookFontName(m_session.book());
+    l.fontCharset = m_session.book().Settings.AppFontCharset;
     l.textScale = 1;
     return l;
 }
 
 double CashFlow::measureLabelWidth(Canvas& target) const
 {
-    const QString longest = LongestAccountName(TheBook(), [&target](const QString& name) {
+    const QString longest = LongestAccountName(m_session.book(), [&target](const QString& name) {
         return std::round(target.TextWidth(name));
     });
     return std::round(target.TextWidth(longest)) + 1650;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class BookSession;
 class KelVerticalScroll;
 class QAction;
 class QComboBox;
@@ -26,11 +27,11 @@ class RealhScroll;
 class CashFlow : public StatementWindow {
     Q_OBJECT
 public:
-    explicit CashFlow(QWidget* parent = nullptr);
+    explicit CashFlow(BookSession& session, QWidget* parent = nullptr);
     ~CashFlow() override;
 
     // The default instance, registered for the book.
-    static CashFlow* DefaultInstance();
+    static CashFlow* DefaultInstance(BookSession& session);
     static void Unload();
 
     // --- Controls, named as designed ------------------------------------------

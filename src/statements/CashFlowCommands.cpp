@@ -7,6 +7,7 @@
 #include "controls/RealhScroll.h"
 #include "shell/EmailDraft.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/StatementExport.h"
 #include "files/PrintformerProtocol.h"
 #include "platform/Canvas.h"
@@ -36,9 +37,9 @@ void CashFlow::SaveB_Click()
 
 void CashFlow::PrintCash_Click()
 {
-    const QString business = TheBook().Settings.BusinessName.text();
+    const QString business = m_session.book().Settings.BusinessName.text();
     PrintWithSetup(this, windowTitle(), [this, &business](Canvas& printer) {
-        const double scale = Shared().PrintTextScale > 0 ? Shared().PrintTextScale : 1.0;
+        const double scale = PrintingTextScale() > 0 ? PrintingTextScale() : 1.0;
         CashFlowLayout printed = layout();
         printer.Font.Name = printed.fontName;
         printer.Font.Bold = true;
@@ -76,12 +77,12 @@ void CashFlow::SaveA_Click()
                MsgBoxStyle::OKOnly);
     } else {
         ReportExportResult(
-            WriteCashFlowSheet(target->path, m_grid, layout().fontName, TheBook().Settings.BusinessName.text()));
+            WriteCashFlowSheet(target->path, m_grid, layout().fontName, m_session.book().Settings.BusinessName.text()));
     }
 }
 
 void CashFlow::EmalSt_Click()
 {
     lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), WebTable(),
-                                TheBook().Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle());
+                                m_session.book().Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle());
 }

@@ -8,7 +8,7 @@
 #include "controls/RealhScroll.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/DoEvents.h"
@@ -43,7 +43,7 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
     const PointerShape before = ScreenPointer();
     SetScreenPointer(PointerShape::Hourglass);
     DoEvents();
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const auto type = PeriodType(std::clamp(DateTerm->currentIndex(), 0, 3));
     try {
         ComparativeStatement statement = FormCashFlow(book, type, SelectedAccount, [] { DoEvents(); });
@@ -53,7 +53,7 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
         window.Font.Bold = true;
         LabelWidth = measureLabelWidth(window);
         m_grid = MakeCashFlowGrid(std::move(statement), type, book.Settings.BalanceDecimals,
-                                  CurrentNumberChars(), SystemLocale::current().names);
+                                  CurrentNumberChars(m_session.state()), SystemLocale::current().names);
         m_grid.title = book.Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle();
         m_rowFolios.assign(1, Currency());
         for (const FlowSection* section : {&m_grid.statement.inflows, &m_grid.statement.outflows})
@@ -77,9 +77,9 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
 
 void CashFlow::tReportAcc_Click()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     SelectedFolio = FolioByAccountName(book, tReportAcc->currentText());
-    FolioChoiceTx->setText(LedgerFolioText(SelectedFolio));
+    FolioChoiceTx->setText(LedgerFolioText(SelectedFolio, CurrentEntryTextRules(m_session)));
     Form_Cash_Flow(SelectedFolio);
     VScroll1->setValue(0);
     HScroll1->setValue(0);
@@ -105,9 +105,9 @@ void CashFlow::SmSelect_Click()
 void CashFlow::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
 {
     // The folio typed so far, before this key, read the program's one way.
-    const QChar decimal = CurrentNumberChars().decimal;
+    const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     const Currency folio = ReadLedgerFolio(FolioChoiceTx->text(), decimal);
-    const QString name = AccountNameByFolio(TheBook(), folio);
+    const QString name = AccountNameByFolio(m_session.book(), folio);
     // Backspace, "-" to "9" and the system's decimal character, which the box reads as the point.
     if (KeyAscii == KeyBackspace || (KeyAscii >= 45 && KeyAscii <= 57) || KeyAscii == decimal.unicode())
         return;
@@ -131,7 +131,7 @@ void CashFlow::Form_MouseMove(double Y)
         const double bottom = m_hits.RowTop[k];
         if (Y > bottom - HoverBand && Y < bottom) {
             SetWindowPointer(client(), PointerShape::Help);
-            mA->setText(RowTipText(TheBook(), m_hits.RowFolio[k], CurrentNumberChars().decimal));
+            mA->setText(RowTipText(m_session.book(), m_hits.RowFolio[k], CurrentNumberChars(m_session.state()).decimal));
             return;
         }
     }
@@ -146,10 +146,10 @@ void CashFlow::Form_MouseUp(Qt::MouseButton Button, double Y)
     const int k = RowUnder(m_hits.RowTop, Y, ClickBand);
     if (k < 0)
         return;
-    const QString name = AccountNameByFolio(TheBook(), m_hits.RowFolio[std::size_t(k)]);
+    const QString name = AccountNameByFolio(m_session.book(), m_hits.RowFolio[std::size_t(k)]);
     if (name.isEmpty())
         return; // above the first row: no account
-    DrillDownToLedger(Button, name, std::nullopt);
+    DrillDownToLedger(m_session, Button, name, std::nullopt);
 }
 
 bool CashFlow::eventFilter(QObject* watched, QEvent* event)

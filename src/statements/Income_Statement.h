@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+class BookSession;
 class CalanderForm;
 class QAction;
 class QLabel;
@@ -26,12 +27,12 @@ class QPushButton;
 class Income_Statement : public StatementWindow {
     Q_OBJECT
 public:
-    explicit Income_Statement(QWidget* parent = nullptr);
+    explicit Income_Statement(BookSession& session, QWidget* parent = nullptr);
     ~Income_Statement() override;
 
     // The default instance, created (and loaded) on first use; registered
     // for the book, so loading a book unloads it.
-    static Income_Statement* DefaultInstance();
+    static Income_Statement* DefaultInstance(BookSession& session);
     static bool IsLoaded();
     static void Unload();
 

@@ -7,7 +7,7 @@
 #include "core/Book.h"
 #include "shell/EmailDraft.h"
 #include "core/FileErrors.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
 #include "files/StatementCopy.h"
 #include "files/StatementExport.h"
@@ -21,15 +21,15 @@ void Income_Statement::PrintToPrinter_Click()
 
 void Income_Statement::CopyIncomeStatement_Click()
 {
-    Shared().NetProfit = lines.net;
-    StatementRtf = IncomeStatementRtf(TheBook(), lines, PeriodEndDate);
-    PutStatementOnClipboard({StatementRtf, IncomeStatementText(lines, TheBook().Settings.IncomeDecimals)});
+    m_session.state().NetProfit = lines.net;
+    StatementRtf = IncomeStatementRtf(m_session.book(), lines, PeriodEndDate);
+    PutStatementOnClipboard({StatementRtf, IncomeStatementText(lines, m_session.book().Settings.IncomeDecimals)});
 }
 
 QString Income_Statement::WebTable() const
 {
-    Shared().NetProfit = lines.net;
-    return IncomeWebTable(TheBook(), lines, PeriodStartDate, PeriodEndDate);
+    m_session.state().NetProfit = lines.net;
+    return IncomeWebTable(m_session.book(), lines, PeriodStartDate, PeriodEndDate);
 }
 
 void Income_Statement::SaveInc_Click()
@@ -40,14 +40,14 @@ void Income_Statement::SaveInc_Click()
     if (!target)
         return;
     // The copy, the page and the sheet each publish the net, as the drawing does.
-    Shared().NetProfit = lines.net;
+    m_session.state().NetProfit = lines.net;
     ReportExportResult(
-        WriteIncomeFile(target->path, target->type, {TheBook(), lines, PeriodStartDate, PeriodEndDate}, StatementRtf));
+        WriteIncomeFile(target->path, target->type, {m_session.book(), lines, PeriodStartDate, PeriodEndDate}, StatementRtf));
 }
 
 void Income_Statement::SendStatement()
 {
-    const QString subject = TheBook().Settings.BusinessName.text() + QStringLiteral(", ") + IncomeTitle() +
+    const QString subject = m_session.book().Settings.BusinessName.text() + QStringLiteral(", ") + IncomeTitle() +
         QLatin1Char(' ') + IncomeStartText(PeriodStartDate) + QStringLiteral(" to ") + IncomeEndText(PeriodEndDate);
     lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), WebTable(), subject);
 }

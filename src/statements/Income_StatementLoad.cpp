@@ -11,10 +11,10 @@
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/KeyCodes.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
-#include "statements/ScreenPixels.h"
 
 #include <QAction>
 #include <QEvent>
@@ -34,15 +34,15 @@ constexpr int RefreshLeftTwips = 5010, RefreshTopTwips = 45, RefreshWidthTwips =
 constexpr int TipLeftTwips = 6150, TipTopTwips = 105;
 constexpr int DesignWidthTwips = 11400, DesignHeightTwips = 7200;
 
-QString AppFont()
+QString AppFont(const Book& book)
 {
-    const QString name = TheBook().Settings.AppFontName.text();
+    const QString name = book.Settings.AppFontName.text();
     return name.isEmpty() ? QStringLiteral("Arial") : name;
 }
 
 } // namespace
 
-Income_Statement::Income_Statement(QWidget* parent) : StatementWindow(parent)
+Income_Statement::Income_Statement(BookSession& session, QWidget* parent) : StatementWindow(session, parent)
 {
     createMenus();
     MakeMenusKeyboardReady(this);
@@ -53,9 +53,9 @@ Income_Statement::Income_Statement(QWidget* parent) : StatementWindow(parent)
 
 Income_Statement::~Income_Statement() = default;
 
-Income_Statement* Income_Statement::DefaultInstance()
+Income_Statement* Income_Statement::DefaultInstance(BookSession& session)
 {
-    return SingleWindows().instance<Income_Statement>(WindowRegistry::Scope::Book);
+    return SingleWindows().instance<Income_Statement>(session, WindowRegistry::Scope::Book);
 }
 
 bool Income_Statement::IsLoaded()
@@ -95,7 +95,7 @@ void Income_Statement::createControls()
 {
     QWidget* band = client();
     for (int i = 0; i < 2; ++i) {
-        auto* date = new CalanderForm(band);
+        auto* date = new CalanderForm(m_session, band);
         date->setGeometry(ScreenPixels(DateLeftTwips[i]), ScreenPixels(DateTopTwips), ScreenPixels(DateWidthTwips), ScreenPixels(DateHeightTwips));
         connect(date, &CalanderForm::Click, this, [this, i]() { DateSearch_Click(i); });
         connect(date, &CalanderForm::KeyPress, this, [this, i](std::int16_t& key) { DateSearch_KeyPress(i, key); });
@@ -129,8 +129,8 @@ void Income_Statement::Form_Load()
     SubAccounts->setChecked(false);
     Command1->setText(LoadResString(161));
 
-    const QString fontName = AppFont();
-    const std::int16_t charset = TheBook().Settings.AppFontCharset;
+    const QString fontName = AppFont(m_session.book());
+    const std::int16_t charset = m_session.book().Settings.AppFontCharset;
     for (CalanderForm* date : DateSearch) {
         date->setFontName(fontName);
         date->setFontCharset(charset);
@@ -142,9 +142,9 @@ void Income_Statement::Form_Load()
         widget->setFont(font);
 
     // The journal's whole date range, written as the book writes dates.
-    const IncomeStatementInput period = DefaultIncomePeriod(TheBook());
-    DateSearch[0]->setText(FormatEntryDate(period.PeriodStartDate));
-    DateSearch[1]->setText(FormatEntryDate(period.PeriodEndDate));
+    const IncomeStatementInput period = DefaultIncomePeriod(m_session.book());
+    DateSearch[0]->setText(FormatEntryDate(period.PeriodStartDate, m_session));
+    DateSearch[1]->setText(FormatEntryDate(period.PeriodEndDate, m_session));
 }
 
 bool Income_Statement::event(QEvent* event)

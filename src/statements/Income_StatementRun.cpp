@@ -13,6 +13,8 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/BookSession.h"
+#include "files/PrintformerProtocol.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "statements/StatementGuard.h"
@@ -66,7 +68,7 @@ void Income_Statement::Form_Activate2()
         if (!lastGood) {
             const IncomeStatementInput fallback = PeriodEndDate != 0
                 ? IncomeStatementInput{PeriodStartDate, PeriodEndDate}
-                : DefaultIncomePeriod(TheBook());
+                : DefaultIncomePeriod(m_session.book());
             lastGood = std::array<DateValue, 2>{fallback.PeriodStartDate, fallback.PeriodEndDate};
         }
         return (*lastGood)[i];
@@ -74,11 +76,11 @@ void Income_Statement::Form_Activate2()
     std::array<DateValue, 2> typed{};
     bool invalid = false;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        typed[i] = ParseEntryDate(DateSearch[i]->Text());
+        typed[i] = ParseEntryDate(DateSearch[i]->Text(), m_session);
         if (typed[i] == 0) {
             invalid = true;
             typed[i] = lastGoodDate(i);
-            DateSearch[i]->setText(FormatEntryDate(typed[i]));
+            DateSearch[i]->setText(FormatEntryDate(typed[i], m_session));
         }
     }
     if (invalid)
@@ -92,11 +94,11 @@ void Income_Statement::Form_Activate2()
     bool failed = false;
     {
         ScopedWaitScreen wait(this);
-        const IncomeStatementInput input{PeriodStartDate, PeriodEndDate, Shared().CarryForwardRun,
+        const IncomeStatementInput input{PeriodStartDate, PeriodEndDate, m_session.state().CarryForwardRun,
                                          SubAccounts->isChecked()};
         try {
-            const BalanceProgress progress{Shared().ProgressStep, [](std::int32_t, std::int32_t) { StepProgress(); }};
-            figures = ComputeIncomeStatement(TheBook(), input, progress);
+            const BalanceProgress progress{m_session.state().ProgressStep, [](std::int32_t, std::int32_t) { StepProgress(); }};
+            figures = ComputeIncomeStatement(m_session.book(), input, progress);
         } catch (const CurrencyOverflow&) {
             figures = IncomeStatementResult{};
             failed = true;
@@ -105,8 +107,8 @@ void Income_Statement::Form_Activate2()
                                   RowsOf(figures.CogsNames, figures.CogsAmounts, figures.CogsCount),
                                   RowsOf(figures.ExpenseNames, figures.ExpenseAmounts, figures.ExpenseCount)});
         failed = failed || lines.overflow;
-        RowFolio = FoliosOfRows(TheBook(), lines);
-        Shared().NetProfit = lines.net;
+        RowFolio = FoliosOfRows(m_session.book(), lines);
+        m_session.state().NetProfit = lines.net;
         Form_Resize(); // draws at the current scroll value and sets the range
         showMargins();
     }
@@ -116,15 +118,15 @@ void Income_Statement::Form_Activate2()
 
 void Income_Statement::Print_Income_Sheet(Canvas& Pt, bool window)
 {
-    Shared().NetProfit = lines.net;
+    m_session.state().NetProfit = lines.net;
     if (window) {
-        PrintIncomeSheet(Pt, TheBook(), lines, periodText(), {true, 1.0}, m_drawn);
+        PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {true, 1.0}, m_drawn);
         RowTop = m_drawn.rowTop;
         ContentHeight = m_drawn.contentHeight;
         return;
     }
     IncomeDrawn printed;
-    PrintIncomeSheet(Pt, TheBook(), lines, periodText(), {false, Shared().PrintTextScale}, printed);
+    PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {false, PrintingTextScale()}, printed);
 }
 
 void Income_Statement::drawStatement(Canvas& window)
@@ -157,15 +159,15 @@ Currency Income_Statement::rowFolio(int i) const
 std::optional<QString> Income_Statement::drillDownEndDate() const
 {
     // The ledger ends where the figures clicked were taken.
-    return PeriodEndDate != 0 ? FormatEntryDate(PeriodEndDate) : DateSearch[1]->Text();
+    return PeriodEndDate != 0 ? FormatEntryDate(PeriodEndDate, m_session) : DateSearch[1]->Text();
 }
 
 void Income_Statement::DateSearch_Click(int)
 {
-    if (Shared().CalendarPick != 1)
+    if (m_session.state().CalendarPick != 1)
         return;
     Form_Activate2();
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
     activateWindow();
 }
 
@@ -175,7 +177,7 @@ void Income_Statement::DateSearch_KeyPress(int, std::int16_t& KeyAscii)
         Form_Activate2();
         return;
     }
-    if (!DateKeyPasses(KeyAscii))
+    if (!DateKeyPasses(KeyAscii, m_session))
         KeyAscii = 0;
 }
 

@@ -24,13 +24,13 @@ void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<
 
 } // namespace
 
-void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText,
-                       bool rolledUpSubAccounts)
+void DrillDownToLedger(BookSession& session, Qt::MouseButton button, const QString& accountName,
+                       const std::optional<QString>& endDateText, bool rolledUpSubAccounts)
 {
     if (button == Qt::LeftButton && rolledUpSubAccounts)
-        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(session), accountName, endDateText);
     else if (button == Qt::LeftButton)
-        OpenLedger(Running_Balance::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Running_Balance::DefaultInstance(session), accountName, endDateText);
     else if (button == Qt::RightButton)
-        OpenLedger(Report::DefaultInstance(), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(session), accountName, endDateText);
 }

@@ -7,7 +7,10 @@
 
 #include <optional>
 
-// For the left (running balance) or right (T-account) button: sets the
+class BookSession;
+
+// For the left (running balance) or right (T-account) button, on the ledger
+// of `session`'s book: sets the
 // ledger's end date to `endDateText` (left unchanged when there is none)
 // and its account box to `accountName`, builds it and shows it. Any other
 // button does nothing. A row that rolls lines of sub-accounts up
@@ -15,5 +18,5 @@
 // running balance lists the account's own lines only, while the T-account
 // of a main account takes in its sub-accounts, so it ends at the figure
 // clicked.
-void DrillDownToLedger(Qt::MouseButton button, const QString& accountName, const std::optional<QString>& endDateText,
-                       bool rolledUpSubAccounts = false);
+void DrillDownToLedger(BookSession& session, Qt::MouseButton button, const QString& accountName,
+                       const std::optional<QString>& endDateText, bool rolledUpSubAccounts = false);

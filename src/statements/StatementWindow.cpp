@@ -10,6 +10,7 @@
 #include "core/Lookups.h"
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
@@ -17,7 +18,6 @@
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
 #include "platform/WindowsColour.h"
-#include "statements/ScreenPixels.h"
 #include "statements/StatementDrillDown.h"
 #include "statements/StatementGuard.h"
 #include "statements/StatementPictures.h"
@@ -48,7 +48,7 @@ QColor ButtonShadow()
 
 } // namespace
 
-StatementWindow::StatementWindow(QWidget* parent) : QMainWindow(parent)
+StatementWindow::StatementWindow(BookSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
 {
     m_surface = new StatementSurface(this);
     m_surface->installEventFilter(this);
@@ -126,7 +126,7 @@ double StatementWindow::ToolBandHeight() const
 
 void StatementWindow::Form_MouseMove(double, double Y)
 {
-    Shared().StatementClickPending = 0;
+    m_session.state().StatementClickPending = 0;
     if (StatementHandlersBlocked())
         return;
     const int row = RowUnder(RowTop, Y, HoverBand);
@@ -136,7 +136,7 @@ void StatementWindow::Form_MouseMove(double, double Y)
         return;
     }
     SetWindowPointer(m_surface, PointerShape::Help);
-    P->setText(RowTipText(TheBook(), rowFolio(row), LocaleNumberChars(SystemLocale::current()).decimal));
+    P->setText(RowTipText(m_session.book(), rowFolio(row), LocaleNumberChars(SystemLocale::current()).decimal));
 }
 
 void StatementWindow::Form_MouseDown()
@@ -146,7 +146,7 @@ void StatementWindow::Form_MouseDown()
     QPalette palette = P->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     P->setPalette(palette);
-    Shared().StatementClickPending = 1;
+    m_session.state().StatementClickPending = 1;
 }
 
 void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
@@ -156,9 +156,9 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
     QPalette palette = P->palette();
     palette.setColor(QPalette::WindowText, ButtonShadow());
     P->setPalette(palette);
-    if (Shared().StatementClickPending != 1)
+    if (m_session.state().StatementClickPending != 1)
         return;
-    Shared().StatementClickPending = 0;
+    m_session.state().StatementClickPending = 0;
     if (Button != Qt::LeftButton && Button != Qt::RightButton)
         return;
     const int row = RowUnder(RowTop, Y, ClickBand);
@@ -166,11 +166,11 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
         return;
     const Currency folio = rowFolio(row);
     // Lines outside the chart belong to no account: there is no ledger to open.
-    if (folio.raw() <= 0 || AccountSlotByFolio(TheBook(), folio) < 0)
+    if (folio.raw() <= 0 || AccountSlotByFolio(m_session.book(), folio) < 0)
         return;
-    const bool rolledUp = rollsUpSubAccounts() && HasSubAccountLines(TheBook(), folio);
+    const bool rolledUp = rollsUpSubAccounts() && HasSubAccountLines(m_session.book(), folio);
     beforeDrillDown(Button);
-    DrillDownToLedger(Button, AccountNameByFolio(TheBook(), folio), drillDownEndDate(), rolledUp);
+    DrillDownToLedger(m_session, Button, AccountNameByFolio(m_session.book(), folio), drillDownEndDate(), rolledUp);
 }
 
 void StatementWindow::mButton_MouseDown(int Index)
@@ -211,7 +211,7 @@ void StatementWindow::TScroll_Change()
 void StatementWindow::paintToolBand()
 {
     Canvas& window = m_surface->canvas();
-    window.Box(-10, -10, ScaleWidth() + 100, ToolBandTwips * Shared().DpiScale, Qt::black, false);
+    window.Box(-10, -10, ScaleWidth() + 100, ToolBandTwips * m_session.state().DpiScale, Qt::black, false);
     // The toolbar picture keeps its own width and takes the band's height.
     if (MainWindowLink* main = MainWindow()) {
         const QImage toolbar = main->toolbarPicture();
@@ -279,4 +279,9 @@ bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+int StatementWindow::ScreenPixels(double twips) const
+{
+    return TwipsToPixels(twips, m_session.state().DpiScale);
 }

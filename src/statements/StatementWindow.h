@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class BookSession;
 class Canvas;
 class ImageControl;
 class KelVerticalScroll;
@@ -25,7 +26,7 @@ class QLabel;
 class StatementWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit StatementWindow(QWidget* parent = nullptr);
+    explicit StatementWindow(BookSession& session, QWidget* parent = nullptr);
     ~StatementWindow() override;
 
     // --- Controls of the frame, named and indexed as designed -----------------
@@ -93,6 +94,10 @@ protected:
     // main window's toolbar picture down to the scroll bar's top.
     void paintToolBand();
     QWidget* client() const { return m_surface; }
+    // A designed length in twips as screen pixels, at the scale the program runs at.
+    int ScreenPixels(double twips) const;
+
+    BookSession& m_session;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

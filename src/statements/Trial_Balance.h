@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class BookSession;
 class CalanderForm;
 class QAction;
 class QMenu;
@@ -20,11 +21,11 @@ class QMenu;
 class Trial_Balance : public StatementWindow {
     Q_OBJECT
 public:
-    explicit Trial_Balance(QWidget* parent = nullptr);
+    explicit Trial_Balance(BookSession& session, QWidget* parent = nullptr);
     ~Trial_Balance() override;
 
     // The default instance, registered for the book: loading a book unloads it.
-    static Trial_Balance* DefaultInstance();
+    static Trial_Balance* DefaultInstance(BookSession& session);
 
     // --- Controls, named as designed -------------------------------------------
     CalanderForm* ISCalander = nullptr;

@@ -9,6 +9,8 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/BookSession.h"
+#include "files/PrintformerProtocol.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
 #include "reports/TrialBalanceFiles.h"
@@ -24,21 +26,21 @@ void Trial_Balance::mainLOAD()
     // A text that is no date says so and keeps the date of the statement
     // shown (today before the first), so that no statement is headed or
     // computed as at the day number 0.
-    DateValue asAt = ParseEntryDate(ISCalander->Text());
+    DateValue asAt = ParseEntryDate(ISCalander->Text(), m_session);
     if (asAt == 0) {
         MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
         asAt = m_statement.AsAtDate != 0 ? m_statement.AsAtDate : TodayDate();
-        ISCalander->setText(FormatEntryDate(asAt));
+        ISCalander->setText(FormatEntryDate(asAt, m_session));
     }
     {
         ScopedWaitScreen wait(this);
         TrialBalanceQuery query;
         query.asAt = asAt;
         query.showSubAccounts = ShowSubAccounts;
-        query.progressStep = Shared().ProgressStep;
+        query.progressStep = m_session.state().ProgressStep;
         query.progress = [] { StepProgress(); };
         try {
-            m_statement = ComputeTrialBalance(TheBook(), query);
+            m_statement = ComputeTrialBalance(m_session.book(), query);
         } catch (const CurrencyOverflow&) {
             // The window keeps the statement it showed.
             MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
@@ -51,11 +53,11 @@ void Trial_Balance::PrintTrialBalance(Canvas& target, bool onWindow)
 {
     TrialBalanceLayout layout;
     layout.drawTop = onWindow ? DrawTop : 0;
-    layout.textScale = onWindow ? 1.0 : Shared().PrintTextScale;
+    layout.textScale = onWindow ? 1.0 : PrintingTextScale();
     layout.onWindow = onWindow;
-    layout.dpiScale = Shared().DpiScale;
+    layout.dpiScale = m_session.state().DpiScale;
     const TrialBalanceDrawn drawn =
-        ::PrintTrialBalance(target, TheBook(), m_statement, layout, LocaleNumberChars(SystemLocale::current()));
+        ::PrintTrialBalance(target, m_session.book(), m_statement, layout, LocaleNumberChars(SystemLocale::current()));
     if (onWindow) {
         RowTop = drawn.RowTop;
         ContentHeight = drawn.ContentHeight;
@@ -75,12 +77,12 @@ Currency Trial_Balance::rowFolio(int i) const
 std::optional<QString> Trial_Balance::drillDownEndDate() const
 {
     // The ledger ends where the figure clicked was taken.
-    return m_statement.AsAtDate != 0 ? FormatEntryDate(m_statement.AsAtDate) : ISCalander->Text();
+    return m_statement.AsAtDate != 0 ? FormatEntryDate(m_statement.AsAtDate, m_session) : ISCalander->Text();
 }
 
 TrialBalanceDocument Trial_Balance::document() const
 {
-    return MakeTrialBalanceDocument(TheBook(), m_statement);
+    return MakeTrialBalanceDocument(m_session.book(), m_statement);
 }
 
 void Trial_Balance::PrintAccount_Click()

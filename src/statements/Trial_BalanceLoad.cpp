@@ -10,6 +10,7 @@
 #include "controls/MenuShortcuts.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "statements/StatementGuard.h"
 #include "platform/Twips.h"
@@ -21,15 +22,15 @@
 
 namespace {
 
-QString TrialFontName()
+QString TrialFontName(const Book& book)
 {
-    const QString name = TheBook().Settings.AppFontName.text();
+    const QString name = book.Settings.AppFontName.text();
     return name.isEmpty() ? QStringLiteral("Arial") : name;
 }
 
 } // namespace
 
-Trial_Balance::Trial_Balance(QWidget* parent) : StatementWindow(parent)
+Trial_Balance::Trial_Balance(BookSession& session, QWidget* parent) : StatementWindow(session, parent)
 {
     createMenus();
     createControls();
@@ -39,9 +40,9 @@ Trial_Balance::Trial_Balance(QWidget* parent) : StatementWindow(parent)
 
 Trial_Balance::~Trial_Balance() = default;
 
-Trial_Balance* Trial_Balance::DefaultInstance()
+Trial_Balance* Trial_Balance::DefaultInstance(BookSession& session)
 {
-    return SingleWindows().instance<Trial_Balance>(WindowRegistry::Scope::Book);
+    return SingleWindows().instance<Trial_Balance>(session, WindowRegistry::Scope::Book);
 }
 
 void Trial_Balance::createMenus()
@@ -66,8 +67,8 @@ void Trial_Balance::createMenus()
 
 void Trial_Balance::createControls()
 {
-    const double dpi = Shared().DpiScale;
-    ISCalander = new CalanderForm(client());
+    const double dpi = m_session.state().DpiScale;
+    ISCalander = new CalanderForm(m_session, client());
     ISCalander->setFontName(QStringLiteral("Arial"));
     ISCalander->setFontSize(9);
     ISCalander->setGeometry(TwipsToPixels(1350.0, dpi), TwipsToPixels(60.0, dpi), TwipsToPixels(1575.0),
@@ -80,7 +81,7 @@ void Trial_Balance::createControls()
 
 void Trial_Balance::Form_Load()
 {
-    const QString font = TrialFontName();
+    const QString font = TrialFontName(m_session.book());
     QFont windowFont = this->font();
     windowFont.setFamily(font);
     setFont(windowFont);
@@ -96,15 +97,15 @@ void Trial_Balance::Form_Load()
     QFont tipFont = P->font();
     tipFont.setFamily(font);
     P->setFont(tipFont);
-    P->move(ISCalander->width() + ISCalander->x() + TwipsToPixels(50), TwipsToPixels(90.0, Shared().DpiScale));
+    P->move(ISCalander->width() + ISCalander->x() + TwipsToPixels(50), TwipsToPixels(90.0, m_session.state().DpiScale));
 }
 
 void Trial_Balance::ISCalander_Click()
 {
-    if (StatementHandlersBlocked() || Shared().CalendarPick != 1)
+    if (StatementHandlersBlocked() || m_session.state().CalendarPick != 1)
         return;
     mainLOAD();
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
 }
 
 void Trial_Balance::ISCalander_KeyDown(std::int16_t& KeyCode)
@@ -123,7 +124,7 @@ void Trial_Balance::ISCalander_KeyPress(std::int16_t& KeyAscii)
             mainLOAD();
         return;
     }
-    const bool passes = DateKeyPasses(KeyAscii);
+    const bool passes = DateKeyPasses(KeyAscii, m_session);
     if (!passes)
         KeyAscii = 0;
 }

@@ -5,6 +5,7 @@
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "shell/OpenWindows.h"
+#include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "views/GeneralJournal.h"
 
@@ -26,26 +27,26 @@ QPointer<Find_Entry>& TheWindow()
 
 } // namespace
 
-Find_Entry* Find_Entry::Instance()
+Find_Entry* Find_Entry::Instance(BookSession& session)
 {
     QPointer<Find_Entry>& window = TheWindow();
     if (!window) {
         MainWindowLink* main = MainWindow();
-        window = new Find_Entry(main ? main->mainWidget() : nullptr);
+        window = new Find_Entry(session, main ? main->mainWidget() : nullptr);
     }
     return window;
 }
 
-void Find_Entry::ShowFind()
+void Find_Entry::ShowFind(BookSession& session)
 {
-    Find_Entry* window = Instance();
+    Find_Entry* window = Instance(session);
     window->show();
     window->raise();
     window->activateWindow();
     window->Text1->setFocus();
 }
 
-Find_Entry::Find_Entry(QWidget* owner) : QWidget(owner, Qt::Tool)
+Find_Entry::Find_Entry(BookSession& session, QWidget* owner) : QWidget(owner, Qt::Tool), m_session(session)
 {
     CloseOnEscape(this);
     Text1 = new QComboBox(this);
@@ -73,7 +74,7 @@ void Find_Entry::Form_Load()
     Command2->setText(LoadResString(211));
     Command3->setText(LoadResString(194));
     QFont font = Text1->font();
-    const QString name = TheBook().Settings.AppFontName.text();
+    const QString name = m_session.book().Settings.AppFontName.text();
     if (!name.isEmpty())
         font.setFamily(name);
     Text1->setFont(font);
@@ -83,12 +84,12 @@ void Find_Entry::Command2_Click()
 {
     const QString text = Text1->currentText();
     SingleWindows().unload(QString::fromLatin1(GeneralJournal::JournalWindowName));
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     shared.FindPending = 1;
     shared.FindText = text;
     Text1->addItem(text);
     Text1->setEditText(text);
-    GeneralJournal* journal = GeneralJournal::JournalWindow();
+    GeneralJournal* journal = GeneralJournal::JournalWindow(m_session);
     journal->setFindSearch({JournalSearchMode(std::clamp<std::int16_t>(shared.SearchMode, 0, 1)), text});
     journal->setWindowTitle(journal->windowTitle() + QStringLiteral("    Find '") + text + QStringLiteral("' in :"));
     journal->show();

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class BookSession;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,10 +17,11 @@ class QPushButton;
 class Find_Entry : public QWidget {
     Q_OBJECT
 public:
-    // The one window, created on first use with the main window as owner.
-    static Find_Entry* Instance();
+    // The one window, created on first use on `session`'s book with the
+    // main window as owner.
+    static Find_Entry* Instance(BookSession& session);
     // Shows it modeless over the main window.
-    static void ShowFind();
+    static void ShowFind(BookSession& session);
 
     QComboBox* Text1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -36,6 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit Find_Entry(QWidget* owner);
+    Find_Entry(BookSession& session, QWidget* owner);
     void Form_Load();
+
+    BookSession& m_session;
 };

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+class BookSession;
 class ButtonUd;
 class KelVerticalScroll;
 class QAction;
@@ -28,13 +29,13 @@ class GeneralJournal : public QMainWindow, public LedgerSelectorControls, privat
 public:
     // The load: captions, menus, controls at their places. No selection
     // runs; the first runs when the window is activated.
-    explicit GeneralJournal(QWidget* parent = nullptr);
+    explicit GeneralJournal(BookSession& session, QWidget* parent = nullptr);
     ~GeneralJournal() override;
 
     // The default instance "JournalWindow" (the find window) and the
     // unbalanced-entries window "SearchJournal", both registered for the book.
-    static GeneralJournal* JournalWindow();
-    static GeneralJournal* SearchJournal();
+    static GeneralJournal* JournalWindow(BookSession& session);
+    static GeneralJournal* SearchJournal(BookSession& session);
     static constexpr const char* JournalWindowName = "JournalWindow";
     static constexpr const char* SearchJournalName = "SearchJournal";
 
@@ -86,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BookSession& m_session;
     // LedgerSelectorHost
     void rebuild() override { tReportAcc_Click(); }
     KelVerticalScroll* pageScrollBar() const override { return JJournal; }

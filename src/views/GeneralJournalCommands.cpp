@@ -7,6 +7,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/FocusKeeper.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
 #include "shell/FileErrorBox.h"
 #include "core/FileNames.h"
@@ -15,6 +16,7 @@
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/BookSession.h"
 #include "files/JournalExcelExport.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
@@ -41,7 +43,7 @@ int& GeneralJournal::SelectionsRunning()
 
 std::optional<JournalSearch> GeneralJournal::searchOfThisSelection()
 {
-    SharedState& shared = Shared();
+    SharedState& shared = m_session.state();
     // The find window repeats its own search at every selection.
     if (windowTitle().contains(QStringLiteral("Find ")))
         shared.FindPending = 1;
@@ -64,14 +66,14 @@ void GeneralJournal::tReportAcc_Click()
     setEnabled(false);
     DateTyped() = 0;
     Selectors->acceptDates();
-    JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text()),
-                       ParseEntryDate(DateSearch[1]->Text()), Audit, searchOfThisSelection()};
+    JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text(), m_session),
+                       ParseEntryDate(DateSearch[1]->Text(), m_session), Audit, searchOfThisSelection()};
     QPointer<GeneralJournal> alive(this);
     const bool wasActive = isActiveWindow();
     {
         ++SelectionsRunning();
         ScopedWaitScreen wait(this);
-        m_selection = SelectJournal(TheBook(), query, {Shared().ProgressStep, StepProgress});
+        m_selection = SelectJournal(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
         --SelectionsRunning();
     }
     if (!alive)
@@ -79,12 +81,12 @@ void GeneralJournal::tReportAcc_Click()
     // The wait window took the focus: the journal gets it back.
     if (wasActive)
         activateWindow();
-    Shared().FindPending = 0;
+    m_session.state().FindPending = 0;
     if (m_selection.ChosenFolio == Currency()) {
         FolioChoiceTx->clear();
         Selectors->showAccountName(AllAccountsText());
     } else {
-        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio));
+        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio, CurrentEntryTextRules(m_session)));
     }
     if (m_selection.AllAccounts)
         FolioChoiceTx->clear();
@@ -109,11 +111,11 @@ void GeneralJournal::tReportAcc_Click()
 
 void GeneralJournal::Form_Activate()
 {
-    if (Shared().ChangeCount != SeenChangeCount) {
-        SeenChangeCount = Shared().ChangeCount;
+    if (m_session.state().ChangeCount != SeenChangeCount) {
+        SeenChangeCount = m_session.state().ChangeCount;
         ViewPrepared = false;
     }
-    if (Shared().FindPending != 1 && ViewPrepared)
+    if (m_session.state().FindPending != 1 && ViewPrepared)
         return;
     Selectors->showJournalDates();
     Selectors->fillAccountList();
@@ -138,7 +140,7 @@ void GeneralJournal::JJournal_Change()
         },
         std::ceil(plainMetrics.height())};
     const QWidget* client = centralWidget();
-    m_page = DrawJournalPage(TheBook(),
+    m_page = DrawJournalPage(m_session.book(),
                              {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
                               client->height(), palette().color(QPalette::Window)},
                              measure);
@@ -152,7 +154,7 @@ void GeneralJournal::openRow(int row)
     if (row < 0)
         return;
     const std::int32_t line = m_page.DrawnRowLine[std::size_t(row)];
-    if (line < 0 || line > TheBook().LastLine)
+    if (line < 0 || line > m_session.book().LastLine)
         return;
     if (MainWindowLink* main = MainWindow()) {
         main->showJournalLine(line);
@@ -178,10 +180,10 @@ void GeneralJournal::Form_MouseMove(double x, double y)
     if (row < 0)
         return;
     const std::int32_t line = m_page.DrawnRowLine[std::size_t(row)];
-    if (line < 0 || line > TheBook().LastLine)
+    if (line < 0 || line > m_session.book().LastLine)
         return;
     ShowTip->move(int(x) + 15, int(y) + 15);
-    ShowTip->setText(LoadResString(145) + QLatin1Char(' ') + TheBook().LineId[std::size_t(line)].text());
+    ShowTip->setText(LoadResString(145) + QLatin1Char(' ') + m_session.book().LineId[std::size_t(line)].text());
     ShowTip->adjustSize();
     ShowTip->raise();
 }
@@ -196,19 +198,19 @@ void GeneralJournal::PrintJournal_Click()
     if (answer.copies <= 0)
         return;
     JournalPrintout printout;
-    printout.book = &TheBook();
+    printout.book = &m_session.book();
     printout.lines = &m_selection.SelectedLines;
-    printout.businessName = TheBook().Settings.BusinessName.text();
+    printout.businessName = m_session.book().Settings.BusinessName.text();
     // Headed by the period the lines were selected for.
     const bool selected = m_selection.JournalStartDate != 0 || m_selection.JournalEndDate != 0;
-    printout.startText = selected ? FormatEntryDate(m_selection.JournalStartDate) : DateSearch[0]->Text();
-    printout.endText = selected ? FormatEntryDate(m_selection.JournalEndDate) : DateSearch[1]->Text();
-    printout.fontName = TheBook().Settings.AppFontName.text();
+    printout.startText = selected ? FormatEntryDate(m_selection.JournalStartDate, m_session) : DateSearch[0]->Text();
+    printout.endText = selected ? FormatEntryDate(m_selection.JournalEndDate, m_session) : DateSearch[1]->Text();
+    printout.fontName = m_session.book().Settings.AppFontName.text();
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");
-    printout.fontCharset = TheBook().Settings.AppFontCharset;
-    PrintDocumentCopies(answer, windowTitle(), [&printout](Canvas& canvas) {
-        printout.textScale = Shared().PrintTextScale;
+    printout.fontCharset = m_session.book().Settings.AppFontCharset;
+    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+        printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawJournalDocument(canvas, printout);
     });
 }
@@ -218,13 +220,13 @@ void GeneralJournal::SaveJournal_Click()
     if (DateTyped() == 1)
         tReportAcc_Click();
     const QString type = QStringLiteral("xls");
-    Shared().SaveType = type;
     if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type,
                               QString()}))
         return;
     const QString path = LoadSave::CompletedTargetPath();
     SetScreenPointer(PointerShape::Hourglass);
-    const GeneralJournalSheetResult written = WriteGeneralJournalSheet(TheBook(), m_selection.SelectedLines, path);
+    const GeneralJournalSheetResult written = WriteGeneralJournalSheet(m_session.book(), m_selection.SelectedLines, path,
+                                                                       CurrentNumberChars(m_session.state()));
     ClearBusyScreenPointer();
     if (written.error != 0)
         return ShowFileError(written.error);

@@ -14,6 +14,7 @@
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "shell/OpenWindows.h"
+#include "core/BookSession.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"
 #include "views/ViewIcon.h"
@@ -38,21 +39,21 @@ QColor LightSurface()
 
 } // namespace
 
-GeneralJournal::GeneralJournal(QWidget* parent) : QMainWindow(parent)
+GeneralJournal::GeneralJournal(BookSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
 {
     Form_Load();
 }
 
 GeneralJournal::~GeneralJournal() = default;
 
-GeneralJournal* GeneralJournal::JournalWindow()
+GeneralJournal* GeneralJournal::JournalWindow(BookSession& session)
 {
-    return SingleWindows().instance<GeneralJournal>(QString::fromLatin1(JournalWindowName), WindowRegistry::Scope::Book);
+    return SingleWindows().instance<GeneralJournal>(session, QString::fromLatin1(JournalWindowName), WindowRegistry::Scope::Book);
 }
 
-GeneralJournal* GeneralJournal::SearchJournal()
+GeneralJournal* GeneralJournal::SearchJournal(BookSession& session)
 {
-    return SingleWindows().instance<GeneralJournal>(QString::fromLatin1(SearchJournalName), WindowRegistry::Scope::Book);
+    return SingleWindows().instance<GeneralJournal>(session, QString::fromLatin1(SearchJournalName), WindowRegistry::Scope::Book);
 }
 
 void GeneralJournal::Form_Load()
@@ -63,11 +64,11 @@ void GeneralJournal::Form_Load()
     setPalette(palette);
     setAutoFillBackground(true);
     setWindowIcon(TAccountWindowIcon());
-    setFont(LedgerFont(9));
+    setFont(LedgerFont(m_session.book(), 9));
     createMenus();
     MakeMenusKeyboardReady(this);
     setWindowTitle(LoadResString(303) + QStringLiteral("..."));
-    SeenChangeCount = Shared().ChangeCount;
+    SeenChangeCount = m_session.state().ChangeCount;
     createControls();
     if (AnotherInstanceRunning())
         TintWindow(this, SecondCopyTint);
@@ -87,7 +88,7 @@ void GeneralJournal::createMenus()
 
 void GeneralJournal::createControls()
 {
-    createSelectors(m_client, *this, LedgerSelectorPolicy::GeneralJournal());
+    createSelectors(m_session, m_client, *this, LedgerSelectorPolicy::GeneralJournal());
 
     for (int i = 0; i < 2; ++i) {
         CalanderForm* date = DateSearch[std::size_t(i)];
@@ -96,7 +97,7 @@ void GeneralJournal::createControls()
         PNPage[std::size_t(i)]->setGeometry(603 + 27 * i, 6, 24, 24);
     }
     ToLable->setGeometry(114, 8, 14, 15);
-    tReportAcc->setFont(LedgerFont(9, true));
+    tReportAcc->setFont(LedgerFont(m_session.book(), 9, true));
     tReportAcc->setGeometry(240, 4, 285, 23);
     tReportAcc->setToolTip(QStringLiteral("Select Account..."));
     FolioChoiceTx->setGeometry(528, 4, 73, 23);
@@ -203,7 +204,7 @@ void GeneralJournal::paintPage()
 {
     QPainter painter(m_client);
     const QColor background = palette().color(QPalette::Window);
-    painter.drawImage(0, 0, BandPicture(Shared().GradientColours, m_client->size(), background));
+    painter.drawImage(0, 0, BandPicture(m_session.state().GradientColours, m_client->size(), background));
     QFont plain = font();
     for (const JournalDrawOp& op : m_page.ops) {
         switch (op.kind) {

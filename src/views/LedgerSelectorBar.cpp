@@ -10,7 +10,7 @@
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -29,12 +29,13 @@ constexpr std::int16_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
 } // namespace
 
-LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy)
-    : QObject(window), m_host(host), m_policy(policy), m_window(window->window()),
+LedgerSelectorBar::LedgerSelectorBar(BookSession& session, QWidget* window, LedgerSelectorHost& host,
+                                     const LedgerSelectorPolicy& policy)
+    : QObject(window), m_session(session), m_host(host), m_policy(policy), m_window(window->window()),
       m_windowClass(window->window()->metaObject())
 {
     for (int i = 0; i < 2; ++i) {
-        DateSearch[std::size_t(i)] = new CalanderForm(window);
+        DateSearch[std::size_t(i)] = new CalanderForm(session, window);
         connect(DateSearch[std::size_t(i)], &CalanderForm::Change, this, &LedgerSelectorBar::DateSearch_Change);
         connect(DateSearch[std::size_t(i)], &CalanderForm::Click, this, &LedgerSelectorBar::DateSearch_Click);
         connect(DateSearch[std::size_t(i)], &CalanderForm::KeyDown, this,
@@ -84,7 +85,7 @@ LedgerSelectorBar::LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, 
 
 void LedgerSelectorBar::fillAccountList()
 {
-    QStringList names = TheBook().AccountList;
+    QStringList names = m_session.book().AccountList;
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     tReportAcc->clear();
@@ -96,7 +97,7 @@ void LedgerSelectorBar::fillAccountList()
 
 void LedgerSelectorBar::showJournalDates()
 {
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     if (book.LastLine < 0)
         return;
     DateValue lowest = book.Lines[0].LineDate, highest = lowest;
@@ -105,8 +106,8 @@ void LedgerSelectorBar::showJournalDates()
         highest = std::max(highest, book.Lines[std::size_t(u)].LineDate);
     }
     m_goodDates = {lowest, highest};
-    DateSearch[0]->setText(FormatEntryDate(lowest));
-    DateSearch[1]->setText(FormatEntryDate(highest));
+    DateSearch[0]->setText(FormatEntryDate(lowest, m_session));
+    DateSearch[1]->setText(FormatEntryDate(highest, m_session));
 }
 
 bool LedgerSelectorBar::acceptDates()
@@ -114,7 +115,7 @@ bool LedgerSelectorBar::acceptDates()
     bool allGood = true;
     for (std::size_t i = 0; i < 2; ++i) {
         const QString text = DateSearch[i]->Text();
-        const DateValue date = ParseEntryDate(text);
+        const DateValue date = ParseEntryDate(text, m_session);
         if (date != 0) {
             m_goodDates[i] = date;
             continue;
@@ -126,7 +127,7 @@ bool LedgerSelectorBar::acceptDates()
             MsgBox(QStringLiteral("Invalid Date"), MsgBoxStyle::OKOnly);
         allGood = false;
         if (m_goodDates[i] != 0)
-            DateSearch[i]->setText(FormatEntryDate(m_goodDates[i]));
+            DateSearch[i]->setText(FormatEntryDate(m_goodDates[i], m_session));
     }
     return allGood;
 }
@@ -198,8 +199,8 @@ void LedgerSelectorBar::FolioChoiceTx_KeyDown(std::int16_t& KeyCode)
 void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
 {
     // The number typed so far, before this key; too long a number is no account.
-    const Currency folio = ReadLedgerFolio(FolioChoiceTx->text(), CurrentNumberChars().decimal);
-    const QString name = AccountNameByFolio(TheBook(), folio);
+    const Currency folio = ReadLedgerFolio(FolioChoiceTx->text(), CurrentNumberChars(m_session.state()).decimal);
+    const QString name = AccountNameByFolio(m_session.book(), folio);
     if (KeyAscii == KeyBackspace || (KeyAscii >= 45 && KeyAscii <= 57))
         return;
     if (KeyAscii == KeyEnter) {
@@ -220,7 +221,7 @@ void LedgerSelectorBar::DateSearch_Change()
     // A text that is no date (yet) leaves the view at the box's last good date.
     std::array<DateValue, 2> dates{};
     for (std::size_t i = 0; i < 2; ++i) {
-        dates[i] = ParseEntryDate(DateSearch[i]->Text());
+        dates[i] = ParseEntryDate(DateSearch[i]->Text(), m_session);
         if (dates[i] == 0)
             dates[i] = m_goodDates[i];
     }
@@ -230,13 +231,13 @@ void LedgerSelectorBar::DateSearch_Change()
 void LedgerSelectorBar::DateSearch_Click()
 {
     if (m_policy.clickRebuildsAfterPickOnly) {
-        if (Shared().CalendarPick == 1) {
+        if (m_session.state().CalendarPick == 1) {
             rebuildWithAcceptedDates();
-            Shared().CalendarPick = 0;
+            m_session.state().CalendarPick = 0;
         }
         return;
     }
-    Shared().CalendarPick = 0;
+    m_session.state().CalendarPick = 0;
     rebuildWithAcceptedDates();
 }
 
@@ -269,14 +270,14 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
 {
     if (m_policy.journalDateBoxes)
         DateTyped = 1;
-    if (KeyAscii != KeyEnter && DateKeyPasses(KeyAscii)) {
+    if (KeyAscii != KeyEnter && DateKeyPasses(KeyAscii, m_session)) {
         m_host.dateTyped();
         return;
     }
     if (KeyAscii == KeyEnter) {
         // The combo shows the ledger's account again: text typed into it
         // without a choice is dropped.
-        showAccountName(AccountNameByFolio(TheBook(), m_host.ledgerAccount()));
+        showAccountName(AccountNameByFolio(m_session.book(), m_host.ledgerAccount()));
         rebuildWithAcceptedDates();
         if (m_policy.journalDateBoxes)
             KeyAscii = 0;
@@ -295,8 +296,8 @@ void LedgerSelectorBar::DateSearch_LostFocus(int Index)
     if (!m_policy.journalDateBoxes)
         return m_host.dateLeft();
     CalanderForm* box = DateSearch[std::size_t(Index)];
-    if (const DateValue date = ParseEntryDate(box->Text()); date != 0)
-        box->setText(FormatEntryDate(date));
+    if (const DateValue date = ParseEntryDate(box->Text(), m_session); date != 0)
+        box->setText(FormatEntryDate(date, m_session));
     if (DateTyped == 1)
         m_host.rebuild();
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class CalanderForm;
 class ImageControl;
 class KelVerticalScroll;
@@ -82,7 +83,8 @@ struct LedgerSelectorWidgets {
 class LedgerSelectorBar : public QObject, public LedgerSelectorWidgets {
     Q_OBJECT
 public:
-    LedgerSelectorBar(QWidget* window, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy);
+    LedgerSelectorBar(BookSession& session, QWidget* window, LedgerSelectorHost& host,
+                      const LedgerSelectorPolicy& policy);
 
     // Fills the account list from the book's account names, sorted.
     void fillAccountList();
@@ -124,6 +126,7 @@ private:
     // The host's rebuild, after the boxes' dates were taken.
     void rebuildWithAcceptedDates();
 
+    BookSession& m_session;
     LedgerSelectorHost& m_host;
     LedgerSelectorPolicy m_policy;
     // Set while the type-ahead completes a name: its choice of item is no click.

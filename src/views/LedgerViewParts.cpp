@@ -1,25 +1,25 @@
 #include "views/LedgerViewParts.h"
 
 #include "controls/CalanderForm.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 
-void LedgerSelectorControls::createSelectors(QWidget* client, LedgerSelectorHost& host,
+void LedgerSelectorControls::createSelectors(BookSession& session, QWidget* client, LedgerSelectorHost& host,
                                              const LedgerSelectorPolicy& policy)
 {
-    Selectors = new LedgerSelectorBar(client, host, policy);
+    Selectors = new LedgerSelectorBar(session, client, host, policy);
     LedgerSelectorWidgets::operator=(*Selectors);
 
-    const std::int16_t charset = TheBook().Settings.AppFontCharset;
+    const Book& book = session.book();
     for (CalanderForm* date : DateSearch) {
-        date->setFontName(LedgerFontName());
-        date->setFontCharset(charset);
+        date->setFontName(LedgerFontName(book));
+        date->setFontCharset(book.Settings.AppFontCharset);
     }
-    ToLable->setFont(LedgerFont(9, true));
-    FolioChoiceTx->setFont(LedgerFont(9, true));
+    ToLable->setFont(LedgerFont(book, 9, true));
+    FolioChoiceTx->setFont(LedgerFont(book, 9, true));
 }
 
 QWidget* CreateLedgerClient(QMainWindow* window)
@@ -31,15 +31,15 @@ QWidget* CreateLedgerClient(QMainWindow* window)
     return client;
 }
 
-QString LedgerFontName()
+QString LedgerFontName(const Book& book)
 {
-    const QString name = TheBook().Settings.AppFontName.text();
+    const QString name = book.Settings.AppFontName.text();
     return name.isEmpty() ? QStringLiteral("Arial") : name;
 }
 
-QFont LedgerFont(double points, bool bold, bool italic)
+QFont LedgerFont(const Book& book, double points, bool bold, bool italic)
 {
-    QFont font(LedgerFontName());
+    QFont font(LedgerFontName(book));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+class BookSession;
+struct Book;
 class QMainWindow;
 class QWidget;
 
@@ -21,7 +23,8 @@ protected:
     // Creates the selectors on the client area and names their controls; the
     // date boxes take the application font, ToLable and the folio box its
     // bold 9 points. The window places them.
-    void createSelectors(QWidget* client, LedgerSelectorHost& host, const LedgerSelectorPolicy& policy);
+    void createSelectors(BookSession& session, QWidget* client, LedgerSelectorHost& host,
+                         const LedgerSelectorPolicy& policy);
 };
 
 // The client area of a ledger view: the window's central widget, tracking
@@ -29,6 +32,6 @@ protected:
 QWidget* CreateLedgerClient(QMainWindow* window);
 
 // The book's application font name ("Arial" when the book names none).
-QString LedgerFontName();
+QString LedgerFontName(const Book& book);
 // That font at the size and style given.
-QFont LedgerFont(double points, bool bold = false, bool italic = false);
+QFont LedgerFont(const Book& book, double points, bool bold = false, bool italic = false);

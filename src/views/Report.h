@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+class BookSession;
 class ButtonUd;
 class KelVerticalScroll;
 class QAction;
@@ -32,12 +33,12 @@ class Report : public QMainWindow, public LedgerSelectorControls, private Ledger
 public:
     // The load: captions, menus, the account list, the row labels for the
     // screen's height and the journal's date range. No ledger is built.
-    explicit Report(QWidget* parent = nullptr);
+    explicit Report(BookSession& session, QWidget* parent = nullptr);
     ~Report() override;
 
     // The default instance, which the statements drive for drill-down;
     // registered for the book, so loading a book unloads it.
-    static Report* DefaultInstance();
+    static Report* DefaultInstance(BookSession& session);
 
     // True in a reconciliation view: reconciled lines give no rows.
     bool Audit = false;
@@ -89,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BookSession& m_session;
     // LedgerSelectorHost
     void rebuild() override { tReportAcc_Click(); }
     KelVerticalScroll* pageScrollBar() const override { return Vs; }

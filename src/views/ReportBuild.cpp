@@ -6,10 +6,12 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
 #include "shell/HelpMode.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
 #include "ledger/LedgerAmounts.h"
 #include "ledger/LedgerFolios.h"
@@ -59,8 +61,8 @@ void Report::tReportAcc_Click()
     const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked()};
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        m_ledger = BuildTAccount(TheBook(), query, {Shared().ProgressStep, StepProgress});
-        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio));
+        m_ledger = BuildTAccount(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
+        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session)));
         if (m_ledger.stop == TAccountStop::OutOfMemory) {
             wait.reset();
             MsgBox(QStringLiteral("Out of Memory..."), MsgBoxStyle::OKOnly);
@@ -77,22 +79,22 @@ void Report::tReportAcc_Click()
 
 void Report::showTotals()
 {
-    const AmountStyle style = TAccountScreenStyle(TheBook().Settings.TAccountDecimals);
-    const QString broughtDown = BroughtDownCaption(LedgerAmountText(m_ledger.carriedDown, style));
+    const AmountStyle style = TAccountScreenStyle(m_session.book().Settings.TAccountDecimals);
+    const QString broughtDown = BroughtDownCaption(FormatAmount(m_ledger.carriedDown, style, CurrentNumberChars(m_session.state())));
     MoneyR[std::size_t(TotalsRow + 1)]->setCaption(
         m_ledger.carriedDownSide == TAccountSideKind::Credit ? broughtDown : QString());
     CMoneyR[std::size_t(TotalsRow + 1)]->setCaption(
         m_ledger.carriedDownSide == TAccountSideKind::Debit ? broughtDown : QString());
-    const QString total = TAccountTotalCaption(LedgerAmountText(m_ledger.shownTotal(), style));
+    const QString total = TAccountTotalCaption(FormatAmount(m_ledger.shownTotal(), style, CurrentNumberChars(m_session.state())));
     MoneyR[std::size_t(TotalsRow)]->setCaption(total);
     CMoneyR[std::size_t(TotalsRow)]->setCaption(total);
 }
 
 void Report::Form_Activate()
 {
-    if (Shared().ChangeCount == SeenChangeCount)
+    if (m_session.state().ChangeCount == SeenChangeCount)
         return;
-    SeenChangeCount = Shared().ChangeCount;
+    SeenChangeCount = m_session.state().ChangeCount;
     tReportAcc_Click();
 }
 
@@ -118,26 +120,28 @@ void Report::Print_Account_Click()
     DoEvents();
     TAccountPrintout printout;
     printout.ledger = &m_ledger;
-    printout.businessName = TheBook().Settings.BusinessName.text();
+    printout.businessName = m_session.book().Settings.BusinessName.text();
     printout.accountName = tReportAcc->currentText();
     printout.folioText = FolioChoiceTx->text();
     // Headed by the period the rows were built for, not by what the boxes
     // show since.
     const bool built = m_ledger.LedgerStartDate != 0 || m_ledger.LedgerEndDate != 0;
-    printout.startText = built ? FormatEntryDate(m_ledger.LedgerStartDate) : DateSearch[0]->Text();
-    printout.endText = built ? FormatEntryDate(m_ledger.LedgerEndDate) : DateSearch[1]->Text();
+    printout.startText = built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
+    printout.endText = built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
     printout.totalCaption = MoneyR[std::size_t(TotalsRow)]->text();
     printout.debitBroughtDown = MoneyR[std::size_t(TotalsRow + 1)]->text();
     printout.creditBroughtDown = CMoneyR[std::size_t(TotalsRow + 1)]->text();
     printout.debitTextLeft = 76;
-    printout.fontName = TheBook().Settings.AppFontName.text();
+    printout.fontName = m_session.book().Settings.AppFontName.text();
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");
-    printout.fontCharset = TheBook().Settings.AppFontCharset;
-    printout.decimals = TheBook().Settings.TAccountDecimals;
-    printout.twipsPerPixel = 15 * Shared().DpiScale;
-    PrintDocumentCopies(answer, windowTitle(), [&printout](Canvas& canvas) {
-        printout.textScale = Shared().PrintTextScale;
+    printout.fontCharset = m_session.book().Settings.AppFontCharset;
+    printout.decimals = m_session.book().Settings.TAccountDecimals;
+    printout.dateStyle = m_session.book().Settings.DateStyleIndex;
+    printout.chars = CurrentNumberChars(m_session.state());
+    printout.twipsPerPixel = 15 * m_session.state().DpiScale;
+    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+        printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawTAccountDocument(canvas, printout);
     });
 }

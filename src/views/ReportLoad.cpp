@@ -13,6 +13,7 @@
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"
 #include "views/ReportLayout.h"
@@ -50,27 +51,27 @@ QFrame* NewRule(QWidget* parent, bool vertical)
 }
 
 // The width of the widest date the book's date style writes, in the font.
-int WidestDateWidth(const QFont& font)
+int WidestDateWidth(const QFont& font, const BookSession& session)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
     for (int month = 1; month <= 12; ++month)
-        widest = std::max(widest, metrics.horizontalAdvance(FormatEntryDate(QDateToDate(QDate(2888, month, 28)))));
+        widest = std::max(widest, metrics.horizontalAdvance(FormatEntryDate(QDateToDate(QDate(2888, month, 28)), session)));
     return widest;
 }
 
 } // namespace
 
-Report::Report(QWidget* parent) : QMainWindow(parent)
+Report::Report(BookSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
 {
     Form_Load();
 }
 
 Report::~Report() = default;
 
-Report* Report::DefaultInstance()
+Report* Report::DefaultInstance(BookSession& session)
 {
-    return SingleWindows().instance<Report>(WindowRegistry::Scope::Book);
+    return SingleWindows().instance<Report>(session, WindowRegistry::Scope::Book);
 }
 
 void Report::Form_Load()
@@ -81,7 +82,7 @@ void Report::Form_Load()
     TintWindow(this, 0xFFFFFF);
     createMenus();
     MakeMenusKeyboardReady(this);
-    SeenChangeCount = Shared().ChangeCount;
+    SeenChangeCount = m_session.state().ChangeCount;
     if (AnotherInstanceRunning())
         TintWindow(this, SecondCopyTint);
     createControls();
@@ -116,7 +117,7 @@ void Report::createMenus()
 
 void Report::createControls()
 {
-    createSelectors(m_client, *this, LedgerSelectorPolicy::TAccount());
+    createSelectors(m_session, m_client, *this, LedgerSelectorPolicy::TAccount());
 
     for (int i = 0; i < 2; ++i) {
         CalanderForm* date = DateSearch[std::size_t(i)];
@@ -126,7 +127,7 @@ void Report::createControls()
         PNPage[std::size_t(i)]->setGeometry(594 + 27 * i, 3, 24, 24);
     }
     ToLable->setGeometry(114, 8, 14, 15);
-    tReportAcc->setFont(LedgerFont(9.75, true));
+    tReportAcc->setFont(LedgerFont(m_session.book(), 9.75, true));
     tReportAcc->setGeometry(240, 4, 277, 24);
     FolioChoiceTx->setGeometry(520, 4, 73, 24);
     ButtonUd1 = new ButtonUd(m_client);
@@ -145,7 +146,7 @@ void Report::createControls()
     connect(Vs, &KelVerticalScroll::Change, this, &Report::VS_Change);
 
     DetailBar = new QLabel(m_client);
-    DetailBar->setFont(LedgerFont(9, true, true));
+    DetailBar->setFont(LedgerFont(m_session.book(), 9, true, true));
     DetailBar->setContentsMargins(10, 3, 0, 0);
     DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DetailBar->setTextFormat(Qt::PlainText);
@@ -155,7 +156,7 @@ void Report::createControls()
 void Report::createRowLabels(int screenRows)
 {
     TotalsRow = screenRows + 1;
-    const QFont rowFont = LedgerFont(9);
+    const QFont rowFont = LedgerFont(m_session.book(), 9);
     const float fitRows = float(ClientHeight - 110) / float(RowHeight);
     auto make = [&](std::vector<RowLabel*>& labels, int left, int width, bool rightAligned, int count) {
         labels.reserve(std::size_t(count));
@@ -219,7 +220,7 @@ void Report::Form_Resize()
         return;
     m_resizing = true;
     const ReportLayout l = ComputeReportLayout(m_client->width(), m_client->height(), TotalsRow, LastVisibleRow,
-                                               Shared().DpiScale, WidestDateWidth(DateR[0]->font()));
+                                               m_session.state().DpiScale, WidestDateWidth(DateR[0]->font(), m_session));
     DetailBar->setGeometry(0, l.detailTop, l.detailWidth, DetailHeight);
     tReportAcc->resize(l.accountWidth, tReportAcc->height());
     FolioChoiceTx->move(l.folioLeft, FolioChoiceTx->y());

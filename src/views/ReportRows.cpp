@@ -5,10 +5,13 @@
 #include "views/Report.h"
 
 #include "controls/KelVerticalScroll.h"
+#include "core/AmountFormat.h"
 #include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/EntryRules.h"
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/LedgerAmounts.h"
 #include "views/RowLabel.h"
 
@@ -37,11 +40,12 @@ void Report::paintSide(int r, const TAccountSide& side, RowLabel* date, RowLabel
     const QString shown = rowText.isEmpty() ? BroughtForwardText() : rowText;
     text->setCaption(shown);
     const bool balance = shown == BroughtForwardText() || shown == CarriedDownText();
-    date->setCaption(balance ? QString() : FormatEntryDate(side.Dates[std::size_t(k)]));
+    date->setCaption(balance ? QString() : FormatEntryDate(side.Dates[std::size_t(k)], m_session));
     date->setBold(false);
     text->setBold(balance);
     amount->setBold(balance);
-    amount->setCaption(LedgerAmountText(side.Amounts[std::size_t(k)], TAccountScreenStyle(TheBook().Settings.TAccountDecimals)));
+    amount->setCaption(FormatAmount(side.Amounts[std::size_t(k)], TAccountScreenStyle(m_session.book().Settings.TAccountDecimals),
+                                       CurrentNumberChars(m_session.state())));
     if (rowText == ZeroBroughtForwardText()) {
         date->setCaption(QString());
         amount->setCaption(QString());
@@ -69,7 +73,7 @@ void Report::rowClicked(int Index, const TAccountSide& side, const std::vector<R
     if (k >= side.Count)
         return;
     const std::int32_t line = side.Lines[std::size_t(k)];
-    if (line < 0 || line > TheBook().LastLine)
+    if (line < 0 || line > m_session.book().LastLine)
         return;
     for (auto* labels : {&DateR, &DebitR, &MoneyR, &DateR2, &CreditR, &CMoneyR}) {
         for (int r = 0; r <= LastVisibleRow && r < int(labels->size()); ++r)
@@ -103,7 +107,7 @@ void Report::rowHovered(int Index, const TAccountSide& side, const std::vector<R
     const std::int64_t k = std::int64_t(Vs->Value()) + Index;
     if (k >= side.Count)
         return;
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = side.Lines[std::size_t(k)];
     if (line < 0 || line > book.LastLine)
         return;

@@ -2,7 +2,7 @@
 
 #include "core/DateStyle.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "platform/SystemLocale.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringTable.h"
 
@@ -45,13 +45,13 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
     page.PageRowTops.assign(std::size_t(std::max(page.PageRows + 2, 1)), 0);
     page.PageRowLines.assign(std::size_t(std::max(page.PageRows + 1, 0)), 0);
 
-    const Book& book = TheBook();
+    const Book& book = *in.book;
     const AmountStyle amountStyle = [&] {
         AmountStyle style = LedgerPrintStyle(in.decimals);
         style.blankAtZero = true;
         return style;
     }();
-    BalanceMarkCarry balances(LedgerPrintStyle(in.decimals));
+    BalanceMarkCarry balances(LedgerPrintStyle(in.decimals), in.chars);
     int s = 0;
     for (; s <= page.PageRows; ++s) {
         const std::int64_t n = std::int64_t(in.first) + s;
@@ -66,13 +66,13 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
             if (!text.isEmpty())
                 page.texts.push_back({end - measure(text, bold), y, text, bold});
         };
-        right(FormatEntryDate(in.rows->RowDate[k]), edge[1] - 2);
+        right(FormatEntryDate(in.rows->RowDate[k], book.Settings.DateStyleIndex, SystemLocale::current()), edge[1] - 2);
         right(in.rows->id(std::int32_t(n)), edge[2] - 2);
         const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
         if (!name.isEmpty())
             page.texts.push_back({edge[2] + 4, y, name, bold});
-        right(LedgerAmountText(in.rows->RowDebit[k], amountStyle), edge[4] - 2);
-        right(LedgerAmountText(in.rows->RowCredit[k], amountStyle), edge[5] - 4);
+        right(FormatAmount(in.rows->RowDebit[k], amountStyle, in.chars), edge[4] - 2);
+        right(FormatAmount(in.rows->RowCredit[k], amountStyle, in.chars), edge[5] - 4);
         right(balances.text(in.rows->RowBalance[k]), W - 4);
     }
     if (std::size_t(s) < page.PageRowTops.size())

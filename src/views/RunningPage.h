@@ -5,6 +5,7 @@
 // from a first row on. Headless: the window paints the orders and the
 // mouse handlers read the slots. Texts are measured by the caller's font.
 
+#include "core/AmountFormat.h"
 #include "ledger/RunningBalanceLedger.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ struct RunningPageInput {
     std::int32_t first = 0;       // VScroll1.Value: the row in slot 0
     std::int32_t clickedRow = -1; // the slot drawn bold
     int decimals = 2;             // TAccountDecimals
+    const Book* book = nullptr;   // the book whose account names and date style the page shows
+    NumberChars chars;            // the characters the amounts are written with
 };
 
 // The width of a text in the page's font, bold or not.

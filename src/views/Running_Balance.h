@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 
+class BookSession;
 class ButtonUd;
 class ImageControl;
 class KelVerticalScroll;
@@ -32,12 +33,12 @@ class QMenu;
 class Running_Balance : public QMainWindow, public LedgerSelectorControls, private LedgerSelectorHost {
     Q_OBJECT
 public:
-    explicit Running_Balance(QWidget* parent = nullptr);
+    explicit Running_Balance(BookSession& session, QWidget* parent = nullptr);
     ~Running_Balance() override;
 
     // The default instance, which the statements drive for drill-down;
     // registered for the book, so loading a book unloads it.
-    static Running_Balance* DefaultInstance();
+    static Running_Balance* DefaultInstance(BookSession& session);
 
     // True in a reconciliation view: reconciled lines give no rows.
     bool Audit = false;
@@ -98,6 +99,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BookSession& m_session;
     // LedgerSelectorHost
     void rebuild() override { tReportAcc_Click(); }
     KelVerticalScroll* pageScrollBar() const override { return VScroll1; }

@@ -8,6 +8,7 @@
 #include "core/DateValue.h"
 #include "shell/EmailDraft.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
 #include "controls/CalanderForm.h"
@@ -27,14 +28,14 @@ StatementOf Running_Balance::statement() const
     s.accountName = m_builtName;
     s.folioText = m_builtFolioText;
     // Headed by the period the rows were built for.
-    s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate) : DateSearch[0]->Text();
-    s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate) : DateSearch[1]->Text();
+    s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
+    s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
     return s;
 }
 
 QString Running_Balance::HTMLcode() const
 {
-    return StatementHtml(TheBook(), statement(), SystemLocale::current(), TodayDate());
+    return StatementHtml(m_session.book(), statement(), SystemLocale::current(), TodayDate());
 }
 
 void Running_Balance::mButton_MouseDown(int Index)
@@ -58,7 +59,7 @@ void Running_Balance::mButton_MouseUp(int Index, double X, double Y)
     }
     if (!m_built)
         return;
-    lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), HTMLcode(), StatementSubject(TheBook(), statement()));
+    lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), HTMLcode(), StatementSubject(m_session.book(), statement()));
 }
 
 void Running_Balance::PrintAccount_Click()
@@ -70,8 +71,8 @@ void Running_Balance::PrintAccount_Click()
     DoEvents();
     rebuildIfDateTyped();
     const StatementOf s = statement();
-    PrintDocumentCopies(answer, windowTitle(), [&s](Canvas& canvas) {
-        DrawStatementDocument(canvas, TheBook(), s, Shared().PrintTextScale);
+    PrintDocumentCopies(answer, windowTitle(), [this, &answer, &s](Canvas& canvas) {
+        DrawStatementDocument(canvas, m_session.book(), s, answer.textScale);
     });
 }
 
@@ -86,6 +87,6 @@ void Running_Balance::ExportAccount_Click()
     request.ShownPattern = QStringLiteral("*.csv");
     if (!LoadSave::Ask(this, request))
         return;
-    const QString type = Shared().SaveType.text();
-    ExportRunningBalance(LoadSave::CompletedTargetPath(), type, TheBook(), statement(), HTMLcode());
+    const QString type = LoadSave::ChosenSaveType();
+    ExportRunningBalance(LoadSave::CompletedTargetPath(), type, m_session.book(), statement(), HTMLcode());
 }

@@ -12,6 +12,7 @@
 #include "controls/WindowTint.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"
 #include "views/RunningPictures.h"
@@ -32,7 +33,7 @@ constexpr int ClientWidth = 904, ClientHeight = 346;
 
 } // namespace
 
-Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
+Running_Balance::Running_Balance(BookSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
 {
     m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
@@ -49,9 +50,9 @@ Running_Balance::Running_Balance(QWidget* parent) : QMainWindow(parent)
 
 Running_Balance::~Running_Balance() = default;
 
-Running_Balance* Running_Balance::DefaultInstance()
+Running_Balance* Running_Balance::DefaultInstance(BookSession& session)
 {
-    return SingleWindows().instance<Running_Balance>(WindowRegistry::Scope::Book);
+    return SingleWindows().instance<Running_Balance>(session, WindowRegistry::Scope::Book);
 }
 
 void Running_Balance::Form_Load()
@@ -64,7 +65,7 @@ void Running_Balance::Form_Load()
     mButton[0]->setToolTip(LoadResString(157));
     if (AnotherInstanceRunning())
         TintWindow(this, SecondCopyTint);
-    SeenChangeCount = Shared().ChangeCount;
+    SeenChangeCount = m_session.state().ChangeCount;
     Selectors->fillAccountList();
     setDefaultDates();
     // The designed places are scaled once, by the first load.
@@ -83,7 +84,7 @@ void Running_Balance::createMenus()
 
 void Running_Balance::createControls()
 {
-    createSelectors(m_client, *this, LedgerSelectorPolicy::TAccount());
+    createSelectors(m_session, m_client, *this, LedgerSelectorPolicy::TAccount());
 
     const int dateLeft[2] = {63, 186};
     for (int i = 0; i < 2; ++i) {
@@ -94,7 +95,7 @@ void Running_Balance::createControls()
         PNPage[std::size_t(i)]->setGeometry(729 + 27 * i, 3, 24, 24);
     }
     ToLable->setGeometry(168, 8, 14, 15);
-    tReportAcc->setFont(LedgerFont(9.75, true));
+    tReportAcc->setFont(LedgerFont(m_session.book(), 9.75, true));
     tReportAcc->setGeometry(291, 4, 320, 24);
     FolioChoiceTx->setGeometry(612, 4, 73, 24);
 
@@ -131,7 +132,7 @@ void Running_Balance::createControls()
     connect(VScroll1, &KelVerticalScroll::Change, this, &Running_Balance::VScroll1_Change);
 
     DetailBar = new QLabel(m_client);
-    DetailBar->setFont(LedgerFont(9, true, true));
+    DetailBar->setFont(LedgerFont(m_session.book(), 9, true, true));
     DetailBar->setContentsMargins(10, 3, 0, 0);
     DetailBar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DetailBar->setTextFormat(Qt::PlainText);

@@ -12,6 +12,8 @@
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
 #include "shell/WaitScreen.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
@@ -30,10 +32,9 @@
 
 namespace {
 
-QFont PageFont(bool bold)
+QFont PageFont(const Book& book, bool bold)
 {
-    QFont font(TheBook().Settings.AppFontName.text().isEmpty() ? QStringLiteral("Arial")
-                                                                : TheBook().Settings.AppFontName.text());
+    QFont font(book.Settings.AppFontName.text().isEmpty() ? QStringLiteral("Arial") : book.Settings.AppFontName.text());
     font.setPointSizeF(9);
     font.setBold(bold);
     return font;
@@ -54,10 +55,10 @@ void Running_Balance::tReportAcc_Click()
     const std::int32_t previousMax = VScroll1->ValueMax();
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        BuildRunningBalance(TheBook(), query, m_ledger, {Shared().ProgressStep, StepProgress});
+        BuildRunningBalance(m_session.book(), query, m_ledger, {m_session.state().ProgressStep, StepProgress});
         m_built = true;
         m_builtName = query.accountName;
-        m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount);
+        m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount, CurrentEntryTextRules(m_session));
         FolioChoiceTx->setText(m_builtFolioText);
         if (m_ledger.stop == RunningBalanceStop::OutOfMemory) {
             wait.reset();
@@ -66,7 +67,7 @@ void Running_Balance::tReportAcc_Click()
             MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
         }
     }
-    SeenChangeCount = Shared().ChangeCount;
+    SeenChangeCount = m_session.state().ChangeCount;
     VScroll1->setValueMax(m_ledger.stop == RunningBalanceStop::None ? BuildScrollMax(m_ledger.rows.RowCount) : previousMax);
     VScroll1->setValue(0);
     VScroll1->Refresh();
@@ -75,7 +76,7 @@ void Running_Balance::tReportAcc_Click()
 
 void Running_Balance::Form_Activate()
 {
-    if (Shared().ChangeCount == SeenChangeCount || !m_built)
+    if (m_session.state().ChangeCount == SeenChangeCount || !m_built)
         return;
     tReportAcc_Click();
 }
@@ -95,14 +96,16 @@ void Running_Balance::Command1_MouseUp()
 
 void Running_Balance::VScroll1_Change()
 {
-    const QFontMetricsF plain(PageFont(false)), bold(PageFont(true));
+    const QFontMetricsF plain(PageFont(m_session.book(), false)), bold(PageFont(m_session.book(), true));
     RunningPageInput input;
     input.scaleWidth = ScaleWidth();
     input.scaleHeight = ScaleHeight();
     input.rows = &m_ledger.rows;
     input.first = VScroll1->Value();
     input.clickedRow = ClickedRow;
-    input.decimals = TheBook().Settings.TAccountDecimals;
+    input.decimals = m_session.book().Settings.TAccountDecimals;
+    input.book = &m_session.book();
+    input.chars = CurrentNumberChars(m_session.state());
     m_page = DrawRunningPage(input, [&](const QString& text, bool isBold) {
         return (isBold ? bold : plain).horizontalAdvance(text);
     });
@@ -114,7 +117,7 @@ void Running_Balance::paintPage()
     QPainter p(m_client);
     const QColor background = palette().color(QPalette::Window);
     p.fillRect(m_client->rect(), background);
-    p.drawImage(0, 0, BandPicture(Shared().GradientColours, QSize(m_client->width(), 62), background));
+    p.drawImage(0, 0, BandPicture(m_session.state().GradientColours, QSize(m_client->width(), 62), background));
     p.setPen(Qt::black);
     for (const PageBox& box : m_page.boxes) {
         const QRectF rect(QPointF(box.x1, box.y1), QPointF(box.x2, box.y2));
@@ -123,7 +126,7 @@ void Running_Balance::paintPage()
     }
     for (const PageLine& line : m_page.lines)
         p.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
-    const QFont plain = PageFont(false), bold = PageFont(true);
+    const QFont plain = PageFont(m_session.book(), false), bold = PageFont(m_session.book(), true);
     const double ascent = QFontMetricsF(plain).ascent();
     for (const PageText& text : m_page.texts) {
         p.setFont(text.bold ? bold : plain);
@@ -142,7 +145,7 @@ void Running_Balance::Form_MouseDown(double X, double Y)
     MainWindowLink* main = MainWindow();
     if (main && main->mainWidget()->isMinimized())
         main->mainWidget()->showNormal();
-    if (main && line >= 0 && line <= TheBook().LastLine)
+    if (main && line >= 0 && line <= m_session.book().LastLine)
         main->showJournalLine(line);
     ClickedRow = slot;
     VScroll1_Change();
@@ -158,7 +161,7 @@ void Running_Balance::Form_MouseMove(double X, double Y)
     DetailBar->clear();
     if (slot < 0)
         return;
-    const Book& book = TheBook();
+    const Book& book = m_session.book();
     const std::int32_t line = m_page.PageRowLines[std::size_t(slot)];
     for (std::int32_t i = line; i >= 0 && i < line + 30 && i <= book.LastLine; ++i) {
         const EntryLine& candidate = book.Lines[std::size_t(i)];

@@ -3,6 +3,7 @@
 // one, years below one, an overflowing year, and scrolling there and back.
 
 #include "calculators/Depreciation.h"
+#include "core/BookSession.h"
 #include "calculators/FigureBoxes.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -31,7 +32,8 @@ protected:
     int rowWidgets() const { return int(w.Picture1->findChildren<QWidget*>().size()); }
 
     ScopedLocale english{MonthFirstLocale()};
-    Depreciation w;
+    BookSession session;
+    Depreciation w{session};
 };
 
 TEST_F(DepreciationWindow, LoadsWithTheDesignedTexts)

@@ -4,6 +4,7 @@
 
 #include "calculators/FigureBoxes.h"
 #include "calculators/PayRoll.h"
+#include "core/BookSession.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
 
@@ -19,7 +20,7 @@ class PayRollWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = std::make_unique<PayRoll>();
+        w = std::make_unique<PayRoll>(session);
         w->Form_Load(QStringLiteral("$ :"));
         w->show();
         w->activateWindow();
@@ -35,6 +36,7 @@ protected:
     }
 
     ScopedLocale english{MonthFirstLocale()};
+    BookSession session;
     std::unique_ptr<PayRoll> w;
 };
 
@@ -180,7 +182,8 @@ TEST(PayRollLocale, PercentagesTakeTheSystemDecimalCharacter)
     comma.decimalChar = QLatin1Char(',');
     comma.groupChar = QLatin1Char('.');
     ScopedLocale scoped(comma);
-    PayRoll w;
+    BookSession session;
+    PayRoll w(session);
     w.Form_Load(QStringLiteral("€ :"));
     w.PayRate[0]->setText(QStringLiteral("100"));
     w.PayEnd[0]->setText(QStringLiteral("10:00 am")); // one hour: gross 100
@@ -198,7 +201,8 @@ TEST(PayRollLocale, PercentagesTakeTheSystemDecimalCharacter)
 TEST(PayRollLocale, RatesAndPercentagesWithTheOtherMarkCountAsZeroAndShowIt)
 {
     ScopedLocale scoped(NamedLocale("de_DE"));
-    PayRoll w;
+    BookSession session;
+    PayRoll w(session);
     w.Form_Load(QStringLiteral("€ :"));
     w.PayEnd[0]->setText(QStringLiteral("10:00 am")); // one hour
     w.PayRate[0]->setText(QStringLiteral("12.5"));

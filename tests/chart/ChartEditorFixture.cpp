@@ -15,14 +15,27 @@
 void RecordingMainWindow::refillAccountLists()
 {
     ++refills;
-    listShown = TheBook().AccountList;
+    if (session)
+        listShown = session->book().AccountList;
+}
+
+void RecordingMainWindow::watch(BookSession& watched)
+{
+    session = &watched;
+    const auto mark = [this] { ++changeMarks; };
+    QObject::connect(&watched, &BookSession::entriesChanged, &widget, mark);
+    QObject::connect(&watched, &BookSession::settingsChanged, &widget, mark);
+    QObject::connect(&watched, &BookSession::chartChanged, &widget, [this] {
+        ++changeMarks;
+        ++chartChanges;
+    });
 }
 
 void ChartEditorTest::SetUp()
 {
-    Shared() = SharedState();
     MessageSeam::clear();
     RegisterMainWindow(&main);
+    main.watch(session);
 }
 
 void ChartEditorTest::TearDown()
@@ -37,8 +50,8 @@ void ChartEditorTest::TearDown()
 
 ConfigAccounts& ChartEditorTest::open(const Book& book)
 {
-    TheBook() = book;
-    editor = ConfigAccounts::Open(&main.widget);
+    session.replaceBook(book);
+    editor = ConfigAccounts::Open(session, &main.widget);
     QApplication::setActiveWindow(editor);
     EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
     return *editor;

@@ -62,7 +62,7 @@ TEST(ChartPrint, PrintingGoesStraightToThePrinterPagesBreakAndAPrinterErrorIsRep
     MessageSeam::clear();
     PrinterSeam::clearJobs();
     PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
-    EXPECT_TRUE(PrintChartOfAccounts(PrintBook(500)));
+    EXPECT_TRUE(PrintChartOfAccounts(PrintBook(500), QLatin1Char('.')));
     EXPECT_EQ(MessageSeam::modalsShown(), 0) << "no print-setup dialog";
     ASSERT_EQ(PrinterSeam::jobs().size(), 1);
     const RecordedJob& job = PrinterSeam::jobs()[0];
@@ -77,7 +77,7 @@ TEST(ChartPrint, PrintingGoesStraightToThePrinterPagesBreakAndAPrinterErrorIsRep
         MessageSeam::clear();
         PrinterSeam::clearJobs();
         PrinterSeam::useStandIns({StandInPrinter{.name = "Laser", .failure = failure}});
-        EXPECT_FALSE(PrintChartOfAccounts(PrintBook(3)));
+        EXPECT_FALSE(PrintChartOfAccounts(PrintBook(3), QLatin1Char('.')));
         for (const RecordedJob& failed : PrinterSeam::jobs())
             EXPECT_FALSE(failed.sent);
         ASSERT_EQ(MessageSeam::shown().size(), 1);

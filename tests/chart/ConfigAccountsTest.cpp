@@ -82,8 +82,8 @@ TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
     EXPECT_EQ(w.ScrollAcc->maximum(), 0);
     EXPECT_EQ(FocusedRow(w), 0);
     EXPECT_EQ(main.changeMarks, 0);
-    EXPECT_EQ(TheBook().AccName, book.AccName);
-    EXPECT_EQ(TheBook().AccFolio, book.AccFolio);
+    EXPECT_EQ(session.book().AccName, book.AccName);
+    EXPECT_EQ(session.book().AccFolio, book.AccFolio);
 }
 
 TEST_F(ChartEditorTest, TypingWritesTheRowsSlotAndMarksTheBookScrollingWritesNothing)
@@ -96,19 +96,19 @@ TEST_F(ChartEditorTest, TypingWritesTheRowsSlotAndMarksTheBookScrollingWritesNot
     w.RenameAccount[2]->setFocus();
     w.RenameAccount[2]->selectAll();
     QTest::keyClicks(w.RenameAccount[2], QStringLiteral("Rent"));
-    EXPECT_EQ(TheBook().AccName[5], QStringLiteral("Rent"));
+    EXPECT_EQ(session.book().AccName[5], QStringLiteral("Rent"));
     w.Folio[2]->setFocus();
     w.Folio[2]->selectAll();
     QTest::keyClicks(w.Folio[2], QStringLiteral("12a0-5"));
     EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("120-5")) << "letters are dropped";
-    EXPECT_EQ(TheBook().AccFolio[5], Currency::fromDouble(120.5));
+    EXPECT_EQ(session.book().AccFolio[5], Currency::fromDouble(120.5));
     EXPECT_GT(main.changeMarks, 0);
 
     w.ANote->setFocus();
     QTest::keyClicks(w.ANote, QStringLiteral("Pays monthly"));
-    EXPECT_EQ(TheBook().AccDetails[5], QStringLiteral("Pays monthly"));
+    EXPECT_EQ(session.book().AccDetails[5], QStringLiteral("Pays monthly"));
     w.ANote2->setPlainText(QStringLiteral("1 Road\nTown")); // as typed: the book keeps CR LF
-    EXPECT_EQ(TheBook().AccAddress[5], QStringLiteral("1 Road\r\nTown"));
+    EXPECT_EQ(session.book().AccAddress[5], QStringLiteral("1 Road\r\nTown"));
 
     const int marks = main.changeMarks;
     w.ScrollAcc->setValue(7);
@@ -167,7 +167,7 @@ TEST_F(ChartEditorTest, InsertThroughTheMenuSelectsTheNewSlotInTheSameRow)
     w.RenameAccount[4]->setFocus(); // slot 6
     ASSERT_TRUE(w.Insert_Account->isEnabled());
     w.Insert_Account->trigger();
-    EXPECT_EQ(TheBook().AccountTop, 21);
+    EXPECT_EQ(session.book().AccountTop, 21);
     EXPECT_EQ(w.ScrollAcc->maximum(), 8);
     EXPECT_EQ(w.ScrollAcc->value(), 3);
     EXPECT_EQ(w.SelectedAccountIndex, 7);
@@ -180,7 +180,7 @@ TEST_F(ChartEditorTest, InsertThroughTheMenuSelectsTheNewSlotInTheSameRow)
     w.ScrollAcc->setValue(w.ScrollAcc->maximum());
     w.RenameAccount[13]->setFocus();
     QTest::keyClick(w.RenameAccount[13], Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(TheBook().AccountTop, 22);
+    EXPECT_EQ(session.book().AccountTop, 22);
     EXPECT_EQ(w.ScrollAcc->value(), 9);
     EXPECT_EQ(w.SelectedAccountIndex, 22);
 }
@@ -195,7 +195,7 @@ TEST_F(ChartEditorTest, DeleteRemovesTheSelectedAccountUnlessItsLinesWouldLoseIt
     w.ScrollAcc->setValue(8);
     w.RenameAccount[13]->setFocus(); // slot 21
     w.Delete_Account->trigger();
-    EXPECT_EQ(TheBook().AccountTop, 20);
+    EXPECT_EQ(session.book().AccountTop, 20);
     EXPECT_EQ(w.ScrollAcc->value(), 7);
     EXPECT_EQ(w.SelectedAccountIndex, 20) << "the account before it, at the end of the list";
     EXPECT_EQ(main.changeMarks, 1);
@@ -204,8 +204,8 @@ TEST_F(ChartEditorTest, DeleteRemovesTheSelectedAccountUnlessItsLinesWouldLoseIt
     w.Delete_Account->trigger();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("The account Account 10 (Folio 110)")));
-    EXPECT_EQ(TheBook().AccountTop, 20);
-    EXPECT_EQ(TheBook().AccName[10], QStringLiteral("Account 10"));
+    EXPECT_EQ(session.book().AccountTop, 20);
+    EXPECT_EQ(session.book().AccName[10], QStringLiteral("Account 10"));
 }
 
 TEST_F(ChartEditorTest, DeleteOnABlankRowBelowAShortChartDoesNothing)
@@ -215,8 +215,8 @@ TEST_F(ChartEditorTest, DeleteOnABlankRowBelowAShortChartDoesNothing)
     ConfigAccounts& w = open(book);
     w.RenameAccount[9]->setFocus();
     w.Delete_Account->trigger();
-    EXPECT_EQ(TheBook().AccountTop, 2);
-    EXPECT_EQ(TheBook().AccName[2], QStringLiteral("Account 2"));
+    EXPECT_EQ(session.book().AccountTop, 2);
+    EXPECT_EQ(session.book().AccName[2], QStringLiteral("Account 2"));
     EXPECT_EQ(main.changeMarks, 0);
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
@@ -242,18 +242,18 @@ TEST_F(ChartEditorTest, ATypeBoxSetsTheSelectedAccountsTypeAndInHelpModeAlsoExpl
     ConfigAccounts& w = open(ChartBook(3));
     w.RenameAccount[2]->setFocus();
     QTest::mouseClick(w.CurrentAsset[6], Qt::LeftButton);
-    EXPECT_EQ(TheBook().AccType[2], 6);
+    EXPECT_EQ(session.book().AccType[2], 6);
     EXPECT_EQ(SelectedType(w), 6);
     EXPECT_EQ(FocusedRow(w), 2);
     EXPECT_EQ(main.changeMarks, 1);
 
     SetHelpMode(true);
     QTest::mouseClick(w.CurrentAsset[5], Qt::LeftButton);
-    EXPECT_EQ(TheBook().AccType[2], 5);
+    EXPECT_EQ(session.book().AccType[2], 5);
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Operating Revenue"));
     QTest::mouseClick(w.Dsh, Qt::LeftButton);
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Sub Account Seperator"));
-    EXPECT_EQ(TheBook().Settings.FolioDash, -1);
+    EXPECT_EQ(session.book().Settings.FolioDash, -1);
 
     QTest::mouseMove(w.CurrentAsset[1]);
     QTest::mouseMove(w.CurrentAsset[1], QPoint(5, 5));
@@ -268,13 +268,13 @@ TEST_F(ChartEditorTest, TheSeparatorSwitchShowsFoliosWithADashAndKeepsThem)
     ConfigAccounts& w = open(book);
     EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110.1"));
     w.Dsh->click();
-    EXPECT_EQ(TheBook().Settings.FolioDash, -1);
+    EXPECT_EQ(session.book().Settings.FolioDash, -1);
     EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110-1"));
-    EXPECT_EQ(TheBook().AccFolio[2], Currency::fromDouble(110.1));
+    EXPECT_EQ(session.book().AccFolio[2], Currency::fromDouble(110.1));
     EXPECT_EQ(main.changeMarks, 1);
     w.Dsh->click();
     EXPECT_EQ(w.Folio[2]->text(), QStringLiteral("110.1"));
-    EXPECT_EQ(TheBook().Settings.FolioDash, 0);
+    EXPECT_EQ(session.book().Settings.FolioDash, 0);
 }
 
 TEST_F(ChartEditorTest, GenerateReplacesTheChartAsksOverWorkAndRefusesToOrphanLines)
@@ -285,19 +285,19 @@ TEST_F(ChartEditorTest, GenerateReplacesTheChartAsksOverWorkAndRefusesToOrphanLi
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
     EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("Entries use the account Account 1 (Folio 101)")));
-    EXPECT_EQ(TheBook().AccountTop, 120);
+    EXPECT_EQ(session.book().AccountTop, 120);
 
-    TheBook().resizeJournal(1); // no line uses an account any more
+    arranged().resizeJournal(1); // no line uses an account any more
     MessageSeam::answerNext(vbNo);
     w.GChatA->trigger();
     ASSERT_EQ(MessageSeam::shown().size(), 2);
     EXPECT_EQ(MessageSeam::shown()[1].style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
-    EXPECT_EQ(TheBook().AccountTop, 120) << "No keeps the chart";
+    EXPECT_EQ(session.book().AccountTop, 120) << "No keeps the chart";
     EXPECT_EQ(main.changeMarks, 0);
 
     MessageSeam::answerNext(vbYes);
     w.GChatA->trigger();
-    EXPECT_EQ(TheBook().AccountTop, 70);
+    EXPECT_EQ(session.book().AccountTop, 70);
     EXPECT_EQ(w.ScrollAcc->maximum(), 57);
     EXPECT_EQ(w.ScrollAcc->value(), 57);
     EXPECT_EQ(w.RenameAccount[13]->text(), QStringLiteral("Balance b/f"));
@@ -332,7 +332,7 @@ TEST_F(ChartEditorTest, EscapeClosesThroughTheChecks)
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(w.FlaggedAccount, 7);
 
-    TheBook().AccFolio[7] = Currency::fromInt(107); // mended
+    arranged().AccFolio[7] = Currency::fromInt(107); // mended
     MessageSeam::clear();
     const QPointer<ConfigAccounts> editor(&w); // closing unloads the editor
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
@@ -355,7 +355,7 @@ TEST_F(ChartEditorTest, AFailedClosingStaysOpenFlagsTheSlotAndLeavesTheListsAsTh
     EXPECT_EQ(w.RenameAccount[7]->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(w.Folio[7]->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(w.RenameAccount[3]->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(TheBook().AccountList, QStringList{QStringLiteral("Before")});
+    EXPECT_EQ(session.book().AccountList, QStringList{QStringLiteral("Before")});
     EXPECT_EQ(main.refills, 0);
     EXPECT_FALSE(ConfigAccounts::CloseForBookChange()) << "a loader meets the same checks";
 
@@ -385,7 +385,7 @@ TEST_F(ChartEditorTest, NamesThatTheFileWouldStoreAlikeAreRefusedAtClosing)
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, last);
         QCoreApplication::sendEvent(w.RenameAccount[row], &key);
     }
-    ASSERT_EQ(TheBook().AccName[2], QStringLiteral("Car\u2603"));
+    ASSERT_EQ(session.book().AccName[2], QStringLiteral("Car\u2603"));
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
@@ -406,9 +406,9 @@ TEST_F(ChartEditorTest, ASoundClosingPublishesTheNamesAndShowsTheFirstJournalLin
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull()) << "closed and unloaded";
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
-    EXPECT_EQ(TheBook().AccountTop, 13);
+    EXPECT_EQ(session.book().AccountTop, 13);
     const QStringList published{"Balance b/f", "Account 1", "Account 2"};
-    EXPECT_EQ(TheBook().AccountList, published);
+    EXPECT_EQ(session.book().AccountList, published);
     EXPECT_EQ(main.listShown, published);
     EXPECT_EQ(main.shownLines, std::vector<std::int32_t>{0});
     EXPECT_EQ(main.changeMarks, 1) << "the published list changed";

@@ -41,8 +41,8 @@ class EntryGroupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
         RegisterMainWindow(&main);
+        main.watch(session);
     }
     void TearDown() override
     {
@@ -79,7 +79,7 @@ protected:
 
     Group_Entries& chooser()
     {
-        Group_Entries::Toggle(&main.widget);
+        Group_Entries::Toggle(session, &main.widget);
         return *Group_Entries::Find();
     }
 
@@ -98,9 +98,9 @@ protected:
     }
     void clickInclude(int k)
     {
-        Group_Entries& c = *Group_Entries::Instance();
+        Group_Entries& c = *Group_Entries::Instance(session);
         if (!c.isVisible())
-            Group_Entries::Toggle(&main.widget);
+            Group_Entries::Toggle(session, &main.widget);
         Hover(c.Edit_Group, k);
         User_Button* button = c.Edit_Group->Edit_Button;
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -124,6 +124,7 @@ protected:
         QTest::keyClick(box, key);
     }
 
+    BookSession session;
     RecordingMainWindow main;
 };
 
@@ -139,9 +140,9 @@ QStringList NumbersFrom(const Book& book, std::int32_t from)
 
 TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
 {
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickInclude(0);
-    const Book& book = TheBook();
+    const Book& book = session.book();
     ASSERT_EQ(book.LastLine, 6);
     EXPECT_EQ(NumbersFrom(book, 2), (QStringList{"18", "18", "18", "19", "19"}));
     for (std::int32_t k = 2; k <= 6; ++k) {
@@ -150,7 +151,7 @@ TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
     }
     ASSERT_FALSE(main.shownLines.empty());
     EXPECT_EQ(main.shownLines.back(), 6);
-    EXPECT_EQ(Shared().EntryFirst, 6);
+    EXPECT_EQ(session.state().EntryFirst, 6);
     EXPECT_GE(main.changeMarks, 1);
     EXPECT_FALSE(Group_Entries::Find()->isVisible());
     EXPECT_EQ(book.GroupNLines[0].size(), 5u) << "the stored group stays";
@@ -158,8 +159,8 @@ TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
 
 TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
 {
-    TheBook() = GroupBook();
-    TheBook().GroupNames[2] = QStringLiteral("  Payroll");
+    session.replaceBook(GroupBook());
+    ArrangedBook(session).GroupNames[2] = QStringLiteral("  Payroll");
     clickTitle(2);
     RecurringEntries& e = editor();
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Include Entries..."));
@@ -170,7 +171,7 @@ TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
 
     // Another title: the edit goes into group 3, not the group now chosen.
     clickTitle(0);
-    EXPECT_EQ(TheBook().GroupNLines[2][0].LineFolio, Currency::fromInt(110));
+    EXPECT_EQ(session.book().GroupNLines[2][0].LineFolio, Currency::fromInt(110));
     EXPECT_EQ(editor().model().groupIndex(), 0);
     EXPECT_EQ(editor().Folio[0]->text(), QStringLiteral("110"));
 
@@ -178,20 +179,20 @@ TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
     Type(editor().AmountText[0], QStringLiteral("9"));
     clickInclude(0);
     EXPECT_EQ(RecurringEntries::Find(), nullptr);
-    EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(9));
-    EXPECT_EQ(TheBook().GroupNLines[0][0].LineAmount, Currency::fromInt(9));
+    EXPECT_EQ(session.book().Lines[2].LineAmount, Currency::fromInt(9));
+    EXPECT_EQ(session.book().GroupNLines[0][0].LineAmount, Currency::fromInt(9));
 
     // Saving stores the working copy and leaves the editor open.
     clickTitle(1);
     Type(editor().Folio[1], QStringLiteral("400"));
     RecurringEntries::StoreIntoBook();
     ASSERT_NE(RecurringEntries::Find(), nullptr);
-    EXPECT_EQ(TheBook().GroupNLines[1][1].LineFolio, Currency::fromInt(400));
+    EXPECT_EQ(session.book().GroupNLines[1][1].LineFolio, Currency::fromInt(400));
 }
 
 TEST_F(EntryGroupsTest, ANewBooksGroupShowsTwoRowsAndTheCreditButtonInsertsLines)
 {
-    TheBook() = MakeNewBook(SystemLocale{}, 45000);
+    session.replaceBook(MakeNewBook(SystemLocale{}, 45000));
     clickTitle(0);
     RecurringEntries& e = editor();
     EXPECT_EQ(e.ScrollAcc->ValueMax(), 1);
@@ -232,13 +233,13 @@ TEST_F(EntryGroupsTest, ANewBooksGroupShowsTwoRowsAndTheCreditButtonInsertsLines
 
 TEST_F(EntryGroupsTest, TypingStoresOnlyWhatTheUserChangedAndKeysScroll)
 {
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickTitle(0);
     RecurringEntries& e = editor();
     const int marks = main.changeMarks;
     Key(e.Folio[0], Qt::Key_Down); // scrolls one line; the release stores nothing
     EXPECT_EQ(e.ScrollAcc->Value(), 1);
-    EXPECT_EQ(e.model().lines(), TheBook().GroupNLines[0]);
+    EXPECT_EQ(e.model().lines(), session.book().GroupNLines[0]);
     EXPECT_EQ(main.changeMarks, marks);
     Key(e.Folio[0], Qt::Key_Up);
     Key(e.Folio[0], Qt::Key_Up);
@@ -296,9 +297,9 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
         const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
-        Shared().DecimalSep = QString(chars.decimal);
-        Shared().ThousandSep = QString(chars.group);
-        TheBook() = GroupBook();
+        session.state().DecimalSep = QString(chars.decimal);
+        session.state().ThousandSep = QString(chars.group);
+        session.replaceBook(GroupBook());
         clickTitle(0);
         RecurringEntries& e = editor();
         Type(e.AmountText[0], QString::fromLatin1(c.typed));
@@ -310,7 +311,7 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
 
     // A pasted negative amount is not taken, and the box shows the stored
     // amount again rather than the refused text.
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickTitle(0);
     RecurringEntries& e = editor();
     Clipboard::setText(QStringLiteral("-5"));
@@ -323,7 +324,7 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
 
 TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)
 {
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickTitle(0);
     RecurringEntries& e = editor();
     e.New_E->trigger();
@@ -341,7 +342,7 @@ TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)
     e.GroupLabels->setFocus(Qt::MouseFocusReason);
     e.GroupLabels->selectAll();
     QTest::keyClicks(e.GroupLabels, QStringLiteral("Monthly rent"));
-    EXPECT_EQ(TheBook().GroupNames[0].trimmed(), QStringLiteral("Monthly rent"));
+    EXPECT_EQ(session.book().GroupNames[0].trimmed(), QStringLiteral("Monthly rent"));
     EXPECT_EQ(Group_Entries::Find()->Edit_Group->EntryGroupName[0]->text(), QStringLiteral("Monthly rent"));
     EXPECT_GT(main.changeMarks, marks);
     Key(e.GroupLabels, Qt::Key_Down); // to the line after the current entry
@@ -352,11 +353,11 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
 {
     for (const char* decimal : {".", ","}) {
         SCOPED_TRACE(decimal);
-        Shared().DecimalSep = QString::fromLatin1(decimal);
+        session.state().DecimalSep = QString::fromLatin1(decimal);
         Book book = GroupBook();
         book.GroupNLines[0][2].LineFolio = Currency::fromDouble(400.5);
         book.GroupNLines[0][2].LineAmount = Currency::fromDouble(10.25);
-        TheBook() = book;
+        session.replaceBook(book);
         clickTitle(0);
         RecurringEntries& e = editor();
         e.Folio[2]->setFocus(Qt::MouseFocusReason);
@@ -384,7 +385,7 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
 // A number only a guess could read: nothing is pasted, and the user is told.
 TEST_F(EntryGroupsTest, PasteRefusesATextWhoseNumbersCannotBeReadWithoutDoubt)
 {
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickTitle(0);
     RecurringEntries& e = editor();
     const std::int32_t lastLine = e.model().GroupLastLine;
@@ -399,7 +400,7 @@ TEST_F(EntryGroupsTest, PasteRefusesATextWhoseNumbersCannotBeReadWithoutDoubt)
 
 TEST_F(EntryGroupsTest, ThePlaceIsKeptAndRestoredOnlyOnTheDesktop)
 {
-    TheBook() = MakeNewBook(SystemLocale{}, 45000);
+    session.replaceBook(MakeNewBook(SystemLocale{}, 45000));
     clickTitle(0);
     editor().move(40, 30);
     RecurringEntries::CloseIfOpen();
@@ -446,7 +447,7 @@ TEST(StoredWindowPlace, OnlyAFiniteNumberWithinScreenCoordinatesIsTaken)
 // the notes boxes end before the scroll bar, at the least and a wider size.
 TEST_F(EntryGroupsTest, TheEditorsLabelsAndBoxesStandClearOfEachOther)
 {
-    TheBook() = GroupBook();
+    session.replaceBook(GroupBook());
     clickTitle(0);
     RecurringEntries& e = editor();
     e.show();

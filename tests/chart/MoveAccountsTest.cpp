@@ -1,7 +1,6 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/MoveAccounts.h"
-#include "core/Tmain.h"
 #include "platform/Messages.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -24,7 +23,7 @@ struct MoveRun {
     bool closed = false;
 };
 
-MoveRun RunMoveWindow(const std::function<void(MoveAccounts&)>& drive)
+MoveRun RunMoveWindow(BookSession& session, const std::function<void(MoveAccounts&)>& drive)
 {
     MoveRun run;
     MessageSeam::answerNextModal([&](QWidget* window) {
@@ -41,7 +40,7 @@ MoveRun RunMoveWindow(const std::function<void(MoveAccounts&)>& drive)
             guard->close();
         return 0;
     });
-    MoveAccounts::Ask();
+    MoveAccounts::Ask(session);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
 }
@@ -53,10 +52,10 @@ void Choose(MoveAccounts& w, const QString& from, const QString& to)
     w.Command1->click();
 }
 
-QList<double> Folios()
+QList<double> Folios(const Book& book)
 {
     QList<double> folios;
-    for (const EntryLine& line : TheBook().Lines)
+    for (const EntryLine& line : book.Lines)
         folios << line.LineFolio.toDouble();
     return folios;
 }
@@ -66,19 +65,22 @@ protected:
     void SetUp() override
     {
         MessageSeam::clear();
-        TheBook() = ChartBook(3);
-        TheBook().AccName[4] = QStringLiteral("Sub 1");
-        TheBook().AccFolio[4] = Currency::fromDouble(101.1);
-        AppendEntry(TheBook(), QStringLiteral("9"), {{DebitLine, 101.1, 1}, {CreditLine, 101, 1}});
+        Book book = ChartBook(3);
+        book.AccName[4] = QStringLiteral("Sub 1");
+        book.AccFolio[4] = Currency::fromDouble(101.1);
+        AppendEntry(book, QStringLiteral("9"), {{DebitLine, 101.1, 1}, {CreditLine, 101, 1}});
+        session.replaceBook(std::move(book));
     }
     void TearDown() override { MessageSeam::clear(); }
+
+    BookSession session;
 };
 
 } // namespace
 
 TEST_F(MoveAccountsTest, LoadsItsCaptionsAndEverySlotsName)
 {
-    const MoveRun run = RunMoveWindow([](MoveAccounts&) {});
+    const MoveRun run = RunMoveWindow(session, [](MoveAccounts&) {});
     EXPECT_EQ(run.title, QStringLiteral("Move Account to Account"));
     EXPECT_EQ(run.labels, (QStringList{"Move Account :", "To Account :", "Move"}));
     ASSERT_EQ(run.listed.size(), 14) << "blank slots give empty items";
@@ -88,7 +90,7 @@ TEST_F(MoveAccountsTest, LoadsItsCaptionsAndEverySlotsName)
 
 TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNothing)
 {
-    const QList<double> before = Folios();
+    const QList<double> before = Folios(session.book());
     const struct {
         const char* name;
         const char* from;
@@ -97,21 +99,28 @@ TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNot
         bool asked;
         bool closed;
         QList<double> folios;
+        bool marked; // the book counts as changed, its entries signalled
     } cases[] = {
-        {"No closes unchanged", "Account 1", "Account 3", vbNo, true, true, before},
-        {"an empty box does nothing", "Account 1", "", vbYes, false, false, before},
-        {"an unknown name is refused", "Account 1", "Account", vbYes, false, false, before},
+        {"No closes unchanged", "Account 1", "Account 3", vbNo, true, true, before, false},
+        {"an empty box does nothing", "Account 1", "", vbYes, false, false, before, false},
+        {"an unknown name is refused", "Account 1", "Account", vbYes, false, false, before, false},
         {"Yes moves 101 to 103, 101.1 stays", "Account 1", "Account 3", vbYes, true, true,
-         {0, 0, 103, 1, 102, 1, 103, 1, 101.1, 103}},
+         {0, 0, 103, 1, 102, 1, 103, 1, 101.1, 103}, true},
     };
     for (const auto& c : cases) {
         MessageSeam::clear();
         MessageSeam::answerNext(c.answer);
-        const MoveRun run = RunMoveWindow([&](MoveAccounts& w) {
+        int entryChanges = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&session, &BookSession::entriesChanged, [&] { ++entryChanges; });
+        const MoveRun run = RunMoveWindow(session, [&](MoveAccounts& w) {
             Choose(w, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
         });
         EXPECT_EQ(run.closed, c.closed) << c.name;
-        EXPECT_EQ(Folios(), c.folios) << c.name;
+        QObject::disconnect(counting);
+        EXPECT_EQ(Folios(session.book()), c.folios) << c.name;
+        EXPECT_EQ(session.isChanged(), c.marked) << c.name;
+        EXPECT_EQ(entryChanges, c.marked ? 1 : 0) << c.name;
         if (c.asked) {
             ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
             EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Move Account 101 to 103, Are you sure ?"));
@@ -129,7 +138,7 @@ TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNot
 
 TEST_F(MoveAccountsTest, TypingCompletesTheNameFromTheList)
 {
-    const MoveRun run = RunMoveWindow([](MoveAccounts& w) {
+    const MoveRun run = RunMoveWindow(session, [](MoveAccounts& w) {
         w.A1->setFocus();
         QTest::keyClicks(w.A1, QStringLiteral("acc"));
         EXPECT_EQ(w.A1->currentText(), QStringLiteral("Account 1"));

@@ -131,7 +131,7 @@ TEST_F(SettingsWindowTest, OpeningShowsEverySettingAndWritesNothing)
     EXPECT_EQ(w.Bname->font().family(), QStringLiteral("Wide Face"));
     EXPECT_EQ(w.AdminPass->font().family(), QStringLiteral("Wide Face"));
 
-    EXPECT_TRUE(TheBook().Settings == book.Settings) << "opening wrote a setting";
+    EXPECT_TRUE(session.book().Settings == book.Settings) << "opening wrote a setting";
     EXPECT_EQ(main.changeMarks, 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(SettingsWindowTest, EachControlWritesExactlyItsSettingAndMarksTheBookChan
         c.act(w);
         AccountFileSettings expected = book.Settings;
         c.expect(expected);
-        EXPECT_TRUE(TheBook().Settings == expected);
+        EXPECT_TRUE(session.book().Settings == expected);
         EXPECT_GE(main.changeMarks, 1);
         w.OKu->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,7 +235,7 @@ TEST_F(SettingsWindowTest, ChoosingWhatIsAlreadySetWritesAndMarksNothing)
     Choose(w.DateStyle, w.DateStyle->itemText(book.Settings.DateStyleIndex));
     Choose(w.Combo2, QStringLiteral("Latin Face"));
     Choose(w.Combo1, QStringLiteral("Turkish"));
-    EXPECT_TRUE(TheBook().Settings == book.Settings);
+    EXPECT_TRUE(session.book().Settings == book.Settings);
     EXPECT_EQ(main.changeMarks, 0);
     EXPECT_TRUE(main.shownLines.empty()) << "the same style redisplays nothing";
 }
@@ -249,17 +249,17 @@ TEST_F(SettingsWindowTest, AStoredValueOutsideItsRangeSelectsNothingAndStaysUnti
     NVMainsettings& w = open(book);
     EXPECT_EQ(CheckedChoice(w.DecimalPlacing3), -1);
     EXPECT_EQ(w.DateStyle->currentIndex(), -1);
-    EXPECT_TRUE(TheBook().Settings == book.Settings) << "nothing is written at opening";
+    EXPECT_TRUE(session.book().Settings == book.Settings) << "nothing is written at opening";
     EXPECT_EQ(main.changeMarks, 0);
 
     ClickChoice(w.DecimalPlacing3[1]);
-    EXPECT_EQ(TheBook().Settings.TrialDecimals, 1);
+    EXPECT_EQ(session.book().Settings.TrialDecimals, 1);
     EXPECT_EQ(CheckedChoice(w.DecimalPlacing3), 1);
 }
 
 TEST_F(SettingsWindowTest, TheDecimalSamplesShowTheSystemDecimalCharacter)
 {
-    Shared().DecimalSep = QStringLiteral(",");
+    session.state().DecimalSep = QStringLiteral(",");
     NVMainsettings& w = open(SettingsBook());
     for (int family = 0; family < NVMainsettings::DecimalFamilies; ++family) {
         const NVMainsettings::DecimalArray& choices = w.decimalArray(family);
@@ -289,14 +289,14 @@ TEST_F(SettingsWindowTest, ADateStyleChangeShowsTheMainWindowsEntryAgain)
     main.shownLines = {5};
     NVMainsettings& w = open(SettingsBook());
     Choose(w.DateStyle, w.DateStyle->itemText(4));
-    EXPECT_EQ(TheBook().Settings.DateStyleIndex, 4);
+    EXPECT_EQ(session.book().Settings.DateStyleIndex, 4);
     EXPECT_EQ(main.shownLines, (std::vector<std::int32_t>{5, 5})) << "the same entry, shown again";
 }
 
 TEST_F(SettingsWindowTest, TheListsTakeOnlyTheirKeys)
 {
     NVMainsettings& w = open(SettingsBook());
-    const AccountFileSettings before = TheBook().Settings;
+    const AccountFileSettings before = session.book().Settings;
 
     TypeInto(w.Combo2, "Cyr");
     QTest::keyClick(w.Combo2, Qt::Key_Backspace);
@@ -308,13 +308,13 @@ TEST_F(SettingsWindowTest, TheListsTakeOnlyTheirKeys)
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_T, Qt::Key_End})
         QTest::keyClick(w.Combo1, key);
     EXPECT_EQ(w.Combo1->currentIndex(), script);
-    EXPECT_TRUE(TheBook().Settings == before) << "typing changed a setting";
+    EXPECT_TRUE(session.book().Settings == before) << "typing changed a setting";
 
     QTest::keyClick(w.Combo2, Qt::Key_Down); // Latin Face -> Cyrillic Face
-    EXPECT_EQ(TheBook().Settings.AppFontName.text(), QStringLiteral("Cyrillic Face"));
+    EXPECT_EQ(session.book().Settings.AppFontName.text(), QStringLiteral("Cyrillic Face"));
     w.DateStyle->setCurrentIndex(0);
     QTest::keyClick(w.DateStyle, Qt::Key_Down);
-    EXPECT_EQ(TheBook().Settings.DateStyleIndex, 1);
+    EXPECT_EQ(session.book().Settings.DateStyleIndex, 1);
 }
 
 TEST_F(SettingsWindowTest, AFontListsItsScriptsAndIsAppliedAtOnce)
@@ -336,7 +336,7 @@ TEST_F(SettingsWindowTest, AFontListsItsScriptsAndIsAppliedAtOnce)
     Choose(w.Combo2, QStringLiteral("Cyrillic Face"));
     EXPECT_EQ(Items(w.Combo1), (QStringList{"Cyrillic", "Greek"}));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Cyrillic"));
-    EXPECT_EQ(TheBook().Settings.AppFontCharset, 204);
+    EXPECT_EQ(session.book().Settings.AppFontCharset, 204);
 }
 
 TEST_F(SettingsWindowTest, ReopeningKeepsTheScriptTheFaceSupportsAndElseTakesTheFacesOwn)
@@ -346,8 +346,8 @@ TEST_F(SettingsWindowTest, ReopeningKeepsTheScriptTheFaceSupportsAndElseTakesThe
     w.OKu->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main.changeMarks = 0;
-    NVMainsettings& again = open(TheBook());
-    EXPECT_EQ(TheBook().Settings.AppFontCharset, 238);
+    NVMainsettings& again = open(Book(session.book()));
+    EXPECT_EQ(session.book().Settings.AppFontCharset, 238);
     EXPECT_EQ(again.Combo1->currentText(), QStringLiteral("Central European"));
     EXPECT_EQ(main.changeMarks, 0);
     closeWindow();
@@ -355,7 +355,7 @@ TEST_F(SettingsWindowTest, ReopeningKeepsTheScriptTheFaceSupportsAndElseTakesThe
     Book greek = SettingsBook();
     greek.Settings.AppFontCharset = 161; // Latin Face has no Greek
     NVMainsettings& third = open(greek);
-    EXPECT_EQ(TheBook().Settings.AppFontCharset, 0);
+    EXPECT_EQ(session.book().Settings.AppFontCharset, 0);
     EXPECT_EQ(third.Combo1->currentText(), QStringLiteral("Western"));
     EXPECT_EQ(main.changeMarks, 1) << "the book's script changed";
 }
@@ -371,10 +371,10 @@ TEST_F(SettingsWindowTest, AnotherBookReplacingTheOpenOneUnloadsTheWindow)
 TEST_F(SettingsWindowTest, FTShowsTheBooksScriptAndLeavesTheTextForANumberOutsideTheTable)
 {
     NVMainsettings& w = open(SettingsBook());
-    TheBook().Settings.AppFontCharset = 162;
+    ArrangedBook(session).Settings.AppFontCharset = 162;
     w.FT();
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Turkish"));
-    TheBook().Settings.AppFontCharset = 2;
+    ArrangedBook(session).Settings.AppFontCharset = 2;
     w.FT();
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Turkish"));
 }
@@ -395,8 +395,8 @@ TEST_F(SettingsWindowTest, ThePasswordBoxesRefuseAnEightyFirstCharacterAndOneThe
         ASSERT_EQ(MessageSeam::shown().size(), 1);
         EXPECT_TRUE(MessageSeam::shown().front().prompt.contains(QChar(0x142)));
     }
-    EXPECT_EQ(TheBook().Settings.FilePassword.text(), QStringLiteral(u"caf\u00E9\u20AC"));
-    EXPECT_EQ(TheBook().Settings.AdminPassword.text(), QStringLiteral(u"caf\u00E9\u20AC"));
+    EXPECT_EQ(session.book().Settings.FilePassword.text(), QStringLiteral(u"caf\u00E9\u20AC"));
+    EXPECT_EQ(session.book().Settings.AdminPassword.text(), QStringLiteral(u"caf\u00E9\u20AC"));
     MessageSeam::setTestMode(false);
 }
 
@@ -408,9 +408,9 @@ TEST_F(SettingsWindowTest, ClearingTheAdminPasswordLetsTheGatePassAtOnce)
     w.AdminPass->setFocus();
     w.AdminPass->selectAll();
     QTest::keyClick(w.AdminPass, Qt::Key_Delete);
-    EXPECT_EQ(TheBook().Settings.AdminPassword.text(), QString());
+    EXPECT_EQ(session.book().Settings.AdminPassword.text(), QString());
     bool asked = false;
-    EXPECT_TRUE(PassAdministratorGate(TheBook().Settings.AdminPassword, [&](const QString&) {
+    EXPECT_TRUE(PassAdministratorGate(session.book().Settings.AdminPassword, [&](const QString&) {
         asked = true;
         return false;
     }));
@@ -428,7 +428,7 @@ TEST_F(SettingsWindowTest, HelpModeExplainsTheBoxesWhileTheyStillTakeTypingAndTh
     QTest::mouseClick(w.Aincress, Qt::LeftButton);
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Generate Tracking Numbers... "));
     EXPECT_EQ(HC::Instance()->HelpLabel2->toPlainText(), QStringLiteral("Generates a 'Go to' tracking number... "));
-    EXPECT_EQ(TheBook().Settings.AutoIncrementId, 0) << "the click still toggles";
+    EXPECT_EQ(session.book().Settings.AutoIncrementId, 0) << "the click still toggles";
 
     struct Box {
         QWidget* target;
@@ -444,7 +444,7 @@ TEST_F(SettingsWindowTest, HelpModeExplainsTheBoxesWhileTheyStillTakeTypingAndTh
         EXPECT_TRUE(HC::Instance()->HelpLabel2->toPlainText().contains(QLatin1String(box.text))) << box.text;
     }
     QTest::keyClicks(w.AdminPass, "x");
-    EXPECT_EQ(TheBook().Settings.AdminPassword.text(), QStringLiteral("x")) << "the box took the focus and typing";
+    EXPECT_EQ(session.book().Settings.AdminPassword.text(), QStringLiteral("x")) << "the box took the focus and typing";
 
     w.HelpContents->trigger();
     EXPECT_FALSE(HelpModeOn());

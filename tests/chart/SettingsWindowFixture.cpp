@@ -47,9 +47,9 @@ StandInFontProbe StandInFaces()
 
 void SettingsWindowTest::SetUp()
 {
-    Shared() = SharedState();
     MessageSeam::clear();
     RegisterMainWindow(&main);
+    main.watch(session);
     InstallFontProbe(&faces);
 }
 
@@ -71,8 +71,8 @@ void SettingsWindowTest::TearDown()
 
 NVMainsettings& SettingsWindowTest::open(const Book& book)
 {
-    TheBook() = book;
-    window = NVMainsettings::Open(&main.widget);
+    session.replaceBook(book);
+    window = NVMainsettings::Open(session, &main.widget);
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return *window;

@@ -59,6 +59,7 @@ protected:
     // A choice in a list as the mouse makes it.
     static void Choose(QComboBox* list, const QString& item);
 
+    BookSession session;
     SettingsMainWindow main;
     StandInFontProbe faces = StandInFaces();
     NVMainsettings* window = nullptr;

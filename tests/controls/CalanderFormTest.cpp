@@ -6,7 +6,7 @@
 #include "controls/CalendarDropDown.h"
 #include "controls/CalendarToggle.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -42,19 +42,17 @@ protected:
     void SetUp() override
     {
         useLocale(DayFirstLocale());
-        TheBook().Settings.DateStyleIndex = 2; // dd/mm/yyyy
-        Shared().CalendarPick = 0;
-        Shared().DpiScale = 1.0;
+        ArrangedBook(session).Settings.DateStyleIndex = 2; // dd/mm/yyyy
         host = std::make_unique<QWidget>();
         host->resize(400, 300);
         other = new QLineEdit(host.get());
         other->setGeometry(300, 250, 80, 20);
-        field = new CalanderForm(host.get());
+        field = new CalanderForm(session, host.get());
         field->move(10, 10);
         QObject::connect(field, &CalanderForm::Change, [this] { ++counts.change; });
         QObject::connect(field, &CalanderForm::Click, [this] {
             ++counts.click;
-            counts.pickAtClick = Shared().CalendarPick;
+            counts.pickAtClick = session.state().CalendarPick;
         });
         QObject::connect(field, &CalanderForm::DblClick, [this] { ++counts.dblClick; });
         QObject::connect(field, &CalanderForm::GotFocus, [this] { ++counts.gotFocus; });
@@ -65,8 +63,6 @@ protected:
     void TearDown() override
     {
         host.reset();
-        TheBook().Settings.DateStyleIndex = 0;
-        Shared().CalendarPick = 0;
     }
 
     void useLocale(const SystemLocale& locale) { scoped.emplace(locale); }
@@ -74,7 +70,7 @@ protected:
     // Writes a date in the book's style and opens the calendar on it.
     void openOn(DateValue date)
     {
-        field->setText(FormatEntryDate(date));
+        field->setText(FormatEntryDate(date, session));
         QTest::mouseClick(field->CalanderButton[0], Qt::LeftButton, {}, QPoint(95, 10));
         ASSERT_TRUE(field->IsOpen());
         counts = {};
@@ -101,6 +97,7 @@ protected:
     }
 
     std::optional<ScopedLocale> scoped;
+    BookSession session;
     std::unique_ptr<QWidget> host;
     QLineEdit* other = nullptr;
     CalanderForm* field = nullptr;
@@ -200,7 +197,7 @@ TEST_F(CalanderFormTest, OpeningShowsTheTypedDateAndClosingRaisesClickWithoutPic
     EXPECT_EQ(boxColour(), CalendarColours::ClosedDateBox);
     EXPECT_EQ(counts.click, 1);
     EXPECT_EQ(counts.pickAtClick, 0);
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
     EXPECT_FALSE(field->TextDiffersFrom(Day(2026, 1, 5)));
 }
 
@@ -213,7 +210,7 @@ TEST_F(CalanderFormTest, OpeningOnTextThatIsNoDateShowsTodayInTheBox)
         counts = {};
         field->CalanderButton_Click(0);
         EXPECT_TRUE(field->IsOpen());
-        EXPECT_EQ(field->Text(), FormatEntryDate(TodayDate()));
+        EXPECT_EQ(field->Text(), FormatEntryDate(TodayDate(), session));
         EXPECT_EQ(counts.change, 1);
         EXPECT_EQ(field->TheDate(), TodayDate());
         EXPECT_EQ(cellColour(cellOfDay(QDate::currentDate().day())), CalendarColours::SelectedText);
@@ -240,15 +237,15 @@ TEST_P(CalanderFormPick, WritesTheDayInTheBookStyleSetsCalendarPickAndRaisesClic
     const PickCase c = GetParam();
     if (c.monthFirstSystem)
         useLocale(MonthFirstLocale());
-    TheBook().Settings.DateStyleIndex = c.style;
+    ArrangedBook(session).Settings.DateStyleIndex = c.style;
     openOn(Day(2026, 1, 5));
 
     QTest::mouseClick(field->Calandera[cellOfDay(20)], Qt::LeftButton);
 
     EXPECT_EQ(field->Text(), QString::fromLatin1(c.expected));
-    EXPECT_EQ(ParseEntryDate(field->Text()), Day(2026, 1, 20));
+    EXPECT_EQ(ParseEntryDate(field->Text(), session), Day(2026, 1, 20));
     EXPECT_EQ(field->SelectedDay(), QStringLiteral("20"));
-    EXPECT_EQ(Shared().CalendarPick, 1);
+    EXPECT_EQ(session.state().CalendarPick, 1);
     EXPECT_FALSE(field->IsOpen());
     EXPECT_EQ(counts.click, 1);
     EXPECT_EQ(counts.pickAtClick, 1);
@@ -281,7 +278,7 @@ TEST_F(CalanderFormTest, CellsWithoutADayCannotBePicked)
     }
     EXPECT_TRUE(field->IsOpen());
     EXPECT_EQ(field->SelectedDay(), QStringLiteral("5"));
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
     EXPECT_EQ(counts.click, 0);
 }
 
@@ -291,7 +288,7 @@ TEST_F(CalanderFormTest, DoubleClickOnADayCellClosesTheCalendar)
     field->Calandera_DblClick(cellOfDay(9));
     EXPECT_FALSE(field->IsOpen());
     EXPECT_EQ(counts.click, 1);
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
     EXPECT_EQ(field->Text(), QStringLiteral("05/01/2026"));
 }
 
@@ -374,7 +371,7 @@ TEST_F(CalanderFormTest, YearPickerEndsOnTheTwentyEighthInACenturyFebruary)
         field->Cyear->setCurrentText(QString::number(c.year));
         field->Cyear_Click();
         EXPECT_EQ(field->Text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(ParseEntryDate(field->Text()), Day(c.year, 2, QString::fromLatin1(c.text).left(2).toInt()));
+        EXPECT_EQ(ParseEntryDate(field->Text(), session), Day(c.year, 2, QString::fromLatin1(c.text).left(2).toInt()));
     }
 }
 
@@ -622,21 +619,22 @@ TEST(CalanderFormWidth, TheDateBoxHoldsTheLongestDateOfTheBooksStyle)
         {2, 1.0, "Courier New", 10}, {6, 1.0, "Courier New", 10}, {4, 1.25, "Courier New", 10},
         {0, 1.0, "DejaVu Sans", 10}, {2, 1.5, "DejaVu Sans", 12}, {1, 1.0, "DejaVu Sans Mono", 14},
     };
+    BookSession session;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " scale " << c.scale << " " << c.font);
         ScopedLocale locale(DayFirstLocale());
-        TheBook().Settings.DateStyleIndex = c.style;
-        Shared().DpiScale = c.scale;
+        ArrangedBook(session).Settings.DateStyleIndex = c.style;
+        session.state().DpiScale = c.scale;
         QWidget host;
-        auto* field = new CalanderForm(&host);
+        auto* field = new CalanderForm(session, &host);
         field->setFontName(QString::fromLatin1(c.font));
         field->setFontSize(c.points);
         host.resize(600, 400);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        Shared().DpiScale = 1.0;
+        session.state().DpiScale = 1.0;
         for (const QDate& date : {QDate::currentDate(), QDate(2027, 1, 15), QDate(2888, 12, 28)}) {
-            field->setText(FormatEntryDate(QDateToDate(date)));
+            field->setText(FormatEntryDate(QDateToDate(date), session));
             const int text = field->DateX->fontMetrics().horizontalAdvance(field->Text());
             EXPECT_GE(field->DateX->width(), text + 5) << qPrintable(field->Text());
         }
@@ -647,17 +645,17 @@ TEST(CalanderFormWidth, TheDateBoxHoldsTheLongestDateOfTheBooksStyle)
         field->CalanderButton_Click(0);
         EXPECT_GE(field->width(), field->CalanderButton[0]->width());
     }
-    TheBook().Settings.DateStyleIndex = 0;
 }
 
 TEST(CalanderFormScale, DayCellsScaleWhileTheControlKeepsItsSize)
 {
-    Shared().DpiScale = 1.25;
+    BookSession session;
+    session.state().DpiScale = 1.25;
     QWidget host;
-    auto* field = new CalanderForm(&host);
+    auto* field = new CalanderForm(session, &host);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    Shared().DpiScale = 1.0;
+    session.state().DpiScale = 1.0;
     EXPECT_EQ(field->Calandera[0]->width(), 41);                                // 618.75 twips
     EXPECT_EQ(field->Calandera[7]->y() - field->Calandera[0]->y(), 20);         // 300 twips
     EXPECT_EQ(field->Calandera[1]->x() - field->Calandera[0]->x(), 40);         // 600 twips

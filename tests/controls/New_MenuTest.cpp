@@ -3,7 +3,7 @@
 #include "controls/New_Menu.h"
 
 #include "controls/User_Button.h"
-#include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "support/TestSupport.h"
 
 #include <QFontMetrics>
@@ -15,11 +15,10 @@
 
 namespace {
 
-// Keeps the open book as it was before the test.
+// A book session of the test's own.
 class KeepsTheBook : public ::testing::Test {
 protected:
-    void TearDown() override { TheBook() = saved; }
-    Book saved = TheBook();
+    BookSession session;
 };
 
 QString Padded(const QString& text)
@@ -50,7 +49,7 @@ TEST_F(TidyGroupNamesTest, NulsGoAndBlankTitlesBecomeGroupK)
         {6, QStringLiteral("\tTabbed"), QStringLiteral("\tTabbed"), QStringLiteral("\tTabbed")},
         {9, QString(), QStringLiteral("Group 10"), QStringLiteral("Group 10")},
     };
-    Book& book = TheBook();
+    Book& book = ArrangedBook(session);
     for (const auto& c : cases) {
         if (c.stored.isNull())
             book.GroupNames[c.row] = FixedText<GroupNameLength>();
@@ -72,7 +71,7 @@ protected:
     void SetUp() override
     {
         for (int k = 0; k < GroupCount; ++k)
-            TheBook().GroupNames[k] = QStringLiteral("Rent %1").arg(k + 1);
+            ArrangedBook(session).GroupNames[k] = QStringLiteral("Rent %1").arg(k + 1);
     }
     // Shows the menu as a window of its own for mouse tests.
     void showMenu()
@@ -101,19 +100,19 @@ protected:
     }
 
     ScopedLocale english{MonthFirstLocale()};
-    New_Menu menu;
+    New_Menu menu{session};
 };
 
 } // namespace
 
 TEST_F(New_MenuTest, RefreshShowsTheTidiedTitlesAndStoresThemBack)
 {
-    TheBook().GroupNames[3] = QString(3, QChar(u'\0'));
-    TheBook().Settings.AppFontName = QStringLiteral("Courier New");
+    ArrangedBook(session).GroupNames[3] = QString(3, QChar(u'\0'));
+    ArrangedBook(session).Settings.AppFontName = QStringLiteral("Courier New");
     EXPECT_EQ(menu.Name_Refresh(), 0);
     EXPECT_EQ(menu.EntryGroupName[0]->text(), QStringLiteral("Rent 1"));
     EXPECT_EQ(menu.EntryGroupName[3]->text(), QStringLiteral("Group 4"));
-    EXPECT_EQ(TheBook().GroupNames[3].trimmed(), QStringLiteral("Group 4"));
+    EXPECT_EQ(session.book().GroupNames[3].trimmed(), QStringLiteral("Group 4"));
     EXPECT_EQ(menu.FontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(menu.EntryGroupName[0]->font().family(), QStringLiteral("Courier New"));
 }
@@ -125,7 +124,7 @@ TEST_F(New_MenuTest, WidthIsTheWidestTitlePlus65)
     const QString longTitle = QStringLiteral("Monthly rent, electricity, water and the cleaning company");
     for (const QString& widest : {QStringLiteral("Rent 10"), longTitle}) {
         SCOPED_TRACE(widest.toStdString());
-        TheBook().GroupNames[6] = widest;
+        ArrangedBook(session).GroupNames[6] = widest;
         menu.Name_Refresh();
         const int width = measure.horizontalAdvance(widest) + 65;
         EXPECT_EQ(menu.width(), width);
@@ -218,15 +217,13 @@ TEST_F(New_MenuTest, PressesReleasedElsewhereAndTheFreeAreaRaiseNothing)
 
 TEST_F(New_MenuTest, ScreenScaleIsAppliedAtTheFirstShowingOnly)
 {
-    const double savedScale = Shared().DpiScale;
-    Shared().DpiScale = 1.5;
+    session.state().DpiScale = 1.5;
     const QRect title = menu.EntryGroupName[2]->geometry();
     const QRect button = menu.Edit_Button->geometry();
     const int panelHeight = menu.Shape1->height();
     menu.show();
     menu.hide();
     menu.show();
-    Shared().DpiScale = savedScale;
     EXPECT_EQ(menu.EntryGroupName[2]->geometry(), ScaledRect(title, 1.5));
     EXPECT_EQ(menu.Edit_Button->geometry(), ScaledRect(button, 1.5));
     EXPECT_EQ(menu.Shape1->height(), qRound(panelHeight * 1.5));

@@ -2,7 +2,7 @@
 // when released over it, its shape and its one-time screen scaling.
 #include "controls/User_Button.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         host.resize(120, 60);
-        button = new User_Button(&host);
+        button = new User_Button(session, &host);
         button->move(ButtonLeft, ButtonTop);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -27,6 +27,7 @@ protected:
     QWindow* window() { return host.windowHandle(); }
     QPoint captionCentre() const { return button->BLabel->geometry().center(); }
 
+    BookSession session;
     static constexpr int ButtonLeft = 30;
     static constexpr int ButtonTop = 20;
     ScopedLocale english{MonthFirstLocale()};
@@ -106,16 +107,15 @@ TEST_F(User_ButtonOnHost, HoverTurnsTheCaptionBoldAndLosingFocusClearsIt)
 
 TEST(User_ButtonScale, AppliedAtTheFirstShowingOnly)
 {
-    const double savedScale = Shared().DpiScale;
-    Shared().DpiScale = 2.0;
+    BookSession session;
+    session.state().DpiScale = 2.0;
     QWidget host;
-    auto* button = new User_Button(&host);
+    auto* button = new User_Button(session, &host);
     const QRect designed = button->BLabel->geometry();
     const qreal designedSize = button->BLabel->font().pointSizeF();
     host.show();
     button->hide();
     button->show();
-    Shared().DpiScale = savedScale;
     EXPECT_EQ(button->BLabel->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2));
     EXPECT_DOUBLE_EQ(button->BLabel->font().pointSizeF(), designedSize * 2);
 }

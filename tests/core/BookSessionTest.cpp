@@ -1,4 +1,5 @@
 #include "core/BookSession.h"
+#include "core/Tmain.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -90,4 +91,19 @@ TEST(BookSessionTest, AChangeThatWroteNothingNeitherMarksNorSignals)
     }
     EXPECT_FALSE(session.isChanged());
     EXPECT_EQ(entries.count(), 0);
+}
+
+TEST(BookSessionTest, AChangeKeptUnmarkedWritesTheBookButNeitherMarksNorSignals)
+{
+    BookSession session;
+    QSignalSpy chart(&session, &BookSession::chartChanged);
+    {
+        auto change = session.changeChart();
+        change->AccountTop = 30;
+        change.keepUnmarked();
+        auto moved = std::move(change);
+    }
+    EXPECT_EQ(session.book().AccountTop, 30);
+    EXPECT_FALSE(session.isChanged());
+    EXPECT_EQ(chart.count(), 0);
 }

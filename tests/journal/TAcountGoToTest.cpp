@@ -172,13 +172,13 @@ TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
     EXPECT_EQ(Shared().SearchMode, 0);
 
     // Each text search shows the find window.
-    EXPECT_TRUE(Find_Entry::Instance()->isVisible());
-    Find_Entry::Instance()->Command3_Click();
+    EXPECT_TRUE(Find_Entry::Instance(ProgramSession())->isVisible());
+    Find_Entry::Instance(ProgramSession())->Command3_Click();
 
     w.SearchMenu2_Click(1);
     EXPECT_EQ(Shared().SearchMode, 2);
     // The unbalanced-entries journal shows at once and consumes the search.
-    GeneralJournal* unbalanced = GeneralJournal::SearchJournal();
+    GeneralJournal* unbalanced = GeneralJournal::SearchJournal(ProgramSession());
     EXPECT_TRUE(unbalanced->isVisible());
     EXPECT_EQ(unbalanced->windowTitle(), QStringLiteral("Unbalanced Entries..."));
     unbalanced->Form_Activate();

@@ -35,7 +35,7 @@ protected:
     static RecurringEntries& EditGroup(int k, const QString& folio)
     {
         TheBook().GroupLines = TheBook().GroupNLines[std::size_t(k)];
-        RecurringEntries& editor = *RecurringEntries::OpenGroup(k, nullptr);
+        RecurringEntries& editor = *RecurringEntries::OpenGroup(ProgramSession(), k, nullptr);
         editor.Folio[0]->setFocus(Qt::MouseFocusReason);
         editor.Folio[0]->selectAll();
         QTest::keyClicks(editor.Folio[0], folio);

@@ -31,7 +31,7 @@ protected:
     }
     bool trialBalanceShown() const
     {
-        return SingleWindows().isLoaded<Trial_Balance>() && Trial_Balance::DefaultInstance()->isVisible();
+        return SingleWindows().isLoaded<Trial_Balance>() && Trial_Balance::DefaultInstance(ProgramSession())->isVisible();
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
 
     item->trigger();
     ASSERT_TRUE(trialBalanceShown());
-    Trial_Balance* first = Trial_Balance::DefaultInstance();
+    Trial_Balance* first = Trial_Balance::DefaultInstance(ProgramSession());
     EXPECT_EQ(ParseEntryDate(first->ISCalander->Text()), TodayDate());
     EXPECT_EQ(first->statement().ListedBalance[0], Currency::fromInt(10)); // tomorrow's line left out
     EXPECT_TRUE(w.isEnabled());
@@ -61,8 +61,8 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
     item->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(trialBalanceShown());
-    EXPECT_FALSE(Trial_Balance::DefaultInstance()->ShowSubAccounts);
-    EXPECT_FALSE(Trial_Balance::DefaultInstance()->DisplaySubAcc->isChecked());
+    EXPECT_FALSE(Trial_Balance::DefaultInstance(ProgramSession())->ShowSubAccounts);
+    EXPECT_FALSE(Trial_Balance::DefaultInstance(ProgramSession())->DisplaySubAcc->isChecked());
 }
 
 TEST_F(StatementOpeners, HelpModeOrAnEmptyJournalOpensNothing)

@@ -72,7 +72,7 @@ TEST(BandBackground, TheWindowKeepsTheBandAsItsBackgroundPicture)
     QWidget window;
     window.resize(40, 70);
     const QColor plain = window.palette().color(QPalette::Window);
-    PaintBandBackground(&window);
+    PaintBandBackground(&window, Shared().GradientColours);
     const QImage picture = window.palette().brush(QPalette::Window).texture().toImage();
     ASSERT_EQ(picture.size(), QSize(40, 70));
     EXPECT_EQ(picture.pixelColor(0, 0), plain) << "row 0 keeps the window colour";

@@ -10,6 +10,7 @@
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/Printformer.h"
 #include "support/XlrdReadBack.h"
 #include "platform/Clipboard.h"
@@ -44,7 +45,7 @@ protected:
     {
         StatementFixture::SetUp();
         // Capital paid in on 3 January; sales of 200 by 10 January, 300 more on 5 February.
-        TheBook() = BookBuilder()
+        ArrangedBook(session) = BookBuilder()
                         .account(110, QStringLiteral("Cash"))
                         .sub(1, QStringLiteral("Petty cash"))
                         .account(300, QStringLiteral("Capital"), AccountType::CapitalEquity)
@@ -53,8 +54,8 @@ protected:
                         .entry(QStringLiteral("2"), Jan(10), {Dr(110.1, 200), Cr(400, 200)})
                         .entry(QStringLiteral("3"), Jan(36), {Dr(110, 300), Cr(400, 300)})
                         .build();
-        TheBook().Settings.DateStyleIndex = 2;
-        TheBook().Settings.BusinessName = QStringLiteral("Acme");
+        ArrangedBook(session).Settings.DateStyleIndex = 2;
+        ArrangedBook(session).Settings.BusinessName = QStringLiteral("Acme");
         RegisterMainWindow(&main);
     }
     void TearDown() override
@@ -66,7 +67,7 @@ protected:
     // A new sheet, computed as at the date text (the latest line date when empty).
     Balance_Sheet* open(const QString& date = QString())
     {
-        sheets.push_back(std::make_unique<Balance_Sheet>());
+        sheets.push_back(std::make_unique<Balance_Sheet>(session));
         Balance_Sheet* sheet = sheets.back().get();
         sheet->resize(700, 300);
         sheet->show();
@@ -92,13 +93,13 @@ TEST_F(Balance_SheetTest, ANewSheetStandsAtTheLatestLineDateWithCaptionsAndMenus
     EXPECT_EQ(sheet->PrintToPrinter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(sheet->Ratio->title(), QStringLiteral("Return on Equity : 50.00%"));
     EXPECT_TRUE(sheet->Ratio->menuAction()->isVisible());
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(500));
+    EXPECT_EQ(session.state().NetProfit, Currency::fromInt(500));
 }
 
 TEST_F(Balance_SheetTest, ASheetComputedBeforeItShowsIsDrawnAtItsShownSize)
 {
     // As the main window opens it: computed first, shown afterwards.
-    sheets.push_back(std::make_unique<Balance_Sheet>());
+    sheets.push_back(std::make_unique<Balance_Sheet>(session));
     Balance_Sheet* sheet = sheets.back().get();
     sheet->BalanceMainLOAD();
     sheet->show();
@@ -116,7 +117,7 @@ TEST_F(Balance_SheetTest, EachSheetKeepsItsOwnProfitForItsDrawingAndDocuments)
 {
     Balance_Sheet* first = open(QStringLiteral("10/01/2024"));
     Balance_Sheet* second = open(QStringLiteral("05/02/2024"));
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(500)); // the last computation's
+    EXPECT_EQ(session.state().NetProfit, Currency::fromInt(500)); // the last computation's
     first->resize(700, 200);
     first->VScroll1->setValue(first->VScroll1->ValueMax());
     first->CopyBalanceSheet_Click();
@@ -180,7 +181,7 @@ TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
     sheet->Form_MouseDown();
     sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    EXPECT_EQ(Report::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(Report::DefaultInstance(session)->DateSearch[1]->Text(), QStringLiteral("10/01/2024"));
 }
 
 // The Other section's rows of lines outside the chart carry their folios:
@@ -188,7 +189,7 @@ TEST_F(Balance_SheetTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
 // since no account holds those lines.
 TEST_F(Balance_SheetTest, ARowOfLinesOutsideTheChartCarriesItsFolioAndOpensNothing)
 {
-    TheBook() = BookBuilder(TheBook())
+    ArrangedBook(session) = BookBuilder(session.book())
                     .entry(QStringLiteral("4"), Jan(20), {Dr(110, 30), Cr(999, 30)})
                     .entry(QStringLiteral("5"), Jan(21), {Dr(0, 20), Cr(110, 20)})
                     .build();
@@ -212,8 +213,8 @@ TEST_F(Balance_SheetTest, ARowOfLinesOutsideTheChartCarriesItsFolioAndOpensNothi
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             sheet->Form_MouseDown();
             sheet->Form_MouseUp(button, y);
-            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance()->isVisible());
-            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Report>() && Report::DefaultInstance(session)->isVisible());
+            EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(session)->isVisible());
         }
     }
     // A row of the chart still carries its own folio.
@@ -228,11 +229,11 @@ TEST_F(Balance_SheetTest, ACalendarPickRecomputesFromTheTopAndAPlainClickDoesNot
     sheet->ISCalander->setText(QStringLiteral("10/01/2024"));
     sheet->ISCalander_Click();
     EXPECT_EQ(sheet->sheet().AsAtDate, Jan(36));
-    Shared().CalendarPick = 1;
+    session.state().CalendarPick = 1;
     sheet->ISCalander_Click();
     EXPECT_EQ(sheet->sheet().AsAtDate, Jan(10));
     EXPECT_EQ(sheet->VScroll1->Value(), 0);
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
 }
 
 TEST_F(Balance_SheetTest, SubAccountsAndTheLayoutSwitch)
@@ -277,9 +278,9 @@ TEST_F(Balance_SheetTest, ALeftDrillDownSetsTheRunningBalanceUpAfreshOnlyAfterAD
     sheet->SubAccounts->trigger(); // Cash alone, a row that opens its running balance
     ASSERT_FALSE(sheet->RowTop.empty());
     const double y = sheet->RowTop[0] - 100;
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     for (const int changes : {0, 1}) {
-        Shared().ChangeCount = changes;
+        session.state().ChangeCount = changes;
         ledger->DateSearch[0]->setText(QStringLiteral("20/01/2024"));
         sheet->Form_MouseDown();
         sheet->Form_MouseUp(Qt::LeftButton, y);
@@ -298,12 +299,12 @@ TEST_F(Balance_SheetTest, ALeftClickOnARowThatRollsUpSubAccountsOpensTheTAccount
     sheet->Form_MouseDown();
     sheet->Form_MouseUp(Qt::LeftButton, sheet->RowTop[0] - 100);
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(session);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->DateSearch[1]->Text(), QStringLiteral("05/02/2024"));
     EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(1500));
-    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible());
+    EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(session)->isVisible());
 }
 
 TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)
@@ -337,7 +338,7 @@ TEST_F(Balance_SheetTest, ExportsWriteTheirFilesAndLeaveTheClipboardAlone)
 
 TEST_F(Balance_SheetTest, ATotalBeyondTheCurrencyRangeStopsWithAMessage)
 {
-    TheBook() = BookBuilder()
+    ArrangedBook(session) = BookBuilder()
                     .account(110, QStringLiteral("Cash"))
                     .account(120, QStringLiteral("Bank"))
                     .account(300, QStringLiteral("Capital"), AccountType::CapitalEquity)
@@ -388,7 +389,7 @@ TEST_F(Balance_SheetTest, PrintingDrawsEachCopyAfterAnEmptyLineAndLeavesTheWindo
     EXPECT_EQ(r.texts[0].text, QStringLiteral("Acme"));
     EXPECT_DOUBLE_EQ(r.texts[0].font.Size, 6);
     EXPECT_TRUE(r.textsInOrder().contains(QStringLiteral("PROFIT / LOSS")));
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(PrintingTextScale(), 1.0f);
     EXPECT_EQ(sheet->RowTop, rows);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/RealhScroll.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "platform/Clipboard.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override
     {
         StatementFixture::SetUp();
-        TheBook() = WindowBook();
+        session.replaceBook(WindowBook());
         RegisterMainWindow(&main);
     }
     void TearDown() override
@@ -62,7 +63,7 @@ protected:
     }
     CashFlow& open()
     {
-        CashFlow* w = CashFlow::DefaultInstance();
+        CashFlow* w = CashFlow::DefaultInstance(session);
         w->resize(800, 420);
         w->show();
         return *w;
@@ -124,7 +125,7 @@ TEST_F(CashFlowTest, AFigureOutOfRangeStopsWithAMessageAndTheLeastAmountShowsAsI
         return b;
     };
     // Sales credited with the least amount: an inflow of exactly that.
-    TheBook() = book(CreditLine);
+    session.replaceBook(book(CreditLine));
     CashFlow& w = open();
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
     EXPECT_TRUE(w.Ptable().contains("\r\nSales\t(922,337,203,685,477.58)\t(922,337,203,685,477.58)\t\r\n"))
@@ -133,7 +134,7 @@ TEST_F(CashFlowTest, AFigureOutOfRangeStopsWithAMessageAndTheLeastAmountShowsAsI
     CashFlow::Unload();
 
     // Sales debited with it: an inflow one beyond the range, refused.
-    TheBook() = book(DebitLine);
+    session.replaceBook(book(DebitLine));
     open();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, "Stopping due to Processing error");
@@ -157,16 +158,16 @@ TEST_P(FolioBox, EnterSelectsTheAccountOfTheTypedFolio)
     system.decimalChar = c.decimal;
     system.groupChar = c.decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     ScopedLocale scoped(system);
-    Shared().DecimalSep = QString(c.decimal);
-    Shared().ThousandSep = QString(system.groupChar);
-    TheBook() = BookBuilder()
+    session.state().DecimalSep = QString(c.decimal);
+    session.state().ThousandSep = QString(system.groupChar);
+    ArrangedBook(session) = BookBuilder()
                     .account(110, "Cash")
                     .sub(1, "Petty cash")
                     .account(400, "Sales", AccountType::Revenue)
                     .entry("1", Day(2014, 3, 10), {Dr(110, 100), Cr(400, 100)})
                     .entry("2", Day(2014, 4, 1), {Dr(110.1, 9), Cr(400, 9)})
                     .build();
-    TheBook().Settings.FolioDash = c.folioDash ? -1 : 0;
+    ArrangedBook(session).Settings.FolioDash = c.folioDash ? -1 : 0;
     CashFlow& w = open();
     const int rowsBefore = w.grid().statement.inflows.count();
     MessageSeam::answerNext(vbOK);
@@ -211,7 +212,7 @@ TEST_F(CashFlowTest, AnAccountShowsItsFlowsAndTheHoverTipNamesTheRow)
     EXPECT_EQ(w.mA->text(), "");
     // A click drills down into the running balance without setting its dates.
     w.Form_MouseMove(hits.RowTop[1] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     const QString end = ledger->DateSearch[1]->Text();
     w.Form_MouseUp(Qt::LeftButton, hits.RowTop[1] - 100);
     EXPECT_EQ(ledger->tReportAcc->currentText(), "Sales");
@@ -228,7 +229,7 @@ TEST_F(CashFlowTest, HorizontalRangeIsZeroWhenEveryColumnFits)
     w.HScroll1->setValue(0); // still usable
     EXPECT_EQ(w.HScroll1->Value(), 0);
 
-    AppendEntry(TheBook(), "9", {Dr(110, 1), Cr(400, 1)}, "later", Day(2016, 7, 1));
+    AppendEntry(ArrangedBook(session), "9", {Dr(110, 1), Cr(400, 1)}, "later", Day(2016, 7, 1));
     w.DateTerm_Click();
     EXPECT_GT(w.HScroll1->ValueMax(), 0);
     w.HScroll1->setValue(3000);
@@ -299,7 +300,7 @@ TEST_F(CashFlowTest, PrintWritesTheTitleLineAndTheGridOnEachCopy)
     EXPECT_TRUE(texts.contains("Ending Balance: "));
     EXPECT_TRUE(texts.contains("(1,000.00)"));
     EXPECT_EQ(w.LabelWidth, labelWidth);
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(PrintingTextScale(), 1.0f);
 }
 
 TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
@@ -327,7 +328,7 @@ TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)
     }
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 
-    AppendEntry(TheBook(), "9", {Dr(110, 1), Cr(400, 1)}, "far", Day(2040, 1, 1));
+    AppendEntry(ArrangedBook(session), "9", {Dr(110, 1), Cr(400, 1)}, "far", Day(2040, 1, 1));
     w.DateTerm_Click();
     AnswerExportDialog(QStringLiteral("*.xls"), QStringLiteral("wide.xls"));
     MessageSeam::answerNext(vbOK);

@@ -9,6 +9,7 @@
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "platform/Messages.h"
@@ -63,10 +64,8 @@ class Income_StatementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Shared() = SharedState();
         MessageSeam::clear();
-        saved = TheBook();
-        TheBook() = WindowBook();
+        session.replaceBook(WindowBook());
         RegisterMainWindow(&main);
     }
     void TearDown() override
@@ -74,12 +73,11 @@ protected:
         SingleWindows().unloadBookWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RegisterMainWindow(nullptr);
-        TheBook() = saved;
         MessageSeam::clear();
     }
     Income_Statement& open()
     {
-        Income_Statement* w = Income_Statement::DefaultInstance();
+        Income_Statement* w = Income_Statement::DefaultInstance(session);
         w->Form_Activate2();
         w->show();
         return *w;
@@ -100,7 +98,7 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    BookSession session;
     FakeMainWindow main;
 };
 
@@ -112,7 +110,7 @@ TEST_F(Income_StatementTest, OpensOnTheLowestToTheHighestDateWithMarginsAndNetPr
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Income Statement..."));
     EXPECT_FALSE(w.SubAccounts->isChecked());
     EXPECT_EQ(Folios(w), (QList<double>{0, 400, 500, 600}));
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(-100));
+    EXPECT_EQ(session.state().NetProfit, Currency::fromInt(-100));
     EXPECT_TRUE(w.Ratio[0]->isVisible());
     EXPECT_EQ(w.Ratio[0]->text(), QStringLiteral("Gross Profit : 60.00%"));
     EXPECT_EQ(w.Ratio[1]->text(), QStringLiteral("Net Loss : (10.00%)"));
@@ -131,18 +129,18 @@ TEST_F(Income_StatementTest, DatesSubAccountsAndRefreshRecompute)
 
     Type(w, 1, QStringLiteral("31/03/2024")); // the rent of 30 June drops out
     EXPECT_EQ(Folios(w), (QList<double>{0, 400, 400.1, 500}));
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(600));
+    EXPECT_EQ(session.state().NetProfit, Currency::fromInt(600));
     EXPECT_EQ(w.Ratio[1]->text(), QStringLiteral("Net Profit : 60.00%"));
 
     // A period without lines: NetProfit becomes 0, the gross margin hides
     // and the net margin keeps its caption.
-    Shared().NetProfit = Currency::fromInt(55);
+    session.state().NetProfit = Currency::fromInt(55);
     Type(w, 0, QStringLiteral("01/07/2024"));
     w.DateSearch[1]->setText(QStringLiteral("31/12/2024"));
     w.Command1_Click();
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_EQ(w.RowFolio.size(), 1u);
-    EXPECT_TRUE(Shared().NetProfit.isZero());
+    EXPECT_TRUE(session.state().NetProfit.isZero());
     EXPECT_FALSE(w.Ratio[0]->isVisible());
     EXPECT_EQ(w.Ratio[1]->text(), QStringLiteral("Net Profit : 60.00%"));
 }
@@ -150,11 +148,11 @@ TEST_F(Income_StatementTest, DatesSubAccountsAndRefreshRecompute)
 TEST_F(Income_StatementTest, AnEndBeforeTheStartIsTheSamePeriodAsTheLedgersTakeIt)
 {
     Income_Statement& w = open();
-    const Currency net = Shared().NetProfit;
+    const Currency net = session.state().NetProfit;
     const QList<double> folios = Folios(w);
     Type(w, 0, QStringLiteral("30/06/2024"));
     Type(w, 1, QStringLiteral("05/01/2024"));
-    EXPECT_EQ(Shared().NetProfit, net);
+    EXPECT_EQ(session.state().NetProfit, net);
     EXPECT_EQ(Folios(w), folios);
     EXPECT_EQ(w.PeriodStartDate, ParseEntryDate(QStringLiteral("05/01/2024")));
     EXPECT_EQ(w.PeriodEndDate, ParseEntryDate(QStringLiteral("30/06/2024")));
@@ -167,12 +165,12 @@ TEST_F(Income_StatementTest, ATypedDateThatIsNoDateKeepsTheLastGoodPeriod)
 {
     Income_Statement& w = open();
     Type(w, 1, QStringLiteral("31/03/2024"));
-    ASSERT_EQ(Shared().NetProfit, Currency::fromInt(600));
+    ASSERT_EQ(session.state().NetProfit, Currency::fromInt(600));
     for (const int field : {0, 1}) {
         for (const QString& typed : {QStringLiteral("31/04/2024"), QStringLiteral("06/13/2024"), QString()}) {
             SCOPED_TRACE(typed.toStdString() + " in box " + std::to_string(field));
             MessageSeam::clear();
-            Shared().NetProfit = Currency();
+            session.state().NetProfit = Currency();
             Type(w, field, typed);
             ASSERT_EQ(MessageSeam::shown().size(), 1);
             EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Invalid Date"));
@@ -180,14 +178,14 @@ TEST_F(Income_StatementTest, ATypedDateThatIsNoDateKeepsTheLastGoodPeriod)
             EXPECT_EQ(w.DateSearch[1]->Text(), QStringLiteral("31/03/2024"));
             EXPECT_EQ(w.PeriodStartDate, Day(2024, 1, 5));
             EXPECT_EQ(w.PeriodEndDate, Day(2024, 3, 31));
-            EXPECT_EQ(Shared().NetProfit, Currency::fromInt(600));
+            EXPECT_EQ(session.state().NetProfit, Currency::fromInt(600));
         }
     }
     // The drill-down's ledger ends where the statement's period ends, whatever the box shows since.
     w.DateSearch[1]->setText(QStringLiteral("20/06/2024"));
     w.Form_MouseDown();
     w.Form_MouseUp(Qt::LeftButton, w.RowTop[2] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Purchases"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("31/03/2024"));
 }
@@ -231,7 +229,7 @@ TEST_F(Income_StatementTest, AClickOnARowOpensItsLedgerUpToThePeriodsEnd)
     Type(w, 1, QStringLiteral("20/06/2024"));
     w.Form_MouseDown();
     w.Form_MouseUp(Qt::LeftButton, w.RowTop[2] - 100);
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     EXPECT_TRUE(ledger->isVisible());
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("20/06/2024"));
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Purchases"));
@@ -239,21 +237,21 @@ TEST_F(Income_StatementTest, AClickOnARowOpensItsLedgerUpToThePeriodsEnd)
 
 TEST_F(Income_StatementTest, ATotalBeyondTheCurrencyRangeStopsWithAMessage)
 {
-    TheBook() = BookBuilder(WindowBook())
+    ArrangedBook(session) = BookBuilder(WindowBook())
                     .entry("5", Day(2024, 2, 1), {Dr(110, 500000000000000.0), Cr(400, 500000000000000.0)})
                     .entry("6", Day(2024, 2, 2), {Dr(110, 500000000000000.0), Cr(400, 500000000000000.0)})
                     .build();
     Income_Statement& w = open();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Stopping due to Processing error"));
-    EXPECT_TRUE(Shared().NetProfit.isZero());
+    EXPECT_TRUE(session.state().NetProfit.isZero());
     EXPECT_FALSE(w.Ratio[0]->isVisible());
 }
 
 TEST_F(Income_StatementTest, CopyPutsTextAndRtfOnTheClipboardAndKeepsTheRtf)
 {
     Income_Statement& w = open();
-    Shared().NetProfit = Currency();
+    session.state().NetProfit = Currency();
     w.mButton_MouseUp(2);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -261,7 +259,7 @@ TEST_F(Income_StatementTest, CopyPutsTextAndRtfOnTheClipboardAndKeepsTheRtf)
     EXPECT_TRUE(w.StatementRtf.startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_TRUE(w.StatementRtf.contains(QStringLiteral("Income Statement Ending 30 June 2024\\par")));
     EXPECT_EQ(QString::fromLatin1(data->data(QStringLiteral("text/rtf"))), w.StatementRtf);
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(-100));
+    EXPECT_EQ(session.state().NetProfit, Currency::fromInt(-100));
 }
 
 // Ctrl+C is the window's Copy whatever control has the focus: a date box,
@@ -365,7 +363,7 @@ TEST_F(Income_StatementTest, PrintsEachCopyAtTheChosenSizeAndKeepsTheWindowsRows
         EXPECT_DOUBLE_EQ(texts.last().font.Size, 15);
     }
     EXPECT_EQ(w.RowTop, rows);
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(PrintingTextScale(), 1.0f);
 }
 
 } // namespace

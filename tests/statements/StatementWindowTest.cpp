@@ -7,6 +7,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -33,6 +34,7 @@ namespace {
 // i is account folios[i % folios.size()].
 class RowsStatement : public StatementWindow {
 public:
+    explicit RowsStatement(BookSession& session) : StatementWindow(session) {}
     std::vector<Currency> folios{Currency::fromInt(110), Currency::fromInt(120)};
     int rows = 2;
     int prints = 0, emails = 0, copies = 0;
@@ -60,11 +62,11 @@ protected:
     void SetUp() override
     {
         StatementFixture::SetUp();
-        TheBook() = LedgerChartBook();
-        TheBook().Settings.DateStyleIndex = 2;
-        AppendEntry(TheBook(), "1", {{DebitLine, 110, 70}, {CreditLine, 120, 70}}, "_", Jan(3));
+        session.replaceBook(LedgerChartBook());
+        ArrangedBook(session).Settings.DateStyleIndex = 2;
+        AppendEntry(ArrangedBook(session), "1", {{DebitLine, 110, 70}, {CreditLine, 120, 70}}, "_", Jan(3));
         RegisterMainWindow(&main);
-        window = std::make_unique<RowsStatement>();
+        window = std::make_unique<RowsStatement>(session);
         window->resize(600, 400);
         window->show();
         window->TScroll_Change();
@@ -79,9 +81,9 @@ protected:
     QWidget* surface() const { return window->centralWidget(); }
     // A pixel position at `twipsY` twips from the surface's top.
     static QPoint At(double twipsY) { return QPoint(100, int(twipsY / 15)); }
-    bool ledgerShown() const
+    bool ledgerShown()
     {
-        return SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance()->isVisible();
+        return SingleWindows().isLoaded<Running_Balance>() && Running_Balance::DefaultInstance(session)->isVisible();
     }
 
     ScopedLocale locale{DayFirstLocale()};
@@ -120,7 +122,7 @@ TEST_F(StatementWindowTest, HoverNamesTheRowAndClearsAwayFromIt)
 
 TEST_F(StatementWindowTest, SubAccountTipUsesTheDecimalCharacterNeverTheDash)
 {
-    TheBook().Settings.FolioDash = -1;
+    ArrangedBook(session).Settings.FolioDash = -1;
     window->folios = {Currency::fromDouble(110.1)};
     QTest::mouseMove(surface(), At(1700));
     EXPECT_EQ(window->P->text(), QStringLiteral("110.1 / Petty cash"));
@@ -146,11 +148,11 @@ TEST_F(StatementWindowTest, PressAndReleaseOpensTheRowsLedgerButAMoveBetweenOpen
     QTest::mousePress(surface(), Qt::LeftButton, {}, At(2000));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, At(2000));
     ASSERT_TRUE(ledgerShown());
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Bank"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("31/01/2024"));
     EXPECT_EQ(ledger->ledger().LedgerAccount, Currency::fromInt(120));
-    EXPECT_EQ(Shared().StatementClickPending, 0);
+    EXPECT_EQ(session.state().StatementClickPending, 0);
 }
 
 TEST_F(StatementWindowTest, RightButtonOpensTheTAccountAndOtherButtonsNothing)
@@ -161,7 +163,7 @@ TEST_F(StatementWindowTest, RightButtonOpensTheTAccountAndOtherButtonsNothing)
     QTest::mousePress(surface(), Qt::RightButton, {}, At(1700));
     QTest::mouseRelease(surface(), Qt::RightButton, {}, At(1700));
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(session);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->ledger().LedgerAccount, Currency::fromInt(110));
@@ -173,7 +175,7 @@ TEST_F(StatementWindowTest, AReleaseJustAboveTheFirstRowOpensIt)
     QTest::mousePress(surface(), Qt::LeftButton, {}, At(1050));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, At(1050));
     ASSERT_TRUE(ledgerShown());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(session)->tReportAcc->currentText(), QStringLiteral("Cash"));
 }
 
 TEST_F(StatementWindowTest, NothingActsWhileAComputationRuns)
@@ -278,7 +280,7 @@ TEST_F(StatementWindowTest, MinimumSizeToolTipsIconAndSecondCopyTint)
     EXPECT_EQ(window->backgroundColour(), QColor(Qt::white));
     EXPECT_EQ(window->picture().pixelColor(300, 300), QColor(Qt::white));
     InstanceSeam::forceAnswer(true);
-    RowsStatement second;
+    RowsStatement second(session);
     EXPECT_EQ(second.backgroundColour(), QColor(0xFF, 0xFF, 0xC0));
 }
 

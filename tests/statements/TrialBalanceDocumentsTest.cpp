@@ -2,7 +2,7 @@
 // and text), the page, the sheet read back, the files of the export with
 // their failures, the e-mail draft and the printed copies.
 
-#include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "ledger/TrialBalance.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
@@ -372,14 +372,14 @@ TEST_F(TrialBalanceDocumentsTest, PrintOneDocumentPerCopyAndTheScaleBackAfterwar
     QList<float> scales;
     answer(2, "80%");
     EXPECT_EQ(PrintTrialBalanceCopies(nullptr, "Trial Balance -", [&scales](Canvas& canvas) {
-                  scales << Shared().PrintTextScale;
+                  scales << PrintingTextScale();
                   canvas.Print(QStringLiteral("Acme"));
               }),
               2);
     EXPECT_EQ(scales, QList<float>({0.8f, 0.8f}));
     ASSERT_EQ(PrinterSeam::jobs().size(), 2);
     EXPECT_TRUE(PrinterSeam::jobs()[1].sent);
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(PrintingTextScale(), 1.0f);
 
     // A drawing that fails: the printer message, no further copy, the scale back at 1.
     PrinterSeam::clearJobs();
@@ -389,7 +389,7 @@ TEST_F(TrialBalanceDocumentsTest, PrintOneDocumentPerCopyAndTheScaleBackAfterwar
               0);
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Printer Error, Please Check the Printer..."));
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(PrintingTextScale(), 1.0f);
     PrinterSeam::useSystem();
 }
 

@@ -8,6 +8,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Clipboard.h"
@@ -37,17 +38,17 @@ protected:
     void SetUp() override
     {
         StatementFixture::SetUp();
-        TheBook() = BookBuilder()
+        ArrangedBook(session) = BookBuilder()
                         .account(110, "Cash")
                         .sub(1, "Petty cash")
                         .account(400, "Sales", AccountType::Revenue)
                         .entry("1", Day(2024, 1, 5), {Dr(110, 30), Dr(110.1, 10), Cr(400, 40)})
                         .entry("2", Day(2024, 1, 6), {Dr(110, 5), Cr(400, 5)})
                         .build();
-        TheBook().Settings.DateStyleIndex = 2; // dd/mm/yyyy
-        TheBook().Settings.TrialDecimals = 2;
+        ArrangedBook(session).Settings.DateStyleIndex = 2; // dd/mm/yyyy
+        ArrangedBook(session).Settings.TrialDecimals = 2;
         RegisterMainWindow(&main);
-        window = std::make_unique<Trial_Balance>();
+        window = std::make_unique<Trial_Balance>(session);
         window->show();
         window->ISCalander->setText(QStringLiteral("05/01/2024"));
     }
@@ -121,10 +122,10 @@ TEST_F(Trial_BalanceTest, ADayPickedInTheCalendarRecomputesOtherClicksDoNot)
     window->ISCalander->setText(QStringLiteral("06/01/2024"));
     emit window->ISCalander->Click(); // a click in the box, no pick
     EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 5));
-    Shared().CalendarPick = 1;
+    session.state().CalendarPick = 1;
     emit window->ISCalander->Click();
     EXPECT_EQ(window->statement().AsAtDate, Day(2024, 1, 6));
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
 }
 
 TEST_F(Trial_BalanceTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
@@ -148,7 +149,7 @@ TEST_F(Trial_BalanceTest, ATypedDateThatIsNoDateKeepsTheLastGoodDate)
     QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(session)->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
 }
 
 TEST_F(Trial_BalanceTest, DateKeysPassDigitsAndSeparatorsOnly)
@@ -174,8 +175,8 @@ TEST_F(Trial_BalanceTest, ATotalBeyondTheCurrencyRangeKeepsThePreviousStatement)
 {
     window->mainLOAD();
     const QString before = rows();
-    TheBook().Lines[0].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
-    TheBook().Lines[3].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    ArrangedBook(session).Lines[0].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    ArrangedBook(session).Lines[3].LineAmount = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
     window->ISCalander->setText(QStringLiteral("06/01/2024"));
     window->mainLOAD();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
@@ -192,7 +193,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnADrawnRowOpensItsRunningBalanceUpToTheDate
     QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    Running_Balance* ledger = Running_Balance::DefaultInstance();
+    Running_Balance* ledger = Running_Balance::DefaultInstance(session);
     EXPECT_EQ(ledger->tReportAcc->currentText(), QStringLiteral("Sales"));
     EXPECT_EQ(ledger->DateSearch[1]->Text(), QStringLiteral("05/01/2024"));
 }
@@ -212,7 +213,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnARowThatRollsUpSubAccountsOpensALedgerThat
     click(0);
     EXPECT_FALSE(SingleWindows().isLoaded<Running_Balance>());
     ASSERT_TRUE(SingleWindows().isLoaded<Report>());
-    Report* report = Report::DefaultInstance();
+    Report* report = Report::DefaultInstance(session);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(report->ledger().carriedDown, Currency::fromInt(40));
@@ -222,7 +223,7 @@ TEST_F(Trial_BalanceTest, ALeftClickOnARowThatRollsUpSubAccountsOpensALedgerThat
     window->DisplaySubAcc->trigger();
     click(0);
     ASSERT_TRUE(SingleWindows().isLoaded<Running_Balance>());
-    EXPECT_EQ(Running_Balance::DefaultInstance()->tReportAcc->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(Running_Balance::DefaultInstance(session)->tReportAcc->currentText(), QStringLiteral("Cash"));
     EXPECT_FALSE(report->isVisible());
 }
 
@@ -258,9 +259,9 @@ TEST_F(Trial_BalanceTest, CopyAndEmailReadTheLastComputation)
 
 TEST_F(Trial_BalanceTest, LoadingABookUnloadsTheDefaultWindow)
 {
-    Trial_Balance* shared = Trial_Balance::DefaultInstance();
+    Trial_Balance* shared = Trial_Balance::DefaultInstance(session);
     ASSERT_TRUE(SingleWindows().isLoaded<Trial_Balance>());
-    EXPECT_EQ(Trial_Balance::DefaultInstance(), shared);
+    EXPECT_EQ(Trial_Balance::DefaultInstance(session), shared);
     CloseBookWindows();
     EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
 }

@@ -3,6 +3,7 @@
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/LoadSave.h"
 #include "support/XlrdReadBack.h"
 #include "platform/Instance.h"
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(GeneralJournalTest, LoadAndFirstActivationListTheWholeJournal)
 {
-    GeneralJournal w;
+    GeneralJournal w(session);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("General Journal..."));
     EXPECT_EQ(PlainCaption(w.PrintMenu->title()), QStringLiteral("File"));
     EXPECT_TRUE(w.Spacer->isSeparator());
@@ -132,7 +133,7 @@ TEST_F(GeneralJournalTest, AccountDatesAndRestartAfterADeletion)
     // A deletion in the main window: the next activation starts over.
     j.Form_Activate();
     EXPECT_EQ(j.selection().SelectedCount(), 0);
-    ++Shared().ChangeCount;
+    ++session.state().ChangeCount;
     j.Form_Activate();
     EXPECT_EQ(j.selection().SelectedLines, Range(0, 7));
 }
@@ -194,31 +195,31 @@ TEST_F(GeneralJournalTest, ClickOpensTheEntryAndHoverShowsItsNumber)
     j.Form_MouseMove(100, 30);
     EXPECT_TRUE(j.ShowTip->text().isEmpty());
     // A row whose line has gone since the page was drawn answers nothing.
-    TheBook().resizeJournal(0);
+    ArrangedBook(session).resizeJournal(0);
     j.Form_MouseDown(100, captionY);
     EXPECT_EQ(main.shown.size(), 1u);
 }
 
 TEST_F(GeneralJournalTest, FindWindowRepeatsItsOwnSearchAfterUnbalancedEntries)
 {
-    Find_Entry* find = Find_Entry::Instance();
+    Find_Entry* find = Find_Entry::Instance(session);
     EXPECT_EQ(find->windowTitle(), QStringLiteral("Find Entry..."));
     EXPECT_EQ(find->Command2->text(), QStringLiteral("&Find"));
-    Shared().SearchMode = 1;
+    session.state().SearchMode = 1;
     find->Text1->setEditText(QStringLiteral("ab"));
     std::int16_t enter = 13;
     find->Text1_KeyPress(enter);
-    GeneralJournal* journal = GeneralJournal::JournalWindow();
+    GeneralJournal* journal = GeneralJournal::JournalWindow(session);
     EXPECT_EQ(journal->windowTitle(), QStringLiteral("General Journal...    Find 'ab' in :"));
     journal->Form_Activate();
     EXPECT_EQ(journal->selection().SelectedLines, Range(4, 5));
-    EXPECT_EQ(Shared().FindPending, 0);
+    EXPECT_EQ(session.state().FindPending, 0);
     EXPECT_EQ(find->Text1->count(), 1);
 
     // Unbalanced Entries changes the program-wide search; the find window
     // still repeats its own when its account changes.
-    Shared().SearchMode = 2;
-    Shared().FindText = QString();
+    session.state().SearchMode = 2;
+    session.state().FindText = QString();
     journal->tReportAcc->setEditText(QStringLiteral("Tax"));
     journal->tReportAcc_Click();
     EXPECT_EQ(journal->selection().SelectedLines, Range(4, 5));
@@ -227,10 +228,10 @@ TEST_F(GeneralJournalTest, FindWindowRepeatsItsOwnSearchAfterUnbalancedEntries)
     EXPECT_TRUE(journal->selection().SelectedLines.empty());
 
     // A new Find loads the window afresh.
-    Shared().SearchMode = 0;
+    session.state().SearchMode = 0;
     find->Text1->setEditText(QStringLiteral("fee"));
     find->Command2_Click();
-    GeneralJournal* again = GeneralJournal::JournalWindow();
+    GeneralJournal* again = GeneralJournal::JournalWindow(session);
     again->Form_Activate();
     EXPECT_EQ(again->selection().SelectedLines, Range(6, 7));
     EXPECT_EQ(find->Text1->count(), 2);
@@ -240,8 +241,8 @@ TEST_F(GeneralJournalTest, FindWindowRepeatsItsOwnSearchAfterUnbalancedEntries)
 
 TEST_F(GeneralJournalTest, ReconciliationViewLeavesOutReconciledAccountLines)
 {
-    TheBook().Lines[0].LineReconciled = 1;
-    window = std::make_unique<GeneralJournal>();
+    ArrangedBook(session).Lines[0].LineReconciled = 1;
+    window = std::make_unique<GeneralJournal>(session);
     window->Audit = true;
     window->Form_Activate();
     choose(QStringLiteral("Cash"));
@@ -254,9 +255,9 @@ TEST_F(GeneralJournalTest, ExportWritesTheSheetUnderTheXlsName)
     ASSERT_TRUE(dir.isValid());
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    Shared().DecimalSep = QStringLiteral(",");
-    Shared().ThousandSep = QStringLiteral(".");
-    TheBook().Settings.FolioDash = -1; // the window's dashes stay out of the sheet
+    session.state().DecimalSep = QStringLiteral(",");
+    session.state().ThousandSep = QStringLiteral(".");
+    ArrangedBook(session).Settings.FolioDash = -1; // the window's dashes stay out of the sheet
     GeneralJournal& j = open();
     AnswerExportDialog(QString(), QStringLiteral("report.txt"), [](LoadSave& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save As..."));
@@ -301,12 +302,12 @@ TEST(GeneralJournalSheet, EmptySelectionAndAnUnwritableFolder)
     QTemporaryDir dir;
     const Book book = JournalBook();
     const QString file = QDir(dir.path()).absoluteFilePath(QStringLiteral("empty.xls"));
-    EXPECT_EQ(WriteGeneralJournalSheet(book, {}, file).error, 0);
+    EXPECT_EQ(WriteGeneralJournalSheet(book, {}, file, NumberChars{}).error, 0);
     const XlrdSheet read = ReadSheetWithXlrd(file);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     EXPECT_EQ(read.sheet[QStringLiteral("rows")].toInt(), 2);
     const GeneralJournalSheetResult failed =
-        WriteGeneralJournalSheet(book, Range(0, 7), QDir(dir.path()).absoluteFilePath(QStringLiteral("none/x.xls")));
+        WriteGeneralJournalSheet(book, Range(0, 7), QDir(dir.path()).absoluteFilePath(QStringLiteral("none/x.xls")), NumberChars{});
     EXPECT_NE(failed.error, 0);
 }
 

@@ -3,7 +3,7 @@
 // list builds the ledger once, for the account the box shows.
 
 #include "controls/KelVerticalScroll.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/LedgerSelectorBar.h"
@@ -50,19 +50,17 @@ class LedgerSelectorBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = TheBook();
-        TheBook() = BookBuilder()
+        session.replaceBook(BookBuilder()
                         .account(110, "Cash")
                         .account(120, "Bank")
                         .account(300, "Capital", AccountType::CapitalEquity)
                         .account(310, "Cars")
-                        .build();
+                        .build());
     }
-    void TearDown() override { TheBook() = saved; }
 
     LedgerSelectorBar& make(const LedgerSelectorPolicy& policy)
     {
-        selectors = new LedgerSelectorBar(&window, host, policy);
+        selectors = new LedgerSelectorBar(session, &window, host, policy);
         host.box = selectors->tReportAcc;
         selectors->fillAccountList();
         window.show();
@@ -74,7 +72,7 @@ protected:
         return QByteArray(name) == "journal" ? LedgerSelectorPolicy::GeneralJournal() : LedgerSelectorPolicy::TAccount();
     }
 
-    Book saved;
+    BookSession session;
     QWidget window;
     CountingHost host{&window};
     LedgerSelectorBar* selectors = nullptr;

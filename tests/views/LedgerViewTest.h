@@ -1,12 +1,13 @@
 #pragma once
-// The fixture of the ledger views' tests: the program-wide state and the
-// message and instance seams reset, a test book in place of the open book,
-// the stand-in main window registered, and the window under test made by
-// make() and destroyed after each test.
+// The fixture of the ledger views' tests: a book session of the test's own
+// on a test book, the message and instance seams reset, the stand-in main
+// window registered, and the window under test made by make() on the
+// session and destroyed after each test.
 
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "support/FakeMainWindow.h"
@@ -25,11 +26,9 @@ protected:
 
     void SetUp() override
     {
-        Shared() = SharedState();
         MessageSeam::clear();
         InstanceSeam::forceAnswer(false);
-        saved = TheBook();
-        TheBook() = testBook();
+        session.replaceBook(testBook());
         RegisterMainWindow(&main);
     }
     void TearDown() override
@@ -37,14 +36,13 @@ protected:
         window.reset();
         SingleWindows().unloadBookWindows();
         RegisterMainWindow(nullptr);
-        TheBook() = saved;
         MessageSeam::clear();
         InstanceSeam::forceAnswer(false);
     }
     // A new window, shown.
     Window& make()
     {
-        window = std::make_unique<Window>();
+        window = std::make_unique<Window>(session);
         window->show();
         return *window;
     }
@@ -56,7 +54,7 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    BookSession session;
     FakeMainWindow main;
     std::unique_ptr<Window> window;
 };

@@ -4,6 +4,7 @@
 #include "core/DateStyle.h"
 #include "shell/MainWindowLink.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/Printformer.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -162,7 +163,7 @@ TEST_F(ReportTest, ChoosingAnAccountShowsTheTWithTotalsAndBalance)
 
 TEST_F(ReportTest, TheDateColumnsHoldTheWidestDateInTheRowFont)
 {
-    TheBook().Settings.AppFontName = QStringLiteral("DejaVu Sans"); // wider than Arial
+    ArrangedBook(session).Settings.AppFontName = QStringLiteral("DejaVu Sans"); // wider than Arial
     Report& w = open();
     choose(QStringLiteral("Cash"));
     ASSERT_EQ(caption(w.DateR, 1), QStringLiteral("10/01/2024"));
@@ -192,7 +193,7 @@ TEST_F(ReportTest, FolioBoxChoosesByNumberAndFiltersKeys)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        Shared().DecimalSep = QString(c.decimal);
+        session.state().DecimalSep = QString(c.decimal);
         SystemLocale system = DayFirstLocale();
         system.decimalChar = c.decimal;
         ScopedLocale numbers(system);
@@ -244,9 +245,9 @@ TEST_F(ReportTest, DateBoxesAcceptDateKeysAndRebuildOnEnterOrACalendarPick)
     w.DateSearch[1]->setText(QStringLiteral("31/01/2024"));
     emit w.DateSearch[1]->Click();
     EXPECT_EQ(caption(w.DebitR, 1), QString());
-    Shared().CalendarPick = 1;
+    session.state().CalendarPick = 1;
     emit w.DateSearch[1]->Click();
-    EXPECT_EQ(Shared().CalendarPick, 0);
+    EXPECT_EQ(session.state().CalendarPick, 0);
     EXPECT_EQ(caption(w.DebitR, 1), QStringLiteral("Bank"));
 }
 
@@ -300,7 +301,7 @@ TEST_F(ReportTest, ANameTypedKeyByKeyThenEnterShowsThatAccountsT)
 TEST_F(ReportTest, PagingArrowsAndPageButtonsStayWithinTheRange)
 {
     for (int i = 0; i < 40; ++i)
-        AppendEntry(TheBook(), QString::number(10 + i), {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(6));
+        AppendEntry(ArrangedBook(session), QString::number(10 + i), {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(6));
     Report& w = open();
     choose(QStringLiteral("C"));
     EXPECT_EQ(w.MaxRows(), 40);
@@ -377,7 +378,7 @@ TEST_F(ReportTest, RowClicksShowTheEntryAndHoverShowsItsNoteAndNumber)
     EXPECT_TRUE(w.DetailBar->text().isEmpty());
 
     // Rows whose journal line is gone (the journal shrank) read nothing.
-    TheBook().resizeJournal(1);
+    ArrangedBook(session).resizeJournal(1);
     w.DebitR_Click(1);
     w.DebitR_MouseMove(1);
     EXPECT_EQ(main.shown.size(), 2u);
@@ -401,23 +402,23 @@ TEST_F(ReportTest, SubAccountsSortingAndTheRebuildAfterADeletion)
     EXPECT_EQ(w.Vs->Value(), 0);
 
     // An entry deleted elsewhere: the next activation rebuilds.
-    TheBook().Lines[1].LineAmount = Currency::fromInt(71);
+    ArrangedBook(session).Lines[1].LineAmount = Currency::fromInt(71);
     w.Form_Activate();
     EXPECT_EQ(caption(w.CMoneyR, 0), QStringLiteral("70.00"));
-    ++Shared().ChangeCount;
+    ++session.state().ChangeCount;
     w.Form_Activate();
     EXPECT_EQ(caption(w.CMoneyR, 0), QStringLiteral("71.00"));
-    EXPECT_EQ(w.SeenChangeCount, Shared().ChangeCount);
+    EXPECT_EQ(w.SeenChangeCount, session.state().ChangeCount);
 }
 
 TEST_F(ReportTest, AnOverflowStopsWithAMessageAndShowsWhatCameBefore)
 {
-    AppendEntry(TheBook(), "9", {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(8));
-    TheBook().Lines[8].LineAmount = Currency::fromRaw(INT64_MAX);
-    TheBook().Lines[9].LineAmount = Currency::fromRaw(INT64_MAX);
-    AppendEntry(TheBook(), "10", {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(9));
-    TheBook().Lines[10].LineAmount = Currency::fromRaw(INT64_MAX);
-    TheBook().Lines[11].LineAmount = Currency::fromRaw(INT64_MAX);
+    AppendEntry(ArrangedBook(session), "9", {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(8));
+    ArrangedBook(session).Lines[8].LineAmount = Currency::fromRaw(INT64_MAX);
+    ArrangedBook(session).Lines[9].LineAmount = Currency::fromRaw(INT64_MAX);
+    AppendEntry(ArrangedBook(session), "10", {{DebitLine, 630, 1}, {CreditLine, 620, 1}}, "_", Jan(9));
+    ArrangedBook(session).Lines[10].LineAmount = Currency::fromRaw(INT64_MAX);
+    ArrangedBook(session).Lines[11].LineAmount = Currency::fromRaw(INT64_MAX);
     Report& w = open();
     choose(QStringLiteral("C"));
     ASSERT_EQ(MessageSeam::shown().size(), 1);
@@ -437,10 +438,10 @@ TEST_F(ReportTest, PrintCancelledOrAtHalfSize)
         static_cast<Printformer*>(dialog)->Command2_Click(); // Cancel
         return 0;
     });
-    Shared().PrintTextScale = 1.0f;
+    session.state().PrintTextScale = 1.0f;
     w.Print_Account_Click();
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(session.state().PrintTextScale, 1.0f);
 
     MessageSeam::answerNextModal([](QWidget* dialog) {
         auto* d = static_cast<Printformer*>(dialog);
@@ -461,7 +462,7 @@ TEST_F(ReportTest, PrintCancelledOrAtHalfSize)
             EXPECT_DOUBLE_EQ(t.font.Size, 6);
         }
     }
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(session.state().PrintTextScale, 1.0f);
 }
 
 TEST_F(ReportTest, ThePageArrowsAreWhatShowsAndTakesTheClickAtAnyWidth)
@@ -479,4 +480,24 @@ TEST_F(ReportTest, ThePageArrowsAreWhatShowsAndTakesTheClickAtAnyWidth)
         QWidget* hit = account->parentWidget()->childAt(right);
         EXPECT_TRUE(hit == account || account->isAncestorOf(hit)) << width << " account box";
     }
+}
+
+TEST_F(ReportTest, ThePrintWritesDatesAndAmountsAsTheWindowsSessionDoes)
+{
+    ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
+    session.state().DecimalSep = QStringLiteral(",");
+    session.state().ThousandSep = QStringLiteral(".");
+    Report& w = open();
+    choose(QStringLiteral("Cash"));
+    PrinterSeam::clearJobs();
+    PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
+    MessageSeam::answerNextModal([](QWidget* dialog) {
+        static_cast<Printformer*>(dialog)->Command1_Click();
+        return 0;
+    });
+    w.Print_Account_Click();
+    ASSERT_EQ(PrinterSeam::jobs().size(), 1);
+    const QStringList texts = PrinterSeam::jobs()[0].recording.textsInOrder();
+    EXPECT_TRUE(texts.contains(QStringLiteral("03-01-2024"))) << texts.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("70,00"))) << texts.join(QStringLiteral("|")).toStdString();
 }

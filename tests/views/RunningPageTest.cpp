@@ -1,4 +1,4 @@
-#include "core/Tmain.h"
+#include "core/Book.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/RunningPage.h"
@@ -17,12 +17,10 @@ class RunningPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = TheBook();
-        TheBook() = LedgerChartBook();
-        TheBook().Settings.DateStyleIndex = 2;
-        TheBook().Settings.TAccountDecimals = 2;
+        book = LedgerChartBook();
+        book.Settings.DateStyleIndex = 2;
+        book.Settings.TAccountDecimals = 2;
     }
-    void TearDown() override { TheBook() = saved; }
 
     // Rows of the given balances, debits and credits; row r from line 10 r.
     static LedgerRows Rows(const std::vector<std::array<double, 3>>& cells)
@@ -38,7 +36,7 @@ protected:
     }
     RunningPage draw(const LedgerRows& rows, int height = 400, std::int32_t first = 0, std::int32_t clicked = -1)
     {
-        return DrawRunningPage({904, height, &rows, first, clicked, 2}, Measure);
+        return DrawRunningPage({904, height, &rows, first, clicked, 2, &book, NumberChars{}}, Measure);
     }
     static std::vector<QString> TextsAt(const RunningPage& page, double y)
     {
@@ -50,7 +48,7 @@ protected:
     }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    Book book;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "platform/Instance.h"
@@ -102,7 +103,7 @@ TEST_F(Running_BalanceTest, LoadSetsCaptionsMenuAccountListAndTheJournalsDates)
     EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("03/01/2024"));
 
     InstanceSeam::forceAnswer(true);
-    Running_Balance second;
+    Running_Balance second(session);
     EXPECT_EQ(WindowsColour(second.palette().color(QPalette::Window)), 0xC0FFFFu);
 }
 
@@ -162,15 +163,15 @@ TEST_F(Running_BalanceTest, ADeletedEntryRebuildsOnActivationAndAnErrorStopKeeps
     Running_Balance& w = open();
     choose(QStringLiteral("Cash"));
     EXPECT_EQ(w.ledger().rows.RowCount, 3);
-    AppendEntry(TheBook(), "4", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(6));
+    AppendEntry(ArrangedBook(session), "4", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(6));
     w.Form_Activate();
     EXPECT_EQ(w.ledger().rows.RowCount, 3); // nothing deleted: no rebuild
-    ++Shared().ChangeCount;
+    ++session.state().ChangeCount;
     w.Form_Activate();
     EXPECT_EQ(w.ledger().rows.RowCount, 4);
 
-    AppendEntry(TheBook(), "5", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(7));
-    AppendEntry(TheBook(), "6", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(8));
+    AppendEntry(ArrangedBook(session), "5", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(7));
+    AppendEntry(ArrangedBook(session), "6", {{DebitLine, 110, 500000000000000.0}, {CreditLine, 400, 500000000000000.0}}, "_", Jan(8));
     w.DateSearch[1]->setText(QStringLiteral("31/01/2024"));
     choose(QStringLiteral("Cash"));
     ASSERT_EQ(MessageSeam::shown().size(), 1);
@@ -182,9 +183,9 @@ TEST_F(Running_BalanceTest, ADeletedEntryRebuildsOnActivationAndAnErrorStopKeeps
 
 TEST_F(Running_BalanceTest, TheDrillDownContractOfTheStatements)
 {
-    Running_Balance* view = Running_Balance::DefaultInstance();
+    Running_Balance* view = Running_Balance::DefaultInstance(session);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Running_Balance::DefaultInstance(), view);
+    EXPECT_EQ(Running_Balance::DefaultInstance(session), view);
     view->DateSearch[1]->setText(QStringLiteral("05/01/2024"));
     view->tReportAcc->setEditText(QStringLiteral("Cash"));
     view->tReportAcc_Click();
@@ -258,7 +259,7 @@ TEST_F(Running_BalanceTest, PrintingRebuildsATypedDateAndPrintsEachCopy)
         EXPECT_EQ(texts.count(QStringLiteral("Page 1")), 1);
         EXPECT_TRUE(texts.contains(QStringLiteral("70.00 Dr"))) << "the b/f row of the rebuilt ledger";
     }
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(session.state().PrintTextScale, 1.0f);
 }
 
 TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
@@ -290,4 +291,14 @@ TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
     LoadSave::Unload();
     QDir::setCurrent(before);
+}
+
+TEST_F(Running_BalanceTest, TheStatementDocumentWritesDatesInTheStyleOfTheWindowsBook)
+{
+    ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    const QString html = w.HTMLcode();
+    EXPECT_TRUE(html.contains(QStringLiteral("03-01-2024"))) << "the row of the 3 January entry";
+    EXPECT_FALSE(html.contains(QStringLiteral("03/01/2024")));
 }
