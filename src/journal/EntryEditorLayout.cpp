@@ -7,6 +7,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "journal/HelpTopics.h"
+#include "journal/LayoutTwips.h"
 #include "journal/WindowLayout.h"
 #include "platform/Twips.h"
 
@@ -15,61 +16,37 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-int TwipsOf(int pixels)
-{
-    return PixelsToTwips(pixels);
-}
-
-int PixelsOf(int twips)
-{
-    return TwipsToPixels(twips);
-}
-
-void MoveLeft(QWidget* widget, int twips)
-{
-    widget->move(PixelsOf(twips), widget->y());
-}
-
-void SetWidthTwips(QWidget* widget, int twips)
-{
-    widget->resize(PixelsOf(twips), widget->height());
-}
-
-} // namespace
-
 void EntryEditor::describeForResize(ResizeInput& in) const
 {
-    in.debitAccNameLeft = TwipsOf(DebitAccName[0]->x());
-    in.creditAccNameLeft = TwipsOf(CreditAccName[0]->x());
-    in.debitAmountWidth = TwipsOf(DebitAmountText[0]->width());
-    in.creditAmountWidth = TwipsOf(CreditAmountText[0]->width());
-    in.debitCurrencyWidth = TwipsOf(GL[8]->width());
-    in.creditCurrencyWidth = TwipsOf(GL[9]->width());
+    in.debitAccNameLeft = PixelsToTwips(DebitAccName[0]->x());
+    in.creditAccNameLeft = PixelsToTwips(CreditAccName[0]->x());
+    in.debitAmountWidth = PixelsToTwips(DebitAmountText[0]->width());
+    in.creditAmountWidth = PixelsToTwips(CreditAmountText[0]->width());
+    in.debitCurrencyWidth = PixelsToTwips(GL[8]->width());
+    in.creditCurrencyWidth = PixelsToTwips(GL[9]->width());
 }
 
 void EntryEditor::applyResize(const ResizePositions& p, bool windowVisible)
 {
-    resize(PixelsOf(p.frameWidth), PixelsOf(p.frameHeight));
-    eBox->resize(PixelsOf(p.eBoxWidth), PixelsOf(p.eBoxHeight));
-    CELablel->setGeometry(PixelsOf(p.counterLeft), CELablel->y(), PixelsOf(EntryCounterWidthTwips), CELablel->height());
+    resize(TwipsToPixels(p.frameWidth), TwipsToPixels(p.frameHeight));
+    eBox->resize(TwipsToPixels(p.eBoxWidth), TwipsToPixels(p.eBoxHeight));
+    CELablel->setGeometry(TwipsToPixels(p.counterLeft), CELablel->y(), TwipsToPixels(EntryCounterWidthTwips), CELablel->height());
     fitEntryCounter();
     // Rows made later take their places from the first row.
     for (std::size_t k = 0; k < m_rowsMade; ++k) {
         SetWidthTwips(DebitAccName[k], p.debitAccNameWidth);
-        MoveLeft(DebitAmountText[k], p.debitAmountLeft);
+        MoveLeftTwips(DebitAmountText[k], p.debitAmountLeft);
         SetWidthTwips(CreditAccName[k], p.creditAccNameWidth);
-        MoveLeft(CreditAmountText[k], p.creditAmountLeft);
+        MoveLeftTwips(CreditAmountText[k], p.creditAmountLeft);
     }
-    MoveLeft(GL[8], p.debitCurrencyLeft);
-    MoveLeft(GL[9], p.creditCurrencyLeft);
+    MoveLeftTwips(GL[8], p.debitCurrencyLeft);
+    MoveLeftTwips(GL[9], p.creditCurrencyLeft);
     SetWidthTwips(AccNote, p.accNoteWidth);
-    EScroll->setGeometry(PixelsOf(p.eScrollLeft), EScroll->y(), EScroll->width(), PixelsOf(p.eScrollHeight));
-    MoveLeft(CompoundEntry[2], p.compoundCreditLeft);
-    MoveLeft(CompoundEntry[1], p.compoundDebitLeft);
+    EScroll->setGeometry(TwipsToPixels(p.eScrollLeft), EScroll->y(), EScroll->width(), TwipsToPixels(p.eScrollHeight));
+    MoveLeftTwips(CompoundEntry[2], p.compoundCreditLeft);
+    MoveLeftTwips(CompoundEntry[1], p.compoundDebitLeft);
 
-    const int boxHeight = TwipsOf(eBox->height());
+    const int boxHeight = PixelsToTwips(eBox->height());
     const CompoundScrollerPlan plan = CompoundScrollerOnResize(boxHeight, NextRowTop, EntryBoxOffset);
     if (plan.rowsFit) {
         if (windowVisible) {

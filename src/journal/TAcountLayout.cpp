@@ -10,64 +10,41 @@
 #include "controls/ImageControl.h"
 #include "controls/ToolbarBand.h"
 #include "platform/Twips.h"
+#include "journal/LayoutTwips.h"
 #include "journal/WindowLayout.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-int Twips(int pixels)
-{
-    return PixelsToTwips(pixels);
-}
-
-int Pixels(int twips)
-{
-    return TwipsToPixels(twips);
-}
-
-void MoveX(QWidget* widget, int twips)
-{
-    widget->move(Pixels(twips), widget->y());
-}
-
-void SetWidth(QWidget* widget, int twips)
-{
-    widget->resize(Pixels(twips), widget->height());
-}
-
-} // namespace
-
 void TAcount::Form_Resize()
 {
     if (isMinimized())
         return;
-    const QSize least(Pixels(MinimumWindowWidthTwips), Pixels(MinimumWindowHeightTwips));
+    const QSize least(TwipsToPixels(MinimumWindowWidthTwips), TwipsToPixels(MinimumWindowHeightTwips));
     if (width() < least.width() || height() < least.height()) {
         resize(std::max(width(), least.width()), std::max(height(), least.height()));
         return; // the resize comes back here
     }
 
     ResizeInput in;
-    in.innerWidth = Twips(Form->width());
-    in.innerHeight = Twips(Form->height());
-    in.outerWidth = Twips(width());
-    in.scrollAccWidth = Twips(ScrollAcc->width());
-    in.statusWidth = Twips(StatusLabel->width());
-    in.groupBuWidth = Twips(GroupBu->width());
+    in.innerWidth = PixelsToTwips(Form->width());
+    in.innerHeight = PixelsToTwips(Form->height());
+    in.outerWidth = PixelsToTwips(width());
+    in.scrollAccWidth = PixelsToTwips(ScrollAcc->width());
+    in.statusWidth = PixelsToTwips(StatusLabel->width());
+    in.groupBuWidth = PixelsToTwips(GroupBu->width());
     Editor->describeForResize(in);
-    in.helpButtonWidth = Twips(Help_Button[0]->width());
+    in.helpButtonWidth = PixelsToTwips(Help_Button[0]->width());
     const ResizePositions p = ComputeResizePositions(in);
 
-    ScrollAcc->setGeometry(Pixels(p.scrollAccLeft), ScrollAcc->y(), ScrollAcc->width(), Pixels(p.scrollAccHeight));
-    SetWidth(ButtonBar, p.bandWidth);
-    Command1->move(Pixels(p.command1Left), Pixels(p.command1Top));
-    GroupBu->move(Pixels(p.groupBuLeft), Pixels(p.groupBuTop));
-    StatusLabel->move(Pixels(p.statusLeft), Pixels(p.statusTop));
+    ScrollAcc->setGeometry(TwipsToPixels(p.scrollAccLeft), ScrollAcc->y(), ScrollAcc->width(), TwipsToPixels(p.scrollAccHeight));
+    SetWidthTwips(ButtonBar, p.bandWidth);
+    Command1->move(TwipsToPixels(p.command1Left), TwipsToPixels(p.command1Top));
+    GroupBu->move(TwipsToPixels(p.groupBuLeft), TwipsToPixels(p.groupBuTop));
+    StatusLabel->move(TwipsToPixels(p.statusLeft), TwipsToPixels(p.statusTop));
     for (ImageControl* help : Help_Button)
-        MoveX(help, p.helpButtonLeft);
+        MoveLeftTwips(help, p.helpButtonLeft);
 
     Editor->applyResize(p, isVisible());
 }
