@@ -2,6 +2,8 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "core/Tmain.h"
+#include "shell/OpenWindows.h"
+#include "support/TestSession.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
@@ -14,8 +16,6 @@
 
 void MainWindowTest::SetUp()
 {
-    // Each test starts as the program does: no file chosen, none open.
-    Shared() = SharedState();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
     SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());
@@ -25,13 +25,22 @@ void MainWindowTest::SetUp()
 void MainWindowTest::TearDown()
 {
     window.reset();
+    // The windows the test opened go before the session they were given.
+    DestroyAllWindows();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
 }
 
+void MainWindowTest::useProgramSession()
+{
+    // The test starts as the program does: no file chosen, none open.
+    m_session = &ProgramSession();
+    m_session->state() = SharedState();
+}
+
 TAcount& MainWindowTest::open(const QString& commandLine)
 {
-    window = std::make_unique<TAcount>(ProgramSession(), commandLine);
+    window = std::make_unique<TAcount>(session(), commandLine);
     window->setProgramEnd([this] { ++programEnds; });
     return *window;
 }
@@ -47,7 +56,7 @@ TAcount& MainWindowTest::openActive()
 
 void MainWindowTest::showBook(const Book& book, std::int32_t line)
 {
-    TheBook() = book;
+    ArrangedBook(session()) = book;
     window->refillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);

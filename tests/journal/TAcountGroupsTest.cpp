@@ -32,10 +32,10 @@ protected:
     }
     // Opens group `k` in the editor, as its title in the chooser does, and
     // types `folio` into the first row's folio box.
-    static RecurringEntries& EditGroup(int k, const QString& folio)
+    RecurringEntries& EditGroup(int k, const QString& folio)
     {
-        TheBook().GroupLines = TheBook().GroupNLines[std::size_t(k)];
-        RecurringEntries& editor = *RecurringEntries::OpenGroup(ProgramSession(), k, nullptr);
+        ArrangedBook(session()).GroupLines = session().book().GroupNLines[std::size_t(k)];
+        RecurringEntries& editor = *RecurringEntries::OpenGroup(session(), k, nullptr);
         editor.Folio[0]->setFocus(Qt::MouseFocusReason);
         editor.Folio[0]->selectAll();
         QTest::keyClicks(editor.Folio[0], folio);
@@ -99,5 +99,5 @@ TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
     AnswerFileDialog(QString()); // cancelled after the windows closed
     w.LoadFile_Click();
     EXPECT_EQ(RecurringEntries::Find(), nullptr);
-    EXPECT_EQ(TheBook().GroupNLines[2][0].LineFolio, Currency::fromInt(130));
+    EXPECT_EQ(session().book().GroupNLines[2][0].LineFolio, Currency::fromInt(130));
 }
