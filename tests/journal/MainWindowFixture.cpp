@@ -14,8 +14,21 @@
 #include <QMouseEvent>
 #include <QTest>
 
+namespace {
+
+// Code not yet handed a session still reads the program's (number and date
+// characters, the wait window): every test starts, and leaves it, fresh.
+void FreshProgramSession()
+{
+    ProgramSession().replaceBook(Book());
+    ProgramSession().state() = SharedState();
+}
+
+} // namespace
+
 void MainWindowTest::SetUp()
 {
+    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
     SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());
@@ -27,15 +40,14 @@ void MainWindowTest::TearDown()
     window.reset();
     // The windows the test opened go before the session they were given.
     DestroyAllWindows();
+    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
 }
 
 void MainWindowTest::useProgramSession()
 {
-    // The test starts as the program does: no file chosen, none open.
     m_session = &ProgramSession();
-    m_session->state() = SharedState();
 }
 
 TAcount& MainWindowTest::open(const QString& commandLine)

@@ -32,8 +32,8 @@ protected:
     // The session the window is given: the test's own, unless the test
     // called useProgramSession() before opening the window.
     BookSession& session() { return *m_session; }
-    // Gives the window the program's session instead, with its shared state
-    // cleared, for a test that goes through the program-wide dialogs (the
+    // Gives the window the program's session instead (fresh, as every test
+    // finds it), for a test that goes through the program-wide dialogs (the
     // password prompt, the file dialog), which answer through that session.
     void useProgramSession();
 
