@@ -1,6 +1,6 @@
 #include "WindowBench.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -43,13 +43,13 @@ int RunWindowBenchmarks(int argc, char** argv)
     return RunBenchmarks(argc, argv, [](auto run) { run(); });
 }
 
-int RunMainWindowBenchmarks(int argc, char** argv, bool shown)
+int RunMainWindowBenchmarks(int argc, char** argv, BookSession& session, bool shown)
 {
-    return RunBenchmarks(argc, argv, [shown](auto run) {
+    return RunBenchmarks(argc, argv, [&session, shown](auto run) {
         // The user's own settings stay untouched.
         QTemporaryDir folder;
         SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
-        MainWindowSlot() = std::make_unique<TAcount>(ProgramSession());
+        MainWindowSlot() = std::make_unique<TAcount>(session);
         if (shown)
             MainWindowSlot()->show();
         run();
@@ -60,4 +60,11 @@ int RunMainWindowBenchmarks(int argc, char** argv, bool shown)
 TAcount& BenchMainWindow()
 {
     return *MainWindowSlot();
+}
+
+Book& BenchBook(BookSession& session)
+{
+    auto change = session.changeEntries();
+    change.keepUnmarked();
+    return change.book();
 }

@@ -6,16 +6,23 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+class Book;
+class BookSession;
 class TAcount;
 
 // Runs the benchmarks of the program under a QApplication; the main's result.
 int RunWindowBenchmarks(int argc, char** argv);
 
 // The same for benchmarks that need the main window: the user's settings
-// kept in a folder of their own, and a main window (shown when asked) made
-// before the benchmarks run and destroyed after; BenchMainWindow() is it.
-int RunMainWindowBenchmarks(int argc, char** argv, bool shown = false);
+// kept in a folder of their own, and a main window on `session` (shown when
+// asked) made before the benchmarks run and destroyed after;
+// BenchMainWindow() is it.
+int RunMainWindowBenchmarks(int argc, char** argv, BookSession& session, bool shown = false);
 TAcount& BenchMainWindow();
+
+// The session's book, for a benchmark to put its book in place: writing it
+// this way is no change of a window's (no changed mark, no signal).
+Book& BenchBook(BookSession& session);
 
 // Times open(), which returns the window opened (an owning pointer); the
 // window's destruction and the events it leaves are not timed.

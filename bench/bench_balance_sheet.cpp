@@ -25,6 +25,7 @@ constexpr std::int32_t Lines = 1'000'000;
 
 std::unique_ptr<Balance_Sheet> OpenSheet()
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Balance_Sheet>(ProgramSession());
     window->resize(800, 400);
     window->show();
@@ -35,7 +36,7 @@ std::unique_ptr<Balance_Sheet> OpenSheet()
 
 void BM_BalanceSheetOpen(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     TimeWindowOpenings(state, OpenSheet);
 }
 BENCHMARK(BM_BalanceSheetOpen)->Unit(benchmark::kMillisecond);
@@ -43,7 +44,7 @@ BENCHMARK(BM_BalanceSheetOpen)->Unit(benchmark::kMillisecond);
 // A recompute of an open sheet (the date field's Enter).
 void BM_BalanceSheetRecompute(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Balance_Sheet> window = OpenSheet();
     for (auto _ : state) {
         window->BalanceMainLOAD();
@@ -55,7 +56,7 @@ BENCHMARK(BM_BalanceSheetRecompute)->Unit(benchmark::kMillisecond);
 // 0: a scroll step; 1: a layout switch.
 void BM_BalanceSheetRedraw(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Balance_Sheet> window = OpenSheet();
     std::int32_t value = 0;
     for (auto _ : state) {
@@ -72,7 +73,7 @@ BENCHMARK(BM_BalanceSheetRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // 0 the copy, 1 the page, 2 ".rtf", 3 ".htm", 4 ".xls", 5 printed to the PDF printer.
 void BM_BalanceSheetDocuments(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Balance_Sheet> window = OpenSheet();
     QTemporaryDir dir;
     const char* types[] = {"rtf", "htm", "xls"};

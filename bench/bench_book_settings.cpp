@@ -11,7 +11,7 @@
 
 #include "chart/BookScripts.h"
 #include "chart/NVMainsettings.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/TAcount.h"
 
 #include <QComboBox>
@@ -26,16 +26,17 @@ namespace {
 // The main window showing the last entry of a generated book.
 void OpenBook(std::int32_t lines)
 {
-    TheBook() = CachedBook(lines);
-    TheBook().Settings.AppFontName = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    BenchMainWindow().showJournalLine(TheBook().LastLine);
+    Book& book = BenchBook(BenchMainWindow().session());
+    book = CachedBook(lines);
+    book.Settings.AppFontName = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    BenchMainWindow().showJournalLine(book.LastLine);
 }
 
 struct OpenSettings {
     explicit OpenSettings(std::int32_t lines)
     {
         OpenBook(lines);
-        window = std::make_unique<NVMainsettings>(ProgramSession());
+        window = std::make_unique<NVMainsettings>(BenchMainWindow().session());
         window->show();
         window->grab();
     }
@@ -48,7 +49,7 @@ void BM_OpenSettingsWindow(benchmark::State& state)
     const double before = ResidentBytes();
     double grown = 0;
     for (auto _ : state) {
-        NVMainsettings window(ProgramSession());
+        NVMainsettings window(BenchMainWindow().session());
         window.show();
         benchmark::DoNotOptimize(window.grab()); // the first paint
         state.PauseTiming();
@@ -144,5 +145,6 @@ BENCHMARK(BM_TypeBusinessName)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return RunMainWindowBenchmarks(argc, argv, true);
+    BookSession session;
+    return RunMainWindowBenchmarks(argc, argv, session, true);
 }

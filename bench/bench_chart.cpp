@@ -6,11 +6,12 @@
 // run offscreen; message boxes are answered by the test seam.
 
 #include "BookGenerator.h"
+#include "WindowBench.h"
 
 #include "chart/ChartPrint.h"
 #include "chart/ConfigAccounts.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/ChartEditing.h"
 #include "ledger/DefaultChart.h"
 #include "ledger/MoveAccount.h"
@@ -52,13 +53,20 @@ const Book& ChartBenchBook(int slotCount)
     return books.emplace(slotCount, std::move(book)).first->second;
 }
 
+// The session the editors are given: the benchmark's own.
+BookSession& ChartSession()
+{
+    static BookSession session;
+    return session;
+}
+
 // The main window as the editor reaches it: one shared list model.
 class ListOnlyMainWindow : public MainWindowLink {
 public:
     QWidget* mainWidget() override { return &widget; }
     void showJournalLine(std::int32_t) override {}
     std::int32_t shownJournalLine() const override { return 0; }
-    void refillAccountLists() override { model.setStringList(TheBook().AccountList); }
+    void refillAccountLists() override { model.setStringList(ChartSession().book().AccountList); }
     void markBookChanged() override {}
     void showJournalBalance() override {}
     QImage toolbarPicture() const override { return {}; }
@@ -71,8 +79,8 @@ public:
 struct OpenEditor {
     explicit OpenEditor(int slotCount)
     {
-        TheBook() = ChartBenchBook(slotCount);
-        editor = std::make_unique<ConfigAccounts>(ProgramSession());
+        BenchBook(ChartSession()) = ChartBenchBook(slotCount);
+        editor = std::make_unique<ConfigAccounts>(ChartSession());
         editor->show();
         editor->grab();
     }
@@ -81,9 +89,9 @@ struct OpenEditor {
 
 void BM_OpenEditor(benchmark::State& state)
 {
-    TheBook() = ChartBenchBook(int(state.range(0)));
+    BenchBook(ChartSession()) = ChartBenchBook(int(state.range(0)));
     for (auto _ : state) {
-        ConfigAccounts editor(ProgramSession());
+        ConfigAccounts editor(ChartSession());
         editor.show();
         benchmark::DoNotOptimize(editor.grab()); // the first paint
     }
@@ -115,7 +123,7 @@ void BM_InsertAtSlot0(benchmark::State& state)
         editor.RenameAccount_GotFocus(0);
         editor.Insert_Account_Click();
         state.PauseTiming();
-        if (TheBook().AccName[1] != QString())
+        if (ChartSession().book().AccName[1] != QString())
             state.SkipWithError("nothing was inserted");
         editor.Delete_Account_Click();
         state.ResumeTiming();
@@ -134,10 +142,10 @@ void BM_DeleteAtSlot0WithInUseCheck(benchmark::State& state)
         editor.Insert_Account_Click();
         editor.ScrollAcc->setValue(0);
         editor.RenameAccount_GotFocus(1);
-        const int top = TheBook().AccountTop;
+        const int top = ChartSession().book().AccountTop;
         state.ResumeTiming();
         editor.Delete_Account_Click();
-        if (TheBook().AccountTop != top - 1)
+        if (ChartSession().book().AccountTop != top - 1)
             state.SkipWithError("nothing was deleted");
     }
 }
@@ -145,7 +153,7 @@ BENCHMARK(BM_DeleteAtSlot0WithInUseCheck)->Arg(0)->Arg(RoomForOneSlot)->Unit(ben
 
 void BM_DeleteInUseCheck(benchmark::State& state)
 {
-    Book& book = TheBook() = ChartBenchBook(int(state.range(0)));
+    Book book = ChartBenchBook(int(state.range(0)));
     book.AccFolio[0] = Currency::fromInt(77); // a folio no line uses: the check walks every line
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckChartDelete(book, 0, QLatin1Char('.')));
@@ -183,20 +191,21 @@ void BM_Generate(benchmark::State& state)
             line.LineFolio = Currency::fromInt(accounts[i++ % accounts.size()].folio);
         return book;
     }();
-    TheBook() = onDefaultFolios;
-    ConfigAccounts editor(ProgramSession());
+    BenchBook(ChartSession()) = onDefaultFolios;
+    ConfigAccounts editor(ChartSession());
     editor.show();
     for (auto _ : state) {
         MessageSeam::answerNext(vbYes);
         editor.GChatA_Click();
         state.PauseTiming();
-        TheBook().AccFolio = onDefaultFolios.AccFolio;
-        TheBook().AccName = onDefaultFolios.AccName;
-        TheBook().AccType = onDefaultFolios.AccType;
-        TheBook().AccDetails = onDefaultFolios.AccDetails;
-        TheBook().AccAddress = onDefaultFolios.AccAddress;
-        TheBook().AccReserved = onDefaultFolios.AccReserved;
-        TheBook().AccountTop = onDefaultFolios.AccountTop;
+        Book& book = BenchBook(ChartSession());
+        book.AccFolio = onDefaultFolios.AccFolio;
+        book.AccName = onDefaultFolios.AccName;
+        book.AccType = onDefaultFolios.AccType;
+        book.AccDetails = onDefaultFolios.AccDetails;
+        book.AccAddress = onDefaultFolios.AccAddress;
+        book.AccReserved = onDefaultFolios.AccReserved;
+        book.AccountTop = onDefaultFolios.AccountTop;
         state.ResumeTiming();
     }
 }
@@ -205,7 +214,7 @@ BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond);
 // One account's lines moved to a new folio and back: each run walks every line.
 void BM_MoveAccount(benchmark::State& state)
 {
-    Book& book = TheBook() = ChartBenchBook(0);
+    Book book = ChartBenchBook(0);
     const Currency from = book.AccFolio[1];
     const Currency to = Currency::fromInt(99999);
     bool forth = true;

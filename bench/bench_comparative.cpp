@@ -9,7 +9,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/RealhScroll.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "ledger/ComparativeStatement.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
@@ -58,9 +58,10 @@ BENCHMARK(BM_ComparativeComputeOneAccount)->Unit(benchmark::kMillisecond);
 // its first picture.
 void BM_ComparativeOpenAndFirstPaint(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BookSession session;
+    BenchBook(session) = CachedBook(Lines);
     for (auto _ : state) {
-        auto window = std::make_unique<CashFlow>(ProgramSession());
+        auto window = std::make_unique<CashFlow>(session);
         window->show();
         window->repaint();
         benchmark::DoNotOptimize(window.get());
@@ -76,10 +77,11 @@ BENCHMARK(BM_ComparativeOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_ComparativeOneAccount(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
-    auto window = std::make_unique<CashFlow>(ProgramSession());
+    BookSession session;
+    BenchBook(session) = CachedBook(Lines);
+    auto window = std::make_unique<CashFlow>(session);
     window->show();
-    const QString busiest = BusiestMainAccount(TheBook());
+    const QString busiest = BusiestMainAccount(session.book());
     for (auto _ : state) {
         window->tReportAcc->setEditText(busiest);
         window->tReportAcc_Click();
@@ -92,8 +94,9 @@ BENCHMARK(BM_ComparativeOneAccount)->Unit(benchmark::kMillisecond);
 // 0: a horizontal step, 1: a vertical step, each with its redraw and paint.
 void BM_ComparativeScrollStep(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
-    auto window = std::make_unique<CashFlow>(ProgramSession());
+    BookSession session;
+    BenchBook(session) = CachedBook(Lines);
+    auto window = std::make_unique<CashFlow>(session);
     window->show();
     std::int32_t value = 0;
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 
 #include "calculators/Depreciation.h"
 #include "calculators/PayRoll.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -19,7 +19,8 @@ namespace {
 
 void BM_Calculate99Years(benchmark::State& state)
 {
-    Depreciation window(ProgramSession());
+    BookSession session;
+    Depreciation window(session);
     window.show();
     window.Cost->setText(QStringLiteral("100000"));
     window.TheYears->setText(QStringLiteral("99"));
@@ -32,7 +33,8 @@ BENCHMARK(BM_Calculate99Years)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state)
 {
-    Depreciation window(ProgramSession());
+    BookSession session;
+    Depreciation window(session);
     window.show();
     window.Cost->setText(QStringLiteral("100000"));
     window.TheYears->setText(QStringLiteral("99"));
@@ -47,8 +49,9 @@ BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPayrollWindow(benchmark::State& state)
 {
+    BookSession session;
     for (auto _ : state) {
-        PayRoll window(ProgramSession());
+        PayRoll window(session);
         window.Form_Load(QStringLiteral("$ :"));
         window.show();
         benchmark::DoNotOptimize(window.grab());
@@ -58,7 +61,8 @@ BENCHMARK(BM_OpenPayrollWindow)->Unit(benchmark::kMillisecond);
 
 void BM_PercentageChange(benchmark::State& state)
 {
-    PayRoll window(ProgramSession());
+    BookSession session;
+    PayRoll window(session);
     window.Form_Load(QStringLiteral("$ :"));
     window.show();
     for (QLineEdit* rate : window.PayRate)

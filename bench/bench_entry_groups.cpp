@@ -10,7 +10,7 @@
 #include "chart/RecurringEntries.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/EntryFieldNumbers.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/TAcount.h"
 #include "ledger/GroupInclude.h"
 
@@ -41,9 +41,10 @@ void UseMillionLineBook()
 {
     static bool placed = false;
     if (!placed) {
-        TheBook() = CachedBook(MillionLines);
+        Book& book = BenchBook(BenchMainWindow().session());
+        book = CachedBook(MillionLines);
         // Room as a loaded book has it.
-        TheBook().reserveJournal(JournalCapacityAfterLoad(std::size_t(MillionLines)));
+        book.reserveJournal(JournalCapacityAfterLoad(std::size_t(MillionLines)));
         placed = true;
     }
 }
@@ -51,13 +52,13 @@ void UseMillionLineBook()
 void BM_Include60Lines(benchmark::State& state)
 {
     UseMillionLineBook();
-    Book& book = TheBook();
+    Book& book = BenchBook(BenchMainWindow().session());
     const std::int32_t lastBefore = book.LastLine;
     const std::vector<EntryLine> group = GroupOf(60, book);
     TAcount& main = BenchMainWindow();
     for (auto _ : state) {
         const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars().decimal);
-        Shared().EntryFirst = last;
+        main.session().state().EntryFirst = last;
         main.markBookChanged();
         main.showJournalLine(last);
         main.showJournalBalance();
@@ -70,10 +71,10 @@ BENCHMARK(BM_Include60Lines)->Unit(benchmark::kMillisecond);
 
 RecurringEntries* OpenOn(std::int32_t lines)
 {
-    Book& book = TheBook();
+    Book& book = BenchBook(BenchMainWindow().session());
     book.GroupNLines[0] = GroupOf(lines, book);
     book.GroupLines = book.GroupNLines[0];
-    return RecurringEntries::OpenGroup(ProgramSession(), 0, nullptr);
+    return RecurringEntries::OpenGroup(BenchMainWindow().session(), 0, nullptr);
 }
 
 void BM_OpenEditorAndFirstPaint(benchmark::State& state)
@@ -125,5 +126,6 @@ BENCHMARK(BM_CloseEditor)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunMainWindowBenchmarks(argc, argv);
+    BookSession session;
+    return RunMainWindowBenchmarks(argc, argv, session);
 }

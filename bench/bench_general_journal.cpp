@@ -78,6 +78,7 @@ BENCHMARK(BM_JournalSearchNumbers)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<GeneralJournal> OpenAll()
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<GeneralJournal>(ProgramSession());
     window->show();
     window->Form_Activate();
@@ -87,7 +88,7 @@ std::unique_ptr<GeneralJournal> OpenAll()
 
 void BM_JournalOpenAllFirstPage(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     TimeWindowOpenings(state, OpenAll);
 }
 BENCHMARK(BM_JournalOpenAllFirstPage)->Unit(benchmark::kMillisecond);
@@ -95,7 +96,7 @@ BENCHMARK(BM_JournalOpenAllFirstPage)->Unit(benchmark::kMillisecond);
 // One page step: the scroll bar's value written, its Change drawing the page.
 void BM_JournalPageStep(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<GeneralJournal> window = OpenAll();
     std::int32_t value = 0;
     for (auto _ : state) {

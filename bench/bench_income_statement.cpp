@@ -29,6 +29,7 @@ constexpr std::int32_t Lines = 1'000'000;
 
 std::unique_ptr<Income_Statement> OpenStatement()
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Income_Statement>(ProgramSession());
     window->resize(900, 500);
     window->Form_Activate2();
@@ -39,7 +40,7 @@ std::unique_ptr<Income_Statement> OpenStatement()
 
 void BM_IncomeStatementOpen(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     for (auto _ : state) {
         std::unique_ptr<Income_Statement> window = OpenStatement();
         benchmark::DoNotOptimize(window.get());
@@ -53,7 +54,7 @@ BENCHMARK(BM_IncomeStatementOpen)->Unit(benchmark::kMillisecond);
 
 void BM_IncomeStatementScroll(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Income_Statement> window = OpenStatement();
     const std::int32_t range = std::max(window->TScroll->ValueMax(), 1);
     std::int32_t value = 0;
@@ -70,9 +71,9 @@ BENCHMARK(BM_IncomeStatementScroll)->Unit(benchmark::kMillisecond);
 // 0 the copy, 1 the page, 2 ".htm", 3 ".rtf", 4 ".xls", 5 the print to PDF.
 void BM_IncomeStatementDocuments(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Income_Statement> window = OpenStatement();
-    const Book& book = TheBook();
+    const Book& book = ProgramSession().book();
     QTemporaryDir dir;
     const IncomeExportDocument document{book, window->lines, window->PeriodStartDate, window->PeriodEndDate};
     QString rtf;

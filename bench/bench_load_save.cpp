@@ -79,7 +79,7 @@ bool LoadIntoWindow(const QString& file, benchmark::State& state)
         state.SkipWithError("the file did not load");
         return false;
     }
-    TheBook() = std::move(*loaded.book);
+    BenchBook(Window().session()) = std::move(*loaded.book);
     Window().refillAccountLists();
     return true;
 }
@@ -126,7 +126,7 @@ void BM_LoadAccountFile(benchmark::State& state)
             break;
     }
     state.SetItemsProcessed(state.iterations() * lines);
-    state.counters["list_items"] = double(TheBook().AccountList.size());
+    state.counters["list_items"] = double(Window().session().book().AccountList.size());
     state.counters["page_faults"] = (MinorFaults() - faults) / double(state.iterations());
 }
 BENCHMARK(BM_LoadAccountFile)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -138,10 +138,10 @@ void BM_OpenInWindow(benchmark::State& state)
     const auto lines = std::int32_t(state.range(0));
     const QString file = FileOf(lines);
     for (auto _ : state) {
-        Shared().TargetFileName = file;
+        Window().session().state().TargetFileName = file;
         Window().LoadAccFile(2);
     }
-    if (TheBook().LastLine != lines - 1)
+    if (Window().session().book().LastLine != lines - 1)
         state.SkipWithError("the file did not open");
     state.SetItemsProcessed(state.iterations() * lines);
 }
@@ -154,7 +154,7 @@ void BM_LoadedBookMemory(benchmark::State& state)
     const QString file = FileOf(lines);
     double perLine = 0;
     for (auto _ : state) {
-        TheBook() = Book();
+        BenchBook(Window().session()) = Book();
         const double before = ResidentBytes();
         if (!LoadIntoWindow(file, state))
             break;
@@ -168,5 +168,6 @@ BENCHMARK(BM_LoadedBookMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv)
 {
-    return RunMainWindowBenchmarks(argc, argv);
+    // The open shows the wait window, which still follows the program's session.
+    return RunMainWindowBenchmarks(argc, argv, ProgramSession());
 }

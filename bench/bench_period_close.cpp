@@ -5,7 +5,7 @@
 #include "WindowBench.h"
 #include "BookGenerator.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/TAcount.h"
 #include "ledger/PeriodClose.h"
 
@@ -48,14 +48,14 @@ void BM_Command(benchmark::State& state)
     TAcount& main = BenchMainWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        TheBook() = CachedBook(MillionLines);
+        BenchBook(main.session()) = CachedBook(MillionLines);
         main.session().markSaved();
         state.ResumeTiming();
         if (state.range(0) == 0)
             main.runWindowCommand(MainAction::BroughtForward);
         else
             main.runWindowCommand(MainAction::CarriedOver);
-        if (!main.session().isChanged() || TheBook().LastLine >= MillionLines - 1)
+        if (!main.session().isChanged() || main.session().book().LastLine >= MillionLines - 1)
             state.SkipWithError("the journal was not rebuilt");
     }
 }
@@ -65,5 +65,6 @@ BENCHMARK(BM_Command)->ArgName("carriedOver")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    return RunMainWindowBenchmarks(argc, argv);
+    BookSession session;
+    return RunMainWindowBenchmarks(argc, argv, session);
 }

@@ -137,6 +137,7 @@ BENCHMARK(BM_RunningRebuildEveryEntry)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Running_Balance> OpenAndChoose(const QString& name)
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Running_Balance>(ProgramSession());
     window->show();
     window->DateSearch[0]->setText(QStringLiteral("01/01/1900"));
@@ -148,7 +149,7 @@ std::unique_ptr<Running_Balance> OpenAndChoose(const QString& name)
 
 void BM_RunningOpenChooseBuildDraw(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     TimeWindowOpenings(state, [] { return OpenAndChoose(BusiestAccount()); });
 }
 BENCHMARK(BM_RunningOpenChooseBuildDraw)->Unit(benchmark::kMillisecond);
@@ -156,7 +157,7 @@ BENCHMARK(BM_RunningOpenChooseBuildDraw)->Unit(benchmark::kMillisecond);
 // 0: one page drawn and painted; 1: a scroll step; 2: a reversal with its redraw.
 void BM_RunningPageStep(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Running_Balance> window = OpenAndChoose(BusiestAccount());
     std::int32_t value = 0;
     for (auto _ : state) {
@@ -186,18 +187,18 @@ public:
 // 0 the HTML page, 1 CSV, 2 ".htm", 3 ".xls".
 void BM_RunningOutputs(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
-    Outputs out(TheBook(), BusiestAccount());
+    const Book& book = CachedBook(Lines);
+    Outputs out(book, BusiestAccount());
     const SystemLocale& locale = SystemLocale::current();
     for (auto _ : state) {
         int error = 0;
         switch (state.range(0)) {
-        case 0: benchmark::DoNotOptimize(StatementHtml(TheBook(), out.statement, locale, 45000)); break;
-        case 1: error = WriteRunningBalanceCsv(out.dir.filePath("r.csv"), TheBook(), out.statement, locale); break;
+        case 0: benchmark::DoNotOptimize(StatementHtml(book, out.statement, locale, 45000)); break;
+        case 1: error = WriteRunningBalanceCsv(out.dir.filePath("r.csv"), book, out.statement, locale); break;
         case 2:
-            error = WriteStatementHtmlFile(out.dir.filePath("r.htm"), StatementHtml(TheBook(), out.statement, locale, 45000));
+            error = WriteStatementHtmlFile(out.dir.filePath("r.htm"), StatementHtml(book, out.statement, locale, 45000));
             break;
-        default: error = WriteRunningBalanceSheet(out.dir.filePath("r.xls"), TheBook(), out.statement, locale).error; break;
+        default: error = WriteRunningBalanceSheet(out.dir.filePath("r.xls"), book, out.statement, locale).error; break;
         }
         if (error)
             state.SkipWithError("the file was not written");
@@ -220,12 +221,12 @@ BENCHMARK(BM_RunningCsvEveryEntry)->Unit(benchmark::kMillisecond);
 
 void BM_RunningPrintToPdf(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
-    Outputs out(TheBook(), BusiestAccount());
+    const Book& book = CachedBook(Lines);
+    Outputs out(book, BusiestAccount());
     int pages = 0;
     for (auto _ : state) {
         std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Statement"));
-        DrawStatementDocument(*job, TheBook(), out.statement, 1.0);
+        DrawStatementDocument(*job, book, out.statement, 1.0);
         pages = job->Page();
         if (!job->EndDoc())
             state.SkipWithError("the PDF printer refused the document");

@@ -51,8 +51,9 @@ BENCHMARK(BM_TrialBalanceCompute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 std::unique_ptr<Trial_Balance> OpenTrialBalance()
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Trial_Balance>(ProgramSession());
-    window->ISCalander->setText(FormatEntryDate(LatestDate(TheBook())));
+    window->ISCalander->setText(FormatEntryDate(LatestDate(ProgramSession().book())));
     window->ShowSubAccounts = true;
     window->mainLOAD();
     window->show();
@@ -62,7 +63,7 @@ std::unique_ptr<Trial_Balance> OpenTrialBalance()
 
 void BM_TrialBalanceOpenAndPaint(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     for (auto _ : state) {
         std::unique_ptr<Trial_Balance> window = OpenTrialBalance();
         benchmark::DoNotOptimize(window.get());
@@ -76,7 +77,7 @@ BENCHMARK(BM_TrialBalanceOpenAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_TrialBalanceScrollStep(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Trial_Balance> window = OpenTrialBalance();
     std::int32_t value = 0;
     for (auto _ : state) {

@@ -68,6 +68,7 @@ BENCHMARK(BM_TAccountSort)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Report> OpenAndChoose()
 {
+    // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Report>(ProgramSession());
     window->show();
     window->tReportAcc->setCurrentIndex(window->tReportAcc->findText(BusiestAccount()));
@@ -78,7 +79,7 @@ std::unique_ptr<Report> OpenAndChoose()
 
 void BM_TAccountOpenChooseBuildPaint(benchmark::State& state)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     TimeWindowOpenings(state, OpenAndChoose);
 }
 BENCHMARK(BM_TAccountOpenChooseBuildPaint)->Unit(benchmark::kMillisecond);
@@ -87,7 +88,7 @@ BENCHMARK(BM_TAccountOpenChooseBuildPaint)->Unit(benchmark::kMillisecond);
 // Change painting the visible rows.
 void PaintAt(benchmark::State& state, bool atEnd)
 {
-    TheBook() = CachedBook(Lines);
+    BenchBook(ProgramSession()) = CachedBook(Lines);
     std::unique_ptr<Report> window = OpenAndChoose();
     if (state.range(0) == 1) { // as tall as the screen: every row label in use
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -84,7 +84,6 @@ signals:
     void changedMarkChanged(bool changed);
 
 private:
-    friend Book& TheBook();
     void setChanged(bool changed);
 
     Book m_book;

@@ -5,13 +5,3 @@ BookSession& ProgramSession()
     static BookSession session;
     return session;
 }
-
-Book& TheBook()
-{
-    return ProgramSession().m_book;
-}
-
-SharedState& Shared()
-{
-    return ProgramSession().state();
-}

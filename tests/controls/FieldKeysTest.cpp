@@ -1,6 +1,7 @@
 #include "controls/FieldKeys.h"
 #include "core/Tmain.h"
 #include "platform/KeyCodes.h"
+#include "support/TestSession.h"
 #include "support/TestSupport.h"
 
 #include <QKeyEvent>
@@ -82,12 +83,12 @@ TEST(FieldKeys, ADateBoxAcceptsTheFormItShows)
 // there; "/" and "-" pass as ever.
 TEST(FieldKeys, DateBoxesTakeTheLocalesOwnDateSeparator)
 {
-    const Book saved = TheBook();
+    const Book saved = ProgramSession().book();
     for (const char* name : {"de_DE", "de_CH", "en_US"}) {
         ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
         const bool dotted = SystemLocale::current().dateSeparator() == QLatin1Char('.');
         for (int style = 0; style <= 8; ++style) {
-            TheBook().Settings.DateStyleIndex = style;
+            ArrangedBook(ProgramSession()).Settings.DateStyleIndex = style;
             // Styles 3, 4, 7 and 8 write "-" whatever the locale.
             const bool dashed = style == 3 || style == 4 || style == 7 || style == 8;
             EXPECT_EQ(DateKeyPasses(std::int16_t(u'.')), dotted && !dashed) << name << " style " << style;
@@ -96,7 +97,7 @@ TEST(FieldKeys, DateBoxesTakeTheLocalesOwnDateSeparator)
             EXPECT_FALSE(DateKeyPasses(std::int16_t(u','))) << name << " style " << style;
         }
     }
-    TheBook() = saved;
+    ArrangedBook(ProgramSession()) = saved;
 }
 
 TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)

@@ -1,5 +1,6 @@
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
+#include "support/TestSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -160,16 +161,16 @@ TEST(ParseEntryDate, TextThatIsNotADateGivesZero)
 TEST(EntryDate, OpenBookVersionsUseItsStyleAndRecordTheSeparator)
 {
     const ScopedLocale dotted(DayFirstLocale(QLatin1Char('.')));
-    const std::int16_t savedStyle = TheBook().Settings.DateStyleIndex;
-    TheBook().Settings.DateStyleIndex = 6;
-    Shared().DateSep = QStringLiteral("/");
+    const std::int16_t savedStyle = ProgramSession().book().Settings.DateStyleIndex;
+    ArrangedBook(ProgramSession()).Settings.DateStyleIndex = 6;
+    ProgramSession().state().DateSep = QStringLiteral("/");
 
     EXPECT_EQ(FormatEntryDate(dayOf(2026, 1, 5)), "01.05.2026");
     EXPECT_EQ(isoOf(ParseEntryDate(QStringLiteral("01-05-2026"))), "2026-01-05");
-    EXPECT_EQ(Shared().DateSep.text(), ".");
+    EXPECT_EQ(ProgramSession().state().DateSep.text(), ".");
 
-    TheBook().Settings.DateStyleIndex = savedStyle;
-    Shared().DateSep = QStringLiteral("/");
+    ArrangedBook(ProgramSession()).Settings.DateStyleIndex = savedStyle;
+    ProgramSession().state().DateSep = QStringLiteral("/");
 }
 
 // The system short date of every locale the toolkit knows reads back as the

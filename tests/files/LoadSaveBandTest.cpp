@@ -17,7 +17,7 @@ protected:
     void TearDown() override
     {
         unloadDialog();
-        Shared().GradientColours = m_saved;
+        ProgramSession().state().GradientColours = m_saved;
     }
     static void unloadDialog()
     {
@@ -30,7 +30,7 @@ protected:
         return dialog.palette().brush(QPalette::Window).texture().toImage();
     }
 
-    GradientTable m_saved = Shared().GradientColours;
+    GradientTable m_saved = ProgramSession().state().GradientColours;
 };
 
 } // namespace
@@ -40,7 +40,7 @@ TEST_F(LoadSaveBand, BandsOfSixtyRowsRunDownTheWholeDialog)
     GradientTable gradient{};
     for (std::uint32_t i = 1; i <= 30; ++i)
         gradient[i] = (i * 8) | ((255 - i * 8) << 8) | (0x40u << 16);
-    Shared().GradientColours = gradient;
+    ProgramSession().state().GradientColours = gradient;
     const LoadSave& dialog = LoadSave::Instance();
     const QImage picture = backgroundPicture(dialog);
     ASSERT_EQ(picture.size(), dialog.size());
@@ -59,7 +59,7 @@ TEST_F(LoadSaveBand, AGradientNotYetComputedLeavesThePlainBackground)
     GradientTable notComputed{};
     notComputed[0] = 0xFFFFFF;
     notComputed[31] = 0x808080; // only entries 1 to 30 count
-    Shared().GradientColours = notComputed;
+    ProgramSession().state().GradientColours = notComputed;
     const LoadSave& dialog = LoadSave::Instance();
     EXPECT_TRUE(backgroundPicture(dialog).isNull());
     EXPECT_FALSE(dialog.autoFillBackground());

@@ -44,9 +44,9 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(m_root));
         unloadDialog();
         MessageSeam::clear();
-        Shared().TargetFileName = QStringLiteral("left over");
-        Shared().SaveType = QStringLiteral("acc");
-        Shared().EnteredPassword = QStringLiteral("secret");
+        ProgramSession().state().TargetFileName = QStringLiteral("left over");
+        ProgramSession().state().SaveType = QStringLiteral("acc");
+        ProgramSession().state().EnteredPassword = QStringLiteral("secret");
     }
 
     void TearDown() override
@@ -226,15 +226,15 @@ TEST_F(LoadSaveTest, PickingATypeSetsPatternSaveTypeCaptionAndTheNamesExtension)
                 activateFolder(d, QStringLiteral("books"));
                 EXPECT_EQ(d.Combo1->count(), 5);
                 EXPECT_EQ(d.Pattern(), QStringLiteral("*.acc"));
-                Shared().EnteredPassword = QStringLiteral("secret");
+                ProgramSession().state().EnteredPassword = QStringLiteral("secret");
                 d.Combo1->setCurrentIndex(c.index);
                 emit d.Combo1->activated(c.index);
                 EXPECT_EQ(files(d), c.files);
-                EXPECT_EQ(Shared().SaveType.text(), QString::fromUtf8(c.saveType));
-                EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+                EXPECT_EQ(ProgramSession().state().SaveType.text(), QString::fromUtf8(c.saveType));
+                EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
                 EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
                 EXPECT_EQ(d.txtSearchSpec->text(), QString::fromUtf8(c.nameAfter));
-                EXPECT_EQ(Shared().TargetFileName, QString::fromUtf8(c.nameAfter));
+                EXPECT_EQ(ProgramSession().state().TargetFileName, QString::fromUtf8(c.nameAfter));
                 EXPECT_EQ(d.Pattern(), d.Combo1->itemText(c.index));
             },
             types, QString::fromUtf8(c.nameBefore));
@@ -251,13 +251,13 @@ TEST_F(LoadSaveTest, TypingANameAndPressingTheActionButtonAnswersWithNameAndType
             emit d.Combo1->activated(1);
             d.txtSearchSpec->clear();
             typeKeys(d.txtSearchSpec, QStringLiteral("year 2024"));
-            EXPECT_EQ(Shared().TargetFileName, QStringLiteral("year 2024"));
+            EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("year 2024"));
             d.Command1[1]->click();
         },
         {QStringLiteral("acc"), QStringLiteral("csv")});
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(Shared().TargetFileName, QStringLiteral("year 2024"));
-    EXPECT_EQ(Shared().SaveType.text(), QStringLiteral("csv"));
+    EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("year 2024"));
+    EXPECT_EQ(ProgramSession().state().SaveType.text(), QStringLiteral("csv"));
     EXPECT_EQ(LoadSave::Instance().result(), QDialog::Accepted);
     EXPECT_EQ(LoadSave::TargetPath(), path("books/year 2024"));
     EXPECT_EQ(LoadSave::CompletedTargetPath(), path("books/year 2024.csv"));
@@ -269,11 +269,11 @@ TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
         activateFolder(d, QStringLiteral("books"));
         clickFile(d, QStringLiteral("B.ACC"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("B.ACC"));
-        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("B.ACC"));
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("B.ACC"));
         emit d.filList->itemDoubleClicked(d.filList->currentItem());
     });
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(Shared().TargetFileName, QStringLiteral("B.ACC"));
+    EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("B.ACC"));
     EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
 }
 
@@ -288,7 +288,7 @@ TEST_F(LoadSaveTest, TheMouseOnTheFileListNamesAndChoosesAsTheKeysDo)
         };
         QTest::mouseClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("a.acc"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("a.acc"));
-        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("a.acc"));
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("a.acc"));
         // A double click on another file: its first click names it, the second chooses it.
         QTest::mouseClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("B.ACC"));
         QTest::mouseDClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("B.ACC"));
@@ -320,7 +320,7 @@ TEST_F(LoadSaveTest, EveryWayOfCancellingAnswersNothingAndKeepsTheBrowsedFolder)
             },
             {QStringLiteral("acc")}, QStringLiteral("proposed.acc"));
         EXPECT_FALSE(chosen);
-        EXPECT_EQ(Shared().TargetFileName, QString());
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QString());
         EXPECT_EQ(QDir::currentPath(), path("books"));
         EXPECT_EQ(LoadSave::IsLoaded(), !c.unloads);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -361,7 +361,7 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
         d.txtSearchSpec->paste();
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("....etcpasswd"));
         EXPECT_EQ(d.txtSearchSpec->cursorPosition(), 13);
-        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("....etcpasswd"));
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("....etcpasswd"));
         EXPECT_EQ(MessageSeam::shown().size(), 1);
         MessageSeam::clear();
 
@@ -488,7 +488,7 @@ TEST_F(LoadSaveTest, InARealModalLoopTheDialogAnswersAndOutlivesItsOwner)
                                                         {QStringLiteral("acc")}, QStringLiteral("top.acc"),
                                                         QStringLiteral("acc"), QString()});
         EXPECT_EQ(chosen, !c.unloads);
-        EXPECT_EQ(Shared().TargetFileName, QString::fromUtf8(c.target));
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QString::fromUtf8(c.target));
         owner.reset();
         EXPECT_EQ(LoadSave::IsLoaded(), !c.unloads);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -32,8 +32,8 @@ protected:
                                   StandInPrinter{.name = "Photo", .papers = {8, 9, 11}, .defaultPaper = 11}});
         PrinterSeam::clearJobs();
         MessageSeam::clear();
-        Shared().PrintCopies = 1;
-        Shared().PrintTextScale = 1.0f;
+        ProgramSession().state().PrintCopies = 1;
+        ProgramSession().state().PrintTextScale = 1.0f;
     }
 
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
         unload();
         MessageSeam::clear();
         PrinterSeam::clearJobs();
-        Shared().PrintTextScale = 1.0f;
+        ProgramSession().state().PrintTextScale = 1.0f;
     }
 
     static void unload()
@@ -83,7 +83,7 @@ TEST_F(PrintformerTest, LoadingListsThePrintersAndThePapersTheCurrentOneAccepts)
     ASSERT_TRUE(Printer::SetOrientation(PrinterCode::Landscape));
     Printformer& d = Printformer::Instance();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Print Page(s)..."));
-    EXPECT_EQ(Shared().PrintCopies, 1);
+    EXPECT_EQ(ProgramSession().state().PrintCopies, 1);
     EXPECT_EQ(listed(d.Combo1), QStringList({"Laser", "Photo"}));
     EXPECT_EQ(d.Combo1->currentText(), QStringLiteral("Laser"));
     EXPECT_EQ(listed(d.Combo2), QStringList({PaperCodeName(1), PaperCodeName(5), PaperCodeName(9)}));
@@ -150,7 +150,7 @@ TEST_F(PrintformerTest, PrintAnswersTheCopiesRoundedHalfToEven)
         });
         const PrintSetupAnswer answer = AskPrintSetup(nullptr);
         EXPECT_EQ(answer.copies, c.copies);
-        EXPECT_EQ(Shared().PrintCopies, c.copies);
+        EXPECT_EQ(ProgramSession().state().PrintCopies, c.copies);
         EXPECT_TRUE(Printformer::Instance().isHidden());
     }
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
@@ -170,7 +170,7 @@ TEST_F(PrintformerTest, CancelTheCloseBoxAndEscapeAnswerNoCopiesAndKeepTheChoice
             way(d);
         });
         EXPECT_EQ(AskPrintSetup(nullptr).copies, 0);
-        EXPECT_EQ(Shared().PrintCopies, 0);
+        EXPECT_EQ(ProgramSession().state().PrintCopies, 0);
         ASSERT_TRUE(Printformer::IsLoaded());
         EXPECT_EQ(Printformer::Instance().Copying->text(), QStringLiteral("5"));
         EXPECT_EQ(Printformer::Instance().PxSize->currentText(), QStringLiteral("70%"));
@@ -301,12 +301,12 @@ TEST_F(PrintformerTest, EachCopyIsAJobDrawnAtTheTextScale)
     });
     QList<float> scales;
     const int sent = PrintWithSetup(nullptr, QStringLiteral("Trial Balance"), [&](Canvas& c) {
-        scales << Shared().PrintTextScale;
+        scales << ProgramSession().state().PrintTextScale;
         c.Print(QStringLiteral("copy"));
     });
     EXPECT_EQ(sent, 4);
     EXPECT_EQ(scales, QList<float>({0.8f, 0.8f, 0.8f, 0.8f}));
-    EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+    EXPECT_EQ(ProgramSession().state().PrintTextScale, 1.0f);
     ASSERT_EQ(PrinterSeam::jobs().size(), 4);
     for (const RecordedJob& job : PrinterSeam::jobs()) {
         EXPECT_TRUE(job.sent);
@@ -317,13 +317,13 @@ TEST_F(PrintformerTest, EachCopyIsAJobDrawnAtTheTextScale)
 
 TEST_F(PrintformerTest, CancellingPrintsNothingAndLeavesTheScaleAlone)
 {
-    Shared().PrintTextScale = 0.5f;
+    ProgramSession().state().PrintTextScale = 0.5f;
     userWill([](Printformer& d) { d.Command2_Click(); });
     bool drawn = false;
     EXPECT_EQ(PrintWithSetup(nullptr, QStringLiteral("x"), [&](Canvas&) { drawn = true; }), 0);
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
-    EXPECT_EQ(Shared().PrintTextScale, 0.5f);
+    EXPECT_EQ(ProgramSession().state().PrintTextScale, 0.5f);
 }
 
 TEST_F(PrintformerTest, APrinterErrorStopsThePrintSendsNothingAndRestoresTheScale)
@@ -351,7 +351,7 @@ TEST_F(PrintformerTest, APrinterErrorStopsThePrintSendsNothingAndRestoresTheScal
         PrinterSeam::clearJobs();
         MessageSeam::clear();
         EXPECT_EQ(PrintDocumentCopies({3, 1.25}, QStringLiteral("Balance Sheet"), *c.draw), 0);
-        EXPECT_EQ(Shared().PrintTextScale, 1.0f);
+        EXPECT_EQ(ProgramSession().state().PrintTextScale, 1.0f);
         EXPECT_EQ(ScreenPointer(), PointerShape::Default);
         EXPECT_EQ(prompts(), QStringList({"Printer Error, Please Check the Printer..."}));
         ASSERT_EQ(PrinterSeam::jobs().size(), c.jobsRecorded); // the first copy only

@@ -32,6 +32,7 @@ void TypeAmount(QLineEdit* box, const QString& text)
 
 TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisibly)
 {
+    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     constexpr double Refused = -1;
     const struct {
         const char* locale;
@@ -60,11 +61,11 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
         const QString typed = QString::fromUtf8(c.typed);
         TypeAmount(box, typed);
         EXPECT_EQ(box->text(), typed) << "no key is dropped";
-        EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
+        EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
         EXPECT_EQ(AmountBoxMarked(box), c.stored == Refused);
         // Leaving keeps both; the entry shown again shows what the book holds.
         e.CreditAmountText[0]->setFocus();
-        EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
+        EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
         w.ScrollAcc->setValue(1);
         w.ScrollAcc->setValue(0);
         EXPECT_FALSE(AmountBoxMarked(box));
@@ -73,6 +74,7 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
 
 TEST_F(EntryAmountBoxes, ClearingARefusedAmountOrRetypingItClearsTheMark)
 {
+    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     ScopedLocale locale(NamedLocale("de_DE"));
     TAcount& w = open();
         EntryEditorProbe e = Probe(w);
@@ -82,13 +84,13 @@ TEST_F(EntryAmountBoxes, ClearingARefusedAmountOrRetypingItClearsTheMark)
     QLineEdit* box = e.CreditAmountText[0];
     TypeAmount(box, QStringLiteral("10.5"));
     EXPECT_TRUE(AmountBoxMarked(box));
-    EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
+    EXPECT_EQ(session().book().Lines[1].LineAmount, Currency());
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral(",5"));
     EXPECT_FALSE(AmountBoxMarked(box));
-    EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency::fromDouble(10.5));
+    EXPECT_EQ(session().book().Lines[1].LineAmount, Currency::fromDouble(10.5));
     EXPECT_NE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 

@@ -95,7 +95,7 @@ TEST_F(EntryEditorTest, ShowsTheEntryAtTheScrollerLineFromItsOwnSession)
 
 TEST_F(EntryEditorTest, EachEditGoesThroughTheSessionAndLeavesTheProgramBookAlone)
 {
-    const Book programBook = TheBook();
+    const Book programBook = ProgramSession().book();
     struct Case {
         const char* what;
         std::function<void(EntryEditorProbe&)> edit;
@@ -122,7 +122,7 @@ TEST_F(EntryEditorTest, EachEditGoesThroughTheSessionAndLeavesTheProgramBookAlon
         EXPECT_TRUE(c.written(session.book()));
         EXPECT_TRUE(session.isChanged());
         EXPECT_GE(entries.count(), 1);
-        EXPECT_EQ(TheBook().LastLine, programBook.LastLine);
+        EXPECT_EQ(ProgramSession().book().LastLine, programBook.LastLine);
     }
 }
 

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
         unloadDialog();
         Passit::ResetSession();
-        Shared() = SharedState();
+        session().state() = SharedState();
     }
 
     void TearDown() override

@@ -54,7 +54,7 @@ TEST_F(KeyboardReach, EveryWindowsMenusCarryUniqueAccessKeysAndF10OpensThem)
         item->trigger();
     }
     // The entry-group editor opens from the entry-group chooser.
-    ASSERT_NE(RecurringEntries::OpenGroup(ProgramSession(), 0, &w), nullptr);
+    ASSERT_NE(RecurringEntries::OpenGroup(session(), 0, &w), nullptr);
 
     QStringList checked;
     for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -2,6 +2,8 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "core/Tmain.h"
+#include "shell/OpenWindows.h"
+#include "support/TestSession.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
@@ -12,10 +14,21 @@
 #include <QMouseEvent>
 #include <QTest>
 
+namespace {
+
+// Code not yet handed a session still reads the program's (number and date
+// characters, the wait window): every test starts, and leaves it, fresh.
+void FreshProgramSession()
+{
+    ProgramSession().replaceBook(Book());
+    ProgramSession().state() = SharedState();
+}
+
+} // namespace
+
 void MainWindowTest::SetUp()
 {
-    // Each test starts as the program does: no file chosen, none open.
-    Shared() = SharedState();
+    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
     SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());
@@ -25,13 +38,21 @@ void MainWindowTest::SetUp()
 void MainWindowTest::TearDown()
 {
     window.reset();
+    // The windows the test opened go before the session they were given.
+    DestroyAllWindows();
+    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
 }
 
+void MainWindowTest::useProgramSession()
+{
+    m_session = &ProgramSession();
+}
+
 TAcount& MainWindowTest::open(const QString& commandLine)
 {
-    window = std::make_unique<TAcount>(ProgramSession(), commandLine);
+    window = std::make_unique<TAcount>(session(), commandLine);
     window->setProgramEnd([this] { ++programEnds; });
     return *window;
 }
@@ -47,7 +68,7 @@ TAcount& MainWindowTest::openActive()
 
 void MainWindowTest::showBook(const Book& book, std::int32_t line)
 {
-    TheBook() = book;
+    ArrangedBook(session()) = book;
     window->refillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);

@@ -1,10 +1,12 @@
 #pragma once
 // A main window for widget tests: closing it never ends the test program
-// (it counts instead), and every test starts with no message shown, no
-// second copy running and no stored window size.
+// (it counts instead), it works on a book session of the test's own, and
+// every test starts with no message shown, no second copy running and no
+// stored window size.
 
 #include "core/BookSession.h"
 #include "EntryEditorProbe.h"
+#include "support/TestSession.h"
 #include "journal/TAcount.h"
 
 #include <QPoint>
@@ -27,6 +29,19 @@ protected:
     // Puts `book` in place of the open book and shows the entry holding `line`.
     void showBook(const Book& book, std::int32_t line);
 
+    // The session the window is given: the test's own, unless the test
+    // called useProgramSession() before opening the window.
+    BookSession& session() { return *m_session; }
+    // Gives the window the program's session instead (fresh, as every test
+    // finds it), for a test that goes through the program-wide dialogs (the
+    // password prompt, the file dialog), which answer through that session.
+    void useProgramSession();
+
+private:
+    BookSession m_ownSession;
+    BookSession* m_session = &m_ownSession;
+
+protected:
     std::unique_ptr<TAcount> window;
     int programEnds = 0;
 };

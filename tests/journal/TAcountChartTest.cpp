@@ -43,9 +43,10 @@ void SpoilChart(ConfigAccounts& editor)
 
 TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFillsTheBoxes)
 {
+    useProgramSession(); // the password prompt answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    TheBook().Settings.AdminPassword = QStringLiteral("boss");
+    ArrangedBook(session()).Settings.AdminPassword = QStringLiteral("boss");
 
     AnswerPasswordPrompt(QStringLiteral("wrong"));
     w.action(MainAction::AccountSettings)->trigger();
@@ -102,12 +103,13 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
         MessageSeam::answerNext(answer);
         w.action(MainAction::MoveAccount)->trigger();
         EXPECT_TRUE(w.session().isChanged());
-        EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(answer == vbYes ? 104 : 103));
+        EXPECT_EQ(session().book().Lines[2].LineFolio, Currency::fromInt(answer == vbYes ? 104 : 103));
     }
 }
 
 TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString file = writeBook(QStringLiteral("other.acc"), TypedBook());
     TAcount& w = open();
     Book typed = TypedBook();
@@ -117,21 +119,21 @@ TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose
     ConfigAccounts* editor = ConfigAccounts::Find();
     ASSERT_NE(editor, nullptr);
     SpoilChart(*editor);
-    const Book before = TheBook();
+    const Book before = session().book();
 
     MessageSeam::clear();
     w.LoadFile_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 0) << "stopped before the file dialog";
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("An account has no Folio number"));
-    EXPECT_EQ(TheBook().AccountList, before.AccountList);
-    EXPECT_EQ(TheBook().Lines, before.Lines);
+    EXPECT_EQ(session().book().AccountList, before.AccountList);
+    EXPECT_EQ(session().book().Lines, before.Lines);
     EXPECT_EQ(ConfigAccounts::Find(), editor);
 
     w.InsertEntries_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_EQ(MessageSeam::shown().size(), 2);
-    EXPECT_EQ(TheBook().Lines, before.Lines);
+    EXPECT_EQ(session().book().Lines, before.Lines);
 
     // Fixed, the editor closes and the file opens.
     editor->Folio[6]->setFocus();
@@ -140,6 +142,6 @@ TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose
     w.LoadFile_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ConfigAccounts::Find(), nullptr);
-    EXPECT_EQ(Shared().AccountFilePath, file);
-    EXPECT_EQ(TheBook().AccountList, TypedBook().AccountList);
+    EXPECT_EQ(session().state().AccountFilePath, file);
+    EXPECT_EQ(session().book().AccountList, TypedBook().AccountList);
 }

@@ -54,7 +54,7 @@ protected:
     {
         MainWindowTest::SetUp();
         Passit::ResetSession();
-        Shared().EnteredPassword.clear();
+        session().state().EnteredPassword.clear();
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         Probe(w).Datetext->setText(QString::fromLatin1(c.dateText));
         w.action(MainAction::NewEntry)->trigger();
 
-        const Book& after = TheBook();
+        const Book& after = session().book();
         ASSERT_EQ(after.LastLine, 5);
         EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{4, 5}));
         EXPECT_EQ(w.ScrollAcc->ValueMax(), 5);
@@ -130,9 +130,9 @@ TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTh
         c.before->setFocus();
         QTest::keyClick(c.before, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), Probe(w).CompoundEntry[std::size_t(c.plus)]) << c.side;
-        const std::int32_t before = TheBook().LastLine;
+        const std::int32_t before = session().book().LastLine;
         QTest::keyClick(Probe(w).CompoundEntry[std::size_t(c.plus)], c.key);
-        EXPECT_EQ(TheBook().LastLine, before + 1) << c.side;
+        EXPECT_EQ(session().book().LastLine, before + 1) << c.side;
         // The focus goes on to the new row.
         EXPECT_EQ(QApplication::focusWidget(), c.plus == 1 ? Probe(w).DebitFolio[1] : static_cast<QWidget*>(Probe(w).CreditFolio[1]))
             << c.side;
@@ -146,11 +146,11 @@ TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
     w.editor().Command1_Click(); // lines 2 (debit) and 3 (credit)
     Probe(w).AccNote->setText(QStringLiteral("rent"));
     QTest::keyClick(Probe(w).AccNote, Qt::Key_S);
-    ASSERT_EQ(TheBook().Lines[3].LineNote, "rents");
+    ASSERT_EQ(session().book().Lines[3].LineNote, "rents");
     w.session().markSaved();
 
     w.editor().CompoundEntry_Click(1);
-    const Book& book = TheBook();
+    const Book& book = session().book();
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 4}));
     EXPECT_EQ(book.Lines[3].LineKind, DebitLine);
     EXPECT_EQ(book.Lines[4].LineKind, CreditLine);
@@ -180,7 +180,7 @@ TEST_F(EntryCommands, CompoundLinesJoinTheirSideAndStopAtThirtyOne)
     // Only the journal's last entry takes lines.
     w.ScrollAcc->setValue(0);
     w.editor().CompoundEntry_Click(2);
-    EXPECT_EQ(TheBook().LastLine, lastLine + 1);
+    EXPECT_EQ(session().book().LastLine, lastLine + 1);
 }
 
 TEST_F(EntryCommands, TheSumButtonFillsTheMissingSide)
@@ -193,7 +193,7 @@ TEST_F(EntryCommands, TheSumButtonFillsTheMissingSide)
     ASSERT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
     w.editor().CalcCompound_Click();
     EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "100");
-    EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(100));
+    EXPECT_EQ(session().book().Lines[3].LineAmount, Currency::fromInt(100));
     EXPECT_EQ(w.StatusLabel->text(), "Debit : 100.00     Credit : 100.00");
     EXPECT_EQ(w.StatusLabel->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_FALSE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
@@ -206,7 +206,7 @@ TEST_F(EntryCommands, TheSumButtonFillsTheMissingSide)
         QTest::keyClicks(Probe(w).DebitAmountText[std::size_t(row)], QString::number(10 * (row + 1)));
     w.editor().CalcCompound_Click();
     EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "60");
-    EXPECT_EQ(TheBook().Lines[std::size_t(TheBook().LastLine)].LineAmount, Currency::fromInt(60));
+    EXPECT_EQ(session().book().Lines[std::size_t(session().book().LastLine)].LineAmount, Currency::fromInt(60));
 }
 
 TEST_F(EntryCommands, TheSumButtonNeverWritesIntoAReadOnlyEntry)
@@ -223,7 +223,7 @@ TEST_F(EntryCommands, TheSumButtonNeverWritesIntoAReadOnlyEntry)
     Probe(w).DrCrArrange();
     ASSERT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
     w.editor().CalcCompound_Click();
-    EXPECT_EQ(TheBook().Lines[1].LineAmount, Currency());
+    EXPECT_EQ(session().book().Lines[1].LineAmount, Currency());
     EXPECT_EQ(Probe(w).CreditAmountText[0]->text(), "");
     EXPECT_FALSE(w.session().isChanged());
 }
@@ -246,24 +246,25 @@ TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
         SCOPED_TRACE(c.name);
         TAcount& w = open();
         showBook(NumberedEntries(c.entries), c.shown);
-        const std::int32_t changes = Shared().ChangeCount;
+        const std::int32_t changes = session().state().ChangeCount;
         w.action(MainAction::DeleteEntry)->trigger();
         EXPECT_EQ(w.editor().shownEntry(), c.after);
-        EXPECT_EQ(Numbers(TheBook()), QString::fromLatin1(c.numbers));
-        EXPECT_EQ(w.ScrollAcc->ValueMax(), TheBook().LastLine);
-        EXPECT_EQ(Shared().ChangeCount, changes + 1);
+        EXPECT_EQ(Numbers(session().book()), QString::fromLatin1(c.numbers));
+        EXPECT_EQ(w.ScrollAcc->ValueMax(), session().book().LastLine);
+        EXPECT_EQ(session().state().ChangeCount, changes + 1);
         EXPECT_TRUE(w.session().isChanged());
         EXPECT_EQ(MessageSeam::modalsShown(), 0); // no administrator password, no prompt
     }
     // The fresh entry is dated today, empty, and takes compound lines.
-    EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
-    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
+    EXPECT_EQ(session().book().Lines[0].LineDate, TodayDate());
+    EXPECT_EQ(session().book().Lines[0].LineAmount, Currency());
     EXPECT_TRUE(Probe(*window).CompoundEntry[1]->isVisibleTo(Probe(*window).eBox));
     EXPECT_TRUE(Probe(*window).CompoundEntry[2]->isVisibleTo(Probe(*window).eBox));
 }
 
 TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
 {
+    useProgramSession(); // the password prompt answers through the program's session
     struct Case {
         const char* admin;
         const char* typed;
@@ -284,14 +285,14 @@ TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
         book.Settings.AdminPassword = QString::fromLatin1(c.admin);
         book.Settings.FilePassword = QStringLiteral("file");
         showBook(book, 2);
-        Shared().EnteredPassword = QStringLiteral("file"); // left from opening the book
+        session().state().EnteredPassword = QStringLiteral("file"); // left from opening the book
         if (c.prompted)
             AnswerPasswordPrompt(QString::fromLatin1(c.typed));
         w.editor().ArUshore_Click();
         EXPECT_EQ(MessageSeam::modalsShown(), c.prompted ? 1 : 0);
-        EXPECT_EQ(TheBook().LastLine, c.deleted ? 3 : 5);
+        EXPECT_EQ(session().book().LastLine, c.deleted ? 3 : 5);
         EXPECT_EQ(w.session().isChanged(), c.deleted);
-        EXPECT_EQ(Shared().EnteredPassword, c.prompted ? "" : "file");
+        EXPECT_EQ(session().state().EnteredPassword, c.prompted ? "" : "file");
     }
 }
 
@@ -310,15 +311,15 @@ TEST_F(EntryCommands, ReconcileTogglesEveryLineOfTheEntryEvenReadOnly)
     Probe(w).Reconcile_Click(Index);
     EXPECT_EQ(Index, 1);
     for (std::size_t k : {2, 3, 4})
-        EXPECT_EQ(TheBook().Lines[k].LineReconciled, 1);
-    EXPECT_EQ(TheBook().Lines[1].LineReconciled, 0);
+        EXPECT_EQ(session().book().Lines[k].LineReconciled, 1);
+    EXPECT_EQ(session().book().Lines[1].LineReconciled, 0);
     EXPECT_TRUE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
     EXPECT_TRUE(w.session().isChanged());
 
     Probe(w).Reconcile_Click(Index);
     EXPECT_EQ(Index, 0);
     for (std::size_t k : {2, 3, 4})
-        EXPECT_EQ(TheBook().Lines[k].LineReconciled, 0);
+        EXPECT_EQ(session().book().Lines[k].LineReconciled, 0);
     EXPECT_FALSE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
 }
 
@@ -335,7 +336,7 @@ TEST_F(EntryCommands, CopyThenPasteAppendsTheSameEntryDatedToday)
     EXPECT_FALSE(w.session().isChanged());
 
     w.action(MainAction::PasteEntry)->trigger();
-    const Book& after = TheBook();
+    const Book& after = session().book();
     ASSERT_EQ(after.LastLine, 9);
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{7, 9}));
     EXPECT_EQ(w.ScrollAcc->ValueMax(), 9);
@@ -372,7 +373,7 @@ TEST_F(EntryCommands, AnEntryCopiedUnderOneLocaleIsPastedExactlyUnderAnother)
         TAcount& w = open();
         showBook(book, 0);
         w.action(MainAction::PasteEntry)->trigger();
-        const Book& after = TheBook();
+        const Book& after = session().book();
         ASSERT_EQ(after.LastLine, 3);
         for (std::size_t k = 0; k < 2; ++k) {
             EXPECT_EQ(after.Lines[2 + k].LineFolio, book.Lines[k].LineFolio);
@@ -386,7 +387,7 @@ TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
 {
     TAcount& w = open();
     showBook(NumberedEntries(2), 0);
-    const Book before = TheBook();
+    const Book before = session().book();
     QString tooMany;
     for (int i = 0; i < 32; ++i)
         tooMany += QStringLiteral("101\t\t\t1\t\r\n");
@@ -406,8 +407,8 @@ TEST_F(EntryCommands, PasteRefusesWhatIsNotAWholeEntry)
         w.StatusLabel->clear();
         Clipboard::setText(c.text);
         w.editor().PageTheEntry_Click();
-        EXPECT_EQ(TheBook().LastLine, before.LastLine);
-        EXPECT_EQ(TheBook().Lines, before.Lines);
+        EXPECT_EQ(session().book().LastLine, before.LastLine);
+        EXPECT_EQ(session().book().Lines, before.Lines);
         EXPECT_EQ(w.StatusLabel->text().isEmpty(), !c.message) << c.text.left(20).toStdString();
     }
     EXPECT_FALSE(w.session().isChanged());

@@ -42,9 +42,9 @@ TEST_F(EntryDisplay, AnyLineOfAnEntryShowsTheWholeEntry)
         SCOPED_TRACE(line);
         showBook(FourEntries(), line);
         EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{2, 5}));
-        EXPECT_EQ(Shared().EntryFirst, 2);
-        EXPECT_EQ(Shared().EntryLast, 5);
-        EXPECT_EQ(Shared().CurrentLine, 2);
+        EXPECT_EQ(session().state().EntryFirst, 2);
+        EXPECT_EQ(session().state().EntryLast, 5);
+        EXPECT_EQ(session().state().CurrentLine, 2);
         EXPECT_EQ(Probe(w).CELablel->text(), "Entry 2 - 3");
         EXPECT_EQ(Probe(w).JournalID->text(), "2");
         EXPECT_EQ(w.Text1->text(), "2");
@@ -91,7 +91,7 @@ TEST_F(EntryDisplay, TheReconcileMarkShowsOnlyForOneAndOtherMarksAreCleared)
     Book book = FourEntries();
     book.Lines[2].LineReconciled = 2;
     showBook(book, 3);
-    EXPECT_EQ(TheBook().Lines[2].LineReconciled, 0);
+    EXPECT_EQ(session().book().Lines[2].LineReconciled, 0);
     EXPECT_FALSE(Probe(w).Reconcile[1]->isVisibleTo(Probe(w).xFrame1));
     EXPECT_TRUE(Probe(w).Reconcile[0]->isVisibleTo(Probe(w).xFrame1));
 
@@ -206,7 +206,7 @@ TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
         AppendSimpleEntry(book, QString::number(i)); // LastLine 99
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
-    EXPECT_EQ(Shared().FirstEditableLine, 69);
+    EXPECT_EQ(session().state().FirstEditableLine, 69);
     EXPECT_FALSE(Probe(w).JournalID->isEnabled());
     EXPECT_FALSE(Probe(w).CreditFolio[0]->isEnabled());
     EXPECT_TRUE(w.editor().entryEditable()); // the rows could hold it: only the age keeps it read-only
@@ -225,15 +225,16 @@ TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
 
 TEST_F(EntryDisplay, FolioDashShowsTheSystemDecimalAsADash)
 {
+    useProgramSession(); // the shown entry reads the decimal mark through the program's session
     TAcount& w = open();
     Book book = ChartOnlyBook();
     AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110.1, 12.5}, {CreditLine, 102, 12.5}});
     book.Settings.FolioDash = -1;
-    Shared().DecimalSep = QStringLiteral(",");
+    session().state().DecimalSep = QStringLiteral(",");
     showBook(book, 0);
     EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "110-1");
     EXPECT_EQ(Probe(w).DebitAmountText[0]->text(), "12,5");
-    Shared().DecimalSep = QStringLiteral(".");
+    session().state().DecimalSep = QStringLiteral(".");
 }
 
 TEST_F(EntryDisplay, TheSumButtonStandsBesideASingleRowAfterALayoutOnly)

@@ -75,6 +75,7 @@ using EntryFields = MainWindowTest;
 
 TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
 {
+    useProgramSession(); // the folio boxes read the decimal mark through the program's session
     struct Case {
         bool commaSystem;
         const char* typed;
@@ -104,9 +105,9 @@ TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
                 QTest::keyClick(Probe(w).CreditFolio[0], Qt::Key_Backspace);
         }
         EXPECT_EQ(Probe(w).CreditFolio[0]->text(), QString::fromLatin1(c.shows));
-        EXPECT_EQ(TheBook().Lines[3].LineFolio, Currency::fromDouble(c.folio));
+        EXPECT_EQ(session().book().Lines[3].LineFolio, Currency::fromDouble(c.folio));
         EXPECT_EQ(Probe(w).CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
-        EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(101)); // the other side is left alone
+        EXPECT_EQ(session().book().Lines[2].LineFolio, Currency::fromInt(101)); // the other side is left alone
         EXPECT_TRUE(w.session().isChanged());
     }
 }
@@ -118,7 +119,7 @@ TEST_F(EntryFields, LeavingAFolioOfNoAccountSaysSoButKeepsIt)
     Retype(Probe(w).DebitFolio[0], QStringLiteral("999"));
     Probe(w).DebitFolio_LostFocus(0);
     EXPECT_EQ(w.StatusLabel->text(), "999 : This account does not exists...");
-    EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(999));
+    EXPECT_EQ(session().book().Lines[0].LineFolio, Currency::fromInt(999));
     EXPECT_EQ(Probe(w).DebitAccName[0]->currentText(), "");
 
     // A cleared folio or a known one says nothing.
@@ -144,7 +145,7 @@ TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
     book.Lines[3].LineNote = QStringLiteral(" rent ");
     showBook(book, 2);
     EXPECT_EQ(Probe(w).DebitAccName[0]->currentText(), "Account 1");
-    const Book shown = TheBook();
+    const Book shown = session().book();
 
     for (QLineEdit* box : {Probe(w).DebitFolio[0], Probe(w).CreditFolio[0], Probe(w).DebitAmountText[0], Probe(w).JournalID}) {
         ReleaseOnly(box, Qt::Key_5, QStringLiteral("5")); // a release alone
@@ -156,14 +157,15 @@ TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
     Probe(w).CreditAccName_LostFocus(0);
     Probe(w).DateText_LostFocus();
 
-    EXPECT_EQ(TheBook().Lines, shown.Lines);
-    EXPECT_EQ(TheBook().LineId, shown.LineId);
+    EXPECT_EQ(session().book().Lines, shown.Lines);
+    EXPECT_EQ(session().book().LineId, shown.LineId);
     EXPECT_FALSE(w.session().isChanged());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
 TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
 {
+    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     struct Case {
         bool commaSystem;
         const char* typed;
@@ -185,7 +187,7 @@ TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
         showBook(ThreeSimpleEntries(), 0);
         Retype(Probe(w).DebitAmountText[0], QString::fromLatin1(c.typed));
         EXPECT_EQ(Probe(w).DebitAmountText[0]->text(), QString::fromLatin1(c.shows));
-        EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromDouble(c.amount));
+        EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.amount));
         EXPECT_EQ(w.StatusLabel->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(StatusColour(w), c.amount == 10 ? Black : Red);
         EXPECT_TRUE(w.session().isChanged());
@@ -200,7 +202,7 @@ TEST_F(EntryFields, ClearingAnAmountStoresZeroAndTheSumButtonOffersTheOtherSide)
     QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_End);
     QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Backspace);
     QTest::keyClick(Probe(w).DebitAmountText[0], Qt::Key_Backspace);
-    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency());
+    EXPECT_EQ(session().book().Lines[0].LineAmount, Currency());
     EXPECT_EQ(w.StatusLabel->text(), "Debit : 0.00     Credit : 10.00     Balance : (10.00)  ");
     EXPECT_TRUE(Probe(w).CalcCompound->isVisibleTo(Probe(w).eBox));
 }
@@ -219,12 +221,12 @@ TEST_F(EntryFields, AmountBoxesTakeCopyAndPasteButNotCutNorANegativePaste)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), "250");
-    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromInt(250));
+    EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromInt(250));
 
     Clipboard::setText(QStringLiteral("-5"));
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(TheBook().Lines[0].LineAmount, Currency::fromInt(250));
+    EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromInt(250));
     EXPECT_EQ(box->text(), "250");
 }
 
@@ -241,17 +243,17 @@ TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
     Retype(box, QStringLiteral("05/06/2021"));
     Probe(w).DateText_LostFocus();
     const DateValue june5 = QDateToDate(QDate(2021, 6, 5));
-    EXPECT_EQ(TheBook().Lines[2].LineDate, june5);
-    EXPECT_EQ(TheBook().Lines[3].LineDate, june5);
-    EXPECT_EQ(TheBook().Lines[1].LineDate, 45000);
+    EXPECT_EQ(session().book().Lines[2].LineDate, june5);
+    EXPECT_EQ(session().book().Lines[3].LineDate, june5);
+    EXPECT_EQ(session().book().Lines[1].LineDate, 45000);
     EXPECT_TRUE(w.session().isChanged());
 
     Retype(box, QStringLiteral("32/13/2020"));
     Probe(w).DateText_LostFocus();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown().front().prompt, "Invalid Date");
-    EXPECT_EQ(TheBook().Lines[2].LineDate, today);
-    EXPECT_EQ(TheBook().Lines[3].LineDate, today);
+    EXPECT_EQ(session().book().Lines[2].LineDate, today);
+    EXPECT_EQ(session().book().Lines[3].LineDate, today);
     EXPECT_EQ(box->text(), FormatEntryDate(today));
 }
 
@@ -272,7 +274,7 @@ TEST_F(EntryFields, TheDateBoxTakesTheFormItShows)
     EXPECT_EQ(box->text(), QStringLiteral("13 Dec 2026"));
     Probe(w).DateText_LostFocus();
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
-    EXPECT_EQ(TheBook().Lines[2].LineDate, day);
+    EXPECT_EQ(session().book().Lines[2].LineDate, day);
 }
 
 // Under de_DE and de_CH the date box shows 15.01.27 and takes that form as
@@ -293,8 +295,8 @@ TEST_F(EntryFields, TheDateBoxTakesTheLocalesDotSeparatedDates)
         EXPECT_EQ(box->text(), QStringLiteral("15.01.27"));
         Probe(w).DateText_LostFocus();
         EXPECT_TRUE(MessageSeam::shown().isEmpty());
-        EXPECT_EQ(TheBook().Lines[2].LineDate, day);
-        EXPECT_EQ(TheBook().Lines[3].LineDate, day);
+        EXPECT_EQ(session().book().Lines[2].LineDate, day);
+        EXPECT_EQ(session().book().Lines[3].LineDate, day);
     }
 }
 
@@ -306,7 +308,7 @@ TEST_F(EntryFields, UpAndDownInTheDateStoreItThenMove)
     QLineEdit* box = Probe(w).Datetext->DateX;
     Retype(box, QStringLiteral("01/02/2022"));
     PressKey(box, Qt::Key_Up);
-    EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2022, 2, 1)));
+    EXPECT_EQ(session().book().Lines[3].LineDate, QDateToDate(QDate(2022, 2, 1)));
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
     PressKey(box, Qt::Key_Up); // at the first entry it shows again
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
@@ -321,7 +323,7 @@ TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
 {
     TAcount& w = open();
     showBook(ThreeSimpleEntries(), 2);
-    const Book shown = TheBook();
+    const Book shown = session().book();
     struct Case {
         QWidget* box;
         Qt::Key key;
@@ -341,7 +343,7 @@ TEST_F(EntryFields, NavigationKeysInTheBoxesMoveBetweenEntriesAndWriteNothing)
         PressKey(c.box, c.key);
         EXPECT_EQ(w.editor().shownEntry(), c.after);
     }
-    EXPECT_EQ(TheBook().Lines, shown.Lines);
+    EXPECT_EQ(session().book().Lines, shown.Lines);
     EXPECT_FALSE(w.session().isChanged());
 }
 
@@ -354,7 +356,7 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
     debitName->setEditText(QString());
     QTest::keyClicks(debitName, QStringLiteral("Account 3"));
     EXPECT_EQ(debitName->currentText(), "Account 3");
-    EXPECT_EQ(TheBook().Lines[0].LineFolio, Currency::fromInt(103));
+    EXPECT_EQ(session().book().Lines[0].LineFolio, Currency::fromInt(103));
     EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "103");
     EXPECT_EQ(w.StatusLabel->text(), "Debit Account 3");
     EXPECT_EQ(StatusColour(w), Black);
@@ -367,7 +369,7 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
     QComboBox* creditName = Probe(w).CreditAccName[0];
     creditName->setEditText(QString());
     QTest::keyClicks(creditName, QStringLiteral("Account 1"));
-    EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
+    EXPECT_EQ(session().book().Lines[1].LineFolio, Currency::fromInt(101));
     EXPECT_EQ(w.StatusLabel->text(), "Credit ");
     EXPECT_EQ(StatusColour(w), Red);
 
@@ -381,7 +383,7 @@ TEST_F(EntryFields, AccountNamesCompleteAsTypedAndWriteTheirFolio)
     // A name no account has stores nothing.
     creditName->setEditText(QStringLiteral("Nobody"));
     Probe(w).CreditAccName_LostFocus(0);
-    EXPECT_EQ(TheBook().Lines[1].LineFolio, Currency::fromInt(101));
+    EXPECT_EQ(session().book().Lines[1].LineFolio, Currency::fromInt(101));
     EXPECT_EQ(creditName->currentText(), "Nobody");
 }
 
@@ -431,7 +433,7 @@ TEST_F(EntryFields, TypeAheadKeepsTheKeyboardSoEnterPostsTheNameShown)
         TypeIntoWindow(w, QString::fromLatin1(c.typed));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a pop-up took the keyboard";
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
-        EXPECT_EQ(TheBook().Lines[c.debit ? 2 : 3].LineFolio, Currency::fromInt(c.folio));
+        EXPECT_EQ(session().book().Lines[c.debit ? 2 : 3].LineFolio, Currency::fromInt(c.folio));
         EXPECT_TRUE(box->hasFocus());
     }
 }
@@ -446,11 +448,11 @@ TEST_F(EntryFields, EscapeThenEnterInAFilledNameBoxChangesNothing)
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
-        EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
+        EXPECT_EQ(session().book().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
         EXPECT_EQ(box->currentText(), debit ? "Cash" : "Capital");
         // Leaving the box keeps the account too.
         (debit ? Probe(w).DebitAmountText : Probe(w).CreditAmountText)[0]->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(TheBook().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
+        EXPECT_EQ(session().book().Lines[debit ? 0 : 1].LineFolio, Currency::fromInt(debit ? 110 : 300));
         EXPECT_FALSE(w.session().isChanged());
     }
 }
@@ -478,8 +480,8 @@ TEST_F(EntryFields, WhatAFieldHoldsIsWrittenBeforeEveryCommand)
         Probe(w).Datetext->DateX->setFocus();
         Retype(Probe(w).Datetext->DateX, QStringLiteral("07/08/2023"));
         c.run(w);
-        EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
-        EXPECT_EQ(TheBook().Lines[3].LineDate, QDateToDate(QDate(2023, 8, 7)));
+        EXPECT_EQ(session().book().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
+        EXPECT_EQ(session().book().Lines[3].LineDate, QDateToDate(QDate(2023, 8, 7)));
         EXPECT_TRUE(w.session().isChanged());
         window.reset();
     }
@@ -497,7 +499,7 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     w.action(MainAction::CopyEntry)->trigger();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, "Invalid Date");
-    EXPECT_EQ(TheBook().Lines[2].LineDate, TodayDate());
+    EXPECT_EQ(session().book().Lines[2].LineDate, TodayDate());
     EXPECT_EQ(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 2) << "the entry was copied after";
 
     // A typed amount not yet left makes closing ask; No keeps the window.
@@ -510,13 +512,13 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(TheBook().Lines[2].LineAmount, Currency::fromInt(105));
+    EXPECT_EQ(session().book().Lines[2].LineAmount, Currency::fromInt(105));
 
     // A pasted credit amount is written before Down shows the next entry.
     Probe(w).CreditAmountText[0]->setFocus();
     Probe(w).CreditAmountText[0]->insert(QStringLiteral("7"));
     PressKey(Probe(w).CreditAmountText[0], Qt::Key_Down);
-    EXPECT_EQ(TheBook().Lines[3].LineAmount, Currency::fromInt(107));
+    EXPECT_EQ(session().book().Lines[3].LineAmount, Currency::fromInt(107));
     EXPECT_EQ(w.editor().shownEntry().first, 4);
 }
 
@@ -526,18 +528,18 @@ TEST_F(EntryFields, TheNoteKeepsTheEntryEndAndTheNumberIsUpperCase)
     showBook(ThreeSimpleEntries(), 2);
 
     QTest::keyClicks(Probe(w).AccNote, QStringLiteral("   "));
-    EXPECT_EQ(TheBook().Lines[3].LineNote, "_");
+    EXPECT_EQ(session().book().Lines[3].LineNote, "_");
     Retype(Probe(w).AccNote, QStringLiteral("rent"));
-    EXPECT_EQ(TheBook().Lines[3].LineNote, "rent");
-    EXPECT_EQ(TheBook().Lines[2].LineNote, "");
+    EXPECT_EQ(session().book().Lines[3].LineNote, "rent");
+    EXPECT_EQ(session().book().Lines[2].LineNote, "");
 
     Retype(Probe(w).JournalID, QStringLiteral("inv-7"));
     EXPECT_EQ(Probe(w).JournalID->text(), "INV-7");
-    EXPECT_EQ(TheBook().LineId[2].text(), "INV-7         ");
-    EXPECT_EQ(TheBook().LineId[3].text(), "INV-7         ");
-    EXPECT_EQ(TheBook().LineId[1].trimmed(), "1");
+    EXPECT_EQ(session().book().LineId[2].text(), "INV-7         ");
+    EXPECT_EQ(session().book().LineId[3].text(), "INV-7         ");
+    EXPECT_EQ(session().book().LineId[1].trimmed(), "1");
     Retype(Probe(w).JournalID, QStringLiteral("123456789012345678"));
-    EXPECT_EQ(TheBook().LineId[2].text(), "12345678901234");
+    EXPECT_EQ(session().book().LineId[2].text(), "12345678901234");
     EXPECT_TRUE(w.session().isChanged());
 }
 
@@ -574,7 +576,7 @@ TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
     Probe(w).Datetext->DateX->setFocus();
     Retype(Probe(w).Datetext->DateX, QStringLiteral("07/08/2023"));
     Probe(w).DebitFolio[0]->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(TheBook().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
+    EXPECT_EQ(session().book().Lines[2].LineDate, QDateToDate(QDate(2023, 8, 7)));
 
     Retype(Probe(w).DebitFolio[0], QStringLiteral("998"));
     Probe(w).DebitAccName[0]->setFocus(Qt::TabFocusReason);
@@ -584,7 +586,7 @@ TEST_F(EntryFields, LeavingAFieldByTheKeyboardRunsItsLeaveHandler)
     Probe(w).DebitAccName[0]->setEditText(QStringLiteral("Account 2"));
     QTest::keyClick(Probe(w).DebitAccName[0], Qt::Key_Tab);
     EXPECT_TRUE(Probe(w).DebitAmountText[0]->hasFocus());
-    EXPECT_EQ(TheBook().Lines[2].LineFolio, Currency::fromInt(102));
+    EXPECT_EQ(session().book().Lines[2].LineFolio, Currency::fromInt(102));
     EXPECT_EQ(Probe(w).DebitFolio[0]->text(), "102");
 
     // Tab leaves the folio and amount boxes as well.

@@ -73,7 +73,7 @@ struct WindowState {
     QStringList accountNames;
 
     explicit WindowState(const TAcount& w)
-        : book(WriteAccountFile(TheBook(), w.windowTitle()).bytes), accountFilePath(Shared().AccountFilePath),
+        : book(WriteAccountFile(w.session().book(), w.windowTitle()).bytes), accountFilePath(w.session().state().AccountFilePath),
           caption(w.windowTitle()), bookChanged(w.session().isChanged())
     {
         for (int i = 0; i < Probe(w).DebitAccName[0]->count(); ++i)
@@ -90,12 +90,13 @@ TEST_F(TAcountFiles, TheCommandLineBookLeavesNoWaitWindowAmongTheChildren)
 {
     const QString file = writeBook(QStringLiteral("start.acc"), ChartOnlyBook());
     TAcount& shown = open(QStringLiteral("\"") + file + QStringLiteral("\""));
-    ASSERT_EQ(Shared().AccountFilePath, file);
+    ASSERT_EQ(session().state().AccountFilePath, file);
     EXPECT_TRUE(shown.findChildren<WaitScreen*>().isEmpty());
 }
 
 TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     w.session().markChanged(BookSession::Part::Entries);
@@ -104,8 +105,8 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
     const QString file = path(QStringLiteral("typed.acc"));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(w.session().isChanged());
-    EXPECT_EQ(Shared().AccountFilePath, file);
-    const Book saved = TheBook();
+    EXPECT_EQ(session().state().AccountFilePath, file);
+    const Book saved = session().book();
 
     enum class Way { Menu, Toolbar, CommandLine };
     for (const Way way : {Way::Menu, Way::Toolbar, Way::CommandLine}) {
@@ -129,8 +130,8 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
         }
         // The changed book was replaced after the question, answered Yes.
         EXPECT_EQ(ShownPrompts(), way == Way::CommandLine ? QStringList() : QStringList{ReplaceQuestion});
-        ExpectSameBook(TheBook(), saved);
-        EXPECT_EQ(Shared().AccountFilePath, file);
+        ExpectSameBook(session().book(), saved);
+        EXPECT_EQ(session().state().AccountFilePath, file);
         EXPECT_FALSE(shown->session().isChanged());
         // The last entry shows, and all account boxes show the one list of the book.
         EXPECT_EQ(shown->editor().shownEntry(), (EntryBounds{5, 6}));
@@ -144,23 +145,24 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 
 TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     w.session().markChanged(BookSession::Part::Entries);
     AnswerFileDialog(QStringLiteral("first.txt")); // completed with the type chosen: acc
     w.SaveFile_Click(0);
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
-    EXPECT_EQ(Shared().TargetFileName, "first.acc");
-    EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("first.acc")));
+    EXPECT_EQ(session().state().TargetFileName, "first.acc");
+    EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("first.acc")));
     EXPECT_FALSE(w.session().isChanged());
 
     // The next Save writes there without asking; the toolbar icon does the same.
-    TheBook().Settings.BusinessName = QStringLiteral("Renamed");
+    ArrangedBook(session()).Settings.BusinessName = QStringLiteral("Renamed");
     w.session().markChanged(BookSession::Part::Entries);
     w.CalcButton_MouseUp(1, 5, 5);
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
     EXPECT_FALSE(w.session().isChanged());
-    EXPECT_EQ(contents(path(QStringLiteral("first.acc"))), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
+    EXPECT_EQ(contents(path(QStringLiteral("first.acc"))), WriteAccountFile(session().book(), w.windowTitle()).bytes);
     EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_FALSE(WaitScreen::IsLoaded());
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
@@ -168,6 +170,7 @@ TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
 
 TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString loadedFile = writeBook(QStringLiteral("shop.acc"), TypedBook());
     TAcount& w = open(loadedFile);
     const QByteArray loadedBytes = contents(loadedFile);
@@ -175,9 +178,9 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     w.action(MainAction::SaveAs)->trigger();
     const QString copy = path(QStringLiteral("copy.acc"));
     // The file keeps the caption the window shows, which still names the file loaded.
-    EXPECT_EQ(contents(copy), WriteAccountFile(TheBook(), "Norvale V7.5 : " + loadedFile + "    ").bytes);
+    EXPECT_EQ(contents(copy), WriteAccountFile(session().book(), "Norvale V7.5 : " + loadedFile + "    ").bytes);
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : " + loadedFile + "    ");
-    EXPECT_EQ(Shared().AccountFilePath, copy);
+    EXPECT_EQ(session().state().AccountFilePath, copy);
     EXPECT_EQ(contents(loadedFile), loadedBytes);
 
     // Cancelling Save As writes nothing and changes nothing.
@@ -185,7 +188,7 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
     AnswerFileDialog(QString());
     w.SaveFile_Click(1);
     EXPECT_TRUE(w.session().isChanged());
-    EXPECT_EQ(Shared().AccountFilePath, copy);
+    EXPECT_EQ(session().state().AccountFilePath, copy);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"copy.acc", "shop.acc"}));
 }
 
@@ -193,6 +196,7 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
 // No the dialog stays for another name, and nothing is written.
 TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString existing = writeBytes(QStringLiteral("shop.acc"), QByteArray("the book saved before"));
     TAcount& w = open();
     showBook(TypedBook(), 0);
@@ -228,12 +232,13 @@ TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
     AnswerFileDialog(QStringLiteral("shop"));
     w.SaveFile_Click(1);
     EXPECT_EQ(ShownPrompts(), QStringList{question});
-    EXPECT_EQ(contents(existing), WriteAccountFile(TheBook(), w.windowTitle()).bytes);
+    EXPECT_EQ(contents(existing), WriteAccountFile(session().book(), w.windowTitle()).bytes);
     EXPECT_FALSE(w.session().isChanged());
 }
 
 TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     const QString readOnly = writeBytes(QStringLiteral("locked.acc"), QByteArray("old book"));
@@ -247,7 +252,7 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
     };
     for (const Case c : {Case{"locked", ErrPathFileAccess, true}, Case{"folder", ErrPathFileAccess, false}}) {
         MessageSeam::clear();
-        Shared().AccountFilePath = path(QStringLiteral("before.acc"));
+        session().state().AccountFilePath = path(QStringLiteral("before.acc"));
         w.session().markChanged(BookSession::Part::Entries);
         if (c.replaces)
             MessageSeam::answerNext(vbYes);
@@ -256,7 +261,7 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
         ASSERT_EQ(MessageSeam::shown().size(), c.replaces ? 2 : 1) << c.name;
         EXPECT_EQ(MessageSeam::shown().back().prompt, FileErrorMessage(c.errorNumber)) << c.name;
         EXPECT_TRUE(w.session().isChanged()) << c.name;
-        EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("before.acc"))) << c.name;
+        EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("before.acc"))) << c.name;
         EXPECT_EQ(w.StatusLabel->text(), "") << c.name;
     }
     EXPECT_EQ(contents(readOnly), "old book");
@@ -266,6 +271,7 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
 
 TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
 {
+    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     writeProtectedBook();
     QByteArray newer = WriteAccountFile(TypedBook(), QStringLiteral("x")).bytes;
     newer.chop(1);
@@ -314,7 +320,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
             EXPECT_TRUE(prompts[0].startsWith(c.message)) << c.what;
         }
         EXPECT_TRUE(WindowState(w) == before) << c.what;
-        EXPECT_EQ(Shared().EnteredPassword, "") << c.what;
+        EXPECT_EQ(session().state().EnteredPassword, "") << c.what;
         EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1})) << c.what;
     }
 }
@@ -323,6 +329,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
 // before a changed book gives way; No keeps it and opens nothing.
 TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString file = writeBook(QStringLiteral("other.acc"), TypedBook());
     TAcount& w = open(writeBook(QStringLiteral("open.acc"), ChartOnlyBook()));
     struct Case {
@@ -342,14 +349,14 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showBook(ChartOnlyBook(), 0);
-        Shared().AccountFilePath = path(QStringLiteral("open.acc"));
+        session().state().AccountFilePath = path(QStringLiteral("open.acc"));
         if (c.changed)
             w.session().markChanged(BookSession::Part::Entries);
         const WindowState before(w);
         MessageSeam::clear();
         MessageSeam::answerNext(c.answer);
         if (c.namedOnSecondStart) {
-            Shared().TargetFileName = file;
+            session().state().TargetFileName = file;
             w.LoadAccFile(2);
         } else {
             AnswerFileDialog(QStringLiteral("other.acc"));
@@ -360,9 +367,9 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
             EXPECT_EQ(MessageSeam::shown().front().style, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
         }
         if (c.opens) {
-            EXPECT_EQ(Shared().AccountFilePath, file);
+            EXPECT_EQ(session().state().AccountFilePath, file);
             EXPECT_FALSE(w.session().isChanged());
-            EXPECT_TRUE(TheBook().Lines == TypedBook().Lines);
+            EXPECT_TRUE(session().book().Lines == TypedBook().Lines);
         } else {
             EXPECT_TRUE(WindowState(w) == before);
             EXPECT_TRUE(w.session().isChanged());
@@ -372,19 +379,21 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
 
 TEST_F(TAcountFiles, TheRightPasswordOpensTheFileAndIsNotKept)
 {
+    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     const Book book = writeProtectedBook();
     TAcount& w = open();
     AnswerFileDialog(QStringLiteral("protected.acc"));
     AnswerPasswordPrompt(QStringLiteral("abc"));
     w.LoadFile_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 2);
-    ExpectSameBook(TheBook(), book);
-    EXPECT_EQ(Shared().EnteredPassword, "");
+    ExpectSameBook(session().book(), book);
+    EXPECT_EQ(session().state().EnteredPassword, "");
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : protected.acc");
 }
 
 TEST_F(TAcountFiles, AReadOnlyFileLoadsWithoutSaveButWithSaveAs)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString readOnly = writeBook(QStringLiteral("archive.acc"), TypedBook());
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     writeBook(QStringLiteral("current.acc"), TypedBook());
@@ -399,7 +408,7 @@ TEST_F(TAcountFiles, AReadOnlyFileLoadsWithoutSaveButWithSaveAs)
     for (const Case c : {Case{"archive.acc", false}, Case{"current.acc", true}}) {
         AnswerFileDialog(QString::fromLatin1(c.file));
         w.LoadFile_Click();
-        EXPECT_EQ(Shared().AccountFilePath, path(QString::fromLatin1(c.file)));
+        EXPECT_EQ(session().state().AccountFilePath, path(QString::fromLatin1(c.file)));
         EXPECT_EQ(save->isEnabled(), c.saveOffered) << c.file;
         EXPECT_EQ(w.CalcButton[1]->isVisibleTo(w.ButtonBar), c.saveOffered) << c.file;
         EXPECT_TRUE(saveAs->isEnabled()) << c.file;
@@ -412,7 +421,7 @@ TEST_F(TAcountFiles, AFontThatIsNotInstalledGivesWayToTheOneShown)
     book.Settings.AppFontName = QStringLiteral("No Such Font Family");
     TAcount& w = open(writeBook(QStringLiteral("font.acc"), book));
     const QString shown = QFontInfo(QFont(QStringLiteral("No Such Font Family"))).family();
-    EXPECT_EQ(TheBook().Settings.AppFontName.text(), shown);
+    EXPECT_EQ(session().book().Settings.AppFontName.text(), shown);
     EXPECT_EQ(Probe(w).AccNote->font().family(), shown);
     EXPECT_EQ(Probe(w).CreditAccName[30]->font().family(), shown);
 }
@@ -421,12 +430,13 @@ TEST_F(TAcountFiles, ARelativeCommandLinePathBecomesTheFullPath)
 {
     writeBook(QStringLiteral("relative.acc"), TypedBook());
     TAcount& w = open(QStringLiteral("relative.acc"));
-    EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("relative.acc")));
+    EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("relative.acc")));
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : " + path(QStringLiteral("relative.acc")) + "    ");
 }
 
 TEST_F(TAcountFiles, NoOtherFileCommandRunsWhileOneIsUnderWay)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     writeProtectedBook();
     TAcount& w = open();
     AnswerFileDialog(QStringLiteral("protected.acc"));
@@ -464,6 +474,7 @@ TEST_F(TAcountFiles, InHelpModeTheFileCommandsOnlyExplainThemselves)
 
 TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     const QString loaded = writeBook(QStringLiteral("shop.acc"), TypedBook());
     TAcount& w = open(loaded);
     const struct {
@@ -491,7 +502,7 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), expected);
         // The book is still unsaved and still belongs to its account file.
         EXPECT_TRUE(w.session().isChanged());
-        EXPECT_EQ(Shared().AccountFilePath, loaded);
+        EXPECT_EQ(session().state().AccountFilePath, loaded);
     }
     // The text file keeps the window's caption after its version marker.
     const QByteArray marker = ("m" + w.windowTitle().trimmed()).toLatin1();
@@ -500,6 +511,7 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
 
 TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAccountFile)
 {
+    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     for (const char* pattern : {"*.txt", "*.csv"}) {
@@ -507,7 +519,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         w.SaveFile_Click(1);
     }
     ASSERT_TRUE(MessageSeam::shown().isEmpty());
-    const Book typed = TheBook();
+    const Book typed = session().book();
 
     for (const char* file : {"typed.txt", "typed.csv"}) {
         SCOPED_TRACE(file);
@@ -516,7 +528,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         const QString accountFile = writeBook(QStringLiteral("guarded.acc"), guarded);
         AnswerFileDialog(QStringLiteral("guarded.acc"));
         w.LoadFile_Click();
-        ASSERT_EQ(Shared().AccountFilePath, accountFile);
+        ASSERT_EQ(session().state().AccountFilePath, accountFile);
         const QString pattern = QStringLiteral("*.") + QString::fromLatin1(file).section(QLatin1Char('.'), 1);
 
         // A wrong administrator password reads nothing.
@@ -538,14 +550,14 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
         std::vector<EntryLine> lines = typed.Lines;
         for (EntryLine& line : lines)
             line.LineReconciled = 0;
-        EXPECT_TRUE(TheBook().Lines == lines);
-        EXPECT_TRUE(TheBook().AccountList.contains(QStringLiteral("Owner's Capital")));
-        EXPECT_EQ(TheBook().Settings.AdminPassword.text(), "boss");
+        EXPECT_TRUE(session().book().Lines == lines);
+        EXPECT_TRUE(session().book().AccountList.contains(QStringLiteral("Owner's Capital")));
+        EXPECT_EQ(session().book().Settings.AdminPassword.text(), "boss");
         EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
-        EXPECT_EQ(Shared().AccountFilePath, "");
+        EXPECT_EQ(session().state().AccountFilePath, "");
         EXPECT_FALSE(w.session().isChanged());
         EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{5, 6}));
-        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), TheBook().AccountList.size());
+        EXPECT_EQ(Probe(w).DebitAccName[0]->count(), session().book().AccountList.size());
 
         // Save now asks for a name instead of writing over guarded.acc.
         const QByteArray guardedBytes = contents(accountFile);
@@ -558,6 +570,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
 
 TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     writeBytes(QStringLiteral("other.csv"), "Name,Amount\r\n");
     writeBytes(QStringLiteral("bad.csv"), "Folio,Account,Type\r\nabc,Cash,2\r\n");
     writeBytes(QStringLiteral("bad.txt"), "m\r\n");

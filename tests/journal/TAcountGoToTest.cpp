@@ -52,8 +52,8 @@ protected:
     {
         HC::Unload();
         SetHelpMode(false);
-        Shared().SearchMode = 0;
-        Shared().FindPending = 0;
+        session().state().SearchMode = 0;
+        session().state().FindPending = 0;
         MainWindowTest::TearDown();
     }
 
@@ -85,8 +85,8 @@ TEST_F(GoToAndSearches, EnterShowsTheFirstEntryOfTheNumberTyped)
         showBook(GoToBook(), 6);
         goTo(QString::fromLatin1(c.typed));
         EXPECT_EQ(w.editor().shownEntry(), c.shown);
-        EXPECT_EQ(Shared().EntryFirst, c.shown.first);
-        EXPECT_EQ(w.Text1->text(), TheBook().LineId[std::size_t(c.shown.first)].trimmed());
+        EXPECT_EQ(session().state().EntryFirst, c.shown.first);
+        EXPECT_EQ(w.Text1->text(), session().book().LineId[std::size_t(c.shown.first)].trimmed());
         EXPECT_TRUE(w.StatusLabel->text().isEmpty());
     }
 }
@@ -151,7 +151,7 @@ TEST_F(GoToAndSearches, BalancePointShowsTheEntryAfterWhichTheJournalBalances)
     EXPECT_EQ(WindowPointer(&w), PointerShape::Default);
     EXPECT_TRUE(w.isEnabled()) << "the main window is never disabled";
 
-    TheBook().Lines[3].LineAmount = Currency::fromInt(50);
+    ArrangedBook(session()).Lines[3].LineAmount = Currency::fromInt(50);
     balancePoint->trigger();
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7})) << "all balanced: the last entry";
 }
@@ -160,29 +160,29 @@ TEST_F(GoToAndSearches, SearchCommandsSetTheModeThatTheLastOneChose)
 {
     TAcount& w = *window;
     Probe(w).AccNote_DblClick();
-    EXPECT_EQ(Shared().SearchMode, 0);
+    EXPECT_EQ(session().state().SearchMode, 0);
     w.SearchMenu_Click(0); // chosen before the search was confirmed
-    EXPECT_EQ(Shared().SearchMode, 1);
+    EXPECT_EQ(session().state().SearchMode, 1);
     w.SearchMenu_Click(1);
-    EXPECT_EQ(Shared().SearchMode, 0);
+    EXPECT_EQ(session().state().SearchMode, 0);
 
     DoubleClick(Probe(w).JournalID);
-    EXPECT_EQ(Shared().SearchMode, 1);
+    EXPECT_EQ(session().state().SearchMode, 1);
     DoubleClick(Probe(w).AccNote);
-    EXPECT_EQ(Shared().SearchMode, 0);
+    EXPECT_EQ(session().state().SearchMode, 0);
 
     // Each text search shows the find window.
-    EXPECT_TRUE(Find_Entry::Instance(ProgramSession())->isVisible());
-    Find_Entry::Instance(ProgramSession())->Command3_Click();
+    EXPECT_TRUE(Find_Entry::Instance(session())->isVisible());
+    Find_Entry::Instance(session())->Command3_Click();
 
     w.SearchMenu2_Click(1);
-    EXPECT_EQ(Shared().SearchMode, 2);
+    EXPECT_EQ(session().state().SearchMode, 2);
     // The unbalanced-entries journal shows at once and consumes the search.
-    GeneralJournal* unbalanced = GeneralJournal::SearchJournal(ProgramSession());
+    GeneralJournal* unbalanced = GeneralJournal::SearchJournal(session());
     EXPECT_TRUE(unbalanced->isVisible());
     EXPECT_EQ(unbalanced->windowTitle(), QStringLiteral("Unbalanced Entries..."));
     unbalanced->Form_Activate();
-    EXPECT_EQ(Shared().FindPending, 0);
+    EXPECT_EQ(session().state().FindPending, 0);
     SingleWindows().unload(QStringLiteral("SearchJournal"));
 
     for (MainAction search : {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes, MainAction::UnbalancedEntries})
@@ -211,15 +211,15 @@ TEST_F(GoToAndSearches, InHelpModeEachCommandWritesItsTopicInstead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Shared().SearchMode = 5;
-        Shared().FindPending = 0;
+        session().state().SearchMode = 5;
+        session().state().FindPending = 0;
         c.command();
         ASSERT_TRUE(HC::IsLoaded());
         EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QString::fromLatin1(c.title));
         EXPECT_FALSE(HC::Instance()->isVisible()) << "writing a topic does not show the window";
         EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{6, 7}));
-        EXPECT_EQ(Shared().SearchMode, 5);
-        EXPECT_EQ(Shared().FindPending, 0);
+        EXPECT_EQ(session().state().SearchMode, 5);
+        EXPECT_EQ(session().state().FindPending, 0);
         EXPECT_TRUE(HelpModeOn());
         EXPECT_EQ(ScreenPointer(), PointerShape::Help);
     }

@@ -32,10 +32,10 @@ protected:
     }
     // Opens group `k` in the editor, as its title in the chooser does, and
     // types `folio` into the first row's folio box.
-    static RecurringEntries& EditGroup(int k, const QString& folio)
+    RecurringEntries& EditGroup(int k, const QString& folio)
     {
-        TheBook().GroupLines = TheBook().GroupNLines[std::size_t(k)];
-        RecurringEntries& editor = *RecurringEntries::OpenGroup(ProgramSession(), k, nullptr);
+        ArrangedBook(session()).GroupLines = session().book().GroupNLines[std::size_t(k)];
+        RecurringEntries& editor = *RecurringEntries::OpenGroup(session(), k, nullptr);
         editor.Folio[0]->setFocus(Qt::MouseFocusReason);
         editor.Folio[0]->selectAll();
         QTest::keyClicks(editor.Folio[0], folio);
@@ -78,6 +78,7 @@ TEST_F(TAcountGroups, TheIncludeButtonTogglesTheChooserOnAnyMouseButton)
 
 TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(1, QStringLiteral("120"));
@@ -92,6 +93,7 @@ TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
 
 TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(2, QStringLiteral("130"));
@@ -99,5 +101,5 @@ TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
     AnswerFileDialog(QString()); // cancelled after the windows closed
     w.LoadFile_Click();
     EXPECT_EQ(RecurringEntries::Find(), nullptr);
-    EXPECT_EQ(TheBook().GroupNLines[2][0].LineFolio, Currency::fromInt(130));
+    EXPECT_EQ(session().book().GroupNLines[2][0].LineFolio, Currency::fromInt(130));
 }

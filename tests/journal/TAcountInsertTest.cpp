@@ -73,6 +73,7 @@ std::vector<std::pair<double, double>> FoliosAndAmounts(const Book& book, std::i
 
 TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntries)
 {
+    useProgramSession(); // the file dialog answers through the program's session
     Book inserted = InsertedBook();
     writeBook(QStringLiteral("other.acc"), inserted);
     writeBytes(QStringLiteral("other.csv"), WriteCsvAccountFile(inserted));
@@ -84,11 +85,11 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TAcount& w = openTyped();
-        const Book before = TheBook();
+        const Book before = session().book();
         insert(w, QString::fromLatin1(c.file), QString::fromLatin1(c.pattern));
         EXPECT_TRUE(MessageSeam::shown().isEmpty());
 
-        const Book& book = TheBook();
+        const Book& book = session().book();
         ASSERT_EQ(book.LastLine, before.LastLine + 4);
         EXPECT_TRUE(std::equal(before.Lines.begin(), before.Lines.begin() + before.LastLine + 1, book.Lines.begin()));
         EXPECT_EQ(FoliosAndAmounts(book, before.LastLine + 1),
@@ -104,13 +105,14 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
         EXPECT_EQ(book.Settings.BusinessName.text(), before.Settings.BusinessName.text());
         EXPECT_EQ(book.Settings.HeaderSpare, c.headerSpare);
         EXPECT_TRUE(book.GroupNLines == before.GroupNLines);
-        EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("open.acc")));
+        EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("open.acc")));
         EXPECT_FALSE(WaitScreen::IsLoaded());
     }
 }
 
 TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
 {
+    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     Book protectedBook = InsertedBook();
     protectedBook.Settings.FilePassword = QStringLiteral("key");
     writeBook(QStringLiteral("protected.acc"), protectedBook);
@@ -170,7 +172,7 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
     };
     TAcount& w = openTyped(QStringLiteral("boss"));
     const QByteArray before = contents(path(QStringLiteral("open.acc")));
-    const QByteArray bookBefore = WriteAccountFile(TheBook(), QString()).bytes;
+    const QByteArray bookBefore = WriteAccountFile(session().book(), QString()).bytes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MessageSeam::clear();
@@ -183,7 +185,7 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
             EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(c.message))
                 << MessageSeam::shown()[0].prompt.toStdString();
         }
-        EXPECT_TRUE(WriteAccountFile(TheBook(), QString()).bytes == bookBefore);
+        EXPECT_TRUE(WriteAccountFile(session().book(), QString()).bytes == bookBefore);
         EXPECT_FALSE(w.session().isChanged());
     }
 
@@ -194,8 +196,8 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
     AnswerPasswordPrompt(QStringLiteral("key"));
     w.InsertEntries_Click();
     EXPECT_EQ(MessageSeam::modalsShown(), 3);
-    EXPECT_EQ(TheBook().LastLine, TypedBook().LastLine + 4);
-    EXPECT_EQ(TheBook().Settings.FilePassword.text(), "");
+    EXPECT_EQ(session().book().LastLine, TypedBook().LastLine + 4);
+    EXPECT_EQ(session().book().Settings.FilePassword.text(), "");
     EXPECT_EQ(contents(path(QStringLiteral("open.acc"))), before);
 }
 

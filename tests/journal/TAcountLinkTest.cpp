@@ -38,7 +38,7 @@ TEST_F(TAcountLink, ShowsTheEntryOfALineAndMarksTheBookChanged)
     EXPECT_EQ(link->shownJournalLine(), 5);
     EXPECT_EQ(Probe(main).JournalID->text(), QStringLiteral("3"));
     link->showJournalLine(999); // past the journal: its last line
-    EXPECT_EQ(link->shownJournalLine(), TheBook().LastLine);
+    EXPECT_EQ(link->shownJournalLine(), session().book().LastLine);
     EXPECT_FALSE(main.session().isChanged());
     link->markBookChanged();
     EXPECT_TRUE(main.session().isChanged());
@@ -49,7 +49,7 @@ TEST_F(TAcountLink, ShowsTheEntryOfALineAndMarksTheBookChanged)
 TEST_F(TAcountLink, TheWindowShowsAndChangesTheSessionItIsGiven)
 {
     ProgramSession().markSaved();
-    const std::int32_t programLastLine = TheBook().LastLine;
+    const std::int32_t programLastLine = ProgramSession().book().LastLine;
     BookSession session;
     TAcount own(session);
     own.setProgramEnd([] {});
@@ -60,7 +60,7 @@ TEST_F(TAcountLink, TheWindowShowsAndChangesTheSessionItIsGiven)
     EXPECT_TRUE(QString(session.book().Lines[1].LineNote).endsWith(QLatin1Char('x')));
     EXPECT_TRUE(session.isChanged());
     EXPECT_FALSE(ProgramSession().isChanged());
-    EXPECT_EQ(TheBook().LastLine, programLastLine);
+    EXPECT_EQ(ProgramSession().book().LastLine, programLastLine);
 
     // The closing question reads the session's mark.
     MessageSeam::answerNext(vbNo);

@@ -248,8 +248,8 @@ TEST_F(MenusAndToolbar, MenuShortcutsActFromEveryField)
         QKeyEvent ask(QEvent::ShortcutOverride, Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
         QApplication::sendEvent(field, &ask);
         EXPECT_FALSE(ask.isAccepted()) << "the field keeps Ctrl+E from Paste Entry";
-        const std::int32_t before = TheBook().LastLine;
+        const std::int32_t before = session().book().LastLine;
         QTest::keyClick(w.windowHandle(), Qt::Key_E, Qt::ControlModifier);
-        EXPECT_EQ(TheBook().LastLine, before + 2) << "Ctrl+E pasted no entry";
+        EXPECT_EQ(session().book().LastLine, before + 2) << "Ctrl+E pasted no entry";
     }
 }

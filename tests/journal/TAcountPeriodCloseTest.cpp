@@ -46,10 +46,10 @@ protected:
         TAcount& w = open();
         showBook(book, book.LastLine);
         w.session().markSaved();
-        Shared().AccountFilePath = path(QStringLiteral("book.acc"));
-        Shared().TargetFileName = QStringLiteral("book.acc");
-        Shared().NetProfit = Currency::fromInt(123);
-        w.setWindowTitle(FileCaption(Shared().AccountFilePath));
+        session().state().AccountFilePath = path(QStringLiteral("book.acc"));
+        session().state().TargetFileName = QStringLiteral("book.acc");
+        session().state().NetProfit = Currency::fromInt(123);
+        w.setWindowTitle(FileCaption(session().state().AccountFilePath));
         MessageSeam::clear();
         return w;
     }
@@ -64,28 +64,28 @@ protected:
     // The journal, the file names and the net profit are as openOn left them.
     void expectUntouched(const Book& book)
     {
-        EXPECT_EQ(TheBook().Lines, book.Lines);
-        EXPECT_EQ(TheBook().LastLine, book.LastLine);
-        EXPECT_EQ(Shared().AccountFilePath, path(QStringLiteral("book.acc")));
-        EXPECT_EQ(Shared().TargetFileName, QStringLiteral("book.acc"));
-        EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123));
-        EXPECT_FALSE(Shared().CarryForwardRun);
+        EXPECT_EQ(session().book().Lines, book.Lines);
+        EXPECT_EQ(session().book().LastLine, book.LastLine);
+        EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("book.acc")));
+        EXPECT_EQ(session().state().TargetFileName, QStringLiteral("book.acc"));
+        EXPECT_EQ(session().state().NetProfit, Currency::fromInt(123));
+        EXPECT_FALSE(session().state().CarryForwardRun);
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("book.acc")));
     }
 
     // The journal became `lines` lines, the book has no file and the first entry shows.
     void expectRebuilt(TAcount& w, std::int32_t lines)
     {
-        EXPECT_EQ(TheBook().LastLine, lines - 1);
-        EXPECT_EQ(TheBook().Lines.size(), std::size_t(lines));
-        EXPECT_EQ(TheBook().LineId.size(), std::size_t(lines));
+        EXPECT_EQ(session().book().LastLine, lines - 1);
+        EXPECT_EQ(session().book().Lines.size(), std::size_t(lines));
+        EXPECT_EQ(session().book().LineId.size(), std::size_t(lines));
         EXPECT_TRUE(w.session().isChanged());
-        EXPECT_EQ(Shared().AccountFilePath, QString());
-        EXPECT_EQ(Shared().TargetFileName, QString());
+        EXPECT_EQ(session().state().AccountFilePath, QString());
+        EXPECT_EQ(session().state().TargetFileName, QString());
         EXPECT_EQ(w.ScrollAcc->Value(), 0);
         EXPECT_EQ(w.editor().shownEntry().first, 0);
-        EXPECT_EQ(Shared().EntryFirst, 0);
-        EXPECT_FALSE(Shared().CarryForwardRun);
+        EXPECT_EQ(session().state().EntryFirst, 0);
+        EXPECT_FALSE(session().state().CarryForwardRun);
         EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("book.acc"))) << "Save asks for a new name";
     }
 };
@@ -106,11 +106,11 @@ TEST_F(TAcountPeriodClose, BalanceBroughtForwardTurnsTheBookIntoOpeningEntries)
 
     expectRebuilt(w, 10); // cash, A, B, revenue, expense
     EXPECT_EQ(OpenWindowLists().JournalWindows.at(place), nullptr) << "the journal window showed the old journal";
-    EXPECT_EQ(TheBook().LineId[0].trimmed(), QStringLiteral("B/D"));
-    EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
-    EXPECT_EQ(TheBook().Lines[0].LineDate, TodayDate());
+    EXPECT_EQ(session().book().LineId[0].trimmed(), QStringLiteral("B/D"));
+    EXPECT_EQ(session().book().Lines[1].LineNote, QStringLiteral("Balance Brought / Forward"));
+    EXPECT_EQ(session().book().Lines[0].LineDate, TodayDate());
     EXPECT_EQ(Probe(w).JournalID->text().trimmed(), QStringLiteral("B/D"));
-    EXPECT_EQ(Shared().NetProfit, Currency::fromInt(123)) << "brought forward leaves the net alone";
+    EXPECT_EQ(session().state().NetProfit, Currency::fromInt(123)) << "brought forward leaves the net alone";
     EXPECT_EQ(MessageSeam::shown().size(), 0);
 }
 
@@ -122,10 +122,10 @@ TEST_F(TAcountPeriodClose, CarriedOverClosesThePeriodAndClearsTheNet)
     item->trigger();
 
     expectRebuilt(w, 10); // cash, A, B, then the shares of A and B
-    EXPECT_EQ(Shared().NetProfit, Currency());
-    EXPECT_EQ(TheBook().Lines[6].LineAmount, Currency::fromInt(300));
-    EXPECT_EQ(TheBook().Lines[7].LineNote, QStringLiteral("Profit / Loss Distribution"));
-    EXPECT_EQ(TheBook().Lines[9].LineDate, Jan(20));
+    EXPECT_EQ(session().state().NetProfit, Currency());
+    EXPECT_EQ(session().book().Lines[6].LineAmount, Currency::fromInt(300));
+    EXPECT_EQ(session().book().Lines[7].LineNote, QStringLiteral("Profit / Loss Distribution"));
+    EXPECT_EQ(session().book().Lines[9].LineDate, Jan(20));
     EXPECT_EQ(MessageSeam::shown().size(), 0);
 }
 
@@ -142,18 +142,19 @@ TEST_F(TAcountPeriodClose, NothingToCarry)
     TAcount& w = openOn(zero);
     w.runWindowCommand(MainAction::BroughtForward);
     expectRebuilt(w, 2);
-    EXPECT_EQ(TheBook().Lines[1].LineNote, QStringLiteral("_"));
+    EXPECT_EQ(session().book().Lines[1].LineNote, QStringLiteral("_"));
 
     window.reset();
     TAcount& again = openOn(zero);
     again.runWindowCommand(MainAction::CarriedOver);
-    EXPECT_EQ(TheBook().Lines, zero.Lines);
-    EXPECT_EQ(Shared().NetProfit, Currency());
-    EXPECT_EQ(Shared().AccountFilePath, QString());
+    EXPECT_EQ(session().book().Lines, zero.Lines);
+    EXPECT_EQ(session().state().NetProfit, Currency());
+    EXPECT_EQ(session().state().AccountFilePath, QString());
 }
 
 TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
 {
+    useProgramSession(); // the password prompt answers through the program's session
     for (const bool carried : {false, true}) {
         SCOPED_TRACE(carried ? "carried over" : "brought forward");
         Book book = ClosingBook();
@@ -161,7 +162,7 @@ TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
         TAcount& w = openOn(book);
         const auto run = [&] { carried ? w.runWindowCommand(MainAction::CarriedOver) : w.runWindowCommand(MainAction::BroughtForward); };
 
-        Shared().EnteredPassword = QStringLiteral("boss"); // typed earlier: never opens the gate
+        session().state().EnteredPassword = QStringLiteral("boss"); // typed earlier: never opens the gate
         AnswerPasswordPrompt(QStringLiteral("wrong"));
         run();
         expectUntouched(book);
@@ -170,7 +171,7 @@ TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
         AnswerPasswordPrompt(QStringLiteral("boss"));
         run();
         expectRebuilt(w, 10);
-        EXPECT_EQ(Shared().EnteredPassword, QString());
+        EXPECT_EQ(session().state().EnteredPassword, QString());
         EXPECT_EQ(MessageSeam::modalsShown(), 2);
         window.reset();
     }

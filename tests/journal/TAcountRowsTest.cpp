@@ -33,7 +33,7 @@ using EntryRows = MainWindowTest;
 TEST_F(EntryRows, ARowMadeLaterIsLikeTheFirstRow)
 {
     TAcount& w = openActive();
-    TheBook().Settings.AppFontName = QStringLiteral("DejaVu Serif");
+    ArrangedBook(session()).Settings.AppFontName = QStringLiteral("DejaVu Serif");
     w.applyBookFont();
     showBook(ThreeDebitEntry(), 2);
     ASSERT_TRUE(Probe(w).DebitFolio[2]->isVisibleTo(Probe(w).eBox));

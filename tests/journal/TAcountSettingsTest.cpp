@@ -48,19 +48,20 @@ void Choose(QComboBox* list, int index)
 
 TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClearsThePasswordTyped)
 {
+    useProgramSession(); // the password prompt answers through the program's session
     TAcount& w = open();
     Book book = TypedBook();
     book.Settings.AdminPassword = QStringLiteral("boss");
     showBook(book, 0);
     EXPECT_TRUE(w.action(MainAction::FileConfigurations)->isEnabled());
 
-    Shared().EnteredPassword = QStringLiteral("boss"); // typed for an earlier command
+    session().state().EnteredPassword = QStringLiteral("boss"); // typed for an earlier command
     PromptSeen seen;
     AnswerPasswordPrompt(QStringLiteral("wrong"), &seen);
     EXPECT_EQ(openSettings(w), nullptr);
     EXPECT_EQ(MessageSeam::modalsShown(), 1) << "the password typed before is not taken";
     EXPECT_EQ(seen.enteredWhileOpen, QString()) << "cleared before the gate";
-    EXPECT_EQ(Shared().EnteredPassword, QString());
+    EXPECT_EQ(session().state().EnteredPassword, QString());
 
     AnswerPasswordPrompt(QStringLiteral("boss"));
     NVMainsettings* settings = openSettings(w);
@@ -68,10 +69,10 @@ TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClears
     EXPECT_EQ(settings->parentWidget(), &w) << "owned by the main window";
     EXPECT_TRUE(settings->isVisible());
     EXPECT_FALSE(settings->isModal());
-    EXPECT_EQ(Shared().EnteredPassword, QString()) << "cleared again after the window shows";
+    EXPECT_EQ(session().state().EnteredPassword, QString()) << "cleared again after the window shows";
     EXPECT_FALSE(w.session().isChanged()) << "opening changes nothing";
 
-    TheBook().Settings.AdminPassword = QString();
+    ArrangedBook(session()).Settings.AdminPassword = QString();
     SingleWindows().unload(QStringLiteral("NVMainsettings"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(openSettings(w), nullptr);
@@ -88,14 +89,15 @@ TEST_F(TAcountSettings, InHelpModeFileConfigurationsOnlyExplains)
 
 TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheDateRewritesNothing)
 {
+    useProgramSession(); // the dates written here are those of the program's session
     TAcount& w = open();
     Book book = TypedBook(); // style 2, dd/mm/yyyy
     const DateValue fourthOfMarch = QDateToDate(QDate(2023, 3, 4));
     book.Lines[0].LineDate = book.Lines[1].LineDate = fourthOfMarch;
     showBook(book, 0);
     std::vector<DateValue> dates;
-    for (std::int32_t k = 0; k <= TheBook().LastLine; ++k)
-        dates.push_back(TheBook().Lines[std::size_t(k)].LineDate);
+    for (std::int32_t k = 0; k <= session().book().LastLine; ++k)
+        dates.push_back(session().book().Lines[std::size_t(k)].LineDate);
 
     NVMainsettings* settings = openSettings(w);
     ASSERT_NE(settings, nullptr);
@@ -105,8 +107,8 @@ TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheD
 
     Probe(w).Datetext->DateX->setFocus();
     Probe(w).DateText_LostFocus();
-    for (std::int32_t k = 0; k <= TheBook().LastLine; ++k)
-        EXPECT_EQ(TheBook().Lines[std::size_t(k)].LineDate, dates[std::size_t(k)]) << k;
+    for (std::int32_t k = 0; k <= session().book().LastLine; ++k)
+        EXPECT_EQ(session().book().Lines[std::size_t(k)].LineDate, dates[std::size_t(k)]) << k;
 }
 
 TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChanges)
@@ -126,8 +128,8 @@ TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChang
     Choose(settings->DateStyle, 6); // mm/dd/yyyy
 
     const DateValue fifthOfJune = QDateToDate(QDate(2023, 6, 5));
-    EXPECT_EQ(TheBook().Lines[0].LineDate, fifthOfJune);
-    EXPECT_EQ(TheBook().Lines[1].LineDate, fifthOfJune);
+    EXPECT_EQ(session().book().Lines[0].LineDate, fifthOfJune);
+    EXPECT_EQ(session().book().Lines[1].LineDate, fifthOfJune);
     EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fifthOfJune));
 }
 
@@ -139,14 +141,14 @@ TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)
     ASSERT_NE(settings, nullptr);
     int other = -1;
     for (int i = 0; i < settings->Combo2->count() && other < 0; ++i) {
-        if (settings->Combo2->itemText(i) != TheBook().Settings.AppFontName.text())
+        if (settings->Combo2->itemText(i) != session().book().Settings.AppFontName.text())
             other = i;
     }
     if (other < 0)
         GTEST_SKIP() << "the system lists a single font face";
     const QString face = settings->Combo2->itemText(other);
     Choose(settings->Combo2, other);
-    EXPECT_EQ(TheBook().Settings.AppFontName.text(), face);
+    EXPECT_EQ(session().book().Settings.AppFontName.text(), face);
     EXPECT_TRUE(w.session().isChanged());
     for (QWidget* field : {static_cast<QWidget*>(Probe(w).DebitFolio[0]), static_cast<QWidget*>(Probe(w).DebitFolio[30]),
                            static_cast<QWidget*>(Probe(w).CreditFolio[30]), static_cast<QWidget*>(Probe(w).DebitAccName[0]),

@@ -35,7 +35,7 @@ using StartUp = MainWindowTest;
 TEST_F(StartUp, OpensANewBookWithOneEmptyEntryDatedToday)
 {
     TAcount& w = open();
-    const Book& book = TheBook();
+    const Book& book = session().book();
     const DateValue today = TodayDate();
 
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 : ");
@@ -86,11 +86,11 @@ TEST_F(StartUp, SeparatorsAndCurrencyLabelFollowTheSystem)
     locale.currencySymbol = QStringLiteral("kr");
     ScopedLocale scoped(locale);
     TAcount& w = open();
-    EXPECT_EQ(Shared().DecimalSep.text(), ",");
-    EXPECT_EQ(Shared().ThousandSep.text(), ".");
+    EXPECT_EQ(session().state().DecimalSep.text(), ",");
+    EXPECT_EQ(session().state().ThousandSep.text(), ".");
     EXPECT_EQ(Probe(w).GL[8]->text(), "kr :");
     EXPECT_EQ(Probe(w).GL[9]->text(), "kr :");
-    EXPECT_EQ(TheBook().Settings.DateStyleIndex, 0);
+    EXPECT_EQ(session().book().Settings.DateStyleIndex, 0);
 }
 
 TEST_F(StartUp, NewStartResetsOnlyTheJournal)
@@ -102,11 +102,11 @@ TEST_F(StartUp, NewStartResetsOnlyTheJournal)
     showBook(book, 4);
 
     w.editor().NewStart();
-    EXPECT_EQ(TheBook().LastLine, 1);
-    EXPECT_EQ(TheBook().LineId[0].trimmed(), "1");
+    EXPECT_EQ(session().book().LastLine, 1);
+    EXPECT_EQ(session().book().LineId[0].trimmed(), "1");
     EXPECT_EQ(Probe(w).JournalID->text(), "1");
-    EXPECT_EQ(Shared().EntryLast, 1);
-    EXPECT_EQ(TheBook().AccName[2], "Account 3"); // the chart stays
+    EXPECT_EQ(session().state().EntryLast, 1);
+    EXPECT_EQ(session().book().AccName[2], "Account 3"); // the chart stays
     // Nothing may be written through rows that still show the old entry.
     EXPECT_EQ(w.editor().debitRowLine(0), -1);
     EXPECT_EQ(w.editor().creditRowLine(0), -1);
@@ -145,7 +145,7 @@ TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
         // The size is stored whatever the answer.
         EXPECT_EQ(Setting("Width"), "10500");
         EXPECT_EQ(Setting("Height"), "3900");
-        EXPECT_EQ(TheBook().LastLine, 1);
+        EXPECT_EQ(session().book().LastLine, 1);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(StartUp, StoredWidthIsRestoredAsStoredAndTheHeightFitsTheEntryPanel)
 TEST_F(StartUp, ASecondCopyIsTintedLightYellowButKeepsTheUntintedGradient)
 {
     TAcount& first = open();
-    const auto untinted = Shared().GradientColours;
+    const auto untinted = session().state().GradientColours;
     EXPECT_NE(first.Form->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
 
     InstanceSeam::forceAnswer(true);
@@ -201,7 +201,7 @@ TEST_F(StartUp, ASecondCopyIsTintedLightYellowButKeepsTheUntintedGradient)
     EXPECT_EQ(Probe(second).eBox->palette().color(QPalette::Window), tint);
     EXPECT_EQ(second.StatusLabel->palette().color(QPalette::Window), tint);
     EXPECT_EQ(second.ScrollAcc->BackColor(), 0xC0FFFFu);
-    EXPECT_EQ(Shared().GradientColours, untinted);
+    EXPECT_EQ(session().state().GradientColours, untinted);
 }
 
 TEST_F(StartUp, GradientColoursAreTheBandsRows)
@@ -210,7 +210,7 @@ TEST_F(StartUp, GradientColoursAreTheBandsRows)
     const std::uint32_t background = WindowsColour(w.Form->palette().color(QPalette::Window));
     const std::vector<std::uint32_t> rows = BandGradientRows(background, 36);
     for (std::size_t y = 1; y <= 36; ++y)
-        EXPECT_EQ(Shared().GradientColours[y], rows[y]) << "row " << y;
+        EXPECT_EQ(session().state().GradientColours[y], rows[y]) << "row " << y;
 }
 
 TEST_F(StartUp, ACommandLineFileIsReportedAndTheNewBookStays)
@@ -218,9 +218,9 @@ TEST_F(StartUp, ACommandLineFileIsReportedAndTheNewBookStays)
     TAcount& w = open(QStringLiteral("\"/no/such/folder/books.acc\""));
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, FileErrorMessage(ErrFileNotFound));
-    EXPECT_EQ(Shared().TargetFileName, "/no/such/folder/books.acc");
-    EXPECT_EQ(Shared().AccountFilePath, "");
+    EXPECT_EQ(session().state().TargetFileName, "/no/such/folder/books.acc");
+    EXPECT_EQ(session().state().AccountFilePath, "");
     EXPECT_EQ(w.windowTitle(), "Norvale V7.5 :     ");
-    EXPECT_EQ(TheBook().LastLine, 1);
+    EXPECT_EQ(session().book().LastLine, 1);
     EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{0, 1}));
 }

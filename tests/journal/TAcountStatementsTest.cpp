@@ -29,9 +29,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowTest::TearDown();
     }
-    bool trialBalanceShown() const
+    bool trialBalanceShown()
     {
-        return SingleWindows().isLoaded<Trial_Balance>() && Trial_Balance::DefaultInstance(ProgramSession())->isVisible();
+        return SingleWindows().isLoaded<Trial_Balance>() && Trial_Balance::DefaultInstance(session())->isVisible();
     }
 };
 
@@ -39,6 +39,7 @@ protected:
 
 TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
 {
+    useProgramSession(); // the date read here is that of the program's session
     TAcount& w = open();
     Book book = LedgerChartBook();
     AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", TodayDate());
@@ -51,7 +52,7 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
 
     item->trigger();
     ASSERT_TRUE(trialBalanceShown());
-    Trial_Balance* first = Trial_Balance::DefaultInstance(ProgramSession());
+    Trial_Balance* first = Trial_Balance::DefaultInstance(session());
     EXPECT_EQ(ParseEntryDate(first->ISCalander->Text()), TodayDate());
     EXPECT_EQ(first->statement().ListedBalance[0], Currency::fromInt(10)); // tomorrow's line left out
     EXPECT_TRUE(w.isEnabled());
@@ -61,8 +62,8 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
     item->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(trialBalanceShown());
-    EXPECT_FALSE(Trial_Balance::DefaultInstance(ProgramSession())->ShowSubAccounts);
-    EXPECT_FALSE(Trial_Balance::DefaultInstance(ProgramSession())->DisplaySubAcc->isChecked());
+    EXPECT_FALSE(Trial_Balance::DefaultInstance(session())->ShowSubAccounts);
+    EXPECT_FALSE(Trial_Balance::DefaultInstance(session())->DisplaySubAcc->isChecked());
 }
 
 TEST_F(StatementOpeners, HelpModeOrAnEmptyJournalOpensNothing)
@@ -73,7 +74,7 @@ TEST_F(StatementOpeners, HelpModeOrAnEmptyJournalOpensNothing)
     EXPECT_EQ(HC::Instance()->HelpLabel1->text(), QStringLiteral("Trial Balance"));
     EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
     SetHelpMode(false);
-    TheBook().LastLine = 0;
+    ArrangedBook(session()).LastLine = 0;
     w.action(MainAction::TrialBalance)->trigger();
     EXPECT_FALSE(SingleWindows().isLoaded<Trial_Balance>());
 }

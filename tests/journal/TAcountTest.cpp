@@ -1,17 +1,18 @@
 #include "journal/TAcount.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 TEST(TAcountStartUp, OpensWithTheBaseCaptionAndANewBook)
 {
-    TAcount window(ProgramSession());
+    BookSession session;
+    TAcount window(session);
     window.setProgramEnd([] {}); // closing must not end the test program
     EXPECT_EQ(window.windowTitle(), "Norvale V7.5 : ");
-    EXPECT_EQ(TheBook().LastLine, 1);
-    EXPECT_EQ(TheBook().Lines[1].LineNote, "_");
+    EXPECT_EQ(session.book().LastLine, 1);
+    EXPECT_EQ(session.book().Lines[1].LineNote, "_");
 
     window.show();
     EXPECT_TRUE(window.isVisible());

@@ -31,15 +31,16 @@ SystemLocale French()
 }
 
 // The system's settings as the program takes them at start-up: the locale
-// and the separators of the shared state, put back afterwards.
+// and the separators of the program's session, which the trial balance
+// files read them from, put back afterwards.
 class ScopedSystem {
 public:
-    explicit ScopedSystem(const SystemLocale& system) : m_locale(system), m_saved(Shared())
+    explicit ScopedSystem(const SystemLocale& system) : m_locale(system), m_saved(ProgramSession().state())
     {
-        Shared().DecimalSep = QString(system.decimalChar);
-        Shared().ThousandSep = QString(system.groupChar);
+        ProgramSession().state().DecimalSep = QString(system.decimalChar);
+        ProgramSession().state().ThousandSep = QString(system.groupChar);
     }
-    ~ScopedSystem() { Shared() = m_saved; }
+    ~ScopedSystem() { ProgramSession().state() = m_saved; }
 
 private:
     ScopedLocale m_locale;
@@ -90,15 +91,13 @@ TEST(ExportGroupingSpaces, FrenchTrialBalanceTextAndRunningBalanceSheetKeepTheir
         << trial.cells.join('\n').toStdString();
     EXPECT_FALSE(FileBytes(trialSheet).contains("1?234"));
 
-    const Book saved = TheBook();
-    Book& book = TheBook() = LedgerChartBook();
+    Book book = LedgerChartBook();
     book.Settings.TAccountDecimals = 2;
     AppendEntry(book, "1", {{DebitLine, 110, 1234567.89}, {CreditLine, 400, 1234567.89}}, "_", Jan(1));
     RunningBalanceLedger ledger = BuildRunningBalance(book, {"Cash", Jan(1), Jan(31)});
     const StatementOf s = {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "01/01/2024", "31/01/2024"};
     const QString sheet = dir.filePath(QStringLiteral("ledger.xls"));
     const RunningSheetResult written = WriteRunningBalanceSheet(sheet, book, s, french);
-    TheBook() = saved;
     ASSERT_EQ(written.error, 0);
     EXPECT_TRUE(FileBytes(sheet).contains(grouped));
     EXPECT_FALSE(FileBytes(sheet).contains("1?234"));

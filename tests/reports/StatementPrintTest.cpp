@@ -1,4 +1,4 @@
-#include "core/Tmain.h"
+#include "core/Book.h"
 #include "platform/RecordingCanvas.h"
 #include "RecordedTexts.h"
 #include "reports/StatementPrint.h"
@@ -14,8 +14,7 @@ class StatementPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = TheBook();
-        Book& book = TheBook() = LedgerChartBook();
+        book = LedgerChartBook();
         book.Settings.DateStyleIndex = 2;
         book.Settings.TAccountDecimals = 2;
         book.Settings.BusinessName = QStringLiteral("Acme");
@@ -24,17 +23,16 @@ protected:
         AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "_", Jan(5));
         build();
     }
-    void TearDown() override { TheBook() = saved; }
     void build(const QString& name = QStringLiteral("Cash"))
     {
-        ledger = BuildRunningBalance(TheBook(), {name, Jan(3), Jan(31)});
+        ledger = BuildRunningBalance(book, {name, Jan(3), Jan(31)});
         s = {&ledger.rows, ledger.LedgerAccount, name, "110", "03/01/2024", "31/01/2024"};
     }
     CanvasRecording print(double scale = 1.0, CanvasPage page = CanvasPage{12000, 15840, 11400, 15000})
     {
         RecordingCanvas canvas(page);
         canvas.AutoPageBreak = true;
-        DrawStatementDocument(canvas, TheBook(), s, scale);
+        DrawStatementDocument(canvas, book, s, scale);
         return canvas.recording();
     }
     static const RecordedText& Find(const CanvasRecording& r, const QString& text, int nth = 0)
@@ -44,7 +42,7 @@ protected:
     static double Width(const RecordedText& t) { return RecordedWidth(t); }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    Book book;
     RunningBalanceLedger ledger;
     StatementOf s;
 };
@@ -106,7 +104,7 @@ TEST_F(StatementPrint, EachCopyIsWholeFromPageOneWithItsOwnDrCrCarry)
 TEST_F(StatementPrint, AnOverflowPageStartsWithItsNumberAndNoHeadings)
 {
     for (int i = 0; i < 40; ++i)
-        AppendEntry(TheBook(), "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
+        AppendEntry(book, "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
     build();
     const CanvasRecording r = print(1.0, CanvasPage{12000, 8000, 11400, 7000});
     ASSERT_GE(r.pages, 2);
@@ -125,7 +123,7 @@ TEST_F(StatementPrint, AnOverflowPageStartsWithItsNumberAndNoHeadings)
 
 TEST_F(StatementPrint, NoAddressAndHalfTheTextSize)
 {
-    TheBook().AccAddress[0].clear();
+    book.AccAddress[0].clear();
     const CanvasRecording r = print(0.5);
     const RecordedText& title = Find(r, "Cash (110)");
     EXPECT_DOUBLE_EQ(title.font.Size, 5.5);
@@ -134,8 +132,8 @@ TEST_F(StatementPrint, NoAddressAndHalfTheTextSize)
     EXPECT_DOUBLE_EQ(title.y, 2835 + 5 * RecordingCanvas::FixedLineHeight(CanvasFont{"Arial", 5, false}));
 
     // An account no chart slot holds prints no address, not slot 0's.
-    TheBook().AccAddress[0] = QStringLiteral("Mr X");
-    TheBook().AccAddress[1] = QStringLiteral("Slot one");
+    book.AccAddress[0] = QStringLiteral("Mr X");
+    book.AccAddress[1] = QStringLiteral("Slot one");
     build(QStringLiteral("Nobody"));
     const QStringList texts = print().textsInOrder();
     EXPECT_FALSE(texts.contains(QStringLiteral("Mr X")));

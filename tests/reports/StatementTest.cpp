@@ -1,4 +1,4 @@
-#include "core/Tmain.h"
+#include "core/Book.h"
 #include "support/XlrdReadBack.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -16,8 +16,7 @@ class StatementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = TheBook();
-        Book& book = TheBook() = LedgerChartBook();
+        book = LedgerChartBook();
         book.Settings.DateStyleIndex = 2;
         book.Settings.TAccountDecimals = 2;
         book.Settings.BusinessName = QStringLiteral("Acme & Co");
@@ -30,10 +29,8 @@ protected:
         ledger = BuildRunningBalance(book, {"Cash", Jan(3), Jan(31)});
         s = {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "03/01/2024", "31/01/2024"};
     }
-    void TearDown() override { TheBook() = saved; }
-
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    Book book;
     RunningBalanceLedger ledger;
     StatementOf s;
 };
@@ -62,14 +59,14 @@ TEST_F(StatementTest, ThePageOfASmallBookEscapedAndClosed)
                        "<tr><td>05/01/2024</td><td>2</td><td>Sales &amp; &lt;Co&gt;</td><td align=\"right\"></td>"
                        "<td align=\"right\">20.00</td><td align=\"right\">30.00 Dr</td></tr>"
                        "</table></p></font></center></body></html>");
-    EXPECT_EQ(StatementHtml(TheBook(), s, DayFirstLocale(), Jan(15)), expected);
-    EXPECT_EQ(StatementSubject(TheBook(), s), QStringLiteral("Acme & Co, Cash, 03/01/2024 to 31/01/2024"));
+    EXPECT_EQ(StatementHtml(book, s, DayFirstLocale(), Jan(15)), expected);
+    EXPECT_EQ(StatementSubject(book, s), QStringLiteral("Acme & Co, Cash, 03/01/2024 to 31/01/2024"));
 
     // Before any build there is no page; an account no slot holds has no
     // address (never slot 0's).
-    EXPECT_EQ(StatementHtml(TheBook(), StatementOf{}, DayFirstLocale(), Jan(15)), QString());
-    EXPECT_TRUE(StatementAddress(TheBook(), Currency()).isEmpty());
-    EXPECT_TRUE(StatementAddress(TheBook(), Currency::fromInt(999)).isEmpty());
+    EXPECT_EQ(StatementHtml(book, StatementOf{}, DayFirstLocale(), Jan(15)), QString());
+    EXPECT_TRUE(StatementAddress(book, Currency()).isEmpty());
+    EXPECT_TRUE(StatementAddress(book, Currency::fromInt(999)).isEmpty());
 }
 
 TEST_F(StatementTest, TheHtmFileDeclaresUtf8AndKeepsEveryCharacter)
@@ -80,38 +77,38 @@ TEST_F(StatementTest, TheHtmFileDeclaresUtf8AndKeepsEveryCharacter)
 
 TEST_F(StatementTest, CsvLinesQuoteWhatNeedsItAndWriteSignedPlainNumbers)
 {
-    TheBook().AccName[3] = QStringLiteral("Sales, retail");
-    AppendEntry(TheBook(), "3", {{DebitLine, 500, 260.5}, {CreditLine, 110, 260.5}}, "_", Jan(6));
-    ledger = BuildRunningBalance(TheBook(), {"Cash", Jan(3), Jan(31)});
+    book.AccName[3] = QStringLiteral("Sales, retail");
+    AppendEntry(book, "3", {{DebitLine, 500, 260.5}, {CreditLine, 110, 260.5}}, "_", Jan(6));
+    ledger = BuildRunningBalance(book, {"Cash", Jan(3), Jan(31)});
     s.accountName = QStringLiteral("Cash \"main\"");
 
-    EXPECT_EQ(RunningBalanceCsv(TheBook(), s, DayFirstLocale()),
+    EXPECT_EQ(RunningBalanceCsv(book, s, DayFirstLocale()),
               QStringLiteral("Date,No,\"Cash \"\"main\"\" Account\",Debit,Credit,Balance\r\n"
                              "03/01/2024,,,0,0,50\r\n"
                              "05/01/2024,2,\"Sales, retail\",0,20,30\r\n"
                              "06/01/2024,3,Tax,0,260.5,-230.5\r\n"));
     SystemLocale comma = DayFirstLocale();
     comma.decimalChar = QLatin1Char(',');
-    EXPECT_TRUE(RunningBalanceCsv(TheBook(), s, comma).endsWith(QStringLiteral("06/01/2024,3,Tax,0,\"260,5\",\"-230,5\"\r\n")));
-    EXPECT_EQ(RunningBalanceCsv(TheBook(), StatementOf{}, comma), QStringLiteral("Date,No, Account,Debit,Credit,Balance\r\n"));
+    EXPECT_TRUE(RunningBalanceCsv(book, s, comma).endsWith(QStringLiteral("06/01/2024,3,Tax,0,\"260,5\",\"-230,5\"\r\n")));
+    EXPECT_EQ(RunningBalanceCsv(book, StatementOf{}, comma), QStringLiteral("Date,No, Account,Debit,Credit,Balance\r\n"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ledger.csv"));
-    ASSERT_EQ(WriteRunningBalanceCsv(path, TheBook(), s, DayFirstLocale()), 0);
+    ASSERT_EQ(WriteRunningBalanceCsv(path, book, s, DayFirstLocale()), 0);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("Date,No,\"Cash"));
     // A folder that is not there is a failure, reported by its number.
-    EXPECT_NE(WriteRunningBalanceCsv(dir.filePath(QStringLiteral("none/x.csv")), TheBook(), s, DayFirstLocale()), 0);
+    EXPECT_NE(WriteRunningBalanceCsv(dir.filePath(QStringLiteral("none/x.csv")), book, s, DayFirstLocale()), 0);
 }
 
 TEST_F(StatementTest, TheSheetReadWithXlrd)
 {
-    AppendEntry(TheBook(), "3", {{DebitLine, 500, 280}, {CreditLine, 110, 280}}, "_", Jan(6));
-    ledger = BuildRunningBalance(TheBook(), {"Cash", Jan(3), Jan(31)});
+    AppendEntry(book, "3", {{DebitLine, 500, 280}, {CreditLine, 110, 280}}, "_", Jan(6));
+    ledger = BuildRunningBalance(book, {"Cash", Jan(3), Jan(31)});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ledger.xls"));
-    const RunningSheetResult result = WriteRunningBalanceSheet(path, TheBook(), s, DayFirstLocale());
+    const RunningSheetResult result = WriteRunningBalanceSheet(path, book, s, DayFirstLocale());
     ASSERT_EQ(result.error, 0);
     EXPECT_EQ(result.rowsLeftOut, 0);
     const XlrdSheet sheet = ReadSheetWithXlrd(path);

@@ -1,5 +1,5 @@
 #include "core/DateValue.h"
-#include "core/Tmain.h"
+#include "core/Book.h"
 #include "ledger/TAccountLedger.h"
 #include "platform/RecordingCanvas.h"
 #include "RecordedTexts.h"
@@ -28,9 +28,8 @@ class TAccountPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = TheBook();
-        TheBook() = PrintBook();
-        ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Jan(2), Jan(31)});
+        book = PrintBook();
+        ledger = BuildTAccount(book, {QStringLiteral("Cash"), Jan(2), Jan(31)});
         printout.ledger = &ledger;
         printout.businessName = QStringLiteral("Acme");
         printout.accountName = QStringLiteral("Cash");
@@ -41,8 +40,6 @@ protected:
         printout.debitBroughtDown = QStringLiteral("Balance b/d           18.50");
         printout.fontName = QStringLiteral("Arial");
     }
-    void TearDown() override { TheBook() = saved; }
-
     static const RecordedText& Find(const CanvasRecording& r, const QString& text, int nth = 0)
     {
         return FindRecordedText(r, text, nth);
@@ -50,7 +47,7 @@ protected:
     static double Width(const RecordedText& t) { return RecordedWidth(t); }
 
     ScopedLocale locale{DayFirstLocale()};
-    Book saved;
+    Book book;
     TAccountLedger ledger;
     TAccountPrintout printout;
 };
@@ -129,8 +126,8 @@ TEST_F(TAccountPrint, AZeroBroughtForwardShowsNothingAndRowsOverflowOntoPagesWit
 {
     // 40 more entries on the credit side of Cash.
     for (int i = 0; i < 40; ++i)
-        AppendEntry(TheBook(), "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
-    ledger = BuildTAccount(TheBook(), {QStringLiteral("Cash"), Jan(2), Jan(31)});
+        AppendEntry(book, "x", {{DebitLine, 400, 1}, {CreditLine, 110, 1}}, "_", Jan(6));
+    ledger = BuildTAccount(book, {QStringLiteral("Cash"), Jan(2), Jan(31)});
     RecordingCanvas canvas(CanvasPage{12240, 5000, 11000, 4800});
     canvas.AutoPageBreak = true; // as a printer does
     DrawTAccountDocument(canvas, printout);

@@ -31,13 +31,13 @@ protected:
     {
         Passit::ResetSession();
         MessageSeam::clear();
-        Shared().EnteredPassword.clear();
+        ProgramSession().state().EnteredPassword.clear();
     }
     void TearDown() override
     {
         Passit::ResetSession();
         MessageSeam::clear();
-        Shared().EnteredPassword.clear();
+        ProgramSession().state().EnteredPassword.clear();
         SingleWindows().unload<Passit>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -69,7 +69,7 @@ TEST_F(PassitTest, OnlyTheExpectedPasswordPasses)
         AnswerPasswordPrompt(QString::fromLatin1(c.typed), &seen);
         EXPECT_EQ(Passit::Ask(QString::fromLatin1(c.expected)), c.passes);
         EXPECT_EQ(!seen.visibleAfterTyping, c.closesItself);
-        EXPECT_TRUE(Shared().EnteredPassword.isEmpty()) << "cleared after the comparison";
+        EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty()) << "cleared after the comparison";
     }
 }
 
@@ -84,12 +84,12 @@ TEST_F(PassitTest, ThePromptClosesAsSoonAsThePasswordIsComplete)
 
 TEST_F(PassitTest, EnteredPasswordIsClearedBeforeThePromptAndAfterTheComparison)
 {
-    Shared().EnteredPassword = QStringLiteral("abc"); // left over from an earlier prompt
+    ProgramSession().state().EnteredPassword = QStringLiteral("abc"); // left over from an earlier prompt
     PromptSeen seen;
     AnswerPasswordPrompt(QString(), &seen);
     EXPECT_FALSE(Passit::Ask(QStringLiteral("abc"))) << "a leftover password is no answer";
     EXPECT_TRUE(seen.enteredWhileOpen.isEmpty());
-    EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+    EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
 }
 
 TEST_F(PassitTest, ExitTheCloseBoxAndEscapeRefuse)
@@ -109,7 +109,7 @@ TEST_F(PassitTest, ExitTheCloseBoxAndEscapeRefuse)
         });
         EXPECT_FALSE(Passit::Ask(QStringLiteral("abc")));
         EXPECT_TRUE(closed);
-        EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+        EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(PassitTest, TheKeyLimitRefusesForTheRestOfTheSessionWithoutEndingTheProgr
     EXPECT_FALSE(Passit::Ask(QStringLiteral("a")));
     EXPECT_EQ(MessageSeam::modalsShown(), modals) << "no prompt is shown any more";
     EXPECT_EQ(MessageSeam::shown().size(), 2);
-    EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+    EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
 }
 
 TEST_F(PassitTest, ACorrectPasswordStartsTheCountAfresh)
@@ -244,5 +244,5 @@ TEST_F(PassitTest, OutsideTestModeThePromptRunsItsOwnModalLoopUntilThePasswordIs
     const bool passed = Passit::Ask(QStringLiteral("key"));
     MessageSeam::setTestMode(true);
     EXPECT_TRUE(passed);
-    EXPECT_TRUE(Shared().EnteredPassword.isEmpty());
+    EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
 }

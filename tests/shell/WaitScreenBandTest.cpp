@@ -1,6 +1,5 @@
 // The banded background the wait window and the password prompt draw.
 #include "shell/BandBackground.h"
-#include "core/Tmain.h"
 #include "platform/WindowsColour.h"
 #include "support/TestSupport.h"
 
@@ -16,12 +15,6 @@ GradientTable numberedGradient()
         table[i] = WindowsColour(QColor(int(i), 100 + int(i), 200 + int(i)));
     return table;
 }
-
-struct ScopedGradient {
-    GradientTable saved = Shared().GradientColours;
-    explicit ScopedGradient(const GradientTable& table) { Shared().GradientColours = table; }
-    ~ScopedGradient() { Shared().GradientColours = saved; }
-};
 
 } // namespace
 
@@ -68,17 +61,17 @@ TEST(BandBackground, AGradientNotComputedYetIsTakenFromTheWindowColour)
 
 TEST(BandBackground, TheWindowKeepsTheBandAsItsBackgroundPicture)
 {
-    const ScopedGradient gradient(numberedGradient());
+    const GradientTable gradient = numberedGradient();
     QWidget window;
     window.resize(40, 70);
     const QColor plain = window.palette().color(QPalette::Window);
-    PaintBandBackground(&window, Shared().GradientColours);
+    PaintBandBackground(&window, gradient);
     const QImage picture = window.palette().brush(QPalette::Window).texture().toImage();
     ASSERT_EQ(picture.size(), QSize(40, 70));
     EXPECT_EQ(picture.pixelColor(0, 0), plain) << "row 0 keeps the window colour";
-    EXPECT_EQ(picture.pixelColor(39, 1), QtColour(Shared().GradientColours[1]));
-    EXPECT_EQ(picture.pixelColor(5, 31), QtColour(Shared().GradientColours[30]));
-    EXPECT_EQ(picture.pixelColor(5, 60), QtColour(Shared().GradientColours[1]));
+    EXPECT_EQ(picture.pixelColor(39, 1), QtColour(gradient[1]));
+    EXPECT_EQ(picture.pixelColor(5, 31), QtColour(gradient[30]));
+    EXPECT_EQ(picture.pixelColor(5, 60), QtColour(gradient[1]));
     EXPECT_EQ(picture.pixelColor(5, 61), plain) << "below the band";
 }
 

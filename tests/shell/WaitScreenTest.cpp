@@ -2,6 +2,7 @@
 #include "core/Tmain.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
+#include "support/TestSession.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -14,20 +15,22 @@
 
 namespace {
 
+// The wait window follows the program's session, whose book each test
+// arranges and puts back.
 class WaitScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedLastLine = TheBook().LastLine;
-        savedFont = TheBook().Settings.AppFontName;
+        savedLastLine = ProgramSession().book().LastLine;
+        savedFont = ProgramSession().book().Settings.AppFontName;
         WaitScreen::SetClock([this] { return now; });
     }
     void TearDown() override
     {
         WaitScreen::Unload();
         SetScreenPointer(PointerShape::Default);
-        TheBook().LastLine = savedLastLine;
-        TheBook().Settings.AppFontName = savedFont;
+        ArrangedBook(ProgramSession()).LastLine = savedLastLine;
+        ArrangedBook(ProgramSession()).Settings.AppFontName = savedFont;
         WaitScreen::SetClock({});
     }
 
@@ -35,7 +38,7 @@ protected:
     static void runLoop(std::int32_t lastLine)
     {
         for (std::int32_t i = 0; i <= lastLine; ++i) {
-            if (i % Shared().ProgressStep == 0)
+            if (i % ProgramSession().state().ProgressStep == 0)
                 StepProgress();
         }
     }
@@ -49,15 +52,15 @@ protected:
 
 TEST_F(WaitScreenTest, LoadingResetsTheCountersAndShowsTheDesignedTexts)
 {
-    TheBook().LastLine = 149;
-    Shared().ProgressWidth = 1234;
-    Shared().ProgressStep = 77;
-    TheBook().Settings.AppFontName = QStringLiteral("Courier New");
+    ArrangedBook(ProgramSession()).LastLine = 149;
+    ProgramSession().state().ProgressWidth = 1234;
+    ProgramSession().state().ProgressStep = 77;
+    ArrangedBook(ProgramSession()).Settings.AppFontName = QStringLiteral("Courier New");
 
     WaitScreen* screen = WaitScreen::Instance();
     EXPECT_TRUE(WaitScreen::IsLoaded());
-    EXPECT_EQ(Shared().ProgressWidth, 0);
-    EXPECT_EQ(Shared().ProgressStep, 2);
+    EXPECT_EQ(ProgramSession().state().ProgressWidth, 0);
+    EXPECT_EQ(ProgramSession().state().ProgressStep, 2);
     EXPECT_EQ(screen->Label2->text(), QStringLiteral("Processing"));
     EXPECT_EQ(screen->Label2->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("0%"));
@@ -69,12 +72,12 @@ TEST_F(WaitScreenTest, LoadingResetsTheCountersAndShowsTheDesignedTexts)
 
 TEST_F(WaitScreenTest, StepsFillTheBarAndStopAt100Percent)
 {
-    TheBook().LastLine = 148; // one step per line: 149 steps
+    ArrangedBook(ProgramSession()).LastLine = 148; // one step per line: 149 steps
     WaitScreen* screen = WaitScreen::Instance();
     screen->ShowFor(nullptr);
 
     StepProgress();
-    EXPECT_EQ(Shared().ProgressWidth, 29);
+    EXPECT_EQ(ProgramSession().state().ProgressWidth, 29);
     EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("1%"));
     EXPECT_EQ(screen->Label1[1]->text(), QStringLiteral("1%"));
     EXPECT_EQ(screen->Shape2->width(), 2); // 29 twips
@@ -88,7 +91,7 @@ TEST_F(WaitScreenTest, StepsFillTheBarAndStopAt100Percent)
 TEST_F(WaitScreenTest, ALoopOverTheWholeJournalNeverShowsMoreThan100Percent)
 {
     for (const std::int32_t lastLine : {0, 1, 98, 99, 148, 149, 1000, 5000}) {
-        TheBook().LastLine = lastLine;
+        ArrangedBook(ProgramSession()).LastLine = lastLine;
         WaitScreen* screen = WaitScreen::Instance();
         runLoop(lastLine);
         const int shown = screen->Label1[0]->text().chopped(1).toInt();
@@ -128,18 +131,18 @@ TEST_F(WaitScreenTest, TheOldWindowGoingAwayLeavesTheNextWaitsPointerAlone)
 
 TEST_F(WaitScreenTest, LoadingAgainStartsAfresh)
 {
-    TheBook().LastLine = 10;
+    ArrangedBook(ProgramSession()).LastLine = 10;
     WaitScreen* first = WaitScreen::Instance();
     first->Label2->setText(QStringLiteral("Loading"));
     StepProgress();
     WaitScreen::Unload();
 
-    TheBook().LastLine = 5000;
+    ArrangedBook(ProgramSession()).LastLine = 5000;
     WaitScreen* second = WaitScreen::Instance();
     EXPECT_EQ(second->Label2->text(), QStringLiteral("Processing"));
     EXPECT_EQ(second->Label1[0]->text(), QStringLiteral("0%"));
-    EXPECT_EQ(Shared().ProgressWidth, 0);
-    EXPECT_EQ(Shared().ProgressStep, 51);
+    EXPECT_EQ(ProgramSession().state().ProgressWidth, 0);
+    EXPECT_EQ(ProgramSession().state().ProgressStep, 51);
 }
 
 TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUser)
@@ -174,7 +177,7 @@ TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUs
 TEST_F(WaitScreenTest, ItShowsOnlyForWorkStillRunningAfterThreeHundredMilliseconds)
 {
     EXPECT_EQ(WaitScreen::ShowDelayMs, 300);
-    TheBook().LastLine = 98; // one step per line
+    ArrangedBook(ProgramSession()).LastLine = 98; // one step per line
     QWidget owner;
     owner.show();
     struct Case {
@@ -245,8 +248,8 @@ TEST_F(WaitScreenTest, BeforeItShowsTheOtherWindowsCannotBeClosed)
 
 TEST_F(WaitScreenTest, SteppingWithoutTheWindowOnlyCounts)
 {
-    Shared().ProgressWidth = 0;
+    ProgramSession().state().ProgressWidth = 0;
     StepProgress();
-    EXPECT_EQ(Shared().ProgressWidth, 29);
+    EXPECT_EQ(ProgramSession().state().ProgressWidth, 29);
     EXPECT_FALSE(WaitScreen::IsLoaded());
 }

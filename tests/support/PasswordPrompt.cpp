@@ -27,7 +27,7 @@ void AnswerPasswordPrompt(const QString& typed, PromptSeen* seen)
 {
     AnswerPasswordPrompt([typed, seen](Passit& prompt) {
         if (seen)
-            seen->enteredWhileOpen = Shared().EnteredPassword;
+            seen->enteredWhileOpen = ProgramSession().state().EnteredPassword;
         TypeIntoPrompt(prompt, typed);
         if (seen) {
             seen->visibleAfterTyping = prompt.isVisible();
