@@ -56,7 +56,7 @@ void BM_Include60Lines(benchmark::State& state)
     const std::vector<EntryLine> group = GroupOf(60, book);
     TAcount& main = BenchMainWindow();
     for (auto _ : state) {
-        const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars().decimal);
+        const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars(Shared()).decimal);
         Shared().EntryFirst = last;
         main.markBookChanged();
         main.showJournalLine(last);

@@ -52,7 +52,7 @@ BENCHMARK(BM_TrialBalanceCompute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 std::unique_ptr<Trial_Balance> OpenTrialBalance()
 {
     auto window = std::make_unique<Trial_Balance>(ProgramSession());
-    window->ISCalander->setText(FormatEntryDate(LatestDate(TheBook())));
+    window->ISCalander->setText(FormatEntryDate(LatestDate(TheBook()), ProgramSession()));
     window->ShowSubAccounts = true;
     window->mainLOAD();
     window->show();

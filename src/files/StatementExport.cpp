@@ -1,7 +1,7 @@
 #include "files/StatementExport.h"
 
 #include "shell/FileErrorBox.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/FileErrors.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"

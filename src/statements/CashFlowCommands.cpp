@@ -6,7 +6,6 @@
 
 #include "controls/RealhScroll.h"
 #include "shell/EmailDraft.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "files/StatementExport.h"
 #include "files/PrintformerProtocol.h"

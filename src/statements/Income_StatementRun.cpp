@@ -11,7 +11,6 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/Book.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"

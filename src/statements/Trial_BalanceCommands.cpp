@@ -7,7 +7,7 @@
 #include "controls/CalanderForm.h"
 #include "core/AmountFormat.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/EntryFieldNumbers.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
@@ -82,7 +82,7 @@ std::optional<QString> Trial_Balance::drillDownEndDate() const
 
 TrialBalanceDocument Trial_Balance::document() const
 {
-    return MakeTrialBalanceDocument(m_session.book(), m_statement);
+    return MakeTrialBalanceDocument(m_session.book(), m_statement, CurrentNumberChars(m_session.state()));
 }
 
 void Trial_Balance::PrintAccount_Click()

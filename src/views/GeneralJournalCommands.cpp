@@ -14,7 +14,6 @@
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/JournalExcelExport.h"
@@ -140,10 +139,11 @@ void GeneralJournal::JJournal_Change()
         },
         std::ceil(plainMetrics.height())};
     const QWidget* client = centralWidget();
-    m_page = DrawJournalPage(m_session.book(),
-                             {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
-                              client->height(), palette().color(QPalette::Window)},
-                             measure);
+    m_page =
+        DrawJournalPage(m_session.book(),
+                        {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
+                         client->height(), palette().color(QPalette::Window), CurrentNumberChars(m_session.state())},
+                        measure);
     JJournal->move(int(696 * m_page.k), JJournal->y());
     centralWidget()->update();
     emit pageDrawn();
@@ -209,6 +209,7 @@ void GeneralJournal::PrintJournal_Click()
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");
     printout.fontCharset = m_session.book().Settings.AppFontCharset;
+    printout.chars = CurrentNumberChars(m_session.state());
     PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawJournalDocument(canvas, printout);

@@ -9,7 +9,6 @@
 #include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
 #include "shell/HelpMode.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"

@@ -5,9 +5,9 @@
 #include "views/Running_Balance.h"
 
 #include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/DateValue.h"
 #include "shell/EmailDraft.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
@@ -30,6 +30,7 @@ StatementOf Running_Balance::statement() const
     // Headed by the period the rows were built for.
     s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
     s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
+    s.chars = CurrentNumberChars(m_session.state());
     return s;
 }
 

@@ -10,7 +10,6 @@
 #include "core/EntryRules.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/BookSession.h"

@@ -406,7 +406,8 @@ TEST(TrialBalanceRows, NameRowsOutsideTheChart)
                           .build();
     TrialBalanceQuery query;
     query.asAt = Day(2024, 1, 5);
-    const TrialBalanceDocument document = MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query));
+    const TrialBalanceDocument document =
+        MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query), NumberChars{});
     QStringList names;
     for (const TrialBalanceRow& row : document.rows)
         names << row.name;
