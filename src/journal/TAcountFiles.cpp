@@ -101,8 +101,8 @@ void TAcount::LoadAccFile(std::int32_t Ld)
 
     AccountFileLoadResult loaded;
     {
-        const ScopedWaitScreen wait(this, WaitActivity::Loading);
-        loaded = form.read(path, m_session.book(), TodayDate(), StepProgress);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Loading);
+        loaded = form.read(path, m_session.book(), TodayDate(), [this] { StepProgress(m_session); });
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
@@ -112,7 +112,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
             ReportFileFailure(loaded.errorNumber, loaded.refusal, path, loaded.refusalStandsAlone);
         return keepOpenBook();
     }
-    if (!loaded.filePassword.isEmpty() && !Passit::Ask(loaded.filePassword, this))
+    if (!loaded.filePassword.isEmpty() && !Passit::Ask(m_session, loaded.filePassword, this))
         return keepOpenBook();
     if (!form.accountFile) {
         // The book now has no account file: Save asks for a name instead of
@@ -223,9 +223,9 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     RecurringEntries::StoreIntoBook();
     BookFileSaveResult saved;
     {
-        const ScopedWaitScreen wait(this, WaitActivity::Saving);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(287));
-        saved = form->write(m_session.book(), saveRequest(path), StepProgress);
+        saved = form->write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
     }
     StatusLabel->clear();
     if (!saved.ok())

@@ -67,17 +67,17 @@ void TAcount::InsertEntries_Click()
     int errorNumber = 0;
     {
         // The wait window steps with the inserted journal's lines as they are decoded.
-        const ScopedWaitScreen wait(this, WaitActivity::Inserting);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Inserting);
         const WholeFileRead file = ReadWholeFile(path);
         errorNumber = file.errorNumber;
         try {
             if (file.ok() && pattern == AccountFilePattern) {
-                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), StepProgress);
+                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), [this] { StepProgress(m_session); });
                 filePassword = read.filePassword;
                 prepared = PrepareAccountFileInsertion(m_session.book(), std::move(read));
             } else if (file.ok()) {
                 prepared = PrepareCsvInsertion(m_session.book(), file.bytes, QFileInfo(path).fileName(),
-                                               SystemLocale::current(), StepProgress);
+                                               SystemLocale::current(), [this] { StepProgress(m_session); });
             }
         } catch (const std::bad_alloc&) {
             errorNumber = ErrOutOfMemory;
@@ -87,7 +87,7 @@ void TAcount::InsertEntries_Click()
         return ReportFileFailure(errorNumber, prepared.error, path, prepared.standsAlone);
     // The password of a protected account file is asked for once the file
     // is known to be insertable; a wrong one inserts nothing.
-    if (!filePassword.isEmpty() && !Passit::Ask(filePassword, this)) {
+    if (!filePassword.isEmpty() && !Passit::Ask(m_session, filePassword, this)) {
         m_session.state().TargetFileName.clear();
         return;
     }

@@ -113,13 +113,13 @@ void Balance_Sheet::BalanceMainLOAD()
     }
     const BalanceSheetInput input{asAt, SubAccounts->isChecked()};
     try {
-        std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        const auto step = [](std::int32_t, std::int32_t) { StepProgress(); };
+        std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
+        const auto step = [this](std::int32_t, std::int32_t) { StepProgress(m_session); };
         BalanceSheetProgress progress;
         progress.summation = {m_session.state().ProgressStep, step};
         progress.balancing = [&wait, this] {
             wait.reset();
-            wait.emplace(this, WaitActivity::Balancing);
+            wait.emplace(m_session, this, WaitActivity::Balancing);
         };
         progress.profit = {m_session.state().ProgressStep, step};
         m_sheet = ComputeBalanceSheet(m_session.book(), input, progress);

@@ -92,11 +92,12 @@ void Income_Statement::Form_Activate2()
         std::swap(PeriodStartDate, PeriodEndDate);
     bool failed = false;
     {
-        ScopedWaitScreen wait(this);
+        ScopedWaitScreen wait(m_session, this);
         const IncomeStatementInput input{PeriodStartDate, PeriodEndDate, m_session.state().CarryForwardRun,
                                          SubAccounts->isChecked()};
         try {
-            const BalanceProgress progress{m_session.state().ProgressStep, [](std::int32_t, std::int32_t) { StepProgress(); }};
+            const BalanceProgress progress{m_session.state().ProgressStep,
+                                           [this](std::int32_t, std::int32_t) { StepProgress(m_session); }};
             figures = ComputeIncomeStatement(m_session.book(), input, progress);
         } catch (const CurrencyOverflow&) {
             figures = IncomeStatementResult{};

@@ -33,12 +33,12 @@ void Trial_Balance::mainLOAD()
         ISCalander->setText(FormatEntryDate(asAt, m_session));
     }
     {
-        ScopedWaitScreen wait(this);
+        ScopedWaitScreen wait(m_session, this);
         TrialBalanceQuery query;
         query.asAt = asAt;
         query.showSubAccounts = ShowSubAccounts;
         query.progressStep = m_session.state().ProgressStep;
-        query.progress = [] { StepProgress(); };
+        query.progress = [this] { StepProgress(m_session); };
         try {
             m_statement = ComputeTrialBalance(m_session.book(), query);
         } catch (const CurrencyOverflow&) {

@@ -71,8 +71,9 @@ void GeneralJournal::tReportAcc_Click()
     const bool wasActive = isActiveWindow();
     {
         ++SelectionsRunning();
-        ScopedWaitScreen wait(this);
-        m_selection = SelectJournal(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
+        ScopedWaitScreen wait(m_session, this);
+        m_selection = SelectJournal(m_session.book(), query,
+                                    {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
         --SelectionsRunning();
     }
     if (!alive)

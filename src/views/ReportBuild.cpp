@@ -59,8 +59,9 @@ void Report::tReportAcc_Click()
     }
     const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked()};
     {
-        std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        m_ledger = BuildTAccount(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
+        std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
+        m_ledger = BuildTAccount(m_session.book(), query,
+                                 {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
         FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session)));
         if (m_ledger.stop == TAccountStop::OutOfMemory) {
             wait.reset();
