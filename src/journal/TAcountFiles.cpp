@@ -79,10 +79,12 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
     if (Ld == 0) {
-        if (!LoadSave::Ask(this, {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
+        if (!LoadSave::Ask(
+                m_session, this,
+                {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
             return keepOpenBook();
-        path = LoadSave::TargetPath();
-        pattern = LoadSave::Instance().Pattern();
+        path = LoadSave::TargetPath(m_session);
+        pattern = LoadSave::Instance(m_session).Pattern();
         if (!QFileInfo(path).isFile()) {
             MsgBox(path + QLatin1Char(' ') + LoadResString(282));
             return keepOpenBook();
@@ -207,10 +209,11 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(),
-                                  true}))
+        if (!LoadSave::Ask(
+                m_session, this,
+                {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(), true}))
             return;
-        path = LoadSave::CompletedTargetPath();
+        path = LoadSave::CompletedTargetPath(m_session);
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
     } else {
         shared.TargetFileName = path;

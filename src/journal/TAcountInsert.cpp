@@ -52,11 +52,12 @@ void TAcount::InsertEntries_Click()
     if (!AdministratorGate())
         return;
     // The type list names "*.csv" first but starts on "*.acc".
-    if (!LoadSave::Ask(this, {LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
-                              QString(), QStringLiteral("acc"), AccountFilePattern}))
+    const LoadSaveRequest request{LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
+                                  QString(), QStringLiteral("acc"), AccountFilePattern};
+    if (!LoadSave::Ask(m_session, this, request))
         return;
-    const QString path = LoadSave::TargetPath();
-    const QString pattern = LoadSave::Instance().Pattern();
+    const QString path = LoadSave::TargetPath(m_session);
+    const QString pattern = LoadSave::Instance(m_session).Pattern();
     if (!QFileInfo(path).isFile()) {
         MsgBox(path + QLatin1Char(' ') + LoadResString(282));
         return;

@@ -92,7 +92,7 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     shared.AccountFilePath.clear();
     shared.TargetFileName.clear();
     if (LoadSave::IsLoaded())
-        LoadSave::Instance().txtSearchSpec->clear();
+        LoadSave::Instance(m_session).txtSearchSpec->clear();
     setWindowTitle(BaseCaption());
 
     // Nothing is written through the rows while they still show the old journal.

@@ -144,7 +144,8 @@ void Balance_Sheet::drawStatement(Canvas& window)
 
 void Balance_Sheet::Print_Balance_Sheet(Canvas& target)
 {
-    showRatio(::Print_Balance_Sheet(target, m_session.book(), m_sheet, {layout(), false, PrintingTextScale()}).ratio);
+    showRatio(::Print_Balance_Sheet(target, m_session.book(), m_sheet, {layout(), false, PrintingTextScale(m_session)})
+                  .ratio);
 }
 
 void Balance_Sheet::showRatio(const QString& ratio)
@@ -223,7 +224,7 @@ QString Balance_Sheet::WebTable() const
 
 void Balance_Sheet::PrintToPrinter_Click()
 {
-    PrintWithSetup(this, windowTitle(), [this](Canvas& printer) {
+    PrintWithSetup(m_session, this, windowTitle(), [this](Canvas& printer) {
         printer.Print();
         Print_Balance_Sheet(printer);
     });
@@ -233,7 +234,7 @@ void Balance_Sheet::SaveBal_Click()
 {
     const BalanceExportTypes types = BalanceSheetExportTypes(layout());
     const std::optional<ExportTarget> target =
-        AskExportTarget(this, types.patterns, types.chosen, types.chosen.mid(2));
+        AskExportTarget(m_session, this, types.patterns, types.chosen, types.chosen.mid(2));
     if (target)
         exportTo(target->path, target->type);
 }

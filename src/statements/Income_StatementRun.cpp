@@ -126,7 +126,7 @@ void Income_Statement::Print_Income_Sheet(Canvas& Pt, bool window)
         return;
     }
     IncomeDrawn printed;
-    PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {false, PrintingTextScale()}, printed);
+    PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {false, PrintingTextScale(m_session)}, printed);
 }
 
 void Income_Statement::drawStatement(Canvas& window)

@@ -53,7 +53,7 @@ void Trial_Balance::PrintTrialBalance(Canvas& target, bool onWindow)
 {
     TrialBalanceLayout layout;
     layout.drawTop = onWindow ? DrawTop : 0;
-    layout.textScale = onWindow ? 1.0 : PrintingTextScale();
+    layout.textScale = onWindow ? 1.0 : PrintingTextScale(m_session);
     layout.onWindow = onWindow;
     layout.dpiScale = m_session.state().DpiScale;
     const TrialBalanceDrawn drawn =
@@ -89,7 +89,8 @@ void Trial_Balance::PrintAccount_Click()
 {
     if (StatementHandlersBlocked())
         return;
-    PrintTrialBalanceCopies(this, windowTitle(), [this](Canvas& printer) { PrintTrialBalance(printer, false); });
+    PrintTrialBalanceCopies(m_session, this, windowTitle(),
+                            [this](Canvas& printer) { PrintTrialBalance(printer, false); });
     paintToolBand();
 }
 
@@ -107,7 +108,7 @@ void Trial_Balance::SaveTrialBal_Click()
     if (StatementHandlersBlocked())
         return;
     StatementCopy copy{StatementRtf, StatementText};
-    SaveTrialBalance(this, document(), copy);
+    SaveTrialBalance(m_session, this, document(), copy);
     StatementRtf = copy.rtf;
     StatementText = copy.text;
 }

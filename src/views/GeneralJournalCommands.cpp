@@ -195,7 +195,7 @@ void GeneralJournal::PrintJournal_Click()
         tReportAcc_Click();
     if (WriteHelpTopicInHelpMode(LoadResString(157), QStringLiteral("Send the selected journal entries to the printer...")))
         return;
-    const PrintSetupAnswer answer = AskPrintSetup(this);
+    const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     JournalPrintout printout;
@@ -211,7 +211,7 @@ void GeneralJournal::PrintJournal_Click()
         printout.fontName = QStringLiteral("Arial");
     printout.fontCharset = m_session.book().Settings.AppFontCharset;
     printout.chars = CurrentNumberChars(m_session.state());
-    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+    PrintDocumentCopies(m_session, answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawJournalDocument(canvas, printout);
     });
@@ -222,10 +222,10 @@ void GeneralJournal::SaveJournal_Click()
     if (DateTyped() == 1)
         tReportAcc_Click();
     const QString type = QStringLiteral("xls");
-    if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type,
-                              QString()}))
+    if (!LoadSave::Ask(m_session, this,
+                       {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type, QString()}))
         return;
-    const QString path = LoadSave::CompletedTargetPath();
+    const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);
     const GeneralJournalSheetResult written = WriteGeneralJournalSheet(m_session.book(), m_selection.SelectedLines, path,
                                                                        CurrentNumberChars(m_session.state()));

@@ -114,7 +114,7 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
-    const PrintSetupAnswer answer = AskPrintSetup(this);
+    const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     DoEvents();
@@ -140,7 +140,7 @@ void Report::Print_Account_Click()
     printout.dateStyle = m_session.book().Settings.DateStyleIndex;
     printout.chars = CurrentNumberChars(m_session.state());
     printout.twipsPerPixel = 15 * m_session.state().DpiScale;
-    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+    PrintDocumentCopies(m_session, answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawTAccountDocument(canvas, printout);
     });

@@ -363,7 +363,7 @@ TEST_F(Income_StatementTest, PrintsEachCopyAtTheChosenSizeAndKeepsTheWindowsRows
         EXPECT_DOUBLE_EQ(texts.last().font.Size, 15);
     }
     EXPECT_EQ(w.RowTop, rows);
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
 }
 
 } // namespace
