@@ -58,7 +58,7 @@ void BM_Include60Lines(benchmark::State& state)
     for (auto _ : state) {
         const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars(Shared()).decimal);
         Shared().EntryFirst = last;
-        main.markBookChanged();
+        main.session().markChanged(BookSession::Part::Entries);
         main.showJournalLine(last);
         main.showJournalBalance();
         state.PauseTiming();
