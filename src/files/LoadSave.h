@@ -3,8 +3,8 @@
 // export: a name box, the files of the current folder that match a
 // pattern, the folders, the drives and a list of file types. It browses by
 // changing the process's current directory and answers with a bare file
-// name in the program session's TargetFileName ("" when cancelled) and the
-// chosen type in its SaveType. After answering it hides and keeps its state, so the
+// name in its session's TargetFileName ("" when cancelled) and the chosen
+// type in its SaveType. After answering it hides and keeps its state, so the
 // next use starts where the last one ended; its close box unloads it.
 
 #include "files/LoadSaveLists.h"
