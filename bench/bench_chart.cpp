@@ -67,7 +67,6 @@ public:
     void showJournalLine(std::int32_t) override {}
     std::int32_t shownJournalLine() const override { return 0; }
     void refillAccountLists() override { model.setStringList(ChartSession().book().AccountList); }
-    void markBookChanged() override {}
     void showJournalBalance() override {}
     QImage toolbarPicture() const override { return {}; }
     QRect groupButtonPlace() const override { return {}; }

@@ -57,9 +57,9 @@ void BM_Include60Lines(benchmark::State& state)
     const std::vector<EntryLine> group = GroupOf(60, book);
     TAcount& main = BenchMainWindow();
     for (auto _ : state) {
-        const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars().decimal);
+        const std::int32_t last = IncludeGroup(book, group, TodayDate(), CurrentNumberChars(main.session().state()).decimal);
         main.session().state().EntryFirst = last;
-        main.markBookChanged();
+        main.session().markChanged(BookSession::Part::Entries);
         main.showJournalLine(last);
         main.showJournalBalance();
         state.PauseTiming();

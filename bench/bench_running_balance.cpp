@@ -177,7 +177,7 @@ public:
     explicit Outputs(const Book& book, const QString& name) : ledger(BuildRunningBalance(book, WholeRange(name)))
     {
         statement = {&ledger.rows, ledger.LedgerAccount, name, QStringLiteral("1"), QStringLiteral("01/01/1900"),
-                     QStringLiteral("31/12/9999")};
+                     QStringLiteral("31/12/9999"), NumberChars{}};
     }
     RunningBalanceLedger ledger;
     StatementOf statement;

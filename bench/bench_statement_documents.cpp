@@ -76,7 +76,7 @@ void BM_TrialBalancePrintToPdf(benchmark::State& state)
             if (row.balance.isZero())
                 continue;
             job->Print(row.name);
-            job->Print(TrialBalanceAmountText(row.balance, d.decimals));
+            job->Print(TrialBalanceAmountText(row.balance, d.decimals, d.chars));
         }
         if (!job->EndDoc())
             state.SkipWithError("the PDF printer refused the document");

@@ -53,7 +53,7 @@ std::unique_ptr<Trial_Balance> OpenTrialBalance()
 {
     // Its work shows the wait window, which still follows the program's session.
     auto window = std::make_unique<Trial_Balance>(ProgramSession());
-    window->ISCalander->setText(FormatEntryDate(LatestDate(ProgramSession().book())));
+    window->ISCalander->setText(FormatEntryDate(LatestDate(ProgramSession().book()), ProgramSession()));
     window->ShowSubAccounts = true;
     window->mainLOAD();
     window->show();

@@ -131,7 +131,7 @@ int main(int argc, char** argv)
 
     TrialBalanceQuery query;
     query.asAt = lastDate;
-    const TrialBalanceDocument trial = MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query));
+    const TrialBalanceDocument trial = MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query), NumberChars{});
     std::printf("debit %s credit %s rows %zu\n", DecimalText(trial.debitTotal.raw()).c_str(),
                 DecimalText(trial.creditTotal.raw()).c_str(), trial.rows.size());
     return 0;

@@ -7,7 +7,6 @@
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "core/EntryFieldNumbers.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"

@@ -46,7 +46,6 @@ void DrawChartOfAccounts(Canvas& canvas, const Book& book, const AccountTypeCapt
 bool PrintChartOfAccounts(const Book& book, QChar decimalChar)
 {
     const AccountTypeCaptions captions = LoadAccountTypeCaptions();
-    return PrintDocumentCopies(PrintSetupAnswer{1, 1.0}, QStringLiteral("Chart of Accounts"), [&](Canvas& canvas) {
-               DrawChartOfAccounts(canvas, book, captions, decimalChar);
-           }) == 1;
+    const auto draw = [&](Canvas& canvas) { DrawChartOfAccounts(canvas, book, captions, decimalChar); };
+    return PrintFullSizeCopies(1, QStringLiteral("Chart of Accounts"), draw) == 1;
 }

@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "shell/WindowOps.h"
 #include "core/BookSession.h"
 #include "ledger/ChartText.h"

@@ -11,7 +11,6 @@
 #include "core/EntryFieldNumbers.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "reports/ChartCopy.h"
 #include "ledger/ChartEditing.h"

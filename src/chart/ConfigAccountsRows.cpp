@@ -12,7 +12,6 @@
 #include "controls/User_Button.h"
 #include "core/EntryFieldNumbers.h"
 #include "shell/HelpMode.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "ledger/ChartText.h"
 #include "platform/StringTable.h"

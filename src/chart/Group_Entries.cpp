@@ -6,7 +6,6 @@
 #include "core/EntryFieldNumbers.h"
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "ledger/GroupInclude.h"
 #include "platform/Twips.h"

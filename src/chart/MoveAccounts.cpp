@@ -6,7 +6,6 @@
 #include "shell/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "ledger/MoveAccount.h"
 #include "platform/Messages.h"

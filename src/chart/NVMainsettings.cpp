@@ -8,7 +8,6 @@
 #include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "shell/WindowOps.h"
 #include "core/BookSession.h"
 #include "platform/StringTable.h"

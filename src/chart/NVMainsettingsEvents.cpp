@@ -10,7 +10,6 @@
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/WindowOps.h"
 #include "core/BookSession.h"
 #include "platform/Messages.h"

@@ -7,7 +7,6 @@
 
 #include "chart/BookScripts.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 
 #include <QComboBox>

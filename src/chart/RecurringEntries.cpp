@@ -12,7 +12,6 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/Pictures.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
 #include "platform/SettingsStore.h"

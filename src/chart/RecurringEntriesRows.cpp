@@ -13,7 +13,6 @@
 #include "shell/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
-#include "core/Tmain.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
 #include "platform/StringTable.h"

@@ -50,11 +50,6 @@ bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session)
     return DateKeyPasses(keyAscii, FormatEntryDate(DateKeySample, session));
 }
 
-bool DateKeyPasses(std::int16_t keyAscii)
-{
-    return DateKeyPasses(keyAscii, FormatEntryDate(DateKeySample));
-}
-
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar)
 {
     return keyAscii == Backspace || (keyAscii >= '-' && keyAscii <= '9') || IsCharacter(keyAscii, decimalChar);

@@ -28,8 +28,6 @@ bool IsEntryNavigationKey(std::int16_t keyCode);
 bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate);
 // The same for the date style of `session`'s book and the system's date form.
 bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session);
-// The same for the program's session.
-bool DateKeyPasses(std::int16_t keyAscii);
 // The folio boxes: Backspace and "-", ".", "/" and the digits, and the
 // system's decimal character, which the boxes read as a decimal point.
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar);

@@ -1,6 +1,6 @@
 #include "core/DateStyle.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/SystemLocale.h"
 
 namespace {
@@ -79,14 +79,4 @@ DateValue ParseEntryDate(const QString& text, BookSession& session)
     const SystemLocale& locale = SystemLocale::current();
     session.state().DateSep = QString(locale.dateSeparator());
     return ParseEntryDate(text, session.book().Settings.DateStyleIndex, locale);
-}
-
-QString FormatEntryDate(DateValue d)
-{
-    return FormatEntryDate(d, ProgramSession());
-}
-
-DateValue ParseEntryDate(const QString& text)
-{
-    return ParseEntryDate(text, ProgramSession());
 }

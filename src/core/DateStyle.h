@@ -29,6 +29,3 @@ DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& loc
 // session's DateSep.
 QString FormatEntryDate(DateValue d, const BookSession& session);
 DateValue ParseEntryDate(const QString& text, BookSession& session);
-// The same for the program's session.
-QString FormatEntryDate(DateValue d);
-DateValue ParseEntryDate(const QString& text);

@@ -72,9 +72,9 @@ bool SetEntryReconciled(Book& book, EntryBounds bounds, std::uint8_t mark)
     return changed;
 }
 
-DateValue EntryDateOrToday(const QString& text)
+DateValue EntryDateOrToday(const QString& text, BookSession& session)
 {
-    const DateValue date = ParseEntryDate(text);
+    const DateValue date = ParseEntryDate(text, session);
     return date != 0 ? date : TodayDate();
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+class BookSession;
+
 // Every line of the entry gets the date.
 bool SetEntryDate(Book& book, EntryBounds bounds, DateValue date);
 // Every line of the entry gets the number, fitted to 14 characters.
@@ -24,8 +26,9 @@ bool SetLineAmount(Book& book, std::int32_t line, Currency amount);
 // Every line of the entry gets the reconcile mark (1 reconciled, 0 not).
 bool SetEntryReconciled(Book& book, EntryBounds bounds, std::uint8_t mark);
 
-// The date a text denotes in the book's style, today when it is none.
-DateValue EntryDateOrToday(const QString& text);
+// The date a text denotes in the style of `session`'s book, today when it
+// is none.
+DateValue EntryDateOrToday(const QString& text, BookSession& session);
 
 // Appends the lines as a new entry at the end of the journal, every line
 // dated `date`. When `numbered`, every line gets the next entry number,

@@ -1,6 +1,6 @@
 #include "core/EntryFieldNumbers.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 
 namespace {
 
@@ -115,14 +115,4 @@ EntryTextRules CurrentEntryTextRules(const BookSession& session)
     rules.decimalChar = CurrentNumberChars(session.state()).decimal;
     rules.folioDash = session.book().Settings.FolioDash != 0;
     return rules;
-}
-
-NumberChars CurrentNumberChars()
-{
-    return CurrentNumberChars(ProgramSession().state());
-}
-
-EntryTextRules CurrentEntryTextRules()
-{
-    return CurrentEntryTextRules(ProgramSession());
 }

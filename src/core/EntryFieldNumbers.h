@@ -49,6 +49,3 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
 NumberChars CurrentNumberChars(const SharedState& shared);
 // How the rows write numbers with the book's folio-dash setting in force.
 EntryTextRules CurrentEntryTextRules(const BookSession& session);
-// The same for the program's session.
-NumberChars CurrentNumberChars();
-EntryTextRules CurrentEntryTextRules();

@@ -111,7 +111,7 @@ void DrawInvoice(Canvas& canvas, const Book& book, std::int32_t first, std::int3
 bool PrintInvoice(const Book& book, std::int32_t first, std::int32_t last)
 {
     const SystemLocale locale = SystemLocale::current();
-    const int sent = PrintDocumentCopies(PrintSetupAnswer{1, 1.0}, QStringLiteral("Invoice"),
-                                 [&](Canvas& canvas) { DrawInvoice(canvas, book, first, last, locale); });
+    const int sent = PrintFullSizeCopies(1, QStringLiteral("Invoice"),
+                                         [&](Canvas& canvas) { DrawInvoice(canvas, book, first, last, locale); });
     return sent == 1;
 }

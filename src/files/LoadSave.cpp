@@ -2,7 +2,7 @@
 
 #include "shell/BandBackground.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -28,10 +28,13 @@ constexpr std::int16_t EnterKey = 13;
 
 } // namespace
 
-LoadSave& LoadSave::Instance()
+LoadSave& LoadSave::Instance(BookSession& session)
 {
+    const LoadSave* kept = SingleWindows().loaded<LoadSave>();
+    if (kept && &kept->m_session != &session)
+        Unload();
     // Answering hides it; only the close box unloads it.
-    return *SingleWindows().instance<LoadSave>(ProgramSession(), WindowRegistry::Closing::Hides);
+    return *SingleWindows().instance<LoadSave>(session, WindowRegistry::Closing::Hides);
 }
 
 bool LoadSave::IsLoaded()
@@ -44,11 +47,10 @@ void LoadSave::Unload()
     SingleWindows().unload<LoadSave>();
 }
 
-bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
+bool LoadSave::Ask(BookSession& session, QWidget* owner, const LoadSaveRequest& request)
 {
-    LoadSave& dialog = Instance();
-    // The dialog answers through the program's session.
-    SharedState& shared = ProgramSession().state();
+    LoadSave& dialog = Instance(session);
+    SharedState& shared = session.state();
     shared.SaveType = request.SaveType;
     dialog.SetProposedName(request.ProposedName);
     dialog.SetFileTypes(request.FileTypes, request.ShownPattern);
@@ -59,19 +61,19 @@ bool LoadSave::Ask(QWidget* owner, const LoadSaveRequest& request)
     return !shared.TargetFileName.isEmpty();
 }
 
-QString LoadSave::TargetPath()
+QString LoadSave::TargetPath(const BookSession& session)
 {
-    return JoinFolderAndName(QDir::currentPath(), ProgramSession().state().TargetFileName);
+    return JoinFolderAndName(QDir::currentPath(), session.state().TargetFileName);
 }
 
-QString LoadSave::ChosenSaveType()
+QString LoadSave::ChosenSaveType(const BookSession& session)
 {
-    return ProgramSession().state().SaveType.text();
+    return session.state().SaveType.text();
 }
 
-QString LoadSave::CompletedTargetPath()
+QString LoadSave::CompletedTargetPath(const BookSession& session)
 {
-    const SharedState& shared = ProgramSession().state();
+    const SharedState& shared = session.state();
     return JoinFolderAndName(QDir::currentPath(), CompleteFileName(shared.TargetFileName, shared.SaveType.text()));
 }
 

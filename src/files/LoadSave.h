@@ -3,8 +3,8 @@
 // export: a name box, the files of the current folder that match a
 // pattern, the folders, the drives and a list of file types. It browses by
 // changing the process's current directory and answers with a bare file
-// name in the program session's TargetFileName ("" when cancelled) and the
-// chosen type in its SaveType. After answering it hides and keeps its state, so the
+// name in its session's TargetFileName ("" when cancelled) and the chosen
+// type in its SaveType. After answering it hides and keeps its state, so the
 // next use starts where the last one ended; its close box unloads it.
 
 #include "files/LoadSaveLists.h"
@@ -35,24 +35,26 @@ struct LoadSaveRequest {
 class LoadSave : public QDialog {
     Q_OBJECT
 public:
-    // The one default instance: created (loaded) on first use, and afresh
-    // after the close box or Unload() has unloaded it.
-    static LoadSave& Instance();
+    // The one default instance: created (loaded) for `session` on first
+    // use, and afresh after the close box or Unload() has unloaded it or
+    // when it was kept for another session.
+    static LoadSave& Instance(BookSession& session);
     static bool IsLoaded();
     // Unloads the default instance now, as its close box does.
     static void Unload();
 
     // The whole caller protocol: sets SaveType, the proposed name, the type
     // list, the caption and the action button, shows the dialog modally over
-    // the owner and returns true when a name was chosen.
-    static bool Ask(QWidget* owner, const LoadSaveRequest& request);
+    // the owner and returns true when a name was chosen. The answer is kept
+    // in the session's TargetFileName and SaveType.
+    static bool Ask(BookSession& session, QWidget* owner, const LoadSaveRequest& request);
 
     // The chosen name as a full path in the dialog's folder (a loader's
     // file), and completed with the chosen type (a writer's file).
-    static QString TargetPath();
-    static QString CompletedTargetPath();
+    static QString TargetPath(const BookSession& session);
+    static QString CompletedTargetPath(const BookSession& session);
     // The type the last answer chose (or the request's, when it chose none).
-    static QString ChosenSaveType();
+    static QString ChosenSaveType(const BookSession& session);
 
     // The steps of the caller protocol, one by one.
     // Clears the type list, lists the types as patterns, shows the first

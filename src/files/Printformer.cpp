@@ -1,7 +1,7 @@
 #include "files/Printformer.h"
 
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/PrintformerPictures.h"
 #include "files/PrintformerRules.h"
 #include "platform/DoEvents.h"
@@ -59,9 +59,12 @@ QToolButton* pictureButton(QWidget* parent, const QPixmap& picture, const QStrin
 
 } // namespace
 
-Printformer& Printformer::Instance()
+Printformer& Printformer::Instance(BookSession& session)
 {
-    return *SingleWindows().instance<Printformer>(ProgramSession(), WindowRegistry::Closing::Hides);
+    const Printformer* kept = SingleWindows().loaded<Printformer>();
+    if (kept && &kept->m_session != &session)
+        Unload();
+    return *SingleWindows().instance<Printformer>(session, WindowRegistry::Closing::Hides);
 }
 
 bool Printformer::IsLoaded()
@@ -74,11 +77,11 @@ void Printformer::Unload()
     SingleWindows().unload<Printformer>();
 }
 
-PrintSetupAnswer Printformer::Ask(QWidget* owner)
+PrintSetupAnswer Printformer::Ask(BookSession& session, QWidget* owner)
 {
-    Printformer& dialog = Instance();
+    Printformer& dialog = Instance(session);
     if (dialog.m_loadFailed) {
-        ProgramSession().state().PrintCopies = 0;
+        session.state().PrintCopies = 0;
         Unload(); // the next print command tries loading again
         return {};
     }

@@ -29,8 +29,9 @@ constexpr int PaperSlots = 42;
 class Printformer : public QDialog {
     Q_OBJECT
 public:
-    // The one instance, loaded at its first use.
-    static Printformer& Instance();
+    // The one instance, loaded for `session` at its first use (and afresh
+    // when it was kept for another session).
+    static Printformer& Instance(BookSession& session);
     static bool IsLoaded();
     // Unloads the instance, so that the next use loads it afresh.
     static void Unload();
@@ -38,7 +39,7 @@ public:
     // Shows the dialog modally, centred over the owner, and returns its
     // answer. A dialog that could not load reports "Printer Trouble" and
     // answers 0 copies.
-    static PrintSetupAnswer Ask(QWidget* owner);
+    static PrintSetupAnswer Ask(BookSession& session, QWidget* owner);
 
     // Probes the printer in use for the 41 paper sizes and lists those it accepts.
     void AllPages();

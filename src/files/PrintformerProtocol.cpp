@@ -1,6 +1,6 @@
 #include "files/PrintformerProtocol.h"
 
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "files/Printformer.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
@@ -15,18 +15,30 @@
 
 namespace {
 
-// Puts the text scale (kept in the program's session) back to 1 and the
-// pointer back to the default when the print ends, however it ends.
+// Puts the pointer back to the default when the print ends, however it
+// ends.
 class PrintScope {
 public:
-    explicit PrintScope(double textScale) { ProgramSession().state().PrintTextScale = float(textScale); }
-    ~PrintScope()
-    {
-        ProgramSession().state().PrintTextScale = 1.0f;
-        SetScreenPointer(PointerShape::Default);
-    }
+    PrintScope() = default;
+    ~PrintScope() { SetScreenPointer(PointerShape::Default); }
     PrintScope(const PrintScope&) = delete;
     PrintScope& operator=(const PrintScope&) = delete;
+};
+
+// Puts the session's text scale back to 1 when the print ends, however it
+// ends.
+class TextScaleScope {
+public:
+    TextScaleScope(SharedState& shared, double textScale) : m_shared(shared)
+    {
+        m_shared.PrintTextScale = float(textScale);
+    }
+    ~TextScaleScope() { m_shared.PrintTextScale = 1.0f; }
+    TextScaleScope(const TextScaleScope&) = delete;
+    TextScaleScope& operator=(const TextScaleScope&) = delete;
+
+private:
+    SharedState& m_shared;
 };
 
 // Tells the user where prints went that were written to files (no printer
@@ -92,24 +104,32 @@ QString PrintFileName(const QString& documentName)
     return name.left(keep).trimmed() + more;
 }
 
-double PrintingTextScale()
+double PrintingTextScale(const BookSession& session)
 {
-    return ProgramSession().state().PrintTextScale;
+    return session.state().PrintTextScale;
 }
 
-PrintSetupAnswer AskPrintSetup(QWidget* owner)
+PrintSetupAnswer AskPrintSetup(BookSession& session, QWidget* owner)
 {
-    return Printformer::Ask(owner);
+    return Printformer::Ask(session, owner);
 }
 
-int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentName,
+int PrintDocumentCopies(BookSession& session, const PrintSetupAnswer& answer, const QString& documentName,
                         const std::function<void(Canvas&)>& drawDocument)
 {
     if (answer.copies <= 0)
         return 0;
-    PrintScope scope(answer.textScale);
+    const TextScaleScope textScale(session.state(), answer.textScale);
+    return PrintFullSizeCopies(answer.copies, documentName, drawDocument);
+}
+
+int PrintFullSizeCopies(int copies, const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
+{
+    if (copies <= 0)
+        return 0;
+    const PrintScope scope;
     QStringList files;
-    for (int copy = 1; copy <= answer.copies; ++copy) {
+    for (int copy = 1; copy <= copies; ++copy) {
         if (!printOneCopy(documentName, drawDocument, files)) {
             SetScreenPointer(PointerShape::Default);
             tellPrintedFiles(files);
@@ -118,10 +138,11 @@ int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentN
         }
     }
     tellPrintedFiles(files);
-    return answer.copies;
+    return copies;
 }
 
-int PrintWithSetup(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& drawDocument)
+int PrintWithSetup(BookSession& session, QWidget* owner, const QString& documentName,
+                   const std::function<void(Canvas&)>& drawDocument)
 {
-    return PrintDocumentCopies(AskPrintSetup(owner), documentName, drawDocument);
+    return PrintDocumentCopies(session, AskPrintSetup(session, owner), documentName, drawDocument);
 }

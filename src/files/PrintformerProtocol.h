@@ -1,12 +1,13 @@
 #pragma once
 // How a print command uses the print-setup dialog: ask for the copies and
 // the text size, then print the document once per copy, each copy a job of
-// its own, with PrintTextScale set to the text size while drawing and back
-// at 1 on every way out, errors included.
+// its own, with the session's PrintTextScale set to the text size while
+// drawing and back at 1 on every way out, errors included.
 
 #include <QString>
 #include <functional>
 
+class BookSession;
 class Canvas;
 class QWidget;
 
@@ -27,12 +28,13 @@ constexpr int MaxPrintNameCharacters = 100;
 constexpr int MaxPrintNameBytes = 180;
 QString PrintFileName(const QString& documentName);
 
-// The text size of the print under way, for the drawing of a document
-// (1.0 when none is under way).
-double PrintingTextScale();
+// The text size of the session's print under way, for the drawing of a
+// document (1.0 when none is under way).
+double PrintingTextScale(const BookSession& session);
 
-// Shows the print-setup dialog modally over the owner and reads its answer.
-PrintSetupAnswer AskPrintSetup(QWidget* owner);
+// Shows the print-setup dialog of the session modally over the owner and
+// reads its answer.
+PrintSetupAnswer AskPrintSetup(BookSession& session, QWidget* owner);
 
 // Prints the document the answer's number of times on the printer in use:
 // for each copy the hourglass shows, a job starts, drawDocument draws the
@@ -40,10 +42,15 @@ PrintSetupAnswer AskPrintSetup(QWidget* owner);
 // that throws or a document the printer does not take shows "Printer
 // Error, Please Check the Printer...", sends nothing of that copy and
 // prints no further copy. The job is named PrintFileName(documentName).
-// Returns the number of copies sent.
-int PrintDocumentCopies(const PrintSetupAnswer& answer, const QString& documentName,
+// Returns the number of copies sent. The session's PrintTextScale is the
+// answer's text scale meanwhile.
+int PrintDocumentCopies(BookSession& session, const PrintSetupAnswer& answer, const QString& documentName,
                         const std::function<void(Canvas&)>& drawDocument);
+// The same at the full text size, for a document printed without the
+// dialog whose drawing does not read the text scale (an invoice, the chart).
+int PrintFullSizeCopies(int copies, const QString& documentName, const std::function<void(Canvas&)>& drawDocument);
 
 // The whole protocol: AskPrintSetup, then PrintDocumentCopies. Returns the
 // number of copies sent (0 after Cancel).
-int PrintWithSetup(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& drawDocument);
+int PrintWithSetup(BookSession& session, QWidget* owner, const QString& documentName,
+                   const std::function<void(Canvas&)>& drawDocument);

@@ -1,7 +1,7 @@
 #include "files/StatementExport.h"
 
 #include "shell/FileErrorBox.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "core/FileErrors.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
@@ -10,8 +10,8 @@
 
 #include <QLineEdit>
 
-std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& patterns, const QString& shownPattern,
-                                            const QString& saveType)
+std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner, const QStringList& patterns,
+                                            const QString& shownPattern, const QString& saveType)
 {
     LoadSaveRequest request;
     request.Caption = LoadResString(166);
@@ -19,10 +19,10 @@ std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& p
     request.FileTypes = patterns;
     request.ShownPattern = shownPattern;
     request.SaveType = saveType;
-    request.ProposedName = LoadSave::Instance().txtSearchSpec->text();
-    if (!LoadSave::Ask(owner, request))
+    request.ProposedName = LoadSave::Instance(session).txtSearchSpec->text();
+    if (!LoadSave::Ask(session, owner, request))
         return std::nullopt;
-    return ExportTarget{LoadSave::CompletedTargetPath(), LoadSave::ChosenSaveType()};
+    return ExportTarget{LoadSave::CompletedTargetPath(session), LoadSave::ChosenSaveType(session)};
 }
 
 int WriteCodePageTextFile(const QString& path, const QString& text)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+class BookSession;
 class QWidget;
 
 // Where an export goes: the full path, completed with the chosen type, and
@@ -21,8 +22,8 @@ struct ExportTarget {
 // a "Save" button, offering `patterns` ("*.xls", ...) with `shownPattern`
 // chosen and `saveType` preset; the name the dialog holds stays proposed.
 // Nothing when the user cancels.
-std::optional<ExportTarget> AskExportTarget(QWidget* owner, const QStringList& patterns, const QString& shownPattern,
-                                            const QString& saveType);
+std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner, const QStringList& patterns,
+                                            const QString& shownPattern, const QString& saveType);
 
 // Writes the text as the file's whole content in Windows-1252 (a space the
 // code page lacks as the no-break space, another character it lacks as "?"). Returns 0 or the error number of the failure.

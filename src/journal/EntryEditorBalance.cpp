@@ -31,15 +31,16 @@ void EntryEditor::SumEntry()
         DebitTotal = totals->debit;
         CreditTotal = totals->credit;
     }
-    const BalanceStatus status = EntryBalanceStatus(totals, !rowShown(DebitAccName, 1),
-                                                    !rowShown(CreditAccName, 1), CurrentNumberChars());
+    const BalanceStatus status = EntryBalanceStatus(totals, !rowShown(DebitAccName, 1), !rowShown(CreditAccName, 1),
+                                                    CurrentNumberChars(m_session.state()));
     setStatus(status.caption, status.warning);
     ApplySumButton(CalcCompound, status.sumButton);
 }
 
 void EntryEditor::iSBalance()
 {
-    const BalanceStatus status = JournalBalanceStatus(SumJournalTotals(m_session.book()), CurrentNumberChars().decimal);
+    const BalanceStatus status =
+        JournalBalanceStatus(SumJournalTotals(m_session.book()), CurrentNumberChars(m_session.state()).decimal);
     setStatus(status.caption, status.warning);
     if (JournalID->isEnabled())
         JournalID->setFocus();
@@ -59,9 +60,9 @@ void EntryEditor::CalcCompound_Click()
     const std::optional<EntryTotals> totals = SumEntryTotals(m_session.book(), m_shownEntry);
     if (!totals)
         return;
-    const SumFill fill = SumButtonFill(rowShown(DebitAccName, 1), rowShown(CreditAccName, 1),
-                                       DebitAmountText[0]->text(), CreditAmountText[0]->text(), *totals,
-                                       CurrentNumberChars().decimal);
+    const SumFill fill =
+        SumButtonFill(rowShown(DebitAccName, 1), rowShown(CreditAccName, 1), DebitAmountText[0]->text(),
+                      CreditAmountText[0]->text(), *totals, CurrentNumberChars(m_session.state()).decimal);
     if (fill.side == SumFill::None)
         return;
     const bool debit = fill.side == SumFill::Debit;

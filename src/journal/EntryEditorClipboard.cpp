@@ -21,7 +21,7 @@ void EntryEditor::CopyTheEntry_Click()
 
 void EntryEditor::PageTheEntry_Click()
 {
-    const PastedEntry entry = ReadEntryClipboardText(Clipboard::text(), CurrentNumberChars().decimal);
+    const PastedEntry entry = ReadEntryClipboardText(Clipboard::text(), CurrentNumberChars(m_session.state()).decimal);
     if (entry.problem != PastedEntry::None) {
         if (const QString message = PasteProblemMessage(entry.problem); !message.isEmpty())
             setStatus(message, true);
@@ -29,7 +29,7 @@ void EntryEditor::PageTheEntry_Click()
     }
     auto change = m_session.changeEntries();
     Book& book = *change;
-    const DateValue today = EntryDateOrToday(FormatEntryDate(TodayDate()));
+    const DateValue today = EntryDateOrToday(FormatEntryDate(TodayDate(), m_session), m_session);
     const EntryBounds added = AppendEntry(book, entry.lines, today, book.Settings.AutoIncrementId == 1);
     m_session.state().EntryFirst = added.first;
     m_session.state().EntryLast = added.last;

@@ -58,8 +58,8 @@ void EntryEditor::Command1_Click()
     shared.FirstEditableLine = ComputeFirstEditableLine(book);
 
     // An empty or unreadable date field dates the entry today.
-    const DateValue date = EntryDateOrToday(Datetext->Text());
-    Datetext->setText(FormatEntryDate(date));
+    const DateValue date = EntryDateOrToday(Datetext->Text(), m_session);
+    Datetext->setText(FormatEntryDate(date, m_session));
     const EntryBounds added = AppendEntry(book, GroupTemplate(), date, book.Settings.AutoIncrementId == 1);
     shared.CurrentLine = shared.EntryFirst = added.first;
     shared.EntryLast = added.last;

@@ -87,7 +87,7 @@ void EntryEditor::showScrollerEntry()
 void EntryEditor::DrCrArrange()
 {
     const Book& book = m_session.book();
-    const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules());
+    const EntryLayout layout = LayOutEntry(book, m_shownEntry, EntryBoxOffset, CurrentEntryTextRules(m_session));
 
     if (rowShown(DebitAccName, 29))
         CompoundEntry[1]->hide();
@@ -117,7 +117,7 @@ void EntryEditor::DrCrArrange()
     GL[8]->move(GL[8]->x(), TwipsToPixels(firstTop + 30));
 
     if (m_shownEntry.first >= 0 && m_shownEntry.first <= book.LastLine)
-        Datetext->setText(FormatEntryDate(book.Lines[std::size_t(m_shownEntry.first)].LineDate));
+        Datetext->setText(FormatEntryDate(book.Lines[std::size_t(m_shownEntry.first)].LineDate, m_session));
 
     for (std::size_t r = 0; r < layout.debitRows.size(); ++r) {
         placeRow(true, int(r), layout.debitRows[r]);

@@ -169,7 +169,7 @@ void EntryEditor::Datetext_KeyDown(std::int16_t& KeyCode, std::int16_t)
 
 void EntryEditor::Datetext_KeyPress(std::int16_t& KeyAscii)
 {
-    if (!DateKeyPasses(KeyAscii))
+    if (!DateKeyPasses(KeyAscii, m_session))
         KeyAscii = 0;
 }
 
@@ -187,7 +187,7 @@ void EntryEditor::DateText_LostFocus()
                 date = TodayDate();
             }
             EditEntries(m_session, [&](Book& edited) { return SetEntryDate(edited, m_shownEntry, date); });
-            Datetext->setText(FormatEntryDate(date));
+            Datetext->setText(FormatEntryDate(date, m_session));
         }
     }
     Datetext->WLoss();

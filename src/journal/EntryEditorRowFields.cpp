@@ -44,7 +44,7 @@ void EntryEditor::CreditFolio_KeyDown(int Index, std::int16_t& KeyCode, std::int
 
 void EntryEditor::DebitFolio_KeyPress(int, std::int16_t& KeyAscii)
 {
-    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars().decimal))
+    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars(m_session.state()).decimal))
         KeyAscii = 0;
 }
 
@@ -84,7 +84,7 @@ void EntryEditor::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
         return;
     box->setModified(false);
     const Book& book = m_session.book();
-    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars().decimal);
+    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars(m_session.state()).decimal);
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
     SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
 }
@@ -94,7 +94,7 @@ void EntryEditor::folioLostFocus(bool debit, int row)
     std::int16_t noKey = 0;
     folioKeyUp(debit, row, noKey); // a change made without a key
     const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
-    const Currency folio = ReadFolioText(text, CurrentNumberChars().decimal);
+    const Currency folio = ReadFolioText(text, CurrentNumberChars(m_session.state()).decimal);
     // The folio stays in the line; the label keeps its colour.
     if (!folio.isZero() && AccountNameByFolio(m_session.book(), folio).isEmpty())
         GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(291));
@@ -181,7 +181,7 @@ void EntryEditor::accountNameChosen(bool debit, int row)
     if (folio.isZero())
         return;
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, line, folio); });
-    (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules()));
+    (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules(m_session)));
 }
 
 // --- Amounts ---------------------------------------------------------------------
@@ -208,7 +208,7 @@ void EntryEditor::CreditAmountText_KeyDown(int Index, std::int16_t& KeyCode, std
 
 void EntryEditor::DebitAmountText_KeyPress(int, std::int16_t& KeyAscii)
 {
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     if (!AmountKeyPasses(KeyAscii, chars.group, chars.decimal))
         KeyAscii = 0;
 }
@@ -252,7 +252,7 @@ void EntryEditor::commitAmount(bool debit, int row)
 {
     QLineEdit* box = (debit ? DebitAmountText : CreditAmountText).at(std::size_t(row));
     box->setModified(false);
-    const NumberChars chars = CurrentNumberChars();
+    const NumberChars chars = CurrentNumberChars(m_session.state());
     const AmountReading amount = ReadAmountText(box->text(), chars.decimal, chars.group);
     const Book& book = m_session.book();
     const std::int32_t line = rowLine(debit, row);
@@ -262,7 +262,7 @@ void EntryEditor::commitAmount(bool debit, int row)
         EditEntries(m_session, [&](Book& edited) { return SetLineAmount(edited, line, amount.value); });
     } else if (line >= 0 && line <= book.LastLine) {
         // A negative amount (pasted: the minus key is refused) is not taken.
-        box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules()));
+        box->setText(AmountText(book.Lines[std::size_t(line)].LineAmount, CurrentEntryTextRules(m_session)));
     }
     SumEntry();
 }

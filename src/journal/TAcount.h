@@ -149,7 +149,6 @@ public:
     void showJournalLine(std::int32_t line) override;
     std::int32_t shownJournalLine() const override;
     void refillAccountLists() override;
-    void markBookChanged() override;
     void showJournalBalance() override;
     QImage toolbarPicture() const override;
     QRect groupButtonPlace() const override;

@@ -10,7 +10,7 @@
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
 #include "controls/ToolbarBand.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

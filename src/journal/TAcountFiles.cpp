@@ -79,10 +79,12 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
     if (Ld == 0) {
-        if (!LoadSave::Ask(this, {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
+        if (!LoadSave::Ask(
+                m_session, this,
+                {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
             return keepOpenBook();
-        path = LoadSave::TargetPath();
-        pattern = LoadSave::Instance().Pattern();
+        path = LoadSave::TargetPath(m_session);
+        pattern = LoadSave::Instance(m_session).Pattern();
         if (!QFileInfo(path).isFile()) {
             MsgBox(path + QLatin1Char(' ') + LoadResString(282));
             return keepOpenBook();
@@ -101,8 +103,8 @@ void TAcount::LoadAccFile(std::int32_t Ld)
 
     AccountFileLoadResult loaded;
     {
-        const ScopedWaitScreen wait(this, WaitActivity::Loading);
-        loaded = form.read(path, m_session.book(), TodayDate(), StepProgress);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Loading);
+        loaded = form.read(path, m_session.book(), TodayDate(), [this] { StepProgress(m_session); });
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
@@ -112,7 +114,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
             ReportFileFailure(loaded.errorNumber, loaded.refusal, path, loaded.refusalStandsAlone);
         return keepOpenBook();
     }
-    if (!loaded.filePassword.isEmpty() && !Passit::Ask(loaded.filePassword, this))
+    if (!loaded.filePassword.isEmpty() && !Passit::Ask(m_session, loaded.filePassword, this))
         return keepOpenBook();
     if (!form.accountFile) {
         // The book now has no account file: Save asks for a name instead of
@@ -207,10 +209,11 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(),
-                                  true}))
+        if (!LoadSave::Ask(
+                m_session, this,
+                {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(), true}))
             return;
-        path = LoadSave::CompletedTargetPath();
+        path = LoadSave::CompletedTargetPath(m_session);
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
     } else {
         shared.TargetFileName = path;
@@ -223,9 +226,9 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     RecurringEntries::StoreIntoBook();
     BookFileSaveResult saved;
     {
-        const ScopedWaitScreen wait(this, WaitActivity::Saving);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(287));
-        saved = form->write(m_session.book(), saveRequest(path), StepProgress);
+        saved = form->write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
     }
     StatusLabel->clear();
     if (!saved.ok())

@@ -10,5 +10,5 @@
 bool TAcount::AdministratorGate()
 {
     return PassAdministratorGate(m_session.book().Settings.AdminPassword.text(),
-                                 [this](const QString& expected) { return Passit::Ask(expected, this); });
+                                 [this](const QString& expected) { return Passit::Ask(m_session, expected, this); });
 }

@@ -6,7 +6,7 @@
 
 #include "chart/Group_Entries.h"
 #include "controls/EventHook.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 
 #include <QPushButton>

@@ -52,11 +52,12 @@ void TAcount::InsertEntries_Click()
     if (!AdministratorGate())
         return;
     // The type list names "*.csv" first but starts on "*.acc".
-    if (!LoadSave::Ask(this, {LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
-                              QString(), QStringLiteral("acc"), AccountFilePattern}))
+    const LoadSaveRequest request{LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
+                                  QString(), QStringLiteral("acc"), AccountFilePattern};
+    if (!LoadSave::Ask(m_session, this, request))
         return;
-    const QString path = LoadSave::TargetPath();
-    const QString pattern = LoadSave::Instance().Pattern();
+    const QString path = LoadSave::TargetPath(m_session);
+    const QString pattern = LoadSave::Instance(m_session).Pattern();
     if (!QFileInfo(path).isFile()) {
         MsgBox(path + QLatin1Char(' ') + LoadResString(282));
         return;
@@ -67,17 +68,17 @@ void TAcount::InsertEntries_Click()
     int errorNumber = 0;
     {
         // The wait window steps with the inserted journal's lines as they are decoded.
-        const ScopedWaitScreen wait(this, WaitActivity::Inserting);
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Inserting);
         const WholeFileRead file = ReadWholeFile(path);
         errorNumber = file.errorNumber;
         try {
             if (file.ok() && pattern == AccountFilePattern) {
-                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), StepProgress);
+                AccountFileResult read = ReadAccountFile(file.bytes, TodayDate(), [this] { StepProgress(m_session); });
                 filePassword = read.filePassword;
                 prepared = PrepareAccountFileInsertion(m_session.book(), std::move(read));
             } else if (file.ok()) {
                 prepared = PrepareCsvInsertion(m_session.book(), file.bytes, QFileInfo(path).fileName(),
-                                               SystemLocale::current(), StepProgress);
+                                               SystemLocale::current(), [this] { StepProgress(m_session); });
             }
         } catch (const std::bad_alloc&) {
             errorNumber = ErrOutOfMemory;
@@ -87,7 +88,7 @@ void TAcount::InsertEntries_Click()
         return ReportFileFailure(errorNumber, prepared.error, path, prepared.standsAlone);
     // The password of a protected account file is asked for once the file
     // is known to be insertable; a wrong one inserts nothing.
-    if (!filePassword.isEmpty() && !Passit::Ask(filePassword, this)) {
+    if (!filePassword.isEmpty() && !Passit::Ask(m_session, filePassword, this)) {
         m_session.state().TargetFileName.clear();
         return;
     }

@@ -32,11 +32,6 @@ void TAcount::showJournalBalance()
     Editor->iSBalance();
 }
 
-void TAcount::markBookChanged()
-{
-    m_session.markChanged(BookSession::Part::Entries);
-}
-
 QImage TAcount::toolbarPicture() const
 {
     return ButtonBar->picture();

@@ -42,7 +42,8 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
     // Folio 1 would take the difference of an unbalanced journal in
     // silence: the user decides first, and No leaves everything as it was.
     if (!HelpModeOn()) {
-        const std::optional<QString> question = UnbalancedJournalQuestion(m_session.book(), CurrentNumberChars().decimal);
+        const std::optional<QString> question =
+            UnbalancedJournalQuestion(m_session.book(), CurrentNumberChars(m_session.state()).decimal);
         if (question && MsgBox(*question, MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation) != vbYes)
             return false;
     }
@@ -91,7 +92,7 @@ void TAcount::takeClosedJournal(std::optional<NewJournal> journal, EmptyClose wh
     shared.AccountFilePath.clear();
     shared.TargetFileName.clear();
     if (LoadSave::IsLoaded())
-        LoadSave::Instance().txtSearchSpec->clear();
+        LoadSave::Instance(m_session).txtSearchSpec->clear();
     setWindowTitle(BaseCaption());
 
     // Nothing is written through the rows while they still show the old journal.

@@ -1,12 +1,5 @@
 #include "ledger/LedgerAmounts.h"
 
-#include "core/EntryFieldNumbers.h"
-
-QString LedgerAmountText(Currency amount, const AmountStyle& style)
-{
-    return FormatAmount(amount, style, CurrentNumberChars());
-}
-
 AmountStyle TAccountScreenStyle(int places)
 {
     AmountStyle style;
@@ -27,8 +20,6 @@ QString PlainNumberText(Currency amount, QChar decimal)
 {
     return amount.toPlainText(decimal);
 }
-
-BalanceMarkCarry::BalanceMarkCarry(const AmountStyle& style) : BalanceMarkCarry(style, CurrentNumberChars()) {}
 
 BalanceMarkCarry::BalanceMarkCarry(const AmountStyle& style, NumberChars chars) : m_style(style), m_chars(chars)
 {

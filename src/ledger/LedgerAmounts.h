@@ -13,9 +13,6 @@
 #include <QChar>
 #include <QString>
 
-// The amount in the style, with the system's separators in force.
-QString LedgerAmountText(Currency amount, const AmountStyle& style);
-
 // The T-account window's amounts (and its totals): TAccountDecimals places,
 // no leading zero, negatives in parentheses, grouped.
 AmountStyle TAccountScreenStyle(int places);
@@ -34,7 +31,6 @@ QString PlainNumberText(Currency amount, QChar decimal = QLatin1Char('.'));
 // page, printout or file.
 class BalanceMarkCarry {
 public:
-    explicit BalanceMarkCarry(const AmountStyle& style);
     BalanceMarkCarry(const AmountStyle& style, NumberChars chars);
     QString text(Currency balance);
 

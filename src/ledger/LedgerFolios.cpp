@@ -1,7 +1,6 @@
 #include "ledger/LedgerFolios.h"
 
 #include "core/EntryFieldNumbers.h"
-#include "core/Tmain.h"
 #include "core/Book.h"
 #include "ledger/FolioIndex.h"
 
@@ -18,11 +17,6 @@ QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
 QString LedgerFolioText(Currency folio, const EntryTextRules& rules)
 {
     return LedgerFolioText(folio, rules.decimalChar, rules.folioDash);
-}
-
-QString LedgerFolioText(Currency folio)
-{
-    return LedgerFolioText(folio, CurrentEntryTextRules());
 }
 
 Currency ReadLedgerFolio(const QString& text, QChar decimalChar)

@@ -15,8 +15,6 @@
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash);
 // The same with the decimal character and folio-dash setting of `rules`.
 QString LedgerFolioText(Currency folio, const EntryTextRules& rules);
-// The same with the system's decimal character and the open book's setting.
-QString LedgerFolioText(Currency folio);
 
 // A typed folio, read the program's one way: "-", "." and `decimalChar`
 // all stand for the decimal point; 0 when nothing reads as a number or the

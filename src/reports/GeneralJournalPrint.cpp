@@ -1,7 +1,6 @@
 #include "reports/GeneralJournalPrint.h"
 
 #include "core/DateStyle.h"
-#include "core/EntryFieldNumbers.h"
 #include "ledger/FolioIndex.h"
 #include "reports/JournalPage.h"
 #include "ledger/LedgerAmounts.h"
@@ -22,7 +21,7 @@ public:
     JournalPrinter(Canvas& canvas, const JournalPrintout& printout)
         : m_canvas(canvas), m_printout(printout), m_book(*printout.book), m_index(m_book),
           m_amountStyle(LedgerPrintStyle(m_book.Settings.JournalDecimals)),
-          m_decimal(CurrentNumberChars().decimal),
+          m_decimal(printout.chars.decimal),
           m_period(JournalPeriodText(printout.startText, printout.endText)),
           m_w(0.95 * std::floor(canvas.Width()))
     {
@@ -52,7 +51,8 @@ public:
         double folioWidth = 0;
         for (int i = 0; i <= m_book.AccountTop && std::size_t(i) < m_book.AccFolio.size(); ++i)
             folioWidth = std::max(folioWidth, m_canvas.TextWidth(PlainNumberText(m_book.AccFolio[std::size_t(i)], m_decimal)));
-        const double amountLeft = 0.88 * m_w - 200 - m_canvas.TextWidth(LedgerAmountText(-largest, m_amountStyle));
+        const double amountLeft =
+            0.88 * m_w - 200 - m_canvas.TextWidth(FormatAmount(-largest, m_amountStyle, m_printout.chars));
         m_folioLeft = std::min(m_folioLeft, amountLeft - ColumnGap - folioWidth);
     }
 
@@ -135,7 +135,7 @@ private:
             ClipToWidth(m_canvas, slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString(), m_folioLeft - ColumnGap - nameLeft));
         m_canvas.CurrentX = m_folioLeft;
         m_canvas.PrintNumber(PlainNumberText(line.LineFolio, m_decimal));
-        const QString amount = LedgerAmountText(line.LineAmount, m_amountStyle);
+        const QString amount = FormatAmount(line.LineAmount, m_amountStyle, m_printout.chars);
         m_canvas.CurrentX = (debit ? 0.88 * m_w : m_w) - 200 - m_canvas.TextWidth(amount);
         m_canvas.Print(amount);
     }

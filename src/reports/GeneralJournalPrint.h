@@ -5,6 +5,7 @@
 // change, account, folio and amount, each entry closed by its centred
 // caption. One document is drawn per call.
 
+#include "core/AmountFormat.h"
 #include "core/Book.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct JournalPrintout {
     QString fontName;
     int fontCharset = 0;
     double textScale = 1.0; // PrintTextScale
+    NumberChars chars;      // the characters the window writes numbers with
 };
 
 // Draws one copy from its first page on. A journal line or a caption line

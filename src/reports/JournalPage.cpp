@@ -94,9 +94,10 @@ private:
             const QString name = slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString();
             const auto measure = [this](const QString& t) { return width(t); };
             text((debit ? 84 : 112) * k, y, CutToWidth(name, (debit ? 330 : 300) * k, measure), false, false, colour);
-            const QString folio = LedgerFolioText(line.LineFolio);
+            const QString folio =
+                LedgerFolioText(line.LineFolio, m_input.chars.decimal, m_book.Settings.FolioDash != 0);
             text(484 * k - width(folio), y, folio, false, false, colour);
-            const QString amount = LedgerAmountText(line.LineAmount, m_amountStyle);
+            const QString amount = FormatAmount(line.LineAmount, m_amountStyle, m_input.chars);
             text((debit ? 588 : 688) * k - width(amount), y, amount, false, false, colour);
         }
         y += m_measure.rowHeight;

@@ -7,6 +7,7 @@
 // caller, so the page is computed without a window; the window paints the
 // operations and keeps the row table for clicks and hovering.
 
+#include "core/AmountFormat.h"
 #include "core/Book.h"
 
 #include <QColor>
@@ -52,6 +53,7 @@ struct JournalPageInput {
     int width = JournalDesignWidth; // the client area, in pixels
     int height = 419;
     QColor background;          // the window's colour, under the bottom edge
+    NumberChars chars;          // the characters the window writes numbers with
 };
 
 struct JournalPage {

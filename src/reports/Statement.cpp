@@ -70,7 +70,7 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     const int places = book.Settings.TAccountDecimals;
     AmountStyle amounts = LedgerPrintStyle(places);
     amounts.blankAtZero = true;
-    BalanceMarkCarry balances(LedgerPrintStyle(places));
+    BalanceMarkCarry balances(LedgerPrintStyle(places), s.chars);
     const LedgerRows& rows = *s.rows;
     StatementTexts texts(book);
     const auto bookDate = [&book](DateValue d) {
@@ -79,9 +79,10 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);
         html += QStringLiteral("<tr>") + Cell(texts.date(rows.RowDate[k], bookDate)) + Cell(rows.id(r)) +
-            Cell(texts.accountName(rows.RowContraFolio[k])) + RightCell(LedgerAmountText(rows.RowDebit[k], amounts)) +
-            RightCell(LedgerAmountText(rows.RowCredit[k], amounts)) + RightCell(balances.text(rows.RowBalance[k])) +
-            QStringLiteral("</tr>");
+            Cell(texts.accountName(rows.RowContraFolio[k])) +
+            RightCell(FormatAmount(rows.RowDebit[k], amounts, s.chars)) +
+            RightCell(FormatAmount(rows.RowCredit[k], amounts, s.chars)) +
+            RightCell(balances.text(rows.RowBalance[k])) + QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table></p></font></center></body></html>");
     return html;

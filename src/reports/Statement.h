@@ -4,6 +4,7 @@
 // shows it; the client's address, and the statement as an HTML page (the
 // e-mail body and the ".htm" export) with its e-mail subject.
 
+#include "core/AmountFormat.h"
 #include "core/Book.h"
 #include "core/DateValue.h"
 #include "ledger/FolioIndex.h"
@@ -21,6 +22,7 @@ struct StatementOf {
     QString folioText;                // that folio as the window shows it
     QString startText;                // the date fields' texts
     QString endText;
+    NumberChars chars;                // the characters the window writes amounts with
 };
 
 // The client's address lines: those of the first chart slot holding the

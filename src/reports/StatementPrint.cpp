@@ -98,7 +98,7 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
     const int places = book.Settings.TAccountDecimals;
     AmountStyle amounts = LedgerPrintStyle(places);
     amounts.blankAtZero = true;
-    BalanceMarkCarry balances(LedgerPrintStyle(places));
+    BalanceMarkCarry balances(LedgerPrintStyle(places), s.chars);
     const double debitEnd = col.X1 + col.c2 + col.c3 + col.c4, creditEnd = debitEnd + col.c5;
     const LedgerRows& rows = *s.rows;
     StatementTexts texts(book);
@@ -122,10 +122,10 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
         canvas.PrintInline(rows.id(r));
         canvas.CurrentX = col.X1 + col.c2;
         canvas.PrintInline(texts.accountName(rows.RowContraFolio[k]));
-        const QString debit = LedgerAmountText(rows.RowDebit[k], amounts);
+        const QString debit = FormatAmount(rows.RowDebit[k], amounts, s.chars);
         canvas.CurrentX = debitEnd - canvas.TextWidth(debit + QStringLiteral("eeee"));
         canvas.PrintInline(debit);
-        const QString credit = LedgerAmountText(rows.RowCredit[k], amounts);
+        const QString credit = FormatAmount(rows.RowCredit[k], amounts, s.chars);
         canvas.CurrentX = creditEnd - canvas.TextWidth(credit + QStringLiteral("eeee"));
         canvas.PrintInline(credit);
         const QString balance = balances.text(rows.RowBalance[k]);

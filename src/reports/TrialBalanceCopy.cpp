@@ -21,10 +21,10 @@ constexpr int TrialAmountWidth = 12;
 // figure needs it, always with a blank before the widest.
 int TrialAmountColumnWidth(const TrialBalanceDocument& d)
 {
-    qsizetype widest = std::max(TrialBalanceAmountText(d.debitTotal, d.decimals).size(),
-                                TrialBalanceAmountText(d.creditTotal, d.decimals).size());
+    qsizetype widest = std::max(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars).size(),
+                                TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars).size());
     for (const TrialBalanceRow& row : d.rows)
-        widest = std::max(widest, TrialBalanceAmountText(row.balance, d.decimals).size());
+        widest = std::max(widest, TrialBalanceAmountText(row.balance, d.decimals, d.chars).size());
     return std::max(TrialAmountWidth, int(widest) + 1);
 }
 
@@ -43,12 +43,12 @@ QString TrialBalanceRtf(const TrialBalanceDocument& d)
             continue;
         const bool debit = row.balance > Currency();
         rtf += RtfNameColumn(row.name, debit ? DebitNameWidth : DebitNameWidth + amountWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(row.balance, d.decimals), amountWidth) + RtfLineEnd;
+            RtfAmountColumn(TrialBalanceAmountText(row.balance, d.decimals, d.chars), amountWidth) + RtfLineEnd;
     }
     if (!d.debitTotal.isZero()) {
         rtf += RtfLineEnd + QStringLiteral("\\b ") + RtfNameColumn(LoadResString(164), DebitNameWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals), amountWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals), amountWidth) +
+            RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars), amountWidth) +
+            RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars), amountWidth) +
             QStringLiteral("\\b0\\f0\\fs20") + RtfLineEnd;
     }
     return rtf + RtfStatementEnd();
@@ -61,11 +61,12 @@ QString TrialBalanceText(const TrialBalanceDocument& d)
         if (row.balance.isZero())
             continue;
         text += TabTextCell(row.name) + (row.balance > Currency() ? QString(TabChar) : QString(2, TabChar)) +
-            TrialBalanceAmountText(row.balance, d.decimals) + CopyLineEnd;
+            TrialBalanceAmountText(row.balance, d.decimals, d.chars) + CopyLineEnd;
     }
     if (!d.debitTotal.isZero()) {
-        text += QString(2, TabChar) + CopyLineEnd + LoadResString(168) + TabChar + TrialBalanceAmountText(d.debitTotal, d.decimals) +
-            TabChar + TrialBalanceAmountText(d.creditTotal, d.decimals) + CopyLineEnd;
+        text += QString(2, TabChar) + CopyLineEnd + LoadResString(168) + TabChar +
+            TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars) + TabChar +
+            TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars) + CopyLineEnd;
     }
     return text;
 }

@@ -1,7 +1,6 @@
 #include "reports/TrialBalanceDocument.h"
 
 #include "core/CurrencyDigits.h"
-#include "core/EntryFieldNumbers.h"
 #include "core/LongDates.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringTable.h"
@@ -18,11 +17,11 @@ TrialBalanceTotals SumTrialBalance(const std::vector<TrialBalanceRow>& rows)
     return totals;
 }
 
-QString TrialBalanceAmountText(Currency amount, int decimals)
+QString TrialBalanceAmountText(Currency amount, int decimals, NumberChars chars)
 {
     LeadingDecimal magnitude = DecimalOfCurrency(amount);
     magnitude.negative = false;
-    return FormatDecimal(magnitude, LedgerPrintStyle(decimals), CurrentNumberChars());
+    return FormatDecimal(magnitude, LedgerPrintStyle(decimals), chars);
 }
 
 QString TrialBalanceTitle(DateValue asAtDate)

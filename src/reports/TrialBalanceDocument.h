@@ -3,6 +3,7 @@
 // files, e-mail draft): plain values filled from the window's last
 // computation, so that every document is a pure function of them.
 
+#include "core/AmountFormat.h"
 #include "core/Currency.h"
 #include "core/DateValue.h"
 
@@ -23,6 +24,7 @@ struct TrialBalanceDocument {
     std::vector<TrialBalanceRow> rows; // in list order, zero balances included
     Currency debitTotal;  // the sum of the debit balances
     Currency creditTotal; // the sum of the credit balances, without sign
+    NumberChars chars;    // the characters the window writes numbers with
 };
 
 struct TrialBalanceTotals {
@@ -34,8 +36,8 @@ struct TrialBalanceTotals {
 TrialBalanceTotals SumTrialBalance(const std::vector<TrialBalanceRow>& rows);
 
 // An amount as every document writes it: the absolute value with the
-// document's decimals, a leading zero and the system's grouping.
-QString TrialBalanceAmountText(Currency amount, int decimals);
+// document's decimals, a leading zero and the grouping of `chars`.
+QString TrialBalanceAmountText(Currency amount, int decimals, NumberChars chars);
 
 // "Trial Balance as" and the as-at date written "dd mmmm yyyy".
 QString TrialBalanceTitle(DateValue asAtDate);

@@ -1,6 +1,5 @@
 #include "reports/TrialBalancePage.h"
 
-#include "core/EntryFieldNumbers.h"
 #include "core/MarkupEscapes.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
@@ -35,12 +34,12 @@ QString WebTable(const TrialBalanceDocument& d)
     page += TableAddRow(HtmlBold(HtmlAsciiEscape(LoadResString(156))), {}, HtmlBold(HtmlAsciiEscape(LoadResString(162))),
                         HtmlBold(HtmlAsciiEscape(LoadResString(163))), 0);
     page += EmptyRow();
-    const QChar decimal = CurrentNumberChars().decimal;
+    const QChar decimal = d.chars.decimal;
     int shaded = 1;
     for (const TrialBalanceRow& row : d.rows) {
         if (row.balance.isZero())
             continue;
-        const QString amount = HtmlAsciiEscape(TrialBalanceAmountText(row.balance, d.decimals));
+        const QString amount = HtmlAsciiEscape(TrialBalanceAmountText(row.balance, d.decimals, d.chars));
         const bool debit = row.balance > Currency();
         page += TableAddRow(HtmlAsciiEscape(row.folio.toPlainText(decimal)), HtmlAsciiEscape(row.name),
                             debit ? amount : QString(), debit ? QString() : amount, shaded);
@@ -49,8 +48,8 @@ QString WebTable(const TrialBalanceDocument& d)
     if (!d.debitTotal.isZero()) {
         page += EmptyRow();
         page += TableAddRow({}, HtmlBold(HtmlAsciiEscape(LoadResString(168))),
-                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals))),
-                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals))), 0);
+                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars))),
+                            HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars))), 0);
     }
     return page + HtmlStatementTail();
 }

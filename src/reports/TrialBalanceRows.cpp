@@ -5,9 +5,10 @@
 #include "ledger/LedgerFolios.h"
 #include "ledger/TrialBalance.h"
 
-TrialBalanceDocument MakeTrialBalanceDocument(const Book& book, const TrialBalance& statement)
+TrialBalanceDocument MakeTrialBalanceDocument(const Book& book, const TrialBalance& statement, NumberChars chars)
 {
     TrialBalanceDocument document;
+    document.chars = chars;
     document.businessName = book.Settings.BusinessName.text();
     const QString font = book.Settings.AppFontName.text();
     document.fontName = font.isEmpty() ? QStringLiteral("Arial") : font;

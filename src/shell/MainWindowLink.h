@@ -22,8 +22,6 @@ public:
     virtual std::int32_t shownJournalLine() const = 0;
     // Fills the account-name lists again after the chart changed.
     virtual void refillAccountLists() = 0;
-    // Marks the book changed, so that closing asks before the work is lost.
-    virtual void markBookChanged() = 0;
     // Shows the whole journal's balance in the status line.
     virtual void showJournalBalance() = 0;
     // The toolbar band's picture, for windows that show the same band.

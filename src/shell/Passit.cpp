@@ -3,7 +3,7 @@
 #include "shell/BandBackground.h"
 #include "shell/OpenWindows.h"
 #include "shell/PassitKeyLimit.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
@@ -142,10 +142,9 @@ bool Passit::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool Passit::Ask(const QString& expected, QWidget* owner)
+bool Passit::Ask(BookSession& bookSession, const QString& expected, QWidget* owner)
 {
-    // The prompt answers through the program's session.
-    SharedState& shared = ProgramSession().state();
+    SharedState& shared = bookSession.state();
     shared.EnteredPassword.clear();
     if (session().locked()) {
         MsgBox(LockedMessage(), MsgBoxStyle::OKOnly | MsgBoxStyle::Critical, AppTitle());
@@ -153,7 +152,10 @@ bool Passit::Ask(const QString& expected, QWidget* owner)
     }
     // The one prompt hides when it is answered or closed and is shown again
     // for the next request, over that request's owner.
-    QPointer<Passit> prompt = SingleWindows().instance<Passit>(ProgramSession(), WindowRegistry::Closing::Hides);
+    const Passit* kept = SingleWindows().loaded<Passit>();
+    if (kept && &kept->m_session != &bookSession)
+        SingleWindows().unload<Passit>();
+    QPointer<Passit> prompt = SingleWindows().instance<Passit>(bookSession, WindowRegistry::Closing::Hides);
     QWidget* parent = owner ? owner : QApplication::activeWindow();
     if (prompt->parentWidget() != parent)
         prompt->setParent(parent, prompt->windowFlags());

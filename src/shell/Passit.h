@@ -17,9 +17,10 @@ class Passit : public QDialog {
 public:
     // Shows the prompt modally over the owner (the active window when none
     // is given) and tells whether the user typed `expected`. An empty
-    // expected password is not set and never matches. EnteredPassword is
-    // cleared before the prompt and again after the comparison.
-    static bool Ask(const QString& expected, QWidget* owner = nullptr);
+    // expected password is not set and never matches. The session's
+    // EnteredPassword is cleared before the prompt and again after the
+    // comparison; a prompt kept for another session is unloaded first.
+    static bool Ask(BookSession& session, const QString& expected, QWidget* owner = nullptr);
 
     // Whether the key limit has refused passwords for this session.
     static bool Locked();

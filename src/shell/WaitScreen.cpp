@@ -3,7 +3,7 @@
 #include "shell/BandBackground.h"
 #include "shell/HelpMode.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/DoEvents.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
@@ -144,9 +144,12 @@ WaitScreen::~WaitScreen()
         ClearBusyScreenPointer();
 }
 
-WaitScreen* WaitScreen::Instance()
+WaitScreen* WaitScreen::Instance(BookSession& session)
 {
-    return SingleWindows().instance<WaitScreen>(ProgramSession());
+    const WaitScreen* loaded = SingleWindows().loaded<WaitScreen>();
+    if (loaded && &loaded->m_session != &session)
+        Unload();
+    return SingleWindows().instance<WaitScreen>(session);
 }
 
 bool WaitScreen::IsLoaded()
@@ -156,7 +159,7 @@ bool WaitScreen::IsLoaded()
 
 void WaitScreen::Unload()
 {
-    WaitScreen* window = IsLoaded() ? Instance() : nullptr;
+    WaitScreen* window = SingleWindows().loaded<WaitScreen>();
     const bool shown = window && window->isVisible();
     const QPointer<QWidget> owner = window ? window->parentWidget() : nullptr;
     SingleWindows().unload<WaitScreen>();
@@ -225,12 +228,11 @@ void WaitScreen::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void StepProgress()
+void StepProgress(BookSession& session)
 {
-    // The wait window shows the program session's progress.
-    SharedState& shared = ProgramSession().state();
+    SharedState& shared = session.state();
     shared.ProgressWidth = NextProgressWidth(shared.ProgressWidth);
-    WaitScreen* window = WaitScreen::IsLoaded() ? WaitScreen::Instance() : nullptr;
+    WaitScreen* window = SingleWindows().loaded<WaitScreen>();
     if (!window) {
         DoEvents();
         return;
@@ -245,9 +247,9 @@ void StepProgress()
         DoEvents();
 }
 
-ScopedWaitScreen::ScopedWaitScreen(QWidget* owner, WaitActivity activity)
+ScopedWaitScreen::ScopedWaitScreen(BookSession& session, QWidget* owner, WaitActivity activity)
 {
-    WaitScreen* window = WaitScreen::Instance();
+    WaitScreen* window = WaitScreen::Instance(session);
     window->Label2->setText(WaitActivityWord(activity));
     window->ShowFor(owner);
 }

@@ -21,10 +21,11 @@ class QLabel;
 class WaitScreen : public QDialog {
     Q_OBJECT
 public:
-    // The one wait window, loaded on first use: the band is drawn, the bar
-    // and ProgressWidth start at 0, ProgressStep follows the open book's
-    // LastLine, and the pointer becomes the hourglass.
-    static WaitScreen* Instance();
+    // The one wait window, loaded for `session` on first use: the band is
+    // drawn, the bar and the session's ProgressWidth start at 0, its
+    // ProgressStep follows its book's LastLine, and the pointer becomes the
+    // hourglass. One loaded for another session is unloaded first.
+    static WaitScreen* Instance(BookSession& session);
     static bool IsLoaded();
     // Unloads the window (if loaded) and puts the default pointer back.
     static void Unload();
@@ -74,15 +75,17 @@ private:
     QObject* m_closeGuard = nullptr; // refuses the window system's close requests meanwhile
 };
 
-// Advances the wait window's bar by one step and lets the window repaint.
-// Callers call it at every line whose index is a multiple of ProgressStep.
-void StepProgress();
+// Advances the session's progress by one step, and the wait window's bar
+// with it, and lets the window repaint. Callers call it at every line whose
+// index is a multiple of the session's ProgressStep.
+void StepProgress(BookSession& session);
 
-// Loads the wait window with an activity word, shows it over the owner and
-// unloads it when the scope ends, however the operation ends.
+// Loads the wait window for the session with an activity word, shows it
+// over the owner and unloads it when the scope ends, however the operation
+// ends.
 class ScopedWaitScreen {
 public:
-    explicit ScopedWaitScreen(QWidget* owner, WaitActivity activity = WaitActivity::Processing);
+    ScopedWaitScreen(BookSession& session, QWidget* owner, WaitActivity activity = WaitActivity::Processing);
     ~ScopedWaitScreen();
     ScopedWaitScreen(const ScopedWaitScreen&) = delete;
     ScopedWaitScreen& operator=(const ScopedWaitScreen&) = delete;

@@ -81,6 +81,12 @@ public:
     {
         return isLoaded(nameOf<W>());
     }
+    // The loaded instance of W, or null, without creating it.
+    template <class W>
+    W* loaded() const
+    {
+        return qobject_cast<W*>(find(nameOf<W>()));
+    }
 
     // Unloads the instance of `name`, if loaded; the next use creates
     // another. False when its unload event refused, and it stays loaded.

@@ -11,7 +11,6 @@
 #include "core/Book.h"
 #include "core/DateStyle.h"
 #include "shell/EmailDraft.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
@@ -114,13 +113,13 @@ void Balance_Sheet::BalanceMainLOAD()
     }
     const BalanceSheetInput input{asAt, SubAccounts->isChecked()};
     try {
-        std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        const auto step = [](std::int32_t, std::int32_t) { StepProgress(); };
+        std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
+        const auto step = [this](std::int32_t, std::int32_t) { StepProgress(m_session); };
         BalanceSheetProgress progress;
         progress.summation = {m_session.state().ProgressStep, step};
         progress.balancing = [&wait, this] {
             wait.reset();
-            wait.emplace(this, WaitActivity::Balancing);
+            wait.emplace(m_session, this, WaitActivity::Balancing);
         };
         progress.profit = {m_session.state().ProgressStep, step};
         m_sheet = ComputeBalanceSheet(m_session.book(), input, progress);
@@ -145,7 +144,8 @@ void Balance_Sheet::drawStatement(Canvas& window)
 
 void Balance_Sheet::Print_Balance_Sheet(Canvas& target)
 {
-    showRatio(::Print_Balance_Sheet(target, m_session.book(), m_sheet, {layout(), false, PrintingTextScale()}).ratio);
+    showRatio(::Print_Balance_Sheet(target, m_session.book(), m_sheet, {layout(), false, PrintingTextScale(m_session)})
+                  .ratio);
 }
 
 void Balance_Sheet::showRatio(const QString& ratio)
@@ -224,7 +224,7 @@ QString Balance_Sheet::WebTable() const
 
 void Balance_Sheet::PrintToPrinter_Click()
 {
-    PrintWithSetup(this, windowTitle(), [this](Canvas& printer) {
+    PrintWithSetup(m_session, this, windowTitle(), [this](Canvas& printer) {
         printer.Print();
         Print_Balance_Sheet(printer);
     });
@@ -234,7 +234,7 @@ void Balance_Sheet::SaveBal_Click()
 {
     const BalanceExportTypes types = BalanceSheetExportTypes(layout());
     const std::optional<ExportTarget> target =
-        AskExportTarget(this, types.patterns, types.chosen, types.chosen.mid(2));
+        AskExportTarget(m_session, this, types.patterns, types.chosen, types.chosen.mid(2));
     if (target)
         exportTo(target->path, target->type);
 }

@@ -11,7 +11,6 @@
 #include "shell/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/Canvas.h"
 #include "platform/StringTable.h"

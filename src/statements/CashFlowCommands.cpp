@@ -6,7 +6,6 @@
 
 #include "controls/RealhScroll.h"
 #include "shell/EmailDraft.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "files/StatementExport.h"
 #include "files/PrintformerProtocol.h"
@@ -38,8 +37,8 @@ void CashFlow::SaveB_Click()
 void CashFlow::PrintCash_Click()
 {
     const QString business = m_session.book().Settings.BusinessName.text();
-    PrintWithSetup(this, windowTitle(), [this, &business](Canvas& printer) {
-        const double scale = PrintingTextScale() > 0 ? PrintingTextScale() : 1.0;
+    PrintWithSetup(m_session, this, windowTitle(), [this, &business](Canvas& printer) {
+        const double scale = PrintingTextScale(m_session) > 0 ? PrintingTextScale(m_session) : 1.0;
         CashFlowLayout printed = layout();
         printer.Font.Name = printed.fontName;
         printer.Font.Bold = true;
@@ -57,9 +56,9 @@ void CashFlow::PrintCash_Click()
 
 void CashFlow::SaveA_Click()
 {
-    const std::optional<ExportTarget> target = AskExportTarget(
-        this, {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")}, QStringLiteral("*.xls"),
-        QStringLiteral("xls"));
+    const std::optional<ExportTarget> target =
+        AskExportTarget(m_session, this, {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")},
+                        QStringLiteral("*.xls"), QStringLiteral("xls"));
     if (!target)
         return;
     const auto is = [&target](const char* type) { return target->type.compare(QLatin1String(type), Qt::CaseInsensitive) == 0; };

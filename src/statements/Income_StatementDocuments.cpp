@@ -16,7 +16,7 @@
 
 void Income_Statement::PrintToPrinter_Click()
 {
-    PrintWithSetup(this, IncomeTitle(), [this](Canvas& printer) { Print_Income_Sheet(printer, false); });
+    PrintWithSetup(m_session, this, IncomeTitle(), [this](Canvas& printer) { Print_Income_Sheet(printer, false); });
 }
 
 void Income_Statement::CopyIncomeStatement_Click()
@@ -34,9 +34,9 @@ QString Income_Statement::WebTable() const
 
 void Income_Statement::SaveInc_Click()
 {
-    const std::optional<ExportTarget> target = AskExportTarget(
-        this, {QStringLiteral("*.xls"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")}, QStringLiteral("*.xls"),
-        QStringLiteral("xls"));
+    const std::optional<ExportTarget> target =
+        AskExportTarget(m_session, this, {QStringLiteral("*.xls"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")},
+                        QStringLiteral("*.xls"), QStringLiteral("xls"));
     if (!target)
         return;
     // The copy, the page and the sheet each publish the net, as the drawing does.

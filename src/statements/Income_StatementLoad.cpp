@@ -10,7 +10,6 @@
 #include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/KeyCodes.h"
 #include "platform/StringTable.h"

@@ -11,7 +11,6 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/Book.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
@@ -93,11 +92,12 @@ void Income_Statement::Form_Activate2()
         std::swap(PeriodStartDate, PeriodEndDate);
     bool failed = false;
     {
-        ScopedWaitScreen wait(this);
+        ScopedWaitScreen wait(m_session, this);
         const IncomeStatementInput input{PeriodStartDate, PeriodEndDate, m_session.state().CarryForwardRun,
                                          SubAccounts->isChecked()};
         try {
-            const BalanceProgress progress{m_session.state().ProgressStep, [](std::int32_t, std::int32_t) { StepProgress(); }};
+            const BalanceProgress progress{m_session.state().ProgressStep,
+                                           [this](std::int32_t, std::int32_t) { StepProgress(m_session); }};
             figures = ComputeIncomeStatement(m_session.book(), input, progress);
         } catch (const CurrencyOverflow&) {
             figures = IncomeStatementResult{};
@@ -126,7 +126,7 @@ void Income_Statement::Print_Income_Sheet(Canvas& Pt, bool window)
         return;
     }
     IncomeDrawn printed;
-    PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {false, PrintingTextScale()}, printed);
+    PrintIncomeSheet(Pt, m_session.book(), lines, periodText(), {false, PrintingTextScale(m_session)}, printed);
 }
 
 void Income_Statement::drawStatement(Canvas& window)

@@ -9,7 +9,6 @@
 #include "core/AmountFormat.h"
 #include "core/Lookups.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"

@@ -86,8 +86,8 @@ public:
                 t.CurrentX = 20 * pixel;
                 t.Font.Bold = true;
                 t.PrintInline(LoadResString(164));
-                printRight(TrialBalanceAmountText(debitSum, places()), col.debitRight, false);
-                printRight(TrialBalanceAmountText(creditSum, places()), col.creditRight, true);
+                printRight(TrialBalanceAmountText(debitSum, places(), chars), col.debitRight, false);
+                printRight(TrialBalanceAmountText(creditSum, places(), chars), col.creditRight, true);
                 break;
             }
             if (balance.isZero())
@@ -120,7 +120,7 @@ public:
                 t.PrintNumber(folio.toPlainText(chars.decimal));
             t.CurrentX = col.nameLeft;
             t.PrintInline(ClipToWidth(t, accountName(folio), col.nameRight - col.nameLeft - NameGap * pixel));
-            const QString amount = TrialBalanceAmountText(balance, places());
+            const QString amount = TrialBalanceAmountText(balance, places(), chars);
             if (balance.raw() > 0) {
                 printRight(amount, col.debitRight, true);
                 debitSum += balance;
@@ -160,9 +160,9 @@ private:
         const bool bold = t.Font.Bold;
         t.Font.Bold = true;
         col.widen(AmountColumnWidth(t,
-                                    {TrialBalanceAmountText(debitTotal, places()),
-                                     TrialBalanceAmountText(creditTotal, places()),
-                                     TrialBalanceAmountText(-largest, places())},
+                                    {TrialBalanceAmountText(debitTotal, places(), chars),
+                                     TrialBalanceAmountText(creditTotal, places(), chars),
+                                     TrialBalanceAmountText(-largest, places(), chars)},
                                     2 * NameGap * pixel, 0));
         t.Font.Bold = bold;
     }

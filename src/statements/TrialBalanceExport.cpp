@@ -5,9 +5,10 @@
 #include "reports/TrialBalanceCopy.h"
 #include "reports/TrialBalanceFiles.h"
 
-int PrintTrialBalanceCopies(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& draw)
+int PrintTrialBalanceCopies(BookSession& session, QWidget* owner, const QString& documentName,
+                            const std::function<void(Canvas&)>& draw)
 {
-    return PrintWithSetup(owner, documentName, draw);
+    return PrintWithSetup(session, owner, documentName, draw);
 }
 
 StatementCopy CopyTrialBalance(const TrialBalanceDocument& document)
@@ -17,10 +18,12 @@ StatementCopy CopyTrialBalance(const TrialBalanceDocument& document)
     return copy;
 }
 
-bool SaveTrialBalance(QWidget* owner, const TrialBalanceDocument& document, StatementCopy& lastCopy)
+bool SaveTrialBalance(BookSession& session, QWidget* owner, const TrialBalanceDocument& document,
+                      StatementCopy& lastCopy)
 {
     const std::optional<ExportTarget> target = AskExportTarget(
-        owner, {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")},
+        session, owner,
+        {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.rtf"), QStringLiteral("*.htm")},
         QStringLiteral("*.xls"), QStringLiteral("xls"));
     if (!target)
         return false;

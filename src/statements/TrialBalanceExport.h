@@ -10,13 +10,15 @@
 #include <QString>
 #include <functional>
 
+class BookSession;
 class Canvas;
 class QWidget;
 
 // Print: the print-setup dialog over the owner, then one printer document
 // per copy drawn by `draw` at the chosen text scale; a printer error shows
 // "Printer Error, Please Check the Printer...". Returns the copies sent.
-int PrintTrialBalanceCopies(QWidget* owner, const QString& documentName, const std::function<void(Canvas&)>& draw);
+int PrintTrialBalanceCopies(BookSession& session, QWidget* owner, const QString& documentName,
+                            const std::function<void(Canvas&)>& draw);
 
 // Copy: builds both forms afresh and puts them on the clipboard; returns
 // them for the window to keep (StatementRtf, StatementText).
@@ -25,4 +27,5 @@ StatementCopy CopyTrialBalance(const TrialBalanceDocument& document);
 // Export: the file dialog over the owner offering "*.xls", "*.csv", "*.rtf"
 // and "*.htm", then the file of the chosen type; a failure is shown through
 // the file-error message. Returns whether a file was written.
-bool SaveTrialBalance(QWidget* owner, const TrialBalanceDocument& document, StatementCopy& lastCopy);
+bool SaveTrialBalance(BookSession& session, QWidget* owner, const TrialBalanceDocument& document,
+                      StatementCopy& lastCopy);

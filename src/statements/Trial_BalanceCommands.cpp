@@ -7,7 +7,7 @@
 #include "controls/CalanderForm.h"
 #include "core/AmountFormat.h"
 #include "core/DateStyle.h"
-#include "core/Tmain.h"
+#include "core/EntryFieldNumbers.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
@@ -33,12 +33,12 @@ void Trial_Balance::mainLOAD()
         ISCalander->setText(FormatEntryDate(asAt, m_session));
     }
     {
-        ScopedWaitScreen wait(this);
+        ScopedWaitScreen wait(m_session, this);
         TrialBalanceQuery query;
         query.asAt = asAt;
         query.showSubAccounts = ShowSubAccounts;
         query.progressStep = m_session.state().ProgressStep;
-        query.progress = [] { StepProgress(); };
+        query.progress = [this] { StepProgress(m_session); };
         try {
             m_statement = ComputeTrialBalance(m_session.book(), query);
         } catch (const CurrencyOverflow&) {
@@ -53,7 +53,7 @@ void Trial_Balance::PrintTrialBalance(Canvas& target, bool onWindow)
 {
     TrialBalanceLayout layout;
     layout.drawTop = onWindow ? DrawTop : 0;
-    layout.textScale = onWindow ? 1.0 : PrintingTextScale();
+    layout.textScale = onWindow ? 1.0 : PrintingTextScale(m_session);
     layout.onWindow = onWindow;
     layout.dpiScale = m_session.state().DpiScale;
     const TrialBalanceDrawn drawn =
@@ -82,14 +82,15 @@ std::optional<QString> Trial_Balance::drillDownEndDate() const
 
 TrialBalanceDocument Trial_Balance::document() const
 {
-    return MakeTrialBalanceDocument(m_session.book(), m_statement);
+    return MakeTrialBalanceDocument(m_session.book(), m_statement, CurrentNumberChars(m_session.state()));
 }
 
 void Trial_Balance::PrintAccount_Click()
 {
     if (StatementHandlersBlocked())
         return;
-    PrintTrialBalanceCopies(this, windowTitle(), [this](Canvas& printer) { PrintTrialBalance(printer, false); });
+    PrintTrialBalanceCopies(m_session, this, windowTitle(),
+                            [this](Canvas& printer) { PrintTrialBalance(printer, false); });
     paintToolBand();
 }
 
@@ -107,7 +108,7 @@ void Trial_Balance::SaveTrialBal_Click()
     if (StatementHandlersBlocked())
         return;
     StatementCopy copy{StatementRtf, StatementText};
-    SaveTrialBalance(this, document(), copy);
+    SaveTrialBalance(m_session, this, document(), copy);
     StatementRtf = copy.rtf;
     StatementText = copy.text;
 }

@@ -9,7 +9,6 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/StringTable.h"
 #include "statements/StatementGuard.h"

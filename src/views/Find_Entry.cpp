@@ -3,7 +3,6 @@
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/StringTable.h"

@@ -14,7 +14,6 @@
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/JournalExcelExport.h"
@@ -72,8 +71,9 @@ void GeneralJournal::tReportAcc_Click()
     const bool wasActive = isActiveWindow();
     {
         ++SelectionsRunning();
-        ScopedWaitScreen wait(this);
-        m_selection = SelectJournal(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
+        ScopedWaitScreen wait(m_session, this);
+        m_selection = SelectJournal(m_session.book(), query,
+                                    {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
         --SelectionsRunning();
     }
     if (!alive)
@@ -140,10 +140,11 @@ void GeneralJournal::JJournal_Change()
         },
         std::ceil(plainMetrics.height())};
     const QWidget* client = centralWidget();
-    m_page = DrawJournalPage(m_session.book(),
-                             {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
-                              client->height(), palette().color(QPalette::Window)},
-                             measure);
+    m_page =
+        DrawJournalPage(m_session.book(),
+                        {&m_selection.SelectedLines, JJournal->Value(), JJournal->ValueMax(), client->width(),
+                         client->height(), palette().color(QPalette::Window), CurrentNumberChars(m_session.state())},
+                        measure);
     JJournal->move(int(696 * m_page.k), JJournal->y());
     centralWidget()->update();
     emit pageDrawn();
@@ -194,7 +195,7 @@ void GeneralJournal::PrintJournal_Click()
         tReportAcc_Click();
     if (WriteHelpTopicInHelpMode(LoadResString(157), QStringLiteral("Send the selected journal entries to the printer...")))
         return;
-    const PrintSetupAnswer answer = AskPrintSetup(this);
+    const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     JournalPrintout printout;
@@ -209,7 +210,8 @@ void GeneralJournal::PrintJournal_Click()
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");
     printout.fontCharset = m_session.book().Settings.AppFontCharset;
-    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+    printout.chars = CurrentNumberChars(m_session.state());
+    PrintDocumentCopies(m_session, answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawJournalDocument(canvas, printout);
     });
@@ -220,10 +222,10 @@ void GeneralJournal::SaveJournal_Click()
     if (DateTyped() == 1)
         tReportAcc_Click();
     const QString type = QStringLiteral("xls");
-    if (!LoadSave::Ask(this, {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type,
-                              QString()}))
+    if (!LoadSave::Ask(m_session, this,
+                       {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type, QString()}))
         return;
-    const QString path = LoadSave::CompletedTargetPath();
+    const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);
     const GeneralJournalSheetResult written = WriteGeneralJournalSheet(m_session.book(), m_selection.SelectedLines, path,
                                                                        CurrentNumberChars(m_session.state()));

@@ -11,7 +11,6 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "shell/BandBackground.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"

@@ -9,7 +9,6 @@
 #include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
 #include "shell/HelpMode.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
 #include "files/PrintformerProtocol.h"
@@ -60,8 +59,9 @@ void Report::tReportAcc_Click()
     }
     const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked()};
     {
-        std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        m_ledger = BuildTAccount(m_session.book(), query, {m_session.state().ProgressStep, StepProgress});
+        std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
+        m_ledger = BuildTAccount(m_session.book(), query,
+                                 {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
         FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session)));
         if (m_ledger.stop == TAccountStop::OutOfMemory) {
             wait.reset();
@@ -114,7 +114,7 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
-    const PrintSetupAnswer answer = AskPrintSetup(this);
+    const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     DoEvents();
@@ -140,7 +140,7 @@ void Report::Print_Account_Click()
     printout.dateStyle = m_session.book().Settings.DateStyleIndex;
     printout.chars = CurrentNumberChars(m_session.state());
     printout.twipsPerPixel = 15 * m_session.state().DpiScale;
-    PrintDocumentCopies(answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
+    PrintDocumentCopies(m_session, answer, windowTitle(), [&answer, &printout](Canvas& canvas) {
         printout.textScale = answer.textScale; // the text size chosen, while the copies print
         DrawTAccountDocument(canvas, printout);
     });

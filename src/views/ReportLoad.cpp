@@ -12,7 +12,6 @@
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"

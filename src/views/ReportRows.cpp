@@ -10,7 +10,6 @@
 #include "core/EntryFieldNumbers.h"
 #include "core/EntryRules.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "ledger/LedgerAmounts.h"
 #include "views/RowLabel.h"

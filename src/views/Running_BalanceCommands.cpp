@@ -5,9 +5,9 @@
 #include "views/Running_Balance.h"
 
 #include "core/DateStyle.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/DateValue.h"
 #include "shell/EmailDraft.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
@@ -30,6 +30,7 @@ StatementOf Running_Balance::statement() const
     // Headed by the period the rows were built for.
     s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
     s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
+    s.chars = CurrentNumberChars(m_session.state());
     return s;
 }
 
@@ -65,13 +66,13 @@ void Running_Balance::mButton_MouseUp(int Index, double X, double Y)
 void Running_Balance::PrintAccount_Click()
 {
     rebuildIfDateTyped();
-    const PrintSetupAnswer answer = AskPrintSetup(this);
+    const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     DoEvents();
     rebuildIfDateTyped();
     const StatementOf s = statement();
-    PrintDocumentCopies(answer, windowTitle(), [this, &answer, &s](Canvas& canvas) {
+    PrintDocumentCopies(m_session, answer, windowTitle(), [this, &answer, &s](Canvas& canvas) {
         DrawStatementDocument(canvas, m_session.book(), s, answer.textScale);
     });
 }
@@ -85,8 +86,8 @@ void Running_Balance::ExportAccount_Click()
     request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
     request.SaveType = QStringLiteral("csv");
     request.ShownPattern = QStringLiteral("*.csv");
-    if (!LoadSave::Ask(this, request))
+    if (!LoadSave::Ask(m_session, this, request))
         return;
-    const QString type = LoadSave::ChosenSaveType();
-    ExportRunningBalance(LoadSave::CompletedTargetPath(), type, m_session.book(), statement(), HTMLcode());
+    const QString type = LoadSave::ChosenSaveType(m_session);
+    ExportRunningBalance(LoadSave::CompletedTargetPath(m_session), type, m_session.book(), statement(), HTMLcode());
 }

@@ -11,7 +11,6 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/WindowTint.h"
 #include "shell/OpenWindows.h"
-#include "core/Tmain.h"
 #include "core/BookSession.h"
 #include "platform/Instance.h"
 #include "platform/StringTable.h"

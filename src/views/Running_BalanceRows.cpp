@@ -10,7 +10,6 @@
 #include "core/EntryRules.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
-#include "core/Tmain.h"
 #include "shell/WaitScreen.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/BookSession.h"
@@ -54,8 +53,9 @@ void Running_Balance::tReportAcc_Click()
     const RunningBalanceQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit};
     const std::int32_t previousMax = VScroll1->ValueMax();
     {
-        std::optional<ScopedWaitScreen> wait(std::in_place, this);
-        BuildRunningBalance(m_session.book(), query, m_ledger, {m_session.state().ProgressStep, StepProgress});
+        std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
+        BuildRunningBalance(m_session.book(), query, m_ledger,
+                            {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
         m_built = true;
         m_builtName = query.accountName;
         m_builtFolioText = LedgerFolioText(m_ledger.LedgerAccount, CurrentEntryTextRules(m_session));

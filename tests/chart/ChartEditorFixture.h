@@ -22,7 +22,6 @@ public:
     void showJournalLine(std::int32_t line) override { shownLines.push_back(line); }
     std::int32_t shownJournalLine() const override { return shownLines.empty() ? 0 : shownLines.back(); }
     void refillAccountLists() override;
-    void markBookChanged() override {}
     void showJournalBalance() override {}
     QImage toolbarPicture() const override { return {}; }
     QRect groupButtonPlace() const override { return {}; }

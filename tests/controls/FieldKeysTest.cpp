@@ -1,5 +1,5 @@
 #include "controls/FieldKeys.h"
-#include "core/Tmain.h"
+#include "core/BookSession.h"
 #include "platform/KeyCodes.h"
 #include "support/TestSession.h"
 #include "support/TestSupport.h"
@@ -83,21 +83,20 @@ TEST(FieldKeys, ADateBoxAcceptsTheFormItShows)
 // there; "/" and "-" pass as ever.
 TEST(FieldKeys, DateBoxesTakeTheLocalesOwnDateSeparator)
 {
-    const Book saved = ProgramSession().book();
+    BookSession session;
     for (const char* name : {"de_DE", "de_CH", "en_US"}) {
         ScopedLocale locale(SystemLocale::fromQLocale(QLocale(QString::fromLatin1(name))));
         const bool dotted = SystemLocale::current().dateSeparator() == QLatin1Char('.');
         for (int style = 0; style <= 8; ++style) {
-            ArrangedBook(ProgramSession()).Settings.DateStyleIndex = style;
+            session.changeSettings()->Settings.DateStyleIndex = style;
             // Styles 3, 4, 7 and 8 write "-" whatever the locale.
             const bool dashed = style == 3 || style == 4 || style == 7 || style == 8;
-            EXPECT_EQ(DateKeyPasses(std::int16_t(u'.')), dotted && !dashed) << name << " style " << style;
-            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'/'))) << name << " style " << style;
-            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'-'))) << name << " style " << style;
-            EXPECT_FALSE(DateKeyPasses(std::int16_t(u','))) << name << " style " << style;
+            EXPECT_EQ(DateKeyPasses(std::int16_t(u'.'), session), dotted && !dashed) << name << " style " << style;
+            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'/'), session)) << name << " style " << style;
+            EXPECT_TRUE(DateKeyPasses(std::int16_t(u'-'), session)) << name << " style " << style;
+            EXPECT_FALSE(DateKeyPasses(std::int16_t(u','), session)) << name << " style " << style;
         }
     }
-    ArrangedBook(ProgramSession()) = saved;
 }
 
 TEST(FieldKeys, CtrlWithALetterTypesItsControlCharacter)

@@ -1,4 +1,5 @@
 #include "core/DateStyle.h"
+#include "core/BookSession.h"
 #include "core/Tmain.h"
 #include "support/TestSession.h"
 #include "support/TestSupport.h"
@@ -161,16 +162,13 @@ TEST(ParseEntryDate, TextThatIsNotADateGivesZero)
 TEST(EntryDate, OpenBookVersionsUseItsStyleAndRecordTheSeparator)
 {
     const ScopedLocale dotted(DayFirstLocale(QLatin1Char('.')));
-    const std::int16_t savedStyle = ProgramSession().book().Settings.DateStyleIndex;
-    ArrangedBook(ProgramSession()).Settings.DateStyleIndex = 6;
-    ProgramSession().state().DateSep = QStringLiteral("/");
+    BookSession session;
+    session.changeSettings()->Settings.DateStyleIndex = 6;
+    session.state().DateSep = QStringLiteral("/");
 
-    EXPECT_EQ(FormatEntryDate(dayOf(2026, 1, 5)), "01.05.2026");
-    EXPECT_EQ(isoOf(ParseEntryDate(QStringLiteral("01-05-2026"))), "2026-01-05");
-    EXPECT_EQ(ProgramSession().state().DateSep.text(), ".");
-
-    ArrangedBook(ProgramSession()).Settings.DateStyleIndex = savedStyle;
-    ProgramSession().state().DateSep = QStringLiteral("/");
+    EXPECT_EQ(FormatEntryDate(dayOf(2026, 1, 5), session), "01.05.2026");
+    EXPECT_EQ(isoOf(ParseEntryDate(QStringLiteral("01-05-2026"), session)), "2026-01-05");
+    EXPECT_EQ(session.state().DateSep.text(), ".");
 }
 
 // The system short date of every locale the toolkit knows reads back as the

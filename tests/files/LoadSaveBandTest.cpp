@@ -41,7 +41,7 @@ TEST_F(LoadSaveBand, BandsOfSixtyRowsRunDownTheWholeDialog)
     for (std::uint32_t i = 1; i <= 30; ++i)
         gradient[i] = (i * 8) | ((255 - i * 8) << 8) | (0x40u << 16);
     ProgramSession().state().GradientColours = gradient;
-    const LoadSave& dialog = LoadSave::Instance();
+    const LoadSave& dialog = LoadSave::Instance(ProgramSession());
     const QImage picture = backgroundPicture(dialog);
     ASSERT_EQ(picture.size(), dialog.size());
     ASSERT_GT(picture.height(), 181);
@@ -60,7 +60,7 @@ TEST_F(LoadSaveBand, AGradientNotYetComputedLeavesThePlainBackground)
     notComputed[0] = 0xFFFFFF;
     notComputed[31] = 0x808080; // only entries 1 to 30 count
     ProgramSession().state().GradientColours = notComputed;
-    const LoadSave& dialog = LoadSave::Instance();
+    const LoadSave& dialog = LoadSave::Instance(ProgramSession());
     EXPECT_TRUE(backgroundPicture(dialog).isNull());
     EXPECT_FALSE(dialog.autoFillBackground());
 }

@@ -69,7 +69,7 @@ protected:
     // and one drive that holds no disk.
     LoadSave& dialog()
     {
-        LoadSave& d = LoadSave::Instance();
+        LoadSave& d = LoadSave::Instance(ProgramSession());
         const QString root = m_root;
         d.drvList->setSource([root] {
             return QList<DriveEntry>{{QStringLiteral("/"), QStringLiteral("/")},
@@ -91,9 +91,9 @@ protected:
                 user(*d);
             return 0;
         });
-        return LoadSave::Ask(nullptr,
-                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed, QStringLiteral("acc"), QString(),
-                              asksBeforeReplacing});
+        return LoadSave::Ask(ProgramSession(), nullptr,
+                             {QStringLiteral("Save As..."), QStringLiteral("Save"), types, proposed,
+                              QStringLiteral("acc"), QString(), asksBeforeReplacing});
     }
 
     // Keys as the user types them, through the widget's own key handling.
@@ -258,9 +258,9 @@ TEST_F(LoadSaveTest, TypingANameAndPressingTheActionButtonAnswersWithNameAndType
     EXPECT_TRUE(chosen);
     EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("year 2024"));
     EXPECT_EQ(ProgramSession().state().SaveType.text(), QStringLiteral("csv"));
-    EXPECT_EQ(LoadSave::Instance().result(), QDialog::Accepted);
-    EXPECT_EQ(LoadSave::TargetPath(), path("books/year 2024"));
-    EXPECT_EQ(LoadSave::CompletedTargetPath(), path("books/year 2024.csv"));
+    EXPECT_EQ(LoadSave::Instance(ProgramSession()).result(), QDialog::Accepted);
+    EXPECT_EQ(LoadSave::TargetPath(ProgramSession()), path("books/year 2024"));
+    EXPECT_EQ(LoadSave::CompletedTargetPath(ProgramSession()), path("books/year 2024.csv"));
 }
 
 TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
@@ -274,7 +274,7 @@ TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
     });
     EXPECT_TRUE(chosen);
     EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("B.ACC"));
-    EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
+    EXPECT_EQ(LoadSave::TargetPath(ProgramSession()), path("books/B.ACC"));
 }
 
 TEST_F(LoadSaveTest, TheMouseOnTheFileListNamesAndChoosesAsTheKeysDo)
@@ -294,8 +294,8 @@ TEST_F(LoadSaveTest, TheMouseOnTheFileListNamesAndChoosesAsTheKeysDo)
         QTest::mouseDClick(d.filList->viewport(), Qt::LeftButton, {}, rowOf("B.ACC"));
     });
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(LoadSave::TargetPath(), path("books/B.ACC"));
-    EXPECT_EQ(LoadSave::Instance().result(), QDialog::Accepted);
+    EXPECT_EQ(LoadSave::TargetPath(ProgramSession()), path("books/B.ACC"));
+    EXPECT_EQ(LoadSave::Instance(ProgramSession()).result(), QDialog::Accepted);
 }
 
 TEST_F(LoadSaveTest, EveryWayOfCancellingAnswersNothingAndKeepsTheBrowsedFolder)
@@ -404,7 +404,7 @@ TEST_F(LoadSaveTest, TheNextShowingStartsWhereTheLastEnded)
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("report.csv"));
         return 0;
     });
-    LoadSave::Instance().Show(nullptr);
+    LoadSave::Instance(ProgramSession()).Show(nullptr);
 
     // A current directory changed elsewhere meanwhile is followed.
     QDir::setCurrent(path("empty"));
@@ -414,7 +414,7 @@ TEST_F(LoadSaveTest, TheNextShowingStartsWhereTheLastEnded)
         EXPECT_TRUE(files(d).isEmpty());
         return 0;
     });
-    LoadSave::Instance().Show(nullptr);
+    LoadSave::Instance(ProgramSession()).Show(nullptr);
 }
 
 TEST_F(LoadSaveTest, AfterTheCloseBoxTheNextUseStartsFromTheDesign)
@@ -484,9 +484,13 @@ TEST_F(LoadSaveTest, InARealModalLoopTheDialogAnswersAndOutlivesItsOwner)
             EXPECT_TRUE(d.isVisible());
             c.answer(d);
         });
-        const bool chosen = LoadSave::Ask(owner.get(), {QStringLiteral("Open Project..."), QStringLiteral("Open"),
-                                                        {QStringLiteral("acc")}, QStringLiteral("top.acc"),
-                                                        QStringLiteral("acc"), QString()});
+        const bool chosen = LoadSave::Ask(ProgramSession(), owner.get(),
+                                          {QStringLiteral("Open Project..."),
+                                           QStringLiteral("Open"),
+                                           {QStringLiteral("acc")},
+                                           QStringLiteral("top.acc"),
+                                           QStringLiteral("acc"),
+                                           QString()});
         EXPECT_EQ(chosen, !c.unloads);
         EXPECT_EQ(ProgramSession().state().TargetFileName, QString::fromUtf8(c.target));
         owner.reset();
@@ -532,7 +536,7 @@ TEST_F(LoadSaveTest, ANameWithoutABaseIsRefusedWithAMessage)
         },
         {QStringLiteral("acc"), QStringLiteral("htm")});
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(LoadSave::CompletedTargetPath(), path("NAME.htm"));
+    EXPECT_EQ(LoadSave::CompletedTargetPath(ProgramSession()), path("NAME.htm"));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 

@@ -48,8 +48,8 @@ TEST(PrintFileName, AFindWindowAfterALongSearchPrintsIntoAPdf)
     PrinterSeam::usePdfPrinterOnly(dir.path());
     MessageSeam::clear();
     const QString caption = QStringLiteral("Find - ") + QString(4000, QLatin1Char('s'));
-    const int sent = PrintDocumentCopies(PrintSetupAnswer{1, 1.0}, caption,
-                                         [](Canvas& canvas) { canvas.Print(QStringLiteral("found lines")); });
+    const int sent =
+        PrintFullSizeCopies(1, caption, [](Canvas& canvas) { canvas.Print(QStringLiteral("found lines")); });
     EXPECT_EQ(sent, 1);
     // No printer error: the one message names the file the print went to.
     ASSERT_EQ(MessageSeam::shown().size(), 1);

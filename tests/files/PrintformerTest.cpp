@@ -81,7 +81,7 @@ protected:
 TEST_F(PrintformerTest, LoadingListsThePrintersAndThePapersTheCurrentOneAccepts)
 {
     ASSERT_TRUE(Printer::SetOrientation(PrinterCode::Landscape));
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Print Page(s)..."));
     EXPECT_EQ(ProgramSession().state().PrintCopies, 1);
     EXPECT_EQ(listed(d.Combo1), QStringList({"Laser", "Photo"}));
@@ -107,14 +107,14 @@ TEST_F(PrintformerTest, LoadingListsThePrintersAndThePapersTheCurrentOneAccepts)
 TEST_F(PrintformerTest, APrinterWithoutItsOwnSizeAmongItsPapersGetsTheFirstEntry)
 {
     PrinterSeam::useStandIns({StandInPrinter{.name = "Odd", .papers = {5, 8}, .defaultPaper = 9}});
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     EXPECT_EQ(d.Combo2->currentIndex(), 0);
     EXPECT_EQ(Printer::Settings().PaperSize, 5);
 }
 
 TEST_F(PrintformerTest, ChoosingAnotherPrinterListsOnlyItsPapers)
 {
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     d.Combo1->setCurrentIndex(1);
     d.Combo1_Click();
     EXPECT_EQ(Printer::Settings().DeviceName, QStringLiteral("Photo"));
@@ -131,7 +131,7 @@ TEST_F(PrintformerTest, ChoosingAnotherPrinterListsOnlyItsPapers)
 
 TEST_F(PrintformerTest, ThePrinterListTakesNoTyping)
 {
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     QTest::keyClick(d.Combo1, Qt::Key_P);
     EXPECT_EQ(d.Combo1->currentText(), QStringLiteral("Laser"));
 }
@@ -148,10 +148,10 @@ TEST_F(PrintformerTest, PrintAnswersTheCopiesRoundedHalfToEven)
             d.Copying->setText(QString::fromUtf8(c.typed));
             d.Command1_Click();
         });
-        const PrintSetupAnswer answer = AskPrintSetup(nullptr);
+        const PrintSetupAnswer answer = AskPrintSetup(ProgramSession(), nullptr);
         EXPECT_EQ(answer.copies, c.copies);
         EXPECT_EQ(ProgramSession().state().PrintCopies, c.copies);
-        EXPECT_TRUE(Printformer::Instance().isHidden());
+        EXPECT_TRUE(Printformer::Instance(ProgramSession()).isHidden());
     }
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
@@ -169,17 +169,17 @@ TEST_F(PrintformerTest, CancelTheCloseBoxAndEscapeAnswerNoCopiesAndKeepTheChoice
             d.PxSize->setEditText(QStringLiteral("70%"));
             way(d);
         });
-        EXPECT_EQ(AskPrintSetup(nullptr).copies, 0);
+        EXPECT_EQ(AskPrintSetup(ProgramSession(), nullptr).copies, 0);
         EXPECT_EQ(ProgramSession().state().PrintCopies, 0);
         ASSERT_TRUE(Printformer::IsLoaded());
-        EXPECT_EQ(Printformer::Instance().Copying->text(), QStringLiteral("5"));
-        EXPECT_EQ(Printformer::Instance().PxSize->currentText(), QStringLiteral("70%"));
+        EXPECT_EQ(Printformer::Instance(ProgramSession()).Copying->text(), QStringLiteral("5"));
+        EXPECT_EQ(Printformer::Instance(ProgramSession()).PxSize->currentText(), QStringLiteral("70%"));
     }
 }
 
 TEST_F(PrintformerTest, TheScrollBarWritesTheCopiesBox)
 {
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     d.VScroll1->setValue(999);
     EXPECT_EQ(d.Copying->text(), QStringLiteral("999"));
     d.VScroll1->setValue(1000); // beyond its range
@@ -190,7 +190,7 @@ TEST_F(PrintformerTest, TheScrollBarWritesTheCopiesBox)
 
 TEST_F(PrintformerTest, TheTextSizeStaysWithin20And400Percent)
 {
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     const struct {
         const char* typed;
         const char* afterLeaving;
@@ -212,7 +212,7 @@ TEST_F(PrintformerTest, MarksShowWhatThePrinterTook)
     fixed.colour = false;
     fixed.qualities = {-1, -4};
     PrinterSeam::useStandIns({fixed});
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
 
     d.PorL_MouseDown(2); // refused: portrait stays marked
     EXPECT_FALSE(d.ShapL[1]->isHidden());
@@ -249,7 +249,8 @@ TEST_F(PrintformerTest, PrintAppliesTheMarkedSettingsAndATickedDuplexPrintsTwoSi
         d.Check1_Click();
         d.Command1_Click();
     });
-    const int sent = PrintWithSetup(nullptr, QStringLiteral("Ledger"), [](Canvas& c) { c.Print(QStringLiteral("x")); });
+    const int sent = PrintWithSetup(ProgramSession(), nullptr, QStringLiteral("Ledger"),
+                                    [](Canvas& c) { c.Print(QStringLiteral("x")); });
     EXPECT_EQ(sent, 1);
     ASSERT_EQ(PrinterSeam::jobs().size(), 1);
     const PrinterSettings& s = PrinterSeam::jobs()[0].settings;
@@ -263,7 +264,7 @@ TEST_F(PrintformerTest, PrintAppliesTheMarkedSettingsAndATickedDuplexPrintsTwoSi
         d.Check1_Click();
         d.Command1_Click();
     });
-    PrintWithSetup(nullptr, QStringLiteral("Ledger"), [](Canvas&) {});
+    PrintWithSetup(ProgramSession(), nullptr, QStringLiteral("Ledger"), [](Canvas&) {});
     ASSERT_EQ(PrinterSeam::jobs().size(), 2);
     EXPECT_EQ(PrinterSeam::jobs()[1].settings.Duplex, PrinterCode::OneSided);
 }
@@ -276,13 +277,13 @@ TEST_F(PrintformerTest, APrinterWithNoPapersReportsTheProblemAndStillAnswers)
         d.Copying->setText(QStringLiteral("2"));
         d.Command1_Click();
     });
-    EXPECT_EQ(AskPrintSetup(nullptr).copies, 2);
+    EXPECT_EQ(AskPrintSetup(ProgramSession(), nullptr).copies, 2);
     EXPECT_EQ(prompts(), QStringList({"Printer Problem, check printer, paper and cables"}));
 }
 
 TEST_F(PrintformerTest, AnUnknownPrinterNameCannotBeSet)
 {
-    Printformer& d = Printformer::Instance();
+    Printformer& d = Printformer::Instance(ProgramSession());
     d.Combo1->addItem(QStringLiteral("Gone"));
     d.Combo1->setCurrentIndex(2);
     d.Combo1_Click();
@@ -300,7 +301,7 @@ TEST_F(PrintformerTest, EachCopyIsAJobDrawnAtTheTextScale)
         d.Command1_Click();
     });
     QList<float> scales;
-    const int sent = PrintWithSetup(nullptr, QStringLiteral("Trial Balance"), [&](Canvas& c) {
+    const int sent = PrintWithSetup(ProgramSession(), nullptr, QStringLiteral("Trial Balance"), [&](Canvas& c) {
         scales << ProgramSession().state().PrintTextScale;
         c.Print(QStringLiteral("copy"));
     });
@@ -320,7 +321,7 @@ TEST_F(PrintformerTest, CancellingPrintsNothingAndLeavesTheScaleAlone)
     ProgramSession().state().PrintTextScale = 0.5f;
     userWill([](Printformer& d) { d.Command2_Click(); });
     bool drawn = false;
-    EXPECT_EQ(PrintWithSetup(nullptr, QStringLiteral("x"), [&](Canvas&) { drawn = true; }), 0);
+    EXPECT_EQ(PrintWithSetup(ProgramSession(), nullptr, QStringLiteral("x"), [&](Canvas&) { drawn = true; }), 0);
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
     EXPECT_EQ(ProgramSession().state().PrintTextScale, 0.5f);
@@ -350,7 +351,7 @@ TEST_F(PrintformerTest, APrinterErrorStopsThePrintSendsNothingAndRestoresTheScal
         PrinterSeam::useStandIns({p});
         PrinterSeam::clearJobs();
         MessageSeam::clear();
-        EXPECT_EQ(PrintDocumentCopies({3, 1.25}, QStringLiteral("Balance Sheet"), *c.draw), 0);
+        EXPECT_EQ(PrintDocumentCopies(ProgramSession(), {3, 1.25}, QStringLiteral("Balance Sheet"), *c.draw), 0);
         EXPECT_EQ(ProgramSession().state().PrintTextScale, 1.0f);
         EXPECT_EQ(ScreenPointer(), PointerShape::Default);
         EXPECT_EQ(prompts(), QStringList({"Printer Error, Please Check the Printer..."}));
@@ -363,7 +364,7 @@ TEST_F(PrintformerTest, APrinterErrorStopsThePrintSendsNothingAndRestoresTheScal
 TEST_F(PrintformerTest, WithoutPrintersTheDialogReportsTroubleAndAnswersNoCopies)
 {
     PrinterSeam::useStandIns({});
-    EXPECT_EQ(AskPrintSetup(nullptr).copies, 0);
+    EXPECT_EQ(AskPrintSetup(ProgramSession(), nullptr).copies, 0);
     EXPECT_EQ(prompts(), QStringList({"Printer Trouble"}));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_FALSE(Printformer::IsLoaded());
@@ -378,20 +379,20 @@ TEST_F(PrintformerTest, PrintsWrittenToFilesAreNamedToTheUser)
     const QString folder = dir.filePath(QStringLiteral("Documents/Norvale prints"));
     PrinterSeam::usePdfPrinterOnly(folder);
     const auto draw = [](Canvas& c) { c.Print(QStringLiteral("page")); };
-    EXPECT_EQ(PrintDocumentCopies({1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
+    EXPECT_EQ(PrintDocumentCopies(ProgramSession(), {1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
     EXPECT_EQ(prompts(), QStringList({QStringLiteral("The print was saved as a PDF file:\r\n") + folder
                                       + QStringLiteral("/Trial Balance.pdf")}));
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::OKOnly | MsgBoxStyle::Information);
 
     MessageSeam::clear();
-    EXPECT_EQ(PrintDocumentCopies({2, 1.0}, QStringLiteral("Trial Balance"), draw), 2);
+    EXPECT_EQ(PrintDocumentCopies(ProgramSession(), {2, 1.0}, QStringLiteral("Trial Balance"), draw), 2);
     EXPECT_EQ(prompts(), QStringList({QStringLiteral("The prints were saved as PDF files:\r\n") + folder
                                       + QStringLiteral("/Trial Balance (2).pdf\r\n") + folder
                                       + QStringLiteral("/Trial Balance (3).pdf")}));
     // A printer's own prints bring no such message.
     MessageSeam::clear();
     PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
-    EXPECT_EQ(PrintDocumentCopies({1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
+    EXPECT_EQ(PrintDocumentCopies(ProgramSession(), {1, 1.0}, QStringLiteral("Trial Balance"), draw), 1);
     EXPECT_TRUE(prompts().isEmpty());
 }

@@ -138,7 +138,7 @@ TEST(StatementExport, TheDialogOffersTheTypesAndAnswersTheCompletedTarget)
         dialog->Command1[1]->click();
         return dialog->result();
     });
-    const std::optional<ExportTarget> target = AskExportTarget(nullptr, patterns, "*.xls", "xls");
+    const std::optional<ExportTarget> target = AskExportTarget(ProgramSession(), nullptr, patterns, "*.xls", "xls");
     EXPECT_EQ(offered, patterns);
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(target->type, QStringLiteral("csv"));
@@ -151,7 +151,7 @@ TEST(StatementExport, TheDialogOffersTheTypesAndAnswersTheCompletedTarget)
         dialog->Command1[2]->click();
         return dialog->result();
     });
-    EXPECT_FALSE(AskExportTarget(nullptr, patterns, "*.xls", "xls").has_value());
+    EXPECT_FALSE(AskExportTarget(ProgramSession(), nullptr, patterns, "*.xls", "xls").has_value());
     LoadSave::Unload();
     MessageSeam::clear();
     QDir::setCurrent(before);

@@ -50,7 +50,7 @@ TEST_F(BalanceSheetCommand, OpensANewComputedSheetEachTime)
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->ISCalander->Text(), FormatEntryDate(Jan(9))); // the latest line date
+    EXPECT_EQ(first->ISCalander->Text(), FormatEntryDate(Jan(9), w.session())); // the latest line date
     ASSERT_EQ(first->sheet().EquityItems.size(), 1u);
     EXPECT_EQ(first->sheet().EquityItems[0].ItemAmount, Currency::fromInt(150));
     EXPECT_TRUE(w.isEnabled());

@@ -100,7 +100,7 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
         EXPECT_EQ(after.Lines[5].LineKind, CreditLine);
         EXPECT_EQ(after.Lines[5].LineNote, "_");
         EXPECT_EQ(after.Lines[4].LineDate, TodayDate());
-        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(TodayDate()));
+        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(TodayDate(), w.session()));
         EXPECT_TRUE(w.session().isChanged());
         EXPECT_TRUE(Probe(w).CompoundEntry[1]->isVisibleTo(Probe(w).eBox));
         EXPECT_TRUE(Probe(w).CompoundEntry[2]->isVisibleTo(Probe(w).eBox));

@@ -49,7 +49,7 @@ TEST_F(EntryDisplay, AnyLineOfAnEntryShowsTheWholeEntry)
         EXPECT_EQ(Probe(w).JournalID->text(), "2");
         EXPECT_EQ(w.Text1->text(), "2");
         EXPECT_EQ(Probe(w).AccNote->text(), "rent");
-        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(45100));
+        EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(45100, w.session()));
 
         EXPECT_EQ(w.editor().debitRowLine(0), 2);
         EXPECT_EQ(w.editor().debitRowLine(1), 3);

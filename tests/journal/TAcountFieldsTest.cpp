@@ -254,7 +254,7 @@ TEST_F(EntryFields, TheDateIsWrittenOnLeavingOnlyWhenChangedAndCheckedFirst)
     EXPECT_EQ(MessageSeam::shown().front().prompt, "Invalid Date");
     EXPECT_EQ(session().book().Lines[2].LineDate, today);
     EXPECT_EQ(session().book().Lines[3].LineDate, today);
-    EXPECT_EQ(box->text(), FormatEntryDate(today));
+    EXPECT_EQ(box->text(), FormatEntryDate(today, w.session()));
 }
 
 // In the C locale the system's short date writes the month by name; the
@@ -267,7 +267,7 @@ TEST_F(EntryFields, TheDateBoxTakesTheFormItShows)
     book.Settings.DateStyleIndex = 0; // the system's short date
     showBook(book, 2);
     const DateValue day = QDateToDate(QDate(2026, 12, 13));
-    ASSERT_EQ(FormatEntryDate(day), QStringLiteral("13 Dec 2026"));
+    ASSERT_EQ(FormatEntryDate(day, w.session()), QStringLiteral("13 Dec 2026"));
     QLineEdit* box = Probe(w).Datetext->DateX;
 
     Retype(box, QStringLiteral("13 Dec 2026"));
@@ -289,7 +289,7 @@ TEST_F(EntryFields, TheDateBoxTakesTheLocalesDotSeparatedDates)
         book.Settings.DateStyleIndex = 0; // the system's short date
         showBook(book, 2);
         const DateValue day = QDateToDate(QDate(2027, 1, 15));
-        ASSERT_EQ(FormatEntryDate(day), QStringLiteral("15.01.27"));
+        ASSERT_EQ(FormatEntryDate(day, w.session()), QStringLiteral("15.01.27"));
         QLineEdit* box = Probe(w).Datetext->DateX;
         Retype(box, QStringLiteral("15.01.27"));
         EXPECT_EQ(box->text(), QStringLiteral("15.01.27"));

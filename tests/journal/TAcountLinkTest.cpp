@@ -39,9 +39,7 @@ TEST_F(TAcountLink, ShowsTheEntryOfALineAndMarksTheBookChanged)
     EXPECT_EQ(Probe(main).JournalID->text(), QStringLiteral("3"));
     link->showJournalLine(999); // past the journal: its last line
     EXPECT_EQ(link->shownJournalLine(), session().book().LastLine);
-    EXPECT_FALSE(main.session().isChanged());
-    link->markBookChanged();
-    EXPECT_TRUE(main.session().isChanged());
+    EXPECT_FALSE(main.session().isChanged()) << "showing a line changes nothing";
     EXPECT_FALSE(link->toolbarPicture().isNull());
     EXPECT_EQ(link->groupButtonPlace().size(), main.GroupBu->size());
 }

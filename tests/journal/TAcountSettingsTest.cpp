@@ -103,7 +103,7 @@ TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheD
     ASSERT_NE(settings, nullptr);
     Choose(settings->DateStyle, 6); // mm/dd/yyyy
     EXPECT_TRUE(w.session().isChanged());
-    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fourthOfMarch));
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fourthOfMarch, w.session()));
 
     Probe(w).Datetext->DateX->setFocus();
     Probe(w).DateText_LostFocus();
@@ -130,7 +130,7 @@ TEST_F(TAcountSettings, ADateTypedAndNotLeftIsReadInTheOldStyleWhenTheStyleChang
     const DateValue fifthOfJune = QDateToDate(QDate(2023, 6, 5));
     EXPECT_EQ(session().book().Lines[0].LineDate, fifthOfJune);
     EXPECT_EQ(session().book().Lines[1].LineDate, fifthOfJune);
-    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fifthOfJune));
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(fifthOfJune, w.session()));
 }
 
 TEST_F(TAcountSettings, AFontChosenGoesAtOnceToTheEntryFields)

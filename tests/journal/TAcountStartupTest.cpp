@@ -65,7 +65,7 @@ TEST_F(StartUp, OpensANewBookWithOneEmptyEntryDatedToday)
     EXPECT_EQ(Probe(w).JournalID->text(), "1");
     EXPECT_EQ(Probe(w).CELablel->text(), "Entry 1");
     EXPECT_EQ(Probe(w).AccNote->text(), "");
-    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(today));
+    EXPECT_EQ(Probe(w).Datetext->Text(), FormatEntryDate(today, w.session()));
     EXPECT_FALSE(Probe(w).DebitFolio[1]->isVisibleTo(Probe(w).eBox));
     EXPECT_TRUE(Probe(w).JournalID->isEnabled());
     EXPECT_FALSE(Probe(w).EScroll->isVisibleTo(Probe(w).xFrame1)); // the entry fits its box

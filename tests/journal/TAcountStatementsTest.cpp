@@ -53,7 +53,7 @@ TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
     item->trigger();
     ASSERT_TRUE(trialBalanceShown());
     Trial_Balance* first = Trial_Balance::DefaultInstance(session());
-    EXPECT_EQ(ParseEntryDate(first->ISCalander->Text()), TodayDate());
+    EXPECT_EQ(ParseEntryDate(first->ISCalander->Text(), w.session()), TodayDate());
     EXPECT_EQ(first->statement().ListedBalance[0], Currency::fromInt(10)); // tomorrow's line left out
     EXPECT_TRUE(w.isEnabled());
 

@@ -72,6 +72,7 @@ TEST(ExportGroupingSpaces, FrenchTrialBalanceTextAndRunningBalanceSheetKeepTheir
     d.businessName = QStringLiteral("Acme");
     d.asAtDate = QDateToDate(QDate(2024, 3, 5));
     d.decimals = 2;
+    d.chars = {french.decimalChar, french.groupChar};
     d.rows = {{Currency::fromInt(110), QStringLiteral("Cash"), Currency::fromRaw(12345678900)},
               {Currency::fromInt(300), QStringLiteral("Capital"), Currency::fromRaw(-12345678900)}};
     const TrialBalanceTotals totals = SumTrialBalance(d.rows);
@@ -95,7 +96,13 @@ TEST(ExportGroupingSpaces, FrenchTrialBalanceTextAndRunningBalanceSheetKeepTheir
     book.Settings.TAccountDecimals = 2;
     AppendEntry(book, "1", {{DebitLine, 110, 1234567.89}, {CreditLine, 400, 1234567.89}}, "_", Jan(1));
     RunningBalanceLedger ledger = BuildRunningBalance(book, {"Cash", Jan(1), Jan(31)});
-    const StatementOf s = {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "01/01/2024", "31/01/2024"};
+    const StatementOf s = {&ledger.rows,
+                           ledger.LedgerAccount,
+                           "Cash",
+                           "110",
+                           "01/01/2024",
+                           "31/01/2024",
+                           {french.decimalChar, french.groupChar}};
     const QString sheet = dir.filePath(QStringLiteral("ledger.xls"));
     const RunningSheetResult written = WriteRunningBalanceSheet(sheet, book, s, french);
     ASSERT_EQ(written.error, 0);

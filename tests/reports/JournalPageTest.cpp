@@ -32,8 +32,8 @@ protected:
 
     JournalPage Draw(std::int32_t value = 0, int width = 719, int height = 419)
     {
-        return DrawJournalPage(book, {&lines, value, std::int32_t(lines.size()) - 1, width, height, Qt::gray},
-                               Measure);
+        return DrawJournalPage(
+            book, {&lines, value, std::int32_t(lines.size()) - 1, width, height, Qt::gray, NumberChars{}}, Measure);
     }
     static std::vector<JournalDrawOp> Texts(const JournalPage& page)
     {
@@ -61,7 +61,7 @@ protected:
 TEST_F(JournalPageTest, EmptySelectionDrawsHeadingsListBoxAndRulesOnly)
 {
     lines.clear();
-    const JournalPage page = DrawJournalPage(book, {&lines, 0, 0, 719, 419, Qt::gray}, Measure);
+    const JournalPage page = DrawJournalPage(book, {&lines, 0, 0, 719, 419, Qt::gray, NumberChars{}}, Measure);
     EXPECT_EQ(page.DrawnRowCount, 0);
     EXPECT_EQ(Texts(page).size(), 5u); // Date, Journal Entry, Folio, Debit, Credit
     int rules = 0, boxes = 0;

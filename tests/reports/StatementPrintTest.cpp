@@ -26,7 +26,7 @@ protected:
     void build(const QString& name = QStringLiteral("Cash"))
     {
         ledger = BuildRunningBalance(book, {name, Jan(3), Jan(31)});
-        s = {&ledger.rows, ledger.LedgerAccount, name, "110", "03/01/2024", "31/01/2024"};
+        s = {&ledger.rows, ledger.LedgerAccount, name, "110", "03/01/2024", "31/01/2024", NumberChars{}};
     }
     CanvasRecording print(double scale = 1.0, CanvasPage page = CanvasPage{12000, 15840, 11400, 15000})
     {

@@ -27,7 +27,7 @@ protected:
         AppendEntry(book, "1", {{DebitLine, 110, 50}, {CreditLine, 400, 50}}, "_", Jan(1));
         AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "_", Jan(5));
         ledger = BuildRunningBalance(book, {"Cash", Jan(3), Jan(31)});
-        s = {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "03/01/2024", "31/01/2024"};
+        s = {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "03/01/2024", "31/01/2024", NumberChars{}};
     }
     ScopedLocale locale{DayFirstLocale()};
     Book book;

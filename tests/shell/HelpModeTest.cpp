@@ -1,4 +1,5 @@
 #include "shell/HC.h"
+#include "core/BookSession.h"
 #include "shell/HelpMode.h"
 #include "shell/FileErrorBox.h"
 #include "shell/WaitScreen.h"
@@ -61,9 +62,10 @@ TEST_F(HelpModeTest, ABusyPointerShownAndRemovedLeavesTheModeAsItWas)
 
 TEST_F(HelpModeTest, TheWaitWindowAndAFileErrorLeaveTheHelpSign)
 {
+    BookSession session;
     const std::function<void()> busyEnds[] = {
-        [] {
-            WaitScreen::Instance()->ShowFor(nullptr);
+        [&session] {
+            WaitScreen::Instance(session)->ShowFor(nullptr);
             WaitScreen::Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         },

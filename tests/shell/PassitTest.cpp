@@ -22,7 +22,7 @@ namespace {
 void wrongKeysInOnePrompt(int count, const QString& expected = QStringLiteral("abc"))
 {
     AnswerPasswordPrompt(QString(count, QLatin1Char('x')));
-    EXPECT_FALSE(Passit::Ask(expected));
+    EXPECT_FALSE(Passit::Ask(ProgramSession(), expected));
 }
 
 class PassitTest : public ::testing::Test {
@@ -67,7 +67,7 @@ TEST_F(PassitTest, OnlyTheExpectedPasswordPasses)
         SCOPED_TRACE(std::string(c.expected) + " / " + c.typed);
         PromptSeen seen;
         AnswerPasswordPrompt(QString::fromLatin1(c.typed), &seen);
-        EXPECT_EQ(Passit::Ask(QString::fromLatin1(c.expected)), c.passes);
+        EXPECT_EQ(Passit::Ask(ProgramSession(), QString::fromLatin1(c.expected)), c.passes);
         EXPECT_EQ(!seen.visibleAfterTyping, c.closesItself);
         EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty()) << "cleared after the comparison";
     }
@@ -77,7 +77,7 @@ TEST_F(PassitTest, ThePromptClosesAsSoonAsThePasswordIsComplete)
 {
     PromptSeen seen;
     AnswerPasswordPrompt(QStringLiteral("abcdef"), &seen);
-    EXPECT_TRUE(Passit::Ask(QStringLiteral("abc")));
+    EXPECT_TRUE(Passit::Ask(ProgramSession(), QStringLiteral("abc")));
     EXPECT_FALSE(seen.visibleAfterTyping);
     EXPECT_EQ(seen.boxText, QStringLiteral("abc")) << "it closed on the third key";
 }
@@ -87,7 +87,7 @@ TEST_F(PassitTest, EnteredPasswordIsClearedBeforeThePromptAndAfterTheComparison)
     ProgramSession().state().EnteredPassword = QStringLiteral("abc"); // left over from an earlier prompt
     PromptSeen seen;
     AnswerPasswordPrompt(QString(), &seen);
-    EXPECT_FALSE(Passit::Ask(QStringLiteral("abc"))) << "a leftover password is no answer";
+    EXPECT_FALSE(Passit::Ask(ProgramSession(), QStringLiteral("abc"))) << "a leftover password is no answer";
     EXPECT_TRUE(seen.enteredWhileOpen.isEmpty());
     EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
 }
@@ -107,7 +107,7 @@ TEST_F(PassitTest, ExitTheCloseBoxAndEscapeRefuse)
             leave(prompt);
             closed = !prompt.isVisible();
         });
-        EXPECT_FALSE(Passit::Ask(QStringLiteral("abc")));
+        EXPECT_FALSE(Passit::Ask(ProgramSession(), QStringLiteral("abc")));
         EXPECT_TRUE(closed);
         EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
     }
@@ -131,7 +131,7 @@ TEST_F(PassitTest, ShowsItsCaptionsAndHidesWhatIsTyped)
         EXPECT_NEAR(prompt->Text1->geometry().center().x(), prompt->width() / 2, 2);
         return 0;
     });
-    Passit::Ask(QStringLiteral("abc"));
+    Passit::Ask(ProgramSession(), QStringLiteral("abc"));
     EXPECT_EQ(MessageSeam::modalsShown(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(PassitTest, TheKeyLimitRefusesForTheRestOfTheSessionWithoutEndingTheProgr
     // The 500th key, even the one that would complete the password, is refused.
     PromptSeen seen;
     AnswerPasswordPrompt(QStringLiteral("a"), &seen);
-    EXPECT_FALSE(Passit::Ask(QStringLiteral("a")));
+    EXPECT_FALSE(Passit::Ask(ProgramSession(), QStringLiteral("a")));
     EXPECT_FALSE(seen.visibleAfterTyping) << "the prompt closes at the limit";
     EXPECT_TRUE(seen.boxText.isEmpty()) << "the key never reaches the box";
     EXPECT_TRUE(Passit::Locked());
@@ -157,7 +157,7 @@ TEST_F(PassitTest, TheKeyLimitRefusesForTheRestOfTheSessionWithoutEndingTheProgr
 
     // Every later request is refused at once, with the same message.
     const int modals = MessageSeam::modalsShown();
-    EXPECT_FALSE(Passit::Ask(QStringLiteral("a")));
+    EXPECT_FALSE(Passit::Ask(ProgramSession(), QStringLiteral("a")));
     EXPECT_EQ(MessageSeam::modalsShown(), modals) << "no prompt is shown any more";
     EXPECT_EQ(MessageSeam::shown().size(), 2);
     EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());
@@ -167,7 +167,7 @@ TEST_F(PassitTest, ACorrectPasswordStartsTheCountAfresh)
 {
     wrongKeysInOnePrompt(400);
     AnswerPasswordPrompt(QStringLiteral("abc"));
-    EXPECT_TRUE(Passit::Ask(QStringLiteral("abc")));
+    EXPECT_TRUE(Passit::Ask(ProgramSession(), QStringLiteral("abc")));
     EXPECT_EQ(Passit::KeyCount(), 0);
 
     wrongKeysInOnePrompt(499);
@@ -187,7 +187,7 @@ TEST_F(PassitTest, BackspaceAndEnterCountAsKeys)
         EXPECT_TRUE(prompt.isVisible()) << "Enter does not press Exit";
         prompt.Command1->click();
     });
-    Passit::Ask(QStringLiteral("abc"));
+    Passit::Ask(ProgramSession(), QStringLiteral("abc"));
     EXPECT_EQ(Passit::KeyCount(), 4);
 }
 
@@ -201,7 +201,7 @@ TEST_F(PassitTest, OnePromptHidesBetweenRequestsAndShowsOverEachRequestsOwner)
         EXPECT_EQ(prompt.parentWidget(), &first);
         TypeIntoPrompt(prompt, QStringLiteral("ab"));
     });
-    EXPECT_FALSE(Passit::Ask(QStringLiteral("abc"), &first));
+    EXPECT_FALSE(Passit::Ask(ProgramSession(), QStringLiteral("abc"), &first));
     ASSERT_NE(used, nullptr);
     EXPECT_FALSE(used->isVisible()) << "hidden once answered, even when left open";
 
@@ -211,7 +211,7 @@ TEST_F(PassitTest, OnePromptHidesBetweenRequestsAndShowsOverEachRequestsOwner)
         EXPECT_TRUE(prompt.Text1->text().isEmpty()) << "what was typed before is gone";
         TypeIntoPrompt(prompt, QStringLiteral("abc"));
     });
-    EXPECT_TRUE(Passit::Ask(QStringLiteral("abc"), &second));
+    EXPECT_TRUE(Passit::Ask(ProgramSession(), QStringLiteral("abc"), &second));
 }
 
 TEST(PassitKeyLimit, LocksAtExactly500AndStaysLocked)
@@ -241,7 +241,7 @@ TEST_F(PassitTest, OutsideTestModeThePromptRunsItsOwnModalLoopUntilThePasswordIs
         ASSERT_NE(prompt, nullptr);
         TypeIntoPrompt(*prompt, QStringLiteral("key"));
     });
-    const bool passed = Passit::Ask(QStringLiteral("key"));
+    const bool passed = Passit::Ask(ProgramSession(), QStringLiteral("key"));
     MessageSeam::setTestMode(true);
     EXPECT_TRUE(passed);
     EXPECT_TRUE(ProgramSession().state().EnteredPassword.isEmpty());

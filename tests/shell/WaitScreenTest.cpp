@@ -39,7 +39,7 @@ protected:
     {
         for (std::int32_t i = 0; i <= lastLine; ++i) {
             if (i % ProgramSession().state().ProgressStep == 0)
-                StepProgress();
+                StepProgress(ProgramSession());
         }
     }
 
@@ -57,7 +57,7 @@ TEST_F(WaitScreenTest, LoadingResetsTheCountersAndShowsTheDesignedTexts)
     ProgramSession().state().ProgressStep = 77;
     ArrangedBook(ProgramSession()).Settings.AppFontName = QStringLiteral("Courier New");
 
-    WaitScreen* screen = WaitScreen::Instance();
+    WaitScreen* screen = WaitScreen::Instance(ProgramSession());
     EXPECT_TRUE(WaitScreen::IsLoaded());
     EXPECT_EQ(ProgramSession().state().ProgressWidth, 0);
     EXPECT_EQ(ProgramSession().state().ProgressStep, 2);
@@ -73,10 +73,10 @@ TEST_F(WaitScreenTest, LoadingResetsTheCountersAndShowsTheDesignedTexts)
 TEST_F(WaitScreenTest, StepsFillTheBarAndStopAt100Percent)
 {
     ArrangedBook(ProgramSession()).LastLine = 148; // one step per line: 149 steps
-    WaitScreen* screen = WaitScreen::Instance();
+    WaitScreen* screen = WaitScreen::Instance(ProgramSession());
     screen->ShowFor(nullptr);
 
-    StepProgress();
+    StepProgress(ProgramSession());
     EXPECT_EQ(ProgramSession().state().ProgressWidth, 29);
     EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("1%"));
     EXPECT_EQ(screen->Label1[1]->text(), QStringLiteral("1%"));
@@ -92,7 +92,7 @@ TEST_F(WaitScreenTest, ALoopOverTheWholeJournalNeverShowsMoreThan100Percent)
 {
     for (const std::int32_t lastLine : {0, 1, 98, 99, 148, 149, 1000, 5000}) {
         ArrangedBook(ProgramSession()).LastLine = lastLine;
-        WaitScreen* screen = WaitScreen::Instance();
+        WaitScreen* screen = WaitScreen::Instance(ProgramSession());
         runLoop(lastLine);
         const int shown = screen->Label1[0]->text().chopped(1).toInt();
         EXPECT_GE(shown, 1) << "LastLine " << lastLine;
@@ -103,7 +103,7 @@ TEST_F(WaitScreenTest, ALoopOverTheWholeJournalNeverShowsMoreThan100Percent)
 
 TEST_F(WaitScreenTest, UnloadingRestoresTheDefaultPointerWhateverTheOperationDid)
 {
-    WaitScreen::Instance();
+    WaitScreen::Instance(ProgramSession());
     SetScreenPointer(PointerShape::Help);
     WaitScreen::Unload();
     EXPECT_FALSE(WaitScreen::IsLoaded());
@@ -112,10 +112,10 @@ TEST_F(WaitScreenTest, UnloadingRestoresTheDefaultPointerWhateverTheOperationDid
 
 TEST_F(WaitScreenTest, TheOldWindowGoingAwayLeavesTheNextWaitsPointerAlone)
 {
-    QPointer<WaitScreen> first = WaitScreen::Instance();
+    QPointer<WaitScreen> first = WaitScreen::Instance(ProgramSession());
     WaitScreen::Unload();
     EXPECT_EQ(ScreenPointer(), PointerShape::Default);
-    WaitScreen* second = WaitScreen::Instance(); // before the first is destroyed
+    WaitScreen* second = WaitScreen::Instance(ProgramSession()); // before the first is destroyed
     EXPECT_NE(second, first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
@@ -132,13 +132,13 @@ TEST_F(WaitScreenTest, TheOldWindowGoingAwayLeavesTheNextWaitsPointerAlone)
 TEST_F(WaitScreenTest, LoadingAgainStartsAfresh)
 {
     ArrangedBook(ProgramSession()).LastLine = 10;
-    WaitScreen* first = WaitScreen::Instance();
+    WaitScreen* first = WaitScreen::Instance(ProgramSession());
     first->Label2->setText(QStringLiteral("Loading"));
-    StepProgress();
+    StepProgress(ProgramSession());
     WaitScreen::Unload();
 
     ArrangedBook(ProgramSession()).LastLine = 5000;
-    WaitScreen* second = WaitScreen::Instance();
+    WaitScreen* second = WaitScreen::Instance(ProgramSession());
     EXPECT_EQ(second->Label2->text(), QStringLiteral("Processing"));
     EXPECT_EQ(second->Label1[0]->text(), QStringLiteral("0%"));
     EXPECT_EQ(ProgramSession().state().ProgressWidth, 0);
@@ -150,10 +150,10 @@ TEST_F(WaitScreenTest, WhileShownItBlocksTheOtherWindowsAndCannotBeClosedByTheUs
     QWidget owner;
     owner.show();
     {
-        const ScopedWaitScreen wait(&owner, WaitActivity::Saving);
-        WaitScreen* screen = WaitScreen::Instance();
+        const ScopedWaitScreen wait(ProgramSession(), &owner, WaitActivity::Saving);
+        WaitScreen* screen = WaitScreen::Instance(ProgramSession());
         now += WaitScreen::ShowDelayMs;
-        StepProgress();
+        StepProgress(ProgramSession());
         EXPECT_TRUE(screen->isVisible());
         EXPECT_EQ(screen->parentWidget(), &owner);
         EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
@@ -192,15 +192,15 @@ TEST_F(WaitScreenTest, ItShowsOnlyForWorkStillRunningAfterThreeHundredMillisecon
         {"all at once", 0, -1},
     };
     for (const Case& c : cases) {
-        const ScopedWaitScreen wait(&owner);
-        WaitScreen* screen = WaitScreen::Instance();
+        const ScopedWaitScreen wait(ProgramSession(), &owner);
+        WaitScreen* screen = WaitScreen::Instance(ProgramSession());
         EXPECT_FALSE(screen->isVisible()) << c.what << ": not at once";
         EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass) << c.what;
         int shownAt = -1;
         const int steps = c.stepsBeforeShown > 0 ? c.stepsBeforeShown : 99;
         for (int step = 1; step <= steps && shownAt < 0; ++step) {
             now += c.msPerStep;
-            StepProgress();
+            StepProgress(ProgramSession());
             if (screen->isVisible())
                 shownAt = step;
         }
@@ -230,10 +230,10 @@ TEST_F(WaitScreenTest, BeforeItShowsTheOtherWindowsCannotBeClosed)
         QApplication::sendEvent(other.windowHandle(), &event);
     };
     {
-        const ScopedWaitScreen wait(&owner);
+        const ScopedWaitScreen wait(ProgramSession(), &owner);
         now += WaitScreen::ShowDelayMs - 1;
-        StepProgress();
-        ASSERT_FALSE(WaitScreen::Instance()->isVisible());
+        StepProgress(ProgramSession());
+        ASSERT_FALSE(WaitScreen::Instance(ProgramSession())->isVisible());
         closeBoxClicked();
         EXPECT_TRUE(other.isVisible()) << "a window was closed during the work";
 
@@ -249,7 +249,7 @@ TEST_F(WaitScreenTest, BeforeItShowsTheOtherWindowsCannotBeClosed)
 TEST_F(WaitScreenTest, SteppingWithoutTheWindowOnlyCounts)
 {
     ProgramSession().state().ProgressWidth = 0;
-    StepProgress();
+    StepProgress(ProgramSession());
     EXPECT_EQ(ProgramSession().state().ProgressWidth, 29);
     EXPECT_FALSE(WaitScreen::IsLoaded());
 }

@@ -389,7 +389,7 @@ TEST_F(Balance_SheetTest, PrintingDrawsEachCopyAfterAnEmptyLineAndLeavesTheWindo
     EXPECT_EQ(r.texts[0].text, QStringLiteral("Acme"));
     EXPECT_DOUBLE_EQ(r.texts[0].font.Size, 6);
     EXPECT_TRUE(r.textsInOrder().contains(QStringLiteral("PROFIT / LOSS")));
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
     EXPECT_EQ(sheet->RowTop, rows);
 }
 

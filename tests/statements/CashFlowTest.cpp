@@ -300,7 +300,7 @@ TEST_F(CashFlowTest, PrintWritesTheTitleLineAndTheGridOnEachCopy)
     EXPECT_TRUE(texts.contains("Ending Balance: "));
     EXPECT_TRUE(texts.contains("(1,000.00)"));
     EXPECT_EQ(w.LabelWidth, labelWidth);
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
 }
 
 TEST_F(CashFlowTest, ExportWritesTheChosenTypeAndRefusesASheetTooWide)

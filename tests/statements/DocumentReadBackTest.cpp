@@ -221,7 +221,7 @@ TEST(DocumentReadBack, TrialBalanceRtfKeepsABlankBetweenItsColumnsAtAnyAmount)
     const TrialBalanceDocument hostile = HostileTrialBalance();
     const QStringList hostileLines = ListOf(ReadBackText("rtf", TrialBalanceCopy(hostile).rtf), "lines");
     for (const TrialBalanceRow& row : hostile.rows) {
-        const QString amount = TrialBalanceAmountText(row.balance, 2);
+        const QString amount = TrialBalanceAmountText(row.balance, 2, NumberChars{});
         const QString start = OneLineCell(row.name).left(32);
         const auto line = std::find_if(hostileLines.begin(), hostileLines.end(),
                                        [&](const QString& l) { return l.startsWith(start) && l.endsWith(amount); });
@@ -282,7 +282,8 @@ TEST(DocumentReadBack, PrintedStatementsKeepLongNamesOffTheirAmounts)
     for (std::int32_t i = 1; i <= book.LastLine; ++i)
         lines.push_back(i);
     RecordingCanvas journal;
-    DrawJournalDocument(journal, {&book, &lines, QStringLiteral("Acme"), "01/01/2024", "31/01/2024", "Arial", 0, 1.0});
+    DrawJournalDocument(
+        journal, {&book, &lines, QStringLiteral("Acme"), "01/01/2024", "31/01/2024", "Arial", 0, 1.0, NumberChars{}});
     EXPECT_EQ(Overlapping(journal.recording()), QStringList());
 
     const TAccountLedger ledger = BuildTAccount(book, {QStringLiteral("Cash"), Day(2024, 1, 1), Day(2024, 1, 31)});
@@ -338,7 +339,7 @@ TEST(DocumentReadBack, TabSeparatedDocumentsKeepEveryNameInItsRowAndColumn)
     ASSERT_EQ(rows.size(), qsizetype(d.rows.size()) + 2);
     for (std::size_t i = 0; i < d.rows.size(); ++i) {
         const TrialBalanceRow& row = d.rows[i];
-        const QString amount = TrialBalanceAmountText(row.balance, 2);
+        const QString amount = TrialBalanceAmountText(row.balance, 2, NumberChars{});
         const QStringList expected = row.balance > Currency() ? QStringList{OneLineCell(row.name), amount}
                                                               : QStringList{OneLineCell(row.name), QString(), amount};
         QStringList found = rows[qsizetype(i)];
@@ -374,7 +375,8 @@ TEST(DocumentReadBack, SpreadsheetsFindNoFormulaInTheExports)
     EXPECT_EQ(ListOf(ReadBackText("csv", CashFlowCsv(grid)), "formulas"), QStringList());
     EXPECT_EQ(ListOf(ReadBackText("tab", CashFlowPtable(grid)), "formulas"), QStringList());
     const RunningBalanceLedger ledger = BuildRunningBalance(book, {QStringLiteral("Cash"), Day(2024, 1, 1), Day(2024, 1, 31)});
-    const StatementOf s{&ledger.rows, Currency::fromInt(110), QStringLiteral("Cash"), "110", "01/01/2024", "31/01/2024"};
+    const StatementOf s{&ledger.rows, Currency::fromInt(110), QStringLiteral("Cash"), "110",
+                        "01/01/2024", "31/01/2024",           NumberChars{}};
     EXPECT_EQ(ListOf(ReadBackText("csv", RunningBalanceCsv(book, s, DayFirstLocale())), "formulas"), QStringList());
 
     // The pages: the cells that would read as formulas are marked as text.
@@ -474,7 +476,8 @@ TEST(DocumentReadBack, EveryDocumentOfAHostileBookCarriesEveryValue)
 
     // The running balance's CSV and statement page.
     const RunningBalanceLedger ledger = BuildRunningBalance(book, {QStringLiteral("Cash"), Day(2024, 1, 1), Day(2024, 1, 31)});
-    const StatementOf s{&ledger.rows, Currency::fromInt(110), QStringLiteral("Cash"), "110", "01/01/2024", "31/01/2024"};
+    const StatementOf s{&ledger.rows, Currency::fromInt(110), QStringLiteral("Cash"), "110",
+                        "01/01/2024", "31/01/2024",           NumberChars{}};
     const QList<QStringList> running = RowsOf(ReadBackText("csv", RunningBalanceCsv(book, s, DayFirstLocale())));
     QStringList statementCells;
     for (const QStringList& row : RowsOf(ReadBackText("html", StatementHtml(book, s, DayFirstLocale(), Day(2024, 2, 1)))))

@@ -154,8 +154,8 @@ TEST_F(Income_StatementTest, AnEndBeforeTheStartIsTheSamePeriodAsTheLedgersTakeI
     Type(w, 1, QStringLiteral("05/01/2024"));
     EXPECT_EQ(session.state().NetProfit, net);
     EXPECT_EQ(Folios(w), folios);
-    EXPECT_EQ(w.PeriodStartDate, ParseEntryDate(QStringLiteral("05/01/2024")));
-    EXPECT_EQ(w.PeriodEndDate, ParseEntryDate(QStringLiteral("30/06/2024")));
+    EXPECT_EQ(w.PeriodStartDate, ParseEntryDate(QStringLiteral("05/01/2024"), session));
+    EXPECT_EQ(w.PeriodEndDate, ParseEntryDate(QStringLiteral("30/06/2024"), session));
     EXPECT_EQ(w.DateSearch[0]->Text(), QStringLiteral("30/06/2024")); // the fields keep their text
 }
 
@@ -363,7 +363,7 @@ TEST_F(Income_StatementTest, PrintsEachCopyAtTheChosenSizeAndKeepsTheWindowsRows
         EXPECT_DOUBLE_EQ(texts.last().font.Size, 15);
     }
     EXPECT_EQ(w.RowTop, rows);
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
 }
 
 } // namespace

@@ -89,6 +89,7 @@ protected:
     void SetUp() override { MessageSeam::clear(); }
     void TearDown() override { MessageSeam::clear(); }
     ScopedLocale m_locale{MonthFirstLocale()};
+    BookSession session; // the print dialog's and the file dialog's
 };
 
 } // namespace
@@ -308,19 +309,19 @@ TEST_F(TrialBalanceDocumentsTest, ExportThroughTheDialog)
     const TrialBalanceDocument d = TinyBook();
     StatementCopy last;
     choose(QStringLiteral("*.csv"), QStringLiteral("trial.txt"));
-    EXPECT_TRUE(SaveTrialBalance(nullptr, d, last));
+    EXPECT_TRUE(SaveTrialBalance(session, nullptr, d, last));
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("trial.csv"))), CodePageBytes(TrialBalanceText(d)));
     EXPECT_EQ(last.text, TrialBalanceText(d));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 
     choose(QStringLiteral("*.xls"), QStringLiteral("trial"));
-    EXPECT_TRUE(SaveTrialBalance(nullptr, d, last));
+    EXPECT_TRUE(SaveTrialBalance(session, nullptr, d, last));
     EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("trial.xls"))).startsWith(QByteArray("\x09\x00", 2)));
 
     // A folder where the file should go: the message, no success.
     QDir().mkpath(dir.filePath(QStringLiteral("taken.htm")));
     choose(QStringLiteral("*.htm"), QStringLiteral("taken"));
-    EXPECT_FALSE(SaveTrialBalance(nullptr, d, last));
+    EXPECT_FALSE(SaveTrialBalance(session, nullptr, d, last));
     EXPECT_EQ(MessageSeam::shown().size(), 1);
 
     LoadSave::Unload();
@@ -371,25 +372,26 @@ TEST_F(TrialBalanceDocumentsTest, PrintOneDocumentPerCopyAndTheScaleBackAfterwar
     };
     QList<float> scales;
     answer(2, "80%");
-    EXPECT_EQ(PrintTrialBalanceCopies(nullptr, "Trial Balance -", [&scales](Canvas& canvas) {
-                  scales << PrintingTextScale();
-                  canvas.Print(QStringLiteral("Acme"));
-              }),
+    EXPECT_EQ(PrintTrialBalanceCopies(session, nullptr, "Trial Balance -",
+                                      [this, &scales](Canvas& canvas) {
+                                          scales << PrintingTextScale(session);
+                                          canvas.Print(QStringLiteral("Acme"));
+                                      }),
               2);
     EXPECT_EQ(scales, QList<float>({0.8f, 0.8f}));
     ASSERT_EQ(PrinterSeam::jobs().size(), 2);
     EXPECT_TRUE(PrinterSeam::jobs()[1].sent);
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
 
     // A drawing that fails: the printer message, no further copy, the scale back at 1.
     PrinterSeam::clearJobs();
     answer(3, "50%");
-    EXPECT_EQ(PrintTrialBalanceCopies(nullptr, "Trial Balance -",
+    EXPECT_EQ(PrintTrialBalanceCopies(session, nullptr, "Trial Balance -",
                                       [](Canvas&) -> void { throw std::runtime_error("no paper"); }),
               0);
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Printer Error, Please Check the Printer..."));
-    EXPECT_EQ(PrintingTextScale(), 1.0f);
+    EXPECT_EQ(PrintingTextScale(session), 1.0f);
     PrinterSeam::useSystem();
 }
 
@@ -406,7 +408,8 @@ TEST(TrialBalanceRows, NameRowsOutsideTheChart)
                           .build();
     TrialBalanceQuery query;
     query.asAt = Day(2024, 1, 5);
-    const TrialBalanceDocument document = MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query));
+    const TrialBalanceDocument document =
+        MakeTrialBalanceDocument(book, ComputeTrialBalance(book, query), NumberChars{});
     QStringList names;
     for (const TrialBalanceRow& row : document.rows)
         names << row.name;

@@ -16,7 +16,6 @@ public:
     void showJournalLine(std::int32_t line) override { shown.push_back(line); }
     std::int32_t shownJournalLine() const override { return shown.empty() ? 0 : shown.back(); }
     void refillAccountLists() override {}
-    void markBookChanged() override {}
     void showJournalBalance() override {}
     QImage toolbarPicture() const override { return {}; }
     QRect groupButtonPlace() const override { return {}; }
