@@ -32,7 +32,6 @@ void TypeAmount(QLineEdit* box, const QString& text)
 
 TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisibly)
 {
-    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     constexpr double Refused = -1;
     const struct {
         const char* locale;
@@ -74,7 +73,6 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
 
 TEST_F(EntryAmountBoxes, ClearingARefusedAmountOrRetypingItClearsTheMark)
 {
-    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     ScopedLocale locale(NamedLocale("de_DE"));
     TAcount& w = open();
         EntryEditorProbe e = Probe(w);

@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "controls/KelVerticalScroll.h"
-#include "core/Tmain.h"
 #include "shell/OpenWindows.h"
 #include "support/TestSession.h"
 #include "platform/Instance.h"
@@ -14,21 +13,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-namespace {
-
-// Code not yet handed a session still reads the program's (number and date
-// characters, the wait window): every test starts, and leaves it, fresh.
-void FreshProgramSession()
-{
-    ProgramSession().replaceBook(Book());
-    ProgramSession().state() = SharedState();
-}
-
-} // namespace
-
 void MainWindowTest::SetUp()
 {
-    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
     SaveSetting(QStringLiteral("NV"), QStringLiteral("Settings"), QStringLiteral("Width"), QString());
@@ -40,14 +26,8 @@ void MainWindowTest::TearDown()
     window.reset();
     // The windows the test opened go before the session they were given.
     DestroyAllWindows();
-    FreshProgramSession();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
-}
-
-void MainWindowTest::useProgramSession()
-{
-    m_session = &ProgramSession();
 }
 
 TAcount& MainWindowTest::open(const QString& commandLine)

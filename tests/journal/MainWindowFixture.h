@@ -29,17 +29,11 @@ protected:
     // Puts `book` in place of the open book and shows the entry holding `line`.
     void showBook(const Book& book, std::int32_t line);
 
-    // The session the window is given: the test's own, unless the test
-    // called useProgramSession() before opening the window.
-    BookSession& session() { return *m_session; }
-    // Gives the window the program's session instead (fresh, as every test
-    // finds it), for a test that goes through the program-wide dialogs (the
-    // password prompt, the file dialog), which answer through that session.
-    void useProgramSession();
+    // The session the window is given: the test's own.
+    BookSession& session() { return m_session; }
 
 private:
-    BookSession m_ownSession;
-    BookSession* m_session = &m_ownSession;
+    BookSession m_session;
 
 protected:
     std::unique_ptr<TAcount> window;

@@ -34,7 +34,6 @@ Book TwoDatesBook()
 
 TEST_F(BalanceSheetCommand, OpensANewComputedSheetEachTime)
 {
-    useProgramSession(); // the date written here is that of the program's session
     TAcount& w = open();
     showBook(TwoDatesBook(), 0);
     QAction* item = w.action(MainAction::BalanceSheet);

@@ -43,7 +43,6 @@ void SpoilChart(ConfigAccounts& editor)
 
 TEST_F(TAcountChart, AccountSettingsOpensTheEditorBehindTheGateAndItsClosingFillsTheBoxes)
 {
-    useProgramSession(); // the password prompt answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     ArrangedBook(session()).Settings.AdminPassword = QStringLiteral("boss");
@@ -109,7 +108,6 @@ TEST_F(TAcountChart, MoveAccountRebooksAndMarksTheBookChangedWhateverWasDone)
 
 TEST_F(TAcountChart, OpenProjectAndInsertEntriesStopWhileTheEditorRefusesToClose)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString file = writeBook(QStringLiteral("other.acc"), TypedBook());
     TAcount& w = open();
     Book typed = TypedBook();

@@ -264,7 +264,6 @@ TEST_F(EntryCommands, DeletingShowsTheFollowingOrTheNewLastEntryOrStartsAfresh)
 
 TEST_F(EntryCommands, DeletingAsksForTheAdministratorPasswordOnly)
 {
-    useProgramSession(); // the password prompt answers through the program's session
     struct Case {
         const char* admin;
         const char* typed;

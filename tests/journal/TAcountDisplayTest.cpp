@@ -225,7 +225,6 @@ TEST_F(EntryDisplay, WithAnAdministratorPasswordOnlyTheLast31LinesAreEditable)
 
 TEST_F(EntryDisplay, FolioDashShowsTheSystemDecimalAsADash)
 {
-    useProgramSession(); // the shown entry reads the decimal mark through the program's session
     TAcount& w = open();
     Book book = ChartOnlyBook();
     AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110.1, 12.5}, {CreditLine, 102, 12.5}});

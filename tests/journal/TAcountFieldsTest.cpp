@@ -75,7 +75,6 @@ using EntryFields = MainWindowTest;
 
 TEST_F(EntryFields, AFolioTypedIsStoredAndNamesItsAccount)
 {
-    useProgramSession(); // the folio boxes read the decimal mark through the program's session
     struct Case {
         bool commaSystem;
         const char* typed;
@@ -165,7 +164,6 @@ TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)
 
 TEST_F(EntryFields, AmountsAreStoredAndTheEntryTotalled)
 {
-    useProgramSession(); // the amount boxes read the decimal mark through the program's session
     struct Case {
         bool commaSystem;
         const char* typed;

@@ -96,7 +96,6 @@ TEST_F(TAcountFiles, TheCommandLineBookLeavesNoWaitWindowAmongTheChildren)
 
 TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     w.session().markChanged(BookSession::Part::Entries);
@@ -145,7 +144,6 @@ TEST_F(TAcountFiles, ATypedBookSavedOpensAgainEqualByMenuToolbarAndCommandLine)
 
 TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     w.session().markChanged(BookSession::Part::Entries);
@@ -170,7 +168,6 @@ TEST_F(TAcountFiles, SaveAsksForANameOnlyWhenNoAccountFileIsOpen)
 
 TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString loadedFile = writeBook(QStringLiteral("shop.acc"), TypedBook());
     TAcount& w = open(loadedFile);
     const QByteArray loadedBytes = contents(loadedFile);
@@ -196,7 +193,6 @@ TEST_F(TAcountFiles, SaveAsWritesTheNamedFileAndMakesItTheOpenOne)
 // No the dialog stays for another name, and nothing is written.
 TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString existing = writeBytes(QStringLiteral("shop.acc"), QByteArray("the book saved before"));
     TAcount& w = open();
     showBook(TypedBook(), 0);
@@ -238,7 +234,6 @@ TEST_F(TAcountFiles, SaveAsOntoAnExistingFileAsksFirstAndNoWritesNothing)
 
 TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     const QString readOnly = writeBytes(QStringLiteral("locked.acc"), QByteArray("old book"));
@@ -271,7 +266,6 @@ TEST_F(TAcountFiles, AFailedSaveKeepsTheOldFileAndReportsTheError)
 
 TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
 {
-    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     writeProtectedBook();
     QByteArray newer = WriteAccountFile(TypedBook(), QStringLiteral("x")).bytes;
     newer.chop(1);
@@ -329,7 +323,6 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
 // before a changed book gives way; No keeps it and opens nothing.
 TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString file = writeBook(QStringLiteral("other.acc"), TypedBook());
     TAcount& w = open(writeBook(QStringLiteral("open.acc"), ChartOnlyBook()));
     struct Case {
@@ -379,7 +372,6 @@ TEST_F(TAcountFiles, AChangedBookGivesWayToAFileOnlyAfterTheQuestion)
 
 TEST_F(TAcountFiles, TheRightPasswordOpensTheFileAndIsNotKept)
 {
-    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     const Book book = writeProtectedBook();
     TAcount& w = open();
     AnswerFileDialog(QStringLiteral("protected.acc"));
@@ -393,7 +385,6 @@ TEST_F(TAcountFiles, TheRightPasswordOpensTheFileAndIsNotKept)
 
 TEST_F(TAcountFiles, AReadOnlyFileLoadsWithoutSaveButWithSaveAs)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString readOnly = writeBook(QStringLiteral("archive.acc"), TypedBook());
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     writeBook(QStringLiteral("current.acc"), TypedBook());
@@ -436,7 +427,6 @@ TEST_F(TAcountFiles, ARelativeCommandLinePathBecomesTheFullPath)
 
 TEST_F(TAcountFiles, NoOtherFileCommandRunsWhileOneIsUnderWay)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     writeProtectedBook();
     TAcount& w = open();
     AnswerFileDialog(QStringLiteral("protected.acc"));
@@ -474,7 +464,6 @@ TEST_F(TAcountFiles, InHelpModeTheFileCommandsOnlyExplainThemselves)
 
 TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     const QString loaded = writeBook(QStringLiteral("shop.acc"), TypedBook());
     TAcount& w = open(loaded);
     const struct {
@@ -511,7 +500,6 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
 
 TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAccountFile)
 {
-    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     for (const char* pattern : {"*.txt", "*.csv"}) {
@@ -570,7 +558,6 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
 
 TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     writeBytes(QStringLiteral("other.csv"), "Name,Amount\r\n");
     writeBytes(QStringLiteral("bad.csv"), "Folio,Account,Type\r\nabc,Cash,2\r\n");
     writeBytes(QStringLiteral("bad.txt"), "m\r\n");

@@ -78,7 +78,6 @@ TEST_F(TAcountGroups, TheIncludeButtonTogglesTheChooserOnAnyMouseButton)
 
 TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(1, QStringLiteral("120"));
@@ -93,7 +92,6 @@ TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
 
 TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     TAcount& w = open();
     showBook(TypedBook(), 0);
     EditGroup(2, QStringLiteral("130"));

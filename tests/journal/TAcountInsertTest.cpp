@@ -73,7 +73,6 @@ std::vector<std::pair<double, double>> FoliosAndAmounts(const Book& book, std::i
 
 TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntries)
 {
-    useProgramSession(); // the file dialog answers through the program's session
     Book inserted = InsertedBook();
     writeBook(QStringLiteral("other.acc"), inserted);
     writeBytes(QStringLiteral("other.csv"), WriteCsvAccountFile(inserted));
@@ -112,7 +111,6 @@ TEST_F(InsertEntries, AnAccountFileOrCsvFileAddsItsNewAccountsAndAppendsItsEntri
 
 TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
 {
-    useProgramSession(); // the file dialog and the password prompt answer through the program's session
     Book protectedBook = InsertedBook();
     protectedBook.Settings.FilePassword = QStringLiteral("key");
     writeBook(QStringLiteral("protected.acc"), protectedBook);

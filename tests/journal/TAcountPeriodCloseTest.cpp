@@ -154,7 +154,6 @@ TEST_F(TAcountPeriodClose, NothingToCarry)
 
 TEST_F(TAcountPeriodClose, TheGateAsksForTheAdministratorPassword)
 {
-    useProgramSession(); // the password prompt answers through the program's session
     for (const bool carried : {false, true}) {
         SCOPED_TRACE(carried ? "carried over" : "brought forward");
         Book book = ClosingBook();

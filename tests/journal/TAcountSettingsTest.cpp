@@ -48,7 +48,6 @@ void Choose(QComboBox* list, int index)
 
 TEST_F(TAcountSettings, FileConfigurationsOpensTheSettingsBehindTheGateAndClearsThePasswordTyped)
 {
-    useProgramSession(); // the password prompt answers through the program's session
     TAcount& w = open();
     Book book = TypedBook();
     book.Settings.AdminPassword = QStringLiteral("boss");
@@ -89,7 +88,6 @@ TEST_F(TAcountSettings, InHelpModeFileConfigurationsOnlyExplains)
 
 TEST_F(TAcountSettings, ADateStyleChangeShowsTheEntryInTheNewStyleAndLeavingTheDateRewritesNothing)
 {
-    useProgramSession(); // the dates written here are those of the program's session
     TAcount& w = open();
     Book book = TypedBook(); // style 2, dd/mm/yyyy
     const DateValue fourthOfMarch = QDateToDate(QDate(2023, 3, 4));

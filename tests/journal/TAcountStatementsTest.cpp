@@ -39,7 +39,6 @@ protected:
 
 TEST_F(StatementOpeners, TrialBalanceOpensOneFreshWindowForToday)
 {
-    useProgramSession(); // the date read here is that of the program's session
     TAcount& w = open();
     Book book = LedgerChartBook();
     AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", TodayDate());
