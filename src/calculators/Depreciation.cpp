@@ -11,6 +11,7 @@
 #include "core/BookSession.h"
 #include "core/LeadingNumber.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -120,14 +121,14 @@ Depreciation::Depreciation(BookSession& session) : m_session(session)
 
 void Depreciation::Form_Load()
 {
-    setWindowTitle(LoadResString(127));
-    Label1[3]->setText(LoadResString(213));
-    Label1[0]->setText(LoadResString(214));
-    Label1[2]->setText(LoadResString(215));
-    Cost->setToolTip(LoadResString(214));
-    TheYears->setToolTip(LoadResString(215));
-    Command1->setText(LoadResString(217));
-    Frame1->setTitle(LoadResString(216));
+    setWindowTitle(LoadResString(StringId::DepreciationCalculatorEllipsis));
+    Label1[3]->setText(LoadResString(StringId::ReducingBalanceLabel));
+    Label1[0]->setText(LoadResString(StringId::CostOfAsset));
+    Label1[2]->setText(LoadResString(StringId::Years));
+    Cost->setToolTip(LoadResString(StringId::CostOfAsset));
+    TheYears->setToolTip(LoadResString(StringId::Years));
+    Command1->setText(LoadResString(StringId::Calculate));
+    Frame1->setTitle(LoadResString(StringId::ReducingBalanceDepreciation));
     const AccountFileSettings& settings = m_session.book().Settings;
     const QString fontName = settings.AppFontName.text();
     if (fontName.isEmpty())
@@ -212,7 +213,7 @@ void Depreciation::Command1_Click()
     removeRowsAbove0();
     RowsShown = std::int16_t(schedule->size() - 1);
     const QString rateCaption = QStringLiteral("x ") + Percent->text() + QStringLiteral("% =");
-    const QString year = LoadResString(218);
+    const QString year = LoadResString(StringId::Year);
     for (std::size_t i = 0; i < schedule->size(); ++i) {
         if (i > 0)
             addRow();

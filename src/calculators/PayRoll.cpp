@@ -8,6 +8,7 @@
 #include "controls/MenuShortcuts.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -47,28 +48,28 @@ PayRoll::PayRoll(BookSession& session) : m_session(session)
 
 void PayRoll::Form_Load(const QString& C)
 {
-    setWindowTitle(LoadResString(295));
+    setWindowTitle(LoadResString(StringId::PayrollCalculatorEllipsis));
     const auto colon = [](int id) { return LoadResString(id) + QStringLiteral(" :"); };
-    PayTitle[0]->setText(colon(296));
-    PayTitle[1]->setText(colon(297));
-    PayTitle[2]->setText(colon(298));
-    PayTitle[4]->setText(colon(168));
-    PayTitle[5]->setText(LoadResString(299) + QLatin1Char(' ') + C + PayTitle[5]->text());
-    PayTitle[6]->setText(LoadResString(300) + QLatin1Char(' ') + C);
+    PayTitle[0]->setText(colon(StringId::StartTime));
+    PayTitle[1]->setText(colon(StringId::EndTime));
+    PayTitle[2]->setText(colon(StringId::Lunch));
+    PayTitle[4]->setText(colon(StringId::Total));
+    PayTitle[5]->setText(LoadResString(StringId::Rate) + QLatin1Char(' ') + C + PayTitle[5]->text());
+    PayTitle[6]->setText(LoadResString(StringId::Gross) + QLatin1Char(' ') + C);
     for (int title : {7, 8, 9})
         PayTitle[std::size_t(title)]->setText(PayTitle[std::size_t(title)]->text().replace(QStringLiteral("$ :"), C));
     for (int title : {10, 11, 14})
         PayTitle[std::size_t(title)]->setText(C);
-    PayTitle[12]->setText(LoadResString(302) + QLatin1Char(' ') + C);
-    PayTitle[13]->setText(colon(301));
-    PayTitle[15]->setText(colon(164));
+    PayTitle[12]->setText(LoadResString(StringId::Net) + QLatin1Char(' ') + C);
+    PayTitle[13]->setText(colon(StringId::Deductions));
+    PayTitle[15]->setText(colon(StringId::TotalsCaps));
     for (QLabel* title : PayTitle)
         SetAppFont(title, m_session.book().Settings);
     for (int i = 0; i < PayPeriods; ++i) {
         const auto p = std::size_t(i);
         SetAppFont(PayTotal[p], m_session.book().Settings);
         SetAppFont(ShiftT[p], m_session.book().Settings);
-        ShiftT[p]->setText(LoadResString(294) + QLatin1Char(' ') + QString::number(i + 1));
+        ShiftT[p]->setText(LoadResString(StringId::Period) + QLatin1Char(' ') + QString::number(i + 1));
         m_writing = true;
         PaySt[p]->setText(StartEndText(0.375));
         PayEnd[p]->setText(StartEndText(0.375));

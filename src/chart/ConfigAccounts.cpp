@@ -14,6 +14,7 @@
 #include "core/BookSession.h"
 #include "ledger/ChartText.h"
 #include "ledger/FoliosInUse.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ QFont WithFamily(QFont font, const QString& family)
 ConfigAccounts::ConfigAccounts(BookSession& session) : m_session(session)
 {
     CloseOnEscape(this);
-    setWindowTitle(LoadResString(139));
+    setWindowTitle(LoadResString(StringId::AccountSettingsEllipsis));
     createControls();
     createMenus();
     MakeMenusKeyboardReady(this);
@@ -169,12 +170,12 @@ void ConfigAccounts::createMenus()
 
 void ConfigAccounts::applyTexts()
 {
-    AccountMenu->setTitle(LoadResString(156));
-    Delete_Account->setText(LoadResString(233));
-    Insert_Account->setText(LoadResString(234));
-    PrintAccounts->setText(LoadResString(157));
-    Label1->setText(LoadResString(170) + QStringLiteral(" :"));
-    Frame1->setTitle(LoadResString(236));
+    AccountMenu->setTitle(LoadResString(StringId::Accounts));
+    Delete_Account->setText(LoadResString(StringId::DeleteEllipsis));
+    Insert_Account->setText(LoadResString(StringId::InsertEllipsis));
+    PrintAccounts->setText(LoadResString(StringId::PrintEllipsis));
+    Label1->setText(LoadResString(StringId::Folio) + QStringLiteral(" :"));
+    Frame1->setTitle(LoadResString(StringId::SelectedAccountDetails));
     const AccountTypeCaptions captions = LoadAccountTypeCaptions();
     for (int k = 0; k < Types; ++k)
         CurrentAsset[std::size_t(k)]->setText(captions[std::size_t(k)]);

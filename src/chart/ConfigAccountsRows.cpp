@@ -14,6 +14,7 @@
 #include "shell/HelpMode.h"
 #include "core/BookSession.h"
 #include "ledger/ChartText.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -115,7 +116,7 @@ void ConfigAccounts::ScrollAcc_Change()
     if (v < 0)
         return;
     const Book& book = m_session.book();
-    Frame2->setTitle(LoadResString(156) + QStringLiteral(" %1 To %2 :").arg(v + 1).arg(v + Rows));
+    Frame2->setTitle(LoadResString(StringId::Accounts) + QStringLiteral(" %1 To %2 :").arg(v + 1).arg(v + Rows));
     const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     const bool dash = book.Settings.FolioDash == -1;
     for (int k = 0; k < Rows; ++k) {

@@ -9,6 +9,7 @@
 #include "core/BookSession.h"
 #include "ledger/MoveAccount.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -50,10 +51,10 @@ void MoveAccounts::Ask(BookSession& session)
 
 void MoveAccounts::Form_Load()
 {
-    Command1->setText(LoadResString(189));
-    setWindowTitle(LoadResString(186));
-    Label1[0]->setText(LoadResString(187));
-    Label1[1]->setText(LoadResString(188));
+    Command1->setText(LoadResString(StringId::Move));
+    setWindowTitle(LoadResString(StringId::MoveAccountToAccount));
+    Label1[0]->setText(LoadResString(StringId::MoveAccountLabel));
+    Label1[1]->setText(LoadResString(StringId::ToAccountLabel));
     const QString fontName = m_session.book().Settings.AppFontName;
     if (!fontName.isEmpty()) {
         for (QWidget* control : std::initializer_list<QWidget*>{Command1, Label1[0], Label1[1], A1, A2}) {

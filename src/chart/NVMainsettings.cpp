@@ -10,6 +10,7 @@
 #include "shell/OpenWindows.h"
 #include "shell/WindowOps.h"
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
@@ -202,16 +203,16 @@ NVMainsettings::DecimalArray& NVMainsettings::decimalArray(int family)
 
 void NVMainsettings::applyTexts()
 {
-    CnameBusiness->setTitle(LoadResString(219));
-    Dec->setTitle(LoadResString(220));
-    Frame3->setTitle(LoadResString(221));
-    Frame7->setTitle(LoadResString(222));
-    Frame2->setTitle(LoadResString(223));
-    Frame4->setTitle(LoadResString(224));
-    Frame1->setTitle(LoadResString(225));
-    Aincress->setText(LoadResString(227));
+    CnameBusiness->setTitle(LoadResString(StringId::BusinessNameLabel));
+    Dec->setTitle(LoadResString(StringId::DecimalPlacesLabel));
+    Frame3->setTitle(LoadResString(StringId::DateStyleLabel));
+    Frame7->setTitle(LoadResString(StringId::BusinessAddressDetailsLabel));
+    Frame2->setTitle(LoadResString(StringId::FontStyleLabel));
+    Frame4->setTitle(LoadResString(StringId::PasswordLabel));
+    Frame1->setTitle(LoadResString(StringId::AdminPasswordLabel));
+    Aincress->setText(LoadResString(StringId::GenerateTrackingNumbersEllipsis));
     for (int family = 0; family < DecimalFamilies; ++family)
-        Frame5[std::size_t(family)]->setTitle(LoadResString(228 + family));
+        Frame5[std::size_t(family)]->setTitle(LoadResString(StringId::DecimalFamilyTitles + family));
     FitFrameTitles(Frame5);
 }
 

@@ -15,6 +15,7 @@
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -126,7 +127,7 @@ RecurringEntries* RecurringEntries::OpenGroup(BookSession& session, int groupInd
     }
     editor->Form_Load();
     editor->GroupLabels->setText(book.GroupNames[std::size_t(groupIndex)].trimmed());
-    editor->setWindowTitle(LoadResString(138));
+    editor->setWindowTitle(LoadResString(StringId::IncludeEntriesEllipsis));
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -261,11 +262,11 @@ void RecurringEntries::createMenus()
 
 void RecurringEntries::applyTexts()
 {
-    Edit_op->setTitle(LoadResString(117));
-    C_E->setText(LoadResString(119));
-    P_E->setText(LoadResString(120));
-    Del_E->setText(LoadResString(121));
-    New_E->setText(LoadResString(317));
+    Edit_op->setTitle(LoadResString(StringId::Edit));
+    C_E->setText(LoadResString(StringId::CopyEntryEllipsis));
+    P_E->setText(LoadResString(StringId::PasteEntryEllipsis));
+    Del_E->setText(LoadResString(StringId::DeleteEntryEllipsis));
+    New_E->setText(LoadResString(StringId::AddEntryEllipsis));
     Label1->setText(QStringLiteral("Grouping Title :"));
     // The label ends a little left of the title box, whatever its font.
     Label1->adjustSize();

@@ -15,6 +15,7 @@
 #include "core/Lookups.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -114,7 +115,7 @@ void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLa
         }
         const EntryLine& line = m_model.line(place.line);
         CrDrLabel[k]->setVisible(place.sideLabel);
-        CrDrLabel[k]->setText(LoadResString(place.credit ? 151 : 150));
+        CrDrLabel[k]->setText(LoadResString(place.credit ? StringId::CreditLabel : StringId::DebitLabel));
         SetLabelColour(CrDrLabel[k], place.credit ? Qt::red : Qt::black);
         CrDrLabel[k]->move(TwipsToPixels(place.labelLeft), TwipsToPixels(place.labelTop));
         const int boxTop = TwipsToPixels(place.boxTop);
@@ -136,7 +137,7 @@ void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLa
         if (place.note) {
             AccNote[k]->move(Folio[k]->x(), TwipsToPixels(place.noteTop));
             CrDrLabel2[k]->move(TwipsToPixels(31), TwipsToPixels(place.noteLabelTop));
-            CrDrLabel2[k]->setText(LoadResString(152));
+            CrDrLabel2[k]->setText(LoadResString(StringId::NotesLabel));
             SetLabelColour(CrDrLabel2[k], Qt::blue);
             CrDrLabel2[k]->show();
             ShowText(AccNote[k], place.noteText);

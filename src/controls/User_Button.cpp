@@ -1,6 +1,7 @@
 #include "controls/User_Button.h"
 
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int ButtonPictureWidth = 49;
 constexpr int ButtonPictureHeight = 20;
-constexpr int IncludeTextId = 331;
+constexpr int IncludeTextId = StringId::Include;
 
 // A button face with clipped corners: the outline in one colour, the inside
 // shaded from the top colour to the bottom colour.

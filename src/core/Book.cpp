@@ -2,6 +2,7 @@
 
 #include "core/EntryNumbers.h"
 #include "platform/HugePages.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 
@@ -11,8 +12,16 @@ static_assert(sizeof(EntryNumber) == 4);
 
 int AccountTypeStringId(int code)
 {
-    static constexpr int ids[] = {240, 242, 241, 243, 239, 237, 238, 244, 245};
-    return code >= 0 && code <= 8 ? ids[code] : 245;
+    static constexpr int ids[] = {StringId::CurrentAsset,
+                                  StringId::CurrentLiability,
+                                  StringId::NonCurrentAsset,
+                                  StringId::NonCurrentLiability,
+                                  StringId::CostOfGoodsSold,
+                                  StringId::Revenue,
+                                  StringId::Expense,
+                                  StringId::CapitalEquity,
+                                  StringId::Other};
+    return code >= 0 && code <= 8 ? ids[code] : StringId::Other;
 }
 
 void Book::resizeJournal(std::int32_t lastLine)

@@ -1,5 +1,6 @@
 #include "core/EntryBalance.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -61,13 +62,14 @@ BalanceStatus EntryBalanceStatus(const std::optional<EntryTotals>& totals, bool 
         status.sumButton = BalanceStatus::Hide;
         return status;
     }
-    status.caption = LoadResString(150) + QLatin1Char(' ') + FormatAmount(totals->debit, TotalsStyle, chars)
-        + FiveBlanks + LoadResString(151) + QLatin1Char(' ') + FormatAmount(totals->credit, TotalsStyle, chars);
+    status.caption = LoadResString(StringId::DebitLabel) + QLatin1Char(' ')
+        + FormatAmount(totals->debit, TotalsStyle, chars) + FiveBlanks + LoadResString(StringId::CreditLabel)
+        + QLatin1Char(' ') + FormatAmount(totals->credit, TotalsStyle, chars);
     if (totals->difference.isZero()) {
         status.sumButton = BalanceStatus::Hide;
         return status;
     }
-    status.caption += FiveBlanks + LoadResString(155) + QStringLiteral(" : ")
+    status.caption += FiveBlanks + LoadResString(StringId::Balance) + QStringLiteral(" : ")
         + FormatAmount(totals->difference, TotalsStyle, chars) + QStringLiteral("  ");
     status.warning = true;
     const Currency zero;
@@ -90,13 +92,15 @@ BalanceStatus JournalBalanceStatus(const std::optional<EntryTotals>& totals, QCh
     // "Debit Accounts are out of balance by".
     const Currency zero;
     if (totals->difference > zero) {
-        status.caption = LoadResString(276) + QLatin1Char(' ') + totals->difference.toPlainText(decimalChar);
+        status.caption = LoadResString(StringId::DebitAccountsOutOfBalanceBy) + QLatin1Char(' ')
+            + totals->difference.toPlainText(decimalChar);
         status.warning = true;
     } else if (totals->difference < zero) {
-        status.caption = LoadResString(275) + QLatin1Char(' ') + (-totals->difference).toPlainText(decimalChar);
+        status.caption = LoadResString(StringId::CreditAccountsOutOfBalanceBy) + QLatin1Char(' ')
+            + (-totals->difference).toPlainText(decimalChar);
         status.warning = true;
     } else {
-        status.caption = LoadResString(277);
+        status.caption = LoadResString(StringId::AccountsBalanced);
     }
     return status;
 }

@@ -1,5 +1,6 @@
 #include "core/EntrySearch.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::optional<std::int32_t> FindEntryNumber(const Book& book, const QString& typ
 
 QString EntryNumberNotFoundMessage(const QString& typed)
 {
-    return LoadResString(286).replace(QLatin1Char('?'), typed);
+    return LoadResString(StringId::EntryNumberNotFound).replace(QLatin1Char('?'), typed);
 }
 
 std::optional<std::int32_t> BalancePointLine(const Book& book)

@@ -1,18 +1,19 @@
 #include "core/FileErrors.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 QString FileErrorMessage(int errNumber)
 {
     switch (errNumber) {
-    case 7: return LoadResString(309);
-    case 56: return LoadResString(310);
+    case 7: return LoadResString(StringId::OutOfMemory);
+    case 56: return LoadResString(StringId::DriveFailed);
     case 57: return QStringLiteral("The disk reported an error: the file could not be read or written completely.");
-    case 61: return LoadResString(311);
-    case 68: return LoadResString(312);
-    case 70: return LoadResString(313);
-    case 71: return LoadResString(314);
-    case 75: return LoadResString(315);
+    case 61: return LoadResString(StringId::DriveFull);
+    case 68: return LoadResString(StringId::DeviceNotOnline);
+    case 70: return LoadResString(StringId::FileInUse);
+    case 71: return LoadResString(StringId::NoDiskInSelectedDrive);
+    case 75: return LoadResString(StringId::CannotWriteReadOnly);
     default:
         return QStringLiteral("Opening / File Data Mismatch Error ") + QString::number(errNumber)
             + QStringLiteral(" Please Contact Varnock Support");

@@ -2,6 +2,7 @@
 
 #include "core/ChartSlots.h"
 #include "core/LeadingNumber.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -27,13 +28,13 @@ Book MakeNewBook(const SystemLocale& locale, DateValue today, const QString& app
     book.Settings = AccountFileSettings{};
     book.Settings.AppFontName = appFontName;
     book.Settings.AppFontCharset = static_cast<std::int16_t>(
-        std::nearbyint(LeadingNumber(LoadResString(330, locale.uiLanguage))));
+        std::nearbyint(LeadingNumber(LoadResString(StringId::CharacterSetNumber, locale.uiLanguage))));
     book.Settings.DateStyleIndex = DefaultDateStyle(locale);
 
     book.resizeChart(MinChartTop);
     WriteChartSlot(book, 0,
                    {.folio = Currency::fromInt(1),
-                    .name = LoadResString(155, locale.uiLanguage) + QStringLiteral(" b/f"),
+                    .name = LoadResString(StringId::Balance, locale.uiLanguage) + QStringLiteral(" b/f"),
                     .type = static_cast<std::uint8_t>(AccountType::Other)});
 
     NewStartJournal(book, today);

@@ -1,5 +1,6 @@
 #include "core/WaitScreenProgress.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ QString WaitActivityWord(WaitActivity activity)
 {
     switch (activity) {
     case WaitActivity::Loading: return QStringLiteral("Loading");
-    case WaitActivity::Saving: return LoadResString(289);
+    case WaitActivity::Saving: return LoadResString(StringId::Saving);
     case WaitActivity::Inserting: return QStringLiteral("Inserting");
     case WaitActivity::Balancing: return QStringLiteral("Balancing");
     case WaitActivity::Processing: break;

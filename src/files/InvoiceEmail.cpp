@@ -5,6 +5,7 @@
 #include "core/MarkupEscapes.h"
 #include "files/InvoiceContent.h"
 #include "platform/Pointer.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -35,9 +36,9 @@ QString InvoiceHtml(const Book& book, std::int32_t first, std::int32_t last, con
     const InvoiceContent invoice = BuildInvoice(book, first, last, locale);
     QString html = HtmlLetterhead(book.Settings);
     html += QStringLiteral("<p>") + escapedLines(invoice.clientAddress);
-    html += QStringLiteral("<br><br>") + HtmlEscape(LoadResString(280)) + QLatin1Char(' ') + HtmlEscape(invoice.dateText)
-        + QStringLiteral("<br><br>");
-    html += QStringLiteral("<b>") + HtmlEscape(LoadResString(281)) + QLatin1Char(' ')
+    html += QStringLiteral("<br><br>") + HtmlEscape(LoadResString(StringId::DateOfIssueLabel)) + QLatin1Char(' ')
+        + HtmlEscape(invoice.dateText) + QStringLiteral("<br><br>");
+    html += QStringLiteral("<b>") + HtmlEscape(LoadResString(StringId::ReferenceNoLabel)) + QLatin1Char(' ')
         + HtmlEscape(invoice.entryNumber.trimmed()) + QStringLiteral("<br><br>");
     html += QStringLiteral("<center>") + HtmlEscape(invoice.title());
     html += Rule;
@@ -50,8 +51,9 @@ QString InvoiceHtml(const Book& book, std::int32_t first, std::int32_t last, con
             + HtmlEscape(line.accountName) + QStringLiteral("</td><td align=\"right\">") + HtmlEscape(line.amountText)
             + QStringLiteral("</td></tr>");
     }
-    html += QStringLiteral("<tr><td></td><td></td><td align=\"right\"><br><b>") + HtmlEscape(LoadResString(168))
-        + QStringLiteral(" -  ") + HtmlEscape(invoice.totalText) + QStringLiteral("</b></td>");
+    html += QStringLiteral("<tr><td></td><td></td><td align=\"right\"><br><b>")
+        + HtmlEscape(LoadResString(StringId::Total)) + QStringLiteral(" -  ") + HtmlEscape(invoice.totalText)
+        + QStringLiteral("</b></td>");
     html += QStringLiteral("</tr></table></p></font></html></body>");
     return html;
 }

@@ -3,6 +3,7 @@
 #include "files/InvoiceContent.h"
 #include "files/PrintformerProtocol.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -70,13 +71,13 @@ void DrawInvoice(Canvas& canvas, const Book& book, std::int32_t first, std::int3
     canvas.CurrentY = std::max(canvas.CurrentY, AddressTop);
 
     const double labelColumn = std::nearbyint(canvas.ScaleWidth() - LabelInset);
-    printEndingAt(canvas, labelColumn, QLatin1Char(' ') + LoadResString(280));
+    printEndingAt(canvas, labelColumn, QLatin1Char(' ') + LoadResString(StringId::DateOfIssueLabel));
     canvas.CurrentX = labelColumn;
     canvas.Print(invoice.dateText);
     canvas.Print();
 
     canvas.Font.Bold = true;
-    printEndingAt(canvas, labelColumn, QLatin1Char(' ') + LoadResString(281));
+    printEndingAt(canvas, labelColumn, QLatin1Char(' ') + LoadResString(StringId::ReferenceNoLabel));
     canvas.CurrentX = labelColumn;
     canvas.Print(invoice.entryNumber);
     for (int i = 0; i < 5; ++i)
@@ -100,7 +101,7 @@ void DrawInvoice(Canvas& canvas, const Book& book, std::int32_t first, std::int3
 
     canvas.Print();
     canvas.Font.Bold = true;
-    const QString totalText = LoadResString(168) + QStringLiteral(" - ") + invoice.totalText;
+    const QString totalText = LoadResString(StringId::Total) + QStringLiteral(" - ") + invoice.totalText;
     canvas.CurrentX = amountColumn - canvas.TextWidth(totalText);
     canvas.Print(totalText);
     canvas.Print();

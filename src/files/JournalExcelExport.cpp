@@ -2,6 +2,7 @@
 
 #include "core/DateStyle.h"
 #include "files/ExcelFile.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -51,9 +52,9 @@ void writeSetUp(ExcelFile& sheet, const QString& fontName, const JournalSheetLoo
 
 void writeTitleRow(ExcelFile& sheet)
 {
-    const QString titles[JournalSheetColumns] = {LoadResString(175),     QStringLiteral("Account"),
-                                                 QStringLiteral("Dr"),   QStringLiteral("Cr"),
-                                                 QStringLiteral("ID"),   LoadResString(152)};
+    const QString titles[JournalSheetColumns] = {LoadResString(StringId::Date), QStringLiteral("Account"),
+                                                 QStringLiteral("Dr"),          QStringLiteral("Cr"),
+                                                 QStringLiteral("ID"),          LoadResString(StringId::NotesLabel)};
     const int alignment = Centred + LeftBorder + RightBorder + BottomBorder;
     for (int column = 1; column <= JournalSheetColumns; ++column)
         (void)sheet.WriteValue(ExcelText, BoldFont, alignment, Locked, 1, column, CellText(titles[column - 1]));

@@ -5,6 +5,7 @@
 #include "core/BookSession.h"
 #include "files/LoadSaveRules.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrames.h"
@@ -151,7 +152,8 @@ void LoadSave::Form_Load()
     if (GradientComputed(m_session.state().GradientColours))
         PaintBandBackground(this, m_session.state().GradientColours, BandRepeat::Stacked);
 
-    const int captions[4] = {192, 193, 190, 191};
+    const int captions[4] = {StringId::ListFilesOfTypeLabel, StringId::DrivesLabel, StringId::FileNameLabel,
+                             StringId::DirectoriesLabel};
     for (std::size_t i = 0; i < Label1.size(); ++i) {
         Label1[i]->setText(LoadResString(captions[i]));
         Label1[i]->adjustSize();
@@ -171,7 +173,7 @@ void LoadSave::Form_Load()
             label->adjustSize();
     }
 
-    Command1[2]->setText(LoadResString(194));
+    Command1[2]->setText(LoadResString(StringId::Cancel));
     drvList->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "files/LoadSaveRules.h"
 
 #include "core/FileNames.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -79,13 +80,13 @@ QString SaveTypeOfPattern(const QString& pattern)
 QString CaptionForSaveType(const QString& saveType, const QString& currentCaption)
 {
     if (saveType == QLatin1String("acc"))
-        return LoadResString(195);
+        return LoadResString(StringId::SaveAccountAsEllipsis);
     if (saveType == QLatin1String("csv"))
-        return LoadResString(196);
+        return LoadResString(StringId::SaveCSVAsEllipsis);
     if (saveType == QLatin1String("xls"))
-        return LoadResString(197);
+        return LoadResString(StringId::SaveExcel21AsEllipsis);
     if (saveType == QLatin1String("txt"))
-        return LoadResString(198);
+        return LoadResString(StringId::SaveAccountTextAsEllipsis);
     if (saveType == QLatin1String("NVX"))
         return QStringLiteral("Export to Norvale XR...");
     return currentCaption;

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/Printer.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QStringList>
@@ -133,7 +134,7 @@ int PrintFullSizeCopies(int copies, const QString& documentName, const std::func
         if (!printOneCopy(documentName, drawDocument, files)) {
             SetScreenPointer(PointerShape::Default);
             tellPrintedFiles(files);
-            MsgBox(LoadResString(292), MsgBoxStyle::OKOnly);
+            MsgBox(LoadResString(StringId::PrinterError), MsgBoxStyle::OKOnly);
             return copy - 1;
         }
     }

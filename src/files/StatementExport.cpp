@@ -6,6 +6,7 @@
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "files/ExportText.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QLineEdit>
@@ -14,8 +15,8 @@ std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner
                                             const QString& shownPattern, const QString& saveType)
 {
     LoadSaveRequest request;
-    request.Caption = LoadResString(166);
-    request.ActionCaption = LoadResString(165);
+    request.Caption = LoadResString(StringId::SaveAsEllipsis);
+    request.ActionCaption = LoadResString(StringId::Save);
     request.FileTypes = patterns;
     request.ShownPattern = shownPattern;
     request.SaveType = saveType;

@@ -13,6 +13,7 @@
 #include "controls/ImageControl.h"
 #include "platform/ComboMessages.h"
 #include "platform/Twips.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -185,7 +186,7 @@ void EntryEditor::placeRow(bool debit, int row, const EntryRow& content)
 
 void EntryEditor::Rec1()
 {
-    CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(183)));
+    CELablel->setText(EntryCounterCaption(m_shownEntry, LoadResString(StringId::Entry)));
     fitEntryCounter();
 }
 
@@ -195,7 +196,7 @@ void EntryEditor::fitEntryCounter()
     // counted as one entry), never narrower than designed; the right edge
     // stays where the layout put it.
     const std::int32_t last = m_session.book().LastLine;
-    const QString longest = EntryCounterCaption({last, last + 2}, LoadResString(183));
+    const QString longest = EntryCounterCaption({last, last + 2}, LoadResString(StringId::Entry));
     const int width = std::max(TwipsToPixels(EntryCounterWidthTwips),
                                CELablel->fontMetrics().horizontalAdvance(longest) + CELablel->margin() * 2 + 2);
     const int right = CELablel->x() + CELablel->width();

@@ -14,6 +14,7 @@
 #include "controls/FieldKeys.h"
 #include "journal/HelpTopics.h"
 #include "platform/ComboMessages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -97,7 +98,7 @@ void EntryEditor::folioLostFocus(bool debit, int row)
     const Currency folio = ReadFolioText(text, CurrentNumberChars(m_session.state()).decimal);
     // The folio stays in the line; the label keeps its colour.
     if (!folio.isZero() && AccountNameByFolio(m_session.book(), folio).isEmpty())
-        GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(291));
+        GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist));
 }
 
 // --- Account names ----------------------------------------------------------------
@@ -105,7 +106,7 @@ void EntryEditor::folioLostFocus(bool debit, int row)
 void EntryEditor::DebitAccName_Click(int Index)
 {
     accountNameChosen(true, Index);
-    GL[7]->setText(LoadResString(162) + QLatin1Char(' ') + DebitAccName[std::size_t(Index)]->currentText());
+    GL[7]->setText(LoadResString(StringId::Debit) + QLatin1Char(' ') + DebitAccName[std::size_t(Index)]->currentText());
 }
 
 void EntryEditor::CreditAccName_Click(int Index)
@@ -151,7 +152,7 @@ void EntryEditor::DebitAccName_KeyUp(int)
 
 void EntryEditor::CreditAccName_KeyUp(int)
 {
-    setStatus(LoadResString(163) + QLatin1Char(' '), true);
+    setStatus(LoadResString(StringId::Credit) + QLatin1Char(' '), true);
 }
 
 void EntryEditor::DebitAccName_LostFocus(int Index)

@@ -5,6 +5,7 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -63,14 +64,14 @@ void EntryEditor::placeFieldLabels()
 
 void EntryEditor::applyTexts()
 {
-    GL[1]->setText(LoadResString(147));
-    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(147));
-    Reconcile[1]->setToolTip(LoadResString(147));
-    GL[2]->setText(LoadResString(149));
-    GL[3]->setText(LoadResString(148));
-    GL[4]->setText(LoadResString(150));
-    GL[5]->setText(LoadResString(151));
-    GL[6]->setText(LoadResString(152));
+    GL[1]->setText(LoadResString(StringId::Reconcile));
+    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(StringId::Reconcile));
+    Reconcile[1]->setToolTip(LoadResString(StringId::Reconcile));
+    GL[2]->setText(LoadResString(StringId::NoLabel));
+    GL[3]->setText(LoadResString(StringId::DateLabel));
+    GL[4]->setText(LoadResString(StringId::DebitLabel));
+    GL[5]->setText(LoadResString(StringId::CreditLabel));
+    GL[6]->setText(LoadResString(StringId::NotesLabel));
 
     Datetext->setDateToolTipText(QStringLiteral("Date the Journal Entry... "));
     JournalID->setToolTip(QStringLiteral("Entry Tracking Number, Double click to search..."));

@@ -1,5 +1,6 @@
 #include "journal/HelpTopics.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QStringList>
@@ -69,7 +70,7 @@ HelpTopicText FieldTopic(HelpTopic topic)
                 QStringLiteral("Will scroll through a large compound entry which is too big to display on the screen "
                                "at one time")};
     case HelpTopic::Reconcile:
-        return {LoadResString(147),
+        return {LoadResString(StringId::Reconcile),
                 QStringLiteral("This is used in conjunction with Display-Reconciliation menu items. Tick an entry once "
                                "it has been checked off, for instance against a bank statement; the reconciliation "
                                "views then leave the ticked entries out and show only what is still open.")};
@@ -130,19 +131,24 @@ HelpTopicText CommandTopic(HelpTopic topic)
                     SaveFormsParagraphs(),
                 })};
     case HelpTopic::PrintInvoice:
-        return {LoadResString(114), QStringLiteral("Prints a statement / invoice of the current journal entry.")};
+        return {LoadResString(StringId::PrintInvoiceEllipsis),
+                QStringLiteral("Prints a statement / invoice of the current journal entry.")};
     case HelpTopic::InsertEntries:
-        return {LoadResString(115),
+        return {LoadResString(StringId::InsertEntriesEllipsis),
                 QStringLiteral("Appends extra entries to the current accounts by importing them from a CSV or ACC "
                                "file. Accounts which don't exist in the current chart of accounts will be added.")};
     case HelpTopic::SearchEntryNumbers:
-        return {LoadResString(123), QStringLiteral("Searches each of the entrie numbers for a match.")};
+        return {LoadResString(StringId::SearchEntriesNoEllipsis),
+                QStringLiteral("Searches each of the entrie numbers for a match.")};
     case HelpTopic::SearchEntryNotes:
-        return {LoadResString(124), QStringLiteral("Searches each of the entries notes for a match.")};
+        return {LoadResString(StringId::SearchEntriesNotesEllipsis),
+                QStringLiteral("Searches each of the entries notes for a match.")};
     case HelpTopic::BalancePoint:
-        return {LoadResString(308), QStringLiteral("Goes to the entry where the accounts start to go out of balance..")};
+        return {LoadResString(StringId::BalancePointEllipsis),
+                QStringLiteral("Goes to the entry where the accounts start to go out of balance..")};
     case HelpTopic::UnbalancedEntries:
-        return {LoadResString(304), QStringLiteral("Finds each of the entries that do not balance.")};
+        return {LoadResString(StringId::UnbalancedEntriesEllipsis),
+                QStringLiteral("Finds each of the entries that do not balance.")};
     default:
         return {};
     }
@@ -214,18 +220,20 @@ HelpTopicText WindowTopic(HelpTopic topic)
                 QStringLiteral("Create new accounts by setting the accounts names, numbers (Folio) and type of account "
                                "(references).")};
     case HelpTopic::FileConfigurations:
-        return {LoadResString(141),
+        return {LoadResString(StringId::FileConfigurationsEllipsis),
                 QStringLiteral("Add Business name and address details to output pages. Change Date, Currency and font "
                                "styles, Password setting can also be changed to the user(s) preferences...")};
     case HelpTopic::MoveAccount:
-        return {LoadResString(125), QStringLiteral("Moves all entires of one account to another.")};
+        return {LoadResString(StringId::MoveAccountEllipsis),
+                QStringLiteral("Moves all entires of one account to another.")};
     case HelpTopic::RollingCalculator:
         return {QStringLiteral("Rolling Caculator"),
                 QStringLiteral("Is better than a normal calculator because every figure entered stays on its list, "
                                "where it can be checked, changed or taken out, and the total is worked out again each "
                                "time.")};
     case HelpTopic::PayrollCalculator:
-        return {LoadResString(295), QStringLiteral("An easy way of calculating payroll.")};
+        return {LoadResString(StringId::PayrollCalculatorEllipsis),
+                QStringLiteral("An easy way of calculating payroll.")};
     case HelpTopic::DepreciationCalculator:
         return {QStringLiteral("Depreciation Calculator"),
                 QStringLiteral("Will calculate the reducing balance depreciation over a number of years of an asset. "
@@ -237,7 +245,7 @@ HelpTopicText WindowTopic(HelpTopic topic)
                                "added to the journal accounts in one click like a payroll... See payroll account file "
                                "example.")};
     case HelpTopic::BroughtForward:
-        return {LoadResString(272),
+        return {LoadResString(StringId::BalanceBroughtForward),
                 QStringLiteral("Sends forwards all account balances to help start a new account file. Example, if the "
                                "computer is running out of memory or maybe the account file is too large to handle, "
                                "increasing loading, saving and processing times")

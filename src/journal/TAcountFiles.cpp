@@ -25,6 +25,7 @@
 #include "journal/StartupValues.h"
 #include "platform/Twips.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -79,14 +80,14 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
     if (Ld == 0) {
-        if (!LoadSave::Ask(
-                m_session, this,
-                {LoadResString(111), LoadResString(285), OpenFormPatterns(), QString(), AccountFileType, QString()}))
+        if (!LoadSave::Ask(m_session, this,
+                           {LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
+                            OpenFormPatterns(), QString(), AccountFileType, QString()}))
             return keepOpenBook();
         path = LoadSave::TargetPath(m_session);
         pattern = LoadSave::Instance(m_session).Pattern();
         if (!QFileInfo(path).isFile()) {
-            MsgBox(path + QLatin1Char(' ') + LoadResString(282));
+            MsgBox(path + QLatin1Char(' ') + LoadResString(StringId::FileNotFound));
             return keepOpenBook();
         }
     }
@@ -209,9 +210,9 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
     if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(
-                m_session, this,
-                {LoadResString(166), LoadResString(165), SaveFormTypes(), QString(), AccountFileType, QString(), true}))
+        if (!LoadSave::Ask(m_session, this,
+                           {LoadResString(StringId::SaveAsEllipsis), LoadResString(StringId::Save), SaveFormTypes(),
+                            QString(), AccountFileType, QString(), true}))
             return;
         path = LoadSave::CompletedTargetPath(m_session);
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
@@ -227,7 +228,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     BookFileSaveResult saved;
     {
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
-        StatusLabel->setText(LoadResString(287));
+        StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
         saved = form->write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
     }
     StatusLabel->clear();

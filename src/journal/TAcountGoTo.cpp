@@ -5,6 +5,7 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "core/BookSession.h"
 #include "core/EntrySearch.h"
@@ -125,7 +126,7 @@ void TAcount::SearchMenu2_Click(int Index)
         m_session.state().FindPending = 1;
         m_session.state().SearchMode = SearchUnbalanced;
         GeneralJournal* journal = GeneralJournal::SearchJournal(m_session);
-        journal->setWindowTitle(LoadResString(304));
+        journal->setWindowTitle(LoadResString(StringId::UnbalancedEntriesEllipsis));
         TintWindow(journal, UnbalancedTint);
         journal->JJournal->setBackColor(UnbalancedTint);
         journal->show();

@@ -19,6 +19,7 @@
 #include "journal/EntryEditor.h"
 #include "journal/HelpTopics.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -52,14 +53,18 @@ void TAcount::InsertEntries_Click()
     if (!AdministratorGate())
         return;
     // The type list names "*.csv" first but starts on "*.acc".
-    const LoadSaveRequest request{LoadResString(283), LoadResString(284), {QStringLiteral("*.csv"), AccountFilePattern},
-                                  QString(), QStringLiteral("acc"), AccountFilePattern};
+    const LoadSaveRequest request{LoadResString(StringId::InsertFileEllipsis),
+                                  LoadResString(StringId::Insert),
+                                  {QStringLiteral("*.csv"), AccountFilePattern},
+                                  QString(),
+                                  QStringLiteral("acc"),
+                                  AccountFilePattern};
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString path = LoadSave::TargetPath(m_session);
     const QString pattern = LoadSave::Instance(m_session).Pattern();
     if (!QFileInfo(path).isFile()) {
-        MsgBox(path + QLatin1Char(' ') + LoadResString(282));
+        MsgBox(path + QLatin1Char(' ') + LoadResString(StringId::FileNotFound));
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "journal/EntryEditor.h"
 #include "journal/MenuDesign.h"
 #include "controls/Pictures.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -27,7 +28,11 @@ QString ItemKey(const QString& control, int index)
 }
 
 // Tool tip string of each toolbar icon (0: none).
-constexpr int IconToolTip[ToolbarIconCount] = {111, 112, 119, 120, 130, 131, 133, 134, 136, 139, 126, 0};
+constexpr int IconToolTip[ToolbarIconCount] = {
+    StringId::OpenProjectEllipsis,     StringId::SaveProjectEllipsis,       StringId::CopyEntryEllipsis,
+    StringId::PasteEntryEllipsis,      StringId::TAccountsLedgerEllipsis,   StringId::RunningBalanceLedgerEllipsis,
+    StringId::TrialBalanceEllipsis,    StringId::IncomeStatementEllipsis,   StringId::BalanceSheetEllipsis,
+    StringId::AccountSettingsEllipsis, StringId::RunningCalculatorEllipsis, 0};
 
 } // namespace
 
@@ -92,14 +97,14 @@ void TAcount::createMenus()
 
 void TAcount::applyTexts()
 {
-    GroupBu->setText(LoadResString(331));
-    GroupBu->setToolTip(LoadResString(138));
+    GroupBu->setText(LoadResString(StringId::Include));
+    GroupBu->setToolTip(LoadResString(StringId::IncludeEntriesEllipsis));
     for (int k = 0; k < ToolbarIconCount; ++k) {
         if (IconToolTip[k] != 0)
             CalcButton[std::size_t(k)]->setToolTip(LoadResString(IconToolTip[k]));
     }
     Editor->applyTexts();
-    Command1->setText(LoadResString(153));
+    Command1->setText(LoadResString(StringId::NewEntry));
 
     Command1->setToolTip(QStringLiteral("Record Transaction..."));
     ScrollAcc->setToolTip(QStringLiteral("Journal Entries..."));

@@ -18,6 +18,7 @@
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/WindowsColour.h"
@@ -186,7 +187,9 @@ void TAcount::Form_Unload(bool& cancel)
 {
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
     SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
-    if (m_session.isChanged() && MsgBox(LoadResString(279), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2) == vbNo)
+    if (m_session.isChanged()
+        && MsgBox(LoadResString(StringId::ExitWithoutSavingQuestion), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2)
+            == vbNo)
         cancel = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "ledger/FoliosInUse.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -119,9 +120,9 @@ bool IsNewBookChart(const Book& book)
     for (std::size_t slot = 0; slot < std::size_t(book.chartSlots()); ++slot) {
         if (SlotIsEmpty(book, slot))
             continue;
-        const bool openingBalance = slot == 0 && book.AccName[0] == LoadResString(155) + QStringLiteral(" b/f")
-                                    && book.AccFolio[0] == Currency::fromInt(1) && book.AccDetails[0].isEmpty()
-                                    && book.AccAddress[0].isEmpty();
+        const bool openingBalance = slot == 0
+            && book.AccName[0] == LoadResString(StringId::Balance) + QStringLiteral(" b/f")
+            && book.AccFolio[0] == Currency::fromInt(1) && book.AccDetails[0].isEmpty() && book.AccAddress[0].isEmpty();
         if (!openingBalance)
             return false;
     }

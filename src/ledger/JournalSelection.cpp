@@ -5,6 +5,7 @@
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Prefault.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void Walk(const Book& book, const JournalQuery& query, const JournalProgress& pr
 
 QString AllAccountsText()
 {
-    return LoadResString(207);
+    return LoadResString(StringId::AllCaps);
 }
 
 bool ContainsIgnoringCase(QStringView haystack, QStringView needle)

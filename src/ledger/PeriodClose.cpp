@@ -4,6 +4,7 @@
 #include "ledger/CheckedCurrency.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/IncomeStatement.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QStringList>
@@ -73,9 +74,9 @@ void AddBalancePair(NewJournal& journal, DateValue date, Currency folio, Currenc
 {
     const Currency one = Currency::fromDouble(BroughtForwardFolio);
     if (balance > Currency())
-        AddPair(journal, date, folio, one, balance, LoadResString(272), number);
+        AddPair(journal, date, folio, one, balance, LoadResString(StringId::BalanceBroughtForward), number);
     else
-        AddPair(journal, date, one, folio, -balance, LoadResString(272), number);
+        AddPair(journal, date, one, folio, -balance, LoadResString(StringId::BalanceBroughtForward), number);
 }
 
 PeriodCloseResult Refusal(PeriodCloseRefusal refusal, std::vector<Currency> folios = {})
@@ -194,7 +195,7 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         }
         if (!net.isZero()) {
             const Currency one = Currency::fromDouble(BroughtForwardFolio);
-            const QString note = LoadResString(273);
+            const QString note = LoadResString(StringId::ProfitLossDistribution);
             const double total = double(CheckedCurrency(capitalTotal).raw());
             __int128 sharedOut = 0;
             for (std::size_t k = 0; k < capitals.size(); ++k) {
@@ -233,12 +234,12 @@ QString PeriodCloseRefusalMessage(const PeriodCloseResult& result)
         QStringList folios;
         for (Currency folio : result.unknownFolios)
             folios << folio.toPlainText();
-        return LoadResString(274) + QStringLiteral("\r\nLines on accounts that are not in the chart: ") +
-               folios.join(QStringLiteral(", "));
+        return LoadResString(StringId::AccountsNotBalanced)
+            + QStringLiteral("\r\nLines on accounts that are not in the chart: ") + folios.join(QStringLiteral(", "));
     }
     case PeriodCloseRefusal::ZeroCapitalTotal:
-        return LoadResString(274) +
-               QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
+        return LoadResString(StringId::AccountsNotBalanced)
+            + QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
     case PeriodCloseRefusal::NoCapitalBalance:
         return QStringLiteral("No capital account has a balance: the %1 of %2 cannot be shared among the capital "
                               "accounts.\r\nGive a capital account its balance first; the journal stays as it was.")

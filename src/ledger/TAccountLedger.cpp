@@ -5,6 +5,7 @@
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -219,12 +220,12 @@ Currency TAccountLedger::shownTotal() const
 
 QString BroughtForwardText()
 {
-    return LoadResString(155) + QStringLiteral(" b/f");
+    return LoadResString(StringId::Balance) + QStringLiteral(" b/f");
 }
 
 QString CarriedDownText()
 {
-    return LoadResString(155) + QStringLiteral(" c/d");
+    return LoadResString(StringId::Balance) + QStringLiteral(" c/d");
 }
 
 namespace {
@@ -328,10 +329,10 @@ void SortTAccountByDate(TAccountLedger& ledger)
 
 QString TAccountTotalCaption(const QString& amountText)
 {
-    return LoadResString(168) + QString(10, QLatin1Char(' ')) + amountText;
+    return LoadResString(StringId::Total) + QString(10, QLatin1Char(' ')) + amountText;
 }
 
 QString BroughtDownCaption(const QString& amountText)
 {
-    return LoadResString(155) + QStringLiteral(" b/d ") + QString(10, QLatin1Char(' ')) + amountText;
+    return LoadResString(StringId::Balance) + QStringLiteral(" b/d ") + QString(10, QLatin1Char(' ')) + amountText;
 }

@@ -3,6 +3,7 @@
 #include "reports/BalanceSheetDocuments.h"
 
 #include "core/MarkupEscapes.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementCells.h"
@@ -19,7 +20,7 @@ const QString Tab = QStringLiteral("\t");
 int CopyLabel(BalancePart part, BalanceLayout layout, bool rtf)
 {
     if (!rtf && part == BalancePart::CurrentLiabilities)
-        return 260;
+        return StringId::CurrentLiabilitiesCaps;
     return BalanceLineLabel(part, layout);
 }
 
@@ -27,10 +28,11 @@ int CopyLabel(BalancePart part, BalanceLayout layout, bool rtf)
 int PageLabel(BalancePart part, BalanceLayout layout)
 {
     switch (part) {
-    case BalancePart::CurrentLiabilities: return 265;
-    case BalancePart::NonCurrentAssets: return 259;
-    case BalancePart::NonCurrentLiabilities: return 261;
-    case BalancePart::NetAssets: return layout == BalanceLayout::TotalAssetsLayout ? 263 : 269;
+    case BalancePart::CurrentLiabilities: return StringId::CurrentLiabilitiesCapsWorking;
+    case BalancePart::NonCurrentAssets: return StringId::NonCurrentAssetsCaps;
+    case BalancePart::NonCurrentLiabilities: return StringId::NonCurrentLiabilitiesCaps;
+    case BalancePart::NetAssets:
+        return layout == BalanceLayout::TotalAssetsLayout ? StringId::NetAssetsCaps : StringId::NetAssetsCapsWorking;
     default: return BalanceLineLabel(part, layout);
     }
 }
@@ -68,15 +70,16 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
         }
         case BalanceLineKind::Row:
         case BalanceLineKind::ProfitRow: {
-            const QString name = line.kind == BalanceLineKind::Row ? line.name : LoadResString(204);
+            const QString name =
+                line.kind == BalanceLineKind::Row ? line.name : LoadResString(StringId::ProfitLossCaps);
             rtf += RtfNameColumn(name, NameWidth) + RtfAmountColumn(amount, AmountWidth) + RtfLineEnd;
             text += TabTextCell(name) + Tab + amount + CrLf;
             break;
         }
         case BalanceLineKind::SectionTotal:
-            rtf += QStringLiteral("\\b ") + RtfNameColumn(LoadResString(155), TotalLabelWidth) +
-                RtfAmountColumn(amount, AmountWidth) + QStringLiteral("\\b0") + RtfLineEnd;
-            text += LoadResString(155) + Tab + Tab + amount + CrLf + CrLf;
+            rtf += QStringLiteral("\\b ") + RtfNameColumn(LoadResString(StringId::Balance), TotalLabelWidth)
+                + RtfAmountColumn(amount, AmountWidth) + QStringLiteral("\\b0") + RtfLineEnd;
+            text += LoadResString(StringId::Balance) + Tab + Tab + amount + CrLf + CrLf;
             break;
         case BalanceLineKind::GrandTotal: {
             const QString label = LoadResString(CopyLabel(line.part, layout, true));
@@ -109,10 +112,11 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
             page += StatementTableRow(HtmlAsciiEscape(line.name), amount, {}, {});
             break;
         case BalanceLineKind::ProfitRow:
-            page += StatementTableRow(HtmlAsciiEscape(LoadResString(204)), amount, {}, {});
+            page += StatementTableRow(HtmlAsciiEscape(LoadResString(StringId::ProfitLossCaps)), amount, {}, {});
             break;
         case BalanceLineKind::SectionTotal:
-            page += StatementTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(155))), {}, HtmlBold(amount), {});
+            page += StatementTableRow(HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Balance))), {}, HtmlBold(amount),
+                                      {});
             break;
         case BalanceLineKind::GrandTotal:
             page += StatementTableRow(layout == BalanceLayout::TotalAssetsLayout ? HtmlBold(QStringLiteral("<br>") + label)
@@ -205,11 +209,14 @@ std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& inpu
         case BalanceLineKind::Row:
         case BalanceLineKind::ProfitRow:
             rows.row(0, false,
-                     {Cell(1, line.kind == BalanceLineKind::Row ? line.name : LoadResString(204), 0, LeftAligned),
+                     {Cell(1, line.kind == BalanceLineKind::Row ? line.name : LoadResString(StringId::ProfitLossCaps),
+                           0, LeftAligned),
                       AmountCell(2, amount, line.amount, 0)});
             break;
         case BalanceLineKind::SectionTotal:
-            rows.row(1, false, {Cell(1, LoadResString(155), 1, LeftAligned), AmountCell(3, amount, line.amount, 1)});
+            rows.row(
+                1, false,
+                {Cell(1, LoadResString(StringId::Balance), 1, LeftAligned), AmountCell(3, amount, line.amount, 1)});
             break;
         case BalanceLineKind::GrandTotal:
             rows.empty();

@@ -3,6 +3,7 @@
 #include "reports/BalanceSheetLines.h"
 
 #include "core/LongDates.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -77,22 +78,26 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout)
 {
     const bool totalAssets = layout == BalanceLayout::TotalAssetsLayout;
     switch (part) {
-    case BalancePart::CurrentAssets: return 264;
-    case BalancePart::CurrentLiabilities: return totalAssets ? 260 : 265;
-    case BalancePart::NonCurrentAssets: return totalAssets ? 259 : 267;
-    case BalancePart::NonCurrentLiabilities: return totalAssets ? 261 : 268;
-    case BalancePart::Equity: return 270;
-    case BalancePart::Other: return 245; // the type's own name, "Other"
-    case BalancePart::TotalAssets: return 258;
-    case BalancePart::TotalLiabilities: return 262;
-    case BalancePart::NetAssets: return totalAssets ? 263 : 269;
-    case BalancePart::WorkingCapital: return 266;
+    case BalancePart::CurrentAssets: return StringId::CurrentAssetsCaps;
+    case BalancePart::CurrentLiabilities:
+        return totalAssets ? StringId::CurrentLiabilitiesCaps : StringId::CurrentLiabilitiesCapsWorking;
+    case BalancePart::NonCurrentAssets:
+        return totalAssets ? StringId::NonCurrentAssetsCaps : StringId::NonCurrentAssetsCapsWorking;
+    case BalancePart::NonCurrentLiabilities:
+        return totalAssets ? StringId::NonCurrentLiabilitiesCaps : StringId::NonCurrentLiabilitiesCapsWorking;
+    case BalancePart::Equity: return StringId::CapitalEquityCaps;
+    case BalancePart::Other: return StringId::Other; // the type's own name, "Other"
+    case BalancePart::TotalAssets: return StringId::TotalAssetsCaps;
+    case BalancePart::TotalLiabilities: return StringId::TotalLiabilitiesCaps;
+    case BalancePart::NetAssets: return totalAssets ? StringId::NetAssetsCaps : StringId::NetAssetsCapsWorking;
+    case BalancePart::WorkingCapital: return StringId::WorkingCapitalCaps;
     }
     return 0;
 }
 
 QString BalanceSheetTitle(DateValue asAtDate)
 {
-    return LoadResString(257) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+    return LoadResString(StringId::FinancialPositionEnding) + QLatin1Char(' ')
+        + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
 }
 

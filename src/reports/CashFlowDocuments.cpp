@@ -5,6 +5,7 @@
 #include "core/MarkupEscapes.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementHtml.h"
@@ -115,24 +116,28 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
         out.field(grid.heading(k));
     out.endLine();
     out.endLine();
-    values(Label(254) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.beginning[std::size_t(k)]; });
-    line({Label(250)});
+    values(Label(StringId::BeginningBalanceLabel) + QLatin1Char(' '), c.total - 1,
+           [&](int k) { return t.beginning[std::size_t(k)]; });
+    line({Label(StringId::InflowsLabel)});
     for (int r = 1; r <= s.inflows.count(); ++r) {
         FlowSection::RowReader row = s.inflows.reader(r);
         values(name(s.inflows.names[r - 1]), c.total, [&row](int k) { return row(k); });
     }
     out.endLine();
-    values(Label(251) + QLatin1Char(' '), c.total, [&](int k) { return t.InflowTotals[std::size_t(k)]; });
+    values(Label(StringId::TotalInflowsLabel) + QLatin1Char(' '), c.total,
+           [&](int k) { return t.InflowTotals[std::size_t(k)]; });
     out.endLine();
-    line({Label(252)});
+    line({Label(StringId::OutflowsLabel)});
     for (int r = 1; r <= s.outflows.count(); ++r) {
         FlowSection::RowReader row = s.outflows.reader(r);
         values(name(s.outflows.names[r - 1]), c.total, [&row](int k) { return row(k); });
     }
     out.endLine();
     out.endLine();
-    values(Label(253) + QLatin1Char(' '), c.total, [&](int k) { return t.OutflowTotals[std::size_t(k)]; });
-    values(Label(255) + QLatin1Char(' '), c.total - 1, [&](int k) { return t.ending[std::size_t(k)]; });
+    values(Label(StringId::TotalOutflowsLabel) + QLatin1Char(' '), c.total,
+           [&](int k) { return t.OutflowTotals[std::size_t(k)]; });
+    values(Label(StringId::EndingBalanceLabel) + QLatin1Char(' '), c.total - 1,
+           [&](int k) { return t.ending[std::size_t(k)]; });
     return out.text;
 }
 
@@ -203,12 +208,12 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     perColumn(true, [&](int k) { AppendBoldCell(page, grid.heading(k), 1, k == c.total ? 1 : 2); });
     close();
     open();
-    AppendBoldCell(page, Label(254), 0, 0);
+    AppendBoldCell(page, Label(StringId::BeginningBalanceLabel), 0, 0);
     perColumn(false, [&](int k) { AppendBoldCell(page, grid.amount(t.beginning[std::size_t(k)]), 0, 2); });
     AppendCell(page, u"", 0, 2);
     close();
     open();
-    AppendBoldCell(page, Label(250), 1, 0);
+    AppendBoldCell(page, Label(StringId::InflowsLabel), 1, 0);
     close();
     // The cell of an amount of zero, the commonest of a long grid, made once per shade.
     const QString zeroCells[2] = {TableAddRow(grid.amount(Currency()), 0, 2), TableAddRow(grid.amount(Currency()), 1, 2)};
@@ -230,7 +235,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     };
     section(s.inflows);
     open();
-    AppendBoldCell(page, Label(251), shade, 0);
+    AppendBoldCell(page, Label(StringId::TotalInflowsLabel), shade, 0);
     perColumn(true, [&](int k) { AppendBoldCell(page, grid.amount(t.InflowTotals[std::size_t(k)]), 0, 2); });
     close();
     shade ^= 1;
@@ -240,13 +245,13 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     close();
     shade ^= 1;
     open();
-    AppendBoldCell(page, Label(252), shade, 0);
+    AppendBoldCell(page, Label(StringId::OutflowsLabel), shade, 0);
     perColumn(true, [&](int) { AppendCell(page, u"", shade, 2); });
     close();
     shade ^= 1;
     section(s.outflows);
     open();
-    AppendBoldCell(page, Label(253), shade, 0);
+    AppendBoldCell(page, Label(StringId::TotalOutflowsLabel), shade, 0);
     perColumn(true, [&](int k) { AppendCell(page, grid.amount(t.OutflowTotals[std::size_t(k)]), shade, 2); });
     close();
     shade ^= 1;
@@ -256,7 +261,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     close();
     shade ^= 1;
     open();
-    AppendBoldCell(page, QStringLiteral("&nbsp;&nbsp;") + Label(255), shade, 0);
+    AppendBoldCell(page, QStringLiteral("&nbsp;&nbsp;") + Label(StringId::EndingBalanceLabel), shade, 0);
     perColumn(false, [&](int k) { AppendBoldCell(page, grid.amount(t.ending[std::size_t(k)]), shade, 2); });
     close();
     page += QLatin1String("</table></body></html>");
@@ -301,18 +306,18 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     ++row;
     for (int k = c.first; k <= c.total; ++k)
         sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.heading(k));
-    valueRow(SheetBold, Label(254), ColumnAmounts(t.beginning, c.total - 1, c));
-    labelRow(SheetBold, Label(250));
+    valueRow(SheetBold, Label(StringId::BeginningBalanceLabel), ColumnAmounts(t.beginning, c.total - 1, c));
+    labelRow(SheetBold, Label(StringId::InflowsLabel));
     for (int r = 1; r <= s.inflows.count(); ++r)
         valueRow(SheetPlain, QStringLiteral("  ") + s.inflows.names[r - 1], RowAmounts(s.inflows, r, c));
-    valueRow(SheetBold, Label(251), ColumnAmounts(t.InflowTotals, c.total, c));
+    valueRow(SheetBold, Label(StringId::TotalInflowsLabel), ColumnAmounts(t.InflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
-    labelRow(SheetBold, Label(252));
+    labelRow(SheetBold, Label(StringId::OutflowsLabel));
     for (int r = 1; r <= s.outflows.count(); ++r)
         valueRow(SheetPlain, QStringLiteral("  ") + s.outflows.names[r - 1], RowAmounts(s.outflows, r, c));
-    valueRow(SheetBold, Label(253), ColumnAmounts(t.OutflowTotals, c.total, c));
+    valueRow(SheetBold, Label(StringId::TotalOutflowsLabel), ColumnAmounts(t.OutflowTotals, c.total, c));
     labelRow(SheetPlain, QString());
-    valueRow(SheetBold, Label(255), ColumnAmounts(t.ending, c.total - 1, c));
+    valueRow(SheetBold, Label(StringId::EndingBalanceLabel), ColumnAmounts(t.ending, c.total - 1, c));
     return sheet.close();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/CashFlowGrid.h"
 
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ QString CashFlowGrid::amount(Currency value) const
 QString CashFlowGrid::heading(int k) const
 {
     if (k >= statement.BoundaryCount)
-        return LoadResString(168);
+        return LoadResString(StringId::Total);
     const QDate month = PeriodHeadingMonth(statement, k, type);
     return names.toString(month, type == PeriodType::Yearly ? QStringLiteral("yyyy") : QStringLiteral("MMM yyyy"));
 }

@@ -5,6 +5,7 @@
 #include "reports/JournalPage.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/PrintColumns.h"
@@ -64,7 +65,7 @@ public:
         m_canvas.Print();
         printOnSheetCentre(m_printout.businessName);
         m_canvas.Print();
-        printOnSheetCentre(LoadResString(303));
+        printOnSheetCentre(LoadResString(StringId::GeneralJournal));
         m_canvas.Font.Size = 8.16 * s;
         m_canvas.Print();
     }
@@ -113,7 +114,7 @@ private:
     {
         if (m_headers++ > 0)
             m_canvas.NewPage();
-        const QString page = LoadResString(177) + QLatin1Char(' ') + QString::number(m_headers);
+        const QString page = LoadResString(StringId::Page) + QLatin1Char(' ') + QString::number(m_headers);
         const double sw = m_canvas.ScaleWidth();
         m_canvas.Print();
         m_canvas.CurrentX = sw - m_canvas.TextWidth(page) - 500;
@@ -205,8 +206,8 @@ private:
 
 QString JournalPeriodText(const QString& startText, const QString& endText)
 {
-    return LoadResString(173) + QLatin1Char(' ') + startText + QLatin1Char(' ') + LoadResString(209) +
-           QLatin1Char(' ') + endText + QStringLiteral("\r\n");
+    return LoadResString(StringId::DatedFrom) + QLatin1Char(' ') + startText + QLatin1Char(' ')
+        + LoadResString(StringId::ToThe) + QLatin1Char(' ') + endText + QStringLiteral("\r\n");
 }
 
 void DrawJournalDocument(Canvas& canvas, const JournalPrintout& printout)

@@ -2,6 +2,7 @@
 
 #include "core/Book.h"
 #include "core/MarkupEscapes.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementCells.h"
@@ -19,9 +20,10 @@ const QString& ParEnd = RtfLineEnd;
 QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue endDate)
 {
     const int places = book.Settings.IncomeDecimals;
-    QString rtf = RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
-                                   book.Settings.BusinessName.text(),
-                                   LoadResString(205) + QLatin1Char(' ') + IncomeEndText(endDate));
+    QString rtf =
+        RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
+                         book.Settings.BusinessName.text(),
+                         LoadResString(StringId::IncomeStatementEnding) + QLatin1Char(' ') + IncomeEndText(endDate));
     rtf += QStringLiteral("\\b\\f1 \\b0") + ParEnd;
     for (const IncomeLine& l : lines.lines) {
         const QString amount = RtfAmountColumn(StatementAmountText(l.amount, places), 12);
@@ -148,8 +150,10 @@ std::vector<IncomeSheetCell> IncomeSheetCells(const Book& book, const IncomeLine
     sheet.row(BoldFont, {}, true);
     cells[4].text = book.Settings.BusinessName.text(); // row 2, column A, in general alignment
     sheet.row(BoldFont, {}, true);
-    sheet.row(BoldFont, {{1, LoadResString(134) + QLatin1Char(' ') + IncomeStartText(startDate) +
-                                 QStringLiteral(" To ") + IncomeEndText(endDate)}});
+    sheet.row(BoldFont,
+              {{1,
+                LoadResString(StringId::IncomeStatementEllipsis) + QLatin1Char(' ') + IncomeStartText(startDate)
+                    + QStringLiteral(" To ") + IncomeEndText(endDate)}});
     sheet.empty();
     bool revenueDone = false;
     const auto closeRevenue = [&]() {

@@ -2,14 +2,17 @@
 
 #include "core/AmountFormat.h"
 #include "core/LongDates.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
 namespace {
 
-constexpr int RevenueHeading = 201, CogsHeading = 202, ExpenseHeading = 200;
-constexpr int BalanceLabel = 155, GrossProfitLabel = 206, NetProfitLabel = 203, ProfitLossLabel = 204;
-constexpr int GrossLossLabel = 305, NetLossLabel = 306;
+constexpr int RevenueHeading = StringId::RevenueCaps, CogsHeading = StringId::LessCostOfGoodsSold,
+              ExpenseHeading = StringId::ExpensesCaps;
+constexpr int BalanceLabel = StringId::Balance, GrossProfitLabel = StringId::GrossProfit,
+              NetProfitLabel = StringId::NetProfit, ProfitLossLabel = StringId::ProfitLossCaps;
+constexpr int GrossLossLabel = StringId::GrossLoss, NetLossLabel = StringId::NetLoss;
 
 // Adds one section's heading and rows; its total is summed into `total`
 // with the sign given. Throws CurrencyOverflow when a sum leaves the range.
@@ -100,7 +103,7 @@ IncomeMargins IncomeMarginCaptions(const IncomeLines& lines)
 
 QString IncomeTitle()
 {
-    return LoadResString(134).remove(QLatin1Char('.'));
+    return LoadResString(StringId::IncomeStatementEllipsis).remove(QLatin1Char('.'));
 }
 
 QString IncomeStartText(double startDate)

@@ -4,6 +4,7 @@
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerAmounts.h"
 #include "ledger/LedgerFolios.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -27,9 +28,11 @@ public:
     {
         const double k = m_page.k, h = m_input.height;
         box(4, 32, 690 * k, JournalListTop, HeadingFill);
-        const std::pair<double, QString> headings[] = {{28, LoadResString(175)}, {208, LoadResString(169)},
-                                                       {442, LoadResString(170)}, {525, LoadResString(162)},
-                                                       {625, LoadResString(163)}};
+        const std::pair<double, QString> headings[] = {{28, LoadResString(StringId::Date)},
+                                                       {208, LoadResString(StringId::JournalEntry)},
+                                                       {442, LoadResString(StringId::Folio)},
+                                                       {525, LoadResString(StringId::Debit)},
+                                                       {625, LoadResString(StringId::Credit)}};
         for (const auto& [x, text] : headings)
             this->text(x * k, 36, text, true, false, Qt::black);
         box(4, JournalListTop, 690 * k, h - 4, Qt::white);

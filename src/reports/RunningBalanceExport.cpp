@@ -8,6 +8,7 @@
 #include "ledger/LedgerAmounts.h"
 #include "files/ExportText.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/DocumentText.h"
@@ -140,7 +141,8 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
         (void)sheet.WriteValue(ExcelText, font, alignment, locked, row, column, CellText(text));
     };
     const QString titles[5] = {business, QString(), s.accountName,
-                               LoadResString(173) + QLatin1Char(' ') + s.startText + QStringLiteral(" to ") + s.endText,
+                               LoadResString(StringId::DatedFrom) + QLatin1Char(' ') + s.startText
+                                   + QStringLiteral(" to ") + s.endText,
                                QString()};
     const int titleAlignment[5] = {CellGeneral, CellGeneral, CellLeft, CellLeft, CellLeft};
     const bool titleLocked[5] = {true, true, false, false, true};
@@ -149,7 +151,8 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
             cell(BoldCellFont, titleAlignment[row - 1], titleLocked[row - 1] && c <= 5 ? Locked : Unlocked, row, c,
                  c == 3 ? titles[row - 1] : QString());
     }
-    const int headings[6] = {175, 174, 176, 162, 163, 155};
+    const int headings[6] = {StringId::Date,  StringId::NoDot,  StringId::Account,
+                             StringId::Debit, StringId::Credit, StringId::Balance};
     for (int c = 1; c <= 6; ++c)
         cell(BoldCellFont, CellCentred, Unlocked, 6, c, LoadResString(headings[c - 1]));
 

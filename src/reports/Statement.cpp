@@ -7,6 +7,7 @@
 #include "files/InvoiceContent.h"
 #include "files/InvoiceEmail.h"
 #include "ledger/LedgerAmounts.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/DocumentText.h"
@@ -57,15 +58,16 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     QString html = HtmlLetterhead(book.Settings) + QStringLiteral("<p>");
     for (const QString& line : StatementAddress(book, s.account))
         html += HtmlEscape(line) + QStringLiteral("<br>");
-    html += QStringLiteral("<br><br><b>") + HtmlEscape(LoadResString(280)) + QStringLiteral(" </b>") +
-        HtmlEscape(locale.formatShortDate(DateToQDate(today))) + QStringLiteral("<br><br>");
+    html += QStringLiteral("<br><br><b>") + HtmlEscape(LoadResString(StringId::DateOfIssueLabel))
+        + QStringLiteral(" </b>") + HtmlEscape(locale.formatShortDate(DateToQDate(today))) + QStringLiteral("<br><br>");
     html += QStringLiteral("<b><center>") + HtmlEscape(s.accountName) + QStringLiteral(" (") + HtmlEscape(s.folioText) +
         QStringLiteral(")<br><br>") + HtmlEscape(s.startText) + QStringLiteral(" to ") + HtmlEscape(s.endText);
     html += QStringLiteral("<br>") + QString(94, QLatin1Char('_')) + QStringLiteral("<br></b>");
     html += QStringLiteral("<table style=\"border:none; Width:840px; font-size:12px\">");
-    html += QStringLiteral("<tr>") + HeadingCell(QStringLiteral("8%"), 175) + HeadingCell(QStringLiteral("12%"), 174) +
-        HeadingCell(QString(), 176) + HeadingCell(QStringLiteral("15%"), 162) + HeadingCell(QStringLiteral("15%"), 163) +
-        HeadingCell(QStringLiteral("15%"), 155) + QStringLiteral("</tr>");
+    html += QStringLiteral("<tr>") + HeadingCell(QStringLiteral("8%"), StringId::Date)
+        + HeadingCell(QStringLiteral("12%"), StringId::NoDot) + HeadingCell(QString(), StringId::Account)
+        + HeadingCell(QStringLiteral("15%"), StringId::Debit) + HeadingCell(QStringLiteral("15%"), StringId::Credit)
+        + HeadingCell(QStringLiteral("15%"), StringId::Balance) + QStringLiteral("</tr>");
 
     const int places = book.Settings.TAccountDecimals;
     AmountStyle amounts = LedgerPrintStyle(places);

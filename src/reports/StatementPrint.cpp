@@ -5,6 +5,7 @@
 #include "files/InvoicePrint.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -24,7 +25,7 @@ struct StatementColumns {
 
 void PrintPageNumber(Canvas& canvas, int page)
 {
-    const QString text = LoadResString(177) + QLatin1Char(' ') + QString::number(page);
+    const QString text = LoadResString(StringId::Page) + QLatin1Char(' ') + QString::number(page);
     canvas.CurrentX = canvas.ScaleWidth() - PageNumberInset - canvas.TextWidth(text);
     canvas.Print(text);
 }
@@ -44,12 +45,12 @@ void PrintHeadings(Canvas& canvas, const StatementColumns& col)
         int id;
         double x;
     } headings[] = {
-        {175, col.X1 - w(175, "ee/")},
-        {174, col.X1 + (col.c2 - w(174, "")) / 2},
-        {176, col.X1 + col.c2 + (col.c3 - w(176, "")) / 2},
-        {162, col.X1 + col.c2 + col.c3 + (col.c4 - w(162, "eeee")) / 2},
-        {163, col.X1 + col.c2 + col.c3 + col.c4 + (col.c5 - w(163, "eeee")) / 2},
-        {155, col.W - w(155, "eeee")},
+        {StringId::Date, col.X1 - w(StringId::Date, "ee/")},
+        {StringId::NoDot, col.X1 + (col.c2 - w(StringId::NoDot, "")) / 2},
+        {StringId::Account, col.X1 + col.c2 + (col.c3 - w(StringId::Account, "")) / 2},
+        {StringId::Debit, col.X1 + col.c2 + col.c3 + (col.c4 - w(StringId::Debit, "eeee")) / 2},
+        {StringId::Credit, col.X1 + col.c2 + col.c3 + col.c4 + (col.c5 - w(StringId::Credit, "eeee")) / 2},
+        {StringId::Balance, col.W - w(StringId::Balance, "eeee")},
     };
     canvas.Font.Bold = true;
     for (const auto& heading : headings) {

@@ -3,6 +3,7 @@
 #include "core/DateStyle.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/PrintColumns.h"
@@ -73,8 +74,9 @@ void PrintHeading(Canvas& canvas, const TAccountPrintout& t, double p)
     PrintCentred(canvas, t.accountName + QStringLiteral(" (") + t.folioText + QLatin1Char(')'));
     canvas.Font.Size = 8.16 * t.textScale;
     canvas.Print();
-    PrintCentred(canvas, LoadResString(173) + QLatin1Char(' ') + t.startText + QLatin1Char(' ') + LoadResString(209) +
-                             QLatin1Char(' ') + t.endText);
+    PrintCentred(canvas,
+                 LoadResString(StringId::DatedFrom) + QLatin1Char(' ') + t.startText + QLatin1Char(' ')
+                     + LoadResString(StringId::ToThe) + QLatin1Char(' ') + t.endText);
     canvas.Print();
     const double y0 = std::nearbyint(canvas.CurrentY);
     canvas.Line(40 * p, y0, sw - 40 * p, y0);

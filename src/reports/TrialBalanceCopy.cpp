@@ -1,6 +1,7 @@
 #include "reports/TrialBalanceCopy.h"
 
 #include "core/MarkupEscapes.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementRtf.h"
@@ -34,9 +35,10 @@ const QString TrialBalanceRtfGenerator = QStringLiteral("{\\*\\generator Norvale
 
 QString TrialBalanceRtf(const TrialBalanceDocument& d)
 {
-    QString rtf = RtfStatementHead(TrialBalanceRtfGenerator, d.businessName, LoadResString(154));
-    rtf += QStringLiteral("\\b\\f1 Account\\tab\\tab\\tab\\tab\\tab\\tab\\tab ") + RtfEscape(LoadResString(162)) +
-        QStringLiteral("\\tab ") + RtfEscape(LoadResString(163)) + QStringLiteral("\\b0") + RtfLineEnd + RtfLineEnd;
+    QString rtf = RtfStatementHead(TrialBalanceRtfGenerator, d.businessName, LoadResString(StringId::TrialBalanceDash));
+    rtf += QStringLiteral("\\b\\f1 Account\\tab\\tab\\tab\\tab\\tab\\tab\\tab ")
+        + RtfEscape(LoadResString(StringId::Debit)) + QStringLiteral("\\tab ")
+        + RtfEscape(LoadResString(StringId::Credit)) + QStringLiteral("\\b0") + RtfLineEnd + RtfLineEnd;
     const int amountWidth = TrialAmountColumnWidth(d);
     for (const TrialBalanceRow& row : d.rows) {
         if (row.balance.isZero())
@@ -46,10 +48,10 @@ QString TrialBalanceRtf(const TrialBalanceDocument& d)
             RtfAmountColumn(TrialBalanceAmountText(row.balance, d.decimals, d.chars), amountWidth) + RtfLineEnd;
     }
     if (!d.debitTotal.isZero()) {
-        rtf += RtfLineEnd + QStringLiteral("\\b ") + RtfNameColumn(LoadResString(164), DebitNameWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars), amountWidth) +
-            RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars), amountWidth) +
-            QStringLiteral("\\b0\\f0\\fs20") + RtfLineEnd;
+        rtf += RtfLineEnd + QStringLiteral("\\b ") + RtfNameColumn(LoadResString(StringId::TotalsCaps), DebitNameWidth)
+            + RtfAmountColumn(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars), amountWidth)
+            + RtfAmountColumn(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars), amountWidth)
+            + QStringLiteral("\\b0\\f0\\fs20") + RtfLineEnd;
     }
     return rtf + RtfStatementEnd();
 }
@@ -64,9 +66,9 @@ QString TrialBalanceText(const TrialBalanceDocument& d)
             TrialBalanceAmountText(row.balance, d.decimals, d.chars) + CopyLineEnd;
     }
     if (!d.debitTotal.isZero()) {
-        text += QString(2, TabChar) + CopyLineEnd + LoadResString(168) + TabChar +
-            TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars) + TabChar +
-            TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars) + CopyLineEnd;
+        text += QString(2, TabChar) + CopyLineEnd + LoadResString(StringId::Total) + TabChar
+            + TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars) + TabChar
+            + TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars) + CopyLineEnd;
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "core/CurrencyDigits.h"
 #include "core/LongDates.h"
 #include "ledger/LedgerAmounts.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 TrialBalanceTotals SumTrialBalance(const std::vector<TrialBalanceRow>& rows)
@@ -26,5 +27,6 @@ QString TrialBalanceAmountText(Currency amount, int decimals, NumberChars chars)
 
 QString TrialBalanceTitle(DateValue asAtDate)
 {
-    return LoadResString(167) + QLatin1Char(' ') + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+    return LoadResString(StringId::TrialBalanceAs) + QLatin1Char(' ')
+        + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
 }

@@ -1,6 +1,7 @@
 #include "reports/TrialBalancePage.h"
 
 #include "core/MarkupEscapes.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/DocumentText.h"
 #include "reports/StatementHtml.h"
@@ -31,8 +32,9 @@ QString TableAddRow(const QString& CellA, const QString& CellB, const QString& C
 QString WebTable(const TrialBalanceDocument& d)
 {
     QString page = HtmlStatementHead(QStringLiteral("Center"), d.businessName, TrialBalanceTitle(d.asAtDate));
-    page += TableAddRow(HtmlBold(HtmlAsciiEscape(LoadResString(156))), {}, HtmlBold(HtmlAsciiEscape(LoadResString(162))),
-                        HtmlBold(HtmlAsciiEscape(LoadResString(163))), 0);
+    page += TableAddRow(HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Accounts))), {},
+                        HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Debit))),
+                        HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Credit))), 0);
     page += EmptyRow();
     const QChar decimal = d.chars.decimal;
     int shaded = 1;
@@ -47,7 +49,7 @@ QString WebTable(const TrialBalanceDocument& d)
     }
     if (!d.debitTotal.isZero()) {
         page += EmptyRow();
-        page += TableAddRow({}, HtmlBold(HtmlAsciiEscape(LoadResString(168))),
+        page += TableAddRow({}, HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Total))),
                             HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars))),
                             HtmlBold(HtmlAsciiEscape(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars))), 0);
     }

@@ -1,6 +1,7 @@
 #include "reports/TrialBalanceSheet.h"
 
 #include "files/StatementSheet.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 const std::vector<int> TrialBalanceSheetPixels = {500, 100, 100};
@@ -19,7 +20,7 @@ int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
             sheet.text(row, column, SheetBold, column == 1 ? SheetLeft : SheetRight, row <= 3,
                        column == 1 ? titles[row - 1] : QString());
     }
-    const int headings[3] = {156, 162, 163};
+    const int headings[3] = {StringId::Accounts, StringId::Debit, StringId::Credit};
     for (int column = 1; column <= 3; ++column)
         sheet.text(6, column, SheetBold, SheetCentred, false, LoadResString(headings[column - 1]));
 
@@ -39,7 +40,7 @@ int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
         ++row;
     }
     if (!d.debitTotal.isZero()) {
-        sheet.text(row, 1, SheetPlain, SheetLeft, false, LoadResString(168));
+        sheet.text(row, 1, SheetPlain, SheetLeft, false, LoadResString(StringId::Total));
         sheet.amount(row, 2, SheetPlain, SheetRight, false, d.debitTotal);
         sheet.amount(row, 3, SheetPlain, SheetRight, false, d.creditTotal);
     }

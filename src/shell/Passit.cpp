@@ -5,6 +5,7 @@
 #include "shell/PassitKeyLimit.h"
 #include "core/BookSession.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrames.h"
@@ -80,9 +81,9 @@ Passit::Passit(BookSession& session)
 void Passit::Form_Load()
 {
     PaintBandBackground(this, m_session.state().GradientColours);
-    setWindowTitle(LoadResString(185));
+    setWindowTitle(LoadResString(StringId::PasswordRequired));
     WidenForTitle(this);
-    Command1->setText(LoadResString(116));
+    Command1->setText(LoadResString(StringId::Exit));
     const QString fontName = m_session.book().Settings.AppFontName;
     if (!fontName.isEmpty()) {
         QFont font = Text1->font();

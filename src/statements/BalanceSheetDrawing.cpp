@@ -6,6 +6,7 @@
 #include "core/Book.h"
 #include "core/Lookups.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/StatementCells.h"
@@ -87,8 +88,8 @@ void PrintAmountLine(Canvas& target, double left, const QString& label, const QS
 
 QString ReturnOnEquityText(Currency profit, Currency equity)
 {
-    return LoadResString(307) + QStringLiteral(" : ") +
-        FormatPercent(profit, equity, LocaleNumberChars(SystemLocale::current()));
+    return LoadResString(StringId::ReturnOnEquity) + QStringLiteral(" : ")
+        + FormatPercent(profit, equity, LocaleNumberChars(SystemLocale::current()));
 }
 
 BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const BalanceSheetResult& sheet,
@@ -126,7 +127,8 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             break;
         case BalanceLineKind::ProfitRow:
             target.Font.Bold = false;
-            PrintAmountLine(target, columns.left, LoadResString(204), amount, columns.rowEdge, style.onWindow);
+            PrintAmountLine(target, columns.left, LoadResString(StringId::ProfitLossCaps), amount, columns.rowEdge,
+                            style.onWindow);
             break;
         case BalanceLineKind::Row:
             target.Font.Bold = false;
@@ -138,7 +140,8 @@ BalanceDrawing Print_Balance_Sheet(Canvas& target, const Book& book, const Balan
             break;
         case BalanceLineKind::SectionTotal:
             target.Font.Bold = true;
-            PrintAmountLine(target, columns.left, LoadResString(155), amount, columns.totalEdge, style.onWindow);
+            PrintAmountLine(target, columns.left, LoadResString(StringId::Balance), amount, columns.totalEdge,
+                            style.onWindow);
             break;
         case BalanceLineKind::GrandTotal:
             target.Print();

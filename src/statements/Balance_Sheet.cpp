@@ -17,6 +17,7 @@
 #include "files/StatementExport.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "reports/BalanceSheetExport.h"
@@ -40,9 +41,9 @@ Balance_Sheet::~Balance_Sheet() = default;
 void Balance_Sheet::Form_Load()
 {
     const AccountFileSettings& settings = m_session.book().Settings;
-    mButton[0]->setToolTip(LoadResString(157));
-    mButton[2]->setToolTip(LoadResString(158));
-    setWindowTitle(LoadResString(136));
+    mButton[0]->setToolTip(LoadResString(StringId::PrintEllipsis));
+    mButton[2]->setToolTip(LoadResString(StringId::CopyEllipsis));
+    setWindowTitle(LoadResString(StringId::BalanceSheetEllipsis));
     createMenus();
     MakeMenusKeyboardReady(this);
     resize(ScreenPixels(9600), ScreenPixels(6600));
@@ -68,23 +69,23 @@ void Balance_Sheet::Form_Load()
 
 void Balance_Sheet::createMenus()
 {
-    PrinterPrint = menuBar()->addMenu(LoadResString(110));
-    PrintToPrinter = PrinterPrint->addAction(LoadResString(157));
+    PrinterPrint = menuBar()->addMenu(LoadResString(StringId::File));
+    PrintToPrinter = PrinterPrint->addAction(LoadResString(StringId::PrintEllipsis));
     PrintToPrinter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PrintToPrinter, &QAction::triggered, this, &Balance_Sheet::PrintToPrinter_Click);
-    CopyBalanceSheet = PrinterPrint->addAction(LoadResString(158));
+    CopyBalanceSheet = PrinterPrint->addAction(LoadResString(StringId::CopyEllipsis));
     CopyBalanceSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(CopyBalanceSheet, &QAction::triggered, this, &Balance_Sheet::CopyBalanceSheet_Click);
     PrinterPrint->addSeparator();
-    SaveBal = PrinterPrint->addAction(LoadResString(159));
+    SaveBal = PrinterPrint->addAction(LoadResString(StringId::ExportEllipsis));
     SaveBal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveBal, &QAction::triggered, this, &Balance_Sheet::SaveBal_Click);
 
-    BsheetType = menuBar()->addMenu(LoadResString(156));
-    USA = BsheetType->addAction(LoadResString(256));
+    BsheetType = menuBar()->addMenu(LoadResString(StringId::Accounts));
+    USA = BsheetType->addAction(LoadResString(StringId::StandardAccountingDisplayEllipsis));
     USA->setCheckable(true);
     connect(USA, &QAction::triggered, this, &Balance_Sheet::USA_Click);
-    SubAccounts = BsheetType->addAction(LoadResString(160));
+    SubAccounts = BsheetType->addAction(LoadResString(StringId::IncludeSubAccounts));
     SubAccounts->setCheckable(true);
     connect(SubAccounts, &QAction::triggered, this, &Balance_Sheet::SubAccounts_Click);
 

@@ -13,6 +13,7 @@
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "statements/StatementGuard.h"
@@ -69,17 +70,17 @@ void CashFlow::Unload()
 
 QString CashFlow::WholeBookText()
 {
-    return LoadResString(237) + QStringLiteral(" / ") + LoadResString(238);
+    return LoadResString(StringId::Revenue) + QStringLiteral(" / ") + LoadResString(StringId::Expense);
 }
 
 void CashFlow::createMenus()
 {
-    OpFile = menuBar()->addMenu(LoadResString(156));
-    SaveB = OpFile->addAction(LoadResString(158));
-    PrintCash = OpFile->addAction(LoadResString(157));
-    EmalSt = OpFile->addAction(LoadResString(319));
+    OpFile = menuBar()->addMenu(LoadResString(StringId::Accounts));
+    SaveB = OpFile->addAction(LoadResString(StringId::CopyEllipsis));
+    PrintCash = OpFile->addAction(LoadResString(StringId::PrintEllipsis));
+    EmalSt = OpFile->addAction(LoadResString(StringId::SendEllipsis));
     OpFile->addSeparator();
-    SaveA = OpFile->addAction(LoadResString(159));
+    SaveA = OpFile->addAction(LoadResString(StringId::ExportEllipsis));
     connect(SaveB, &QAction::triggered, this, [this] { if (!inputBlocked()) SaveB_Click(); });
     connect(PrintCash, &QAction::triggered, this, [this] { if (!inputBlocked()) PrintCash_Click(); });
     connect(EmalSt, &QAction::triggered, this, [this] { if (!inputBlocked()) EmalSt_Click(); });
@@ -110,7 +111,7 @@ void CashFlow::createControls()
 
     DateTerm = new QComboBox(area);
     DateTerm->setToolTip(QStringLiteral("Select Period..."));
-    for (int id = 246; id <= 249; ++id)
+    for (int id = StringId::Monthly; id <= StringId::Yearly; ++id)
         DateTerm->addItem(LoadResString(id));
     connect(DateTerm, &QComboBox::activated, this, [this] { if (!inputBlocked()) DateTerm_Click(); });
     HookFieldEvents(DateTerm, {.keyPress = swallow});
@@ -148,7 +149,7 @@ void CashFlow::placeControls()
 
 void CashFlow::Form_Load()
 {
-    setWindowTitle(LoadResString(135));
+    setWindowTitle(LoadResString(StringId::ComparativeStatementEllipsis));
     tReportAcc->setEditText(WholeBookText());
     // In one insertion: the box's list takes every name at once.
     tReportAcc->addItems(m_session.book().AccountList);

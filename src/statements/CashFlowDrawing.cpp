@@ -1,6 +1,7 @@
 #include "statements/CashFlowDrawing.h"
 
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 #include "reports/PrintColumns.h"
@@ -65,14 +66,15 @@ public:
             break;
         case LineKind::Beginning:
             m_target.Font.Bold = m_baseBold;
-            label(LoadResString(254) + QLatin1Char(' '), y);
+            label(LoadResString(StringId::BeginningBalanceLabel) + QLatin1Char(' '), y);
             for (int j = first; j <= std::min(last, count - 1); ++j)
                 figure(j, m_grid.amount(t.beginning[std::size_t(j)]), y);
             break;
         case LineKind::InflowsLabel:
         case LineKind::OutflowsLabel:
             m_target.Font.Bold = true;
-            label(LoadResString(line.kind == LineKind::InflowsLabel ? 250 : 252), y);
+            label(LoadResString(line.kind == LineKind::InflowsLabel ? StringId::InflowsLabel : StringId::OutflowsLabel),
+                  y);
             break;
         case LineKind::InflowRow:
         case LineKind::OutflowRow: {
@@ -88,7 +90,7 @@ public:
         case LineKind::OutflowTotal: {
             const bool in = line.kind == LineKind::InflowTotal;
             m_target.Font.Bold = true;
-            label(LoadResString(in ? 251 : 253) + QLatin1Char(' '), y);
+            label(LoadResString(in ? StringId::TotalInflowsLabel : StringId::TotalOutflowsLabel) + QLatin1Char(' '), y);
             const std::vector<Currency>& totals = in ? t.InflowTotals : t.OutflowTotals;
             for (int j = first; j <= last; ++j)
                 figure(j, m_grid.amount(totals[std::size_t(j)]), y);
@@ -96,7 +98,7 @@ public:
         }
         case LineKind::Ending:
             m_target.Font.Bold = true;
-            label(LoadResString(255) + QLatin1Char(' '), y);
+            label(LoadResString(StringId::EndingBalanceLabel) + QLatin1Char(' '), y);
             for (int j = first; j <= std::min(last, count - 1); ++j)
                 figure(j, m_grid.amount(t.ending[std::size_t(j)]), y);
             break;

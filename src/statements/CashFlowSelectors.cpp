@@ -14,6 +14,7 @@
 #include "platform/DoEvents.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
@@ -113,7 +114,7 @@ void CashFlow::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
         return;
     if (KeyAscii == KeyEnter && !inputBlocked()) {
         if (name.isEmpty()) {
-            MsgBox(LoadResString(291), MsgBoxStyle::OKOnly);
+            MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
         } else {
             tReportAcc->setEditText(name);
             tReportAcc_Click();

@@ -12,6 +12,7 @@
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/KeyCodes.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
@@ -116,17 +117,17 @@ void Income_Statement::createControls()
 
 void Income_Statement::Form_Load()
 {
-    mButton[0]->setToolTip(LoadResString(157));
-    mButton[2]->setToolTip(LoadResString(158));
-    setWindowTitle(LoadResString(134));
-    PrinterPrint->setTitle(LoadResString(110));
-    PrintToPrinter->setText(LoadResString(157));
-    CopyIncomeStatement->setText(LoadResString(158));
-    SaveInc->setText(LoadResString(159));
-    DetailsAcc->setTitle(LoadResString(156));
-    SubAccounts->setText(LoadResString(160));
+    mButton[0]->setToolTip(LoadResString(StringId::PrintEllipsis));
+    mButton[2]->setToolTip(LoadResString(StringId::CopyEllipsis));
+    setWindowTitle(LoadResString(StringId::IncomeStatementEllipsis));
+    PrinterPrint->setTitle(LoadResString(StringId::File));
+    PrintToPrinter->setText(LoadResString(StringId::PrintEllipsis));
+    CopyIncomeStatement->setText(LoadResString(StringId::CopyEllipsis));
+    SaveInc->setText(LoadResString(StringId::ExportEllipsis));
+    DetailsAcc->setTitle(LoadResString(StringId::Accounts));
+    SubAccounts->setText(LoadResString(StringId::IncludeSubAccounts));
     SubAccounts->setChecked(false);
-    Command1->setText(LoadResString(161));
+    Command1->setText(LoadResString(StringId::Refresh));
 
     const QString fontName = AppFont(m_session.book());
     const std::int16_t charset = m_session.book().Settings.AppFontCharset;

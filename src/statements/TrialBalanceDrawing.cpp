@@ -7,6 +7,7 @@
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/PrintColumns.h"
 #include "reports/TrialBalanceDocument.h"
@@ -85,7 +86,7 @@ public:
                 t.Print();
                 t.CurrentX = 20 * pixel;
                 t.Font.Bold = true;
-                t.PrintInline(LoadResString(164));
+                t.PrintInline(LoadResString(StringId::TotalsCaps));
                 printRight(TrialBalanceAmountText(debitSum, places(), chars), col.debitRight, false);
                 printRight(TrialBalanceAmountText(creditSum, places(), chars), col.creditRight, true);
                 break;
@@ -192,7 +193,8 @@ private:
         t.FilledBox(col.x0 + col.debitRight, y1, col.creditRight, y2, Qt::black, HeaderFill);
         t.Font.Bold = true;
         t.CurrentY = top;
-        const QString accounts = LoadResString(156), debit = LoadResString(162), credit = LoadResString(163);
+        const QString accounts = LoadResString(StringId::Accounts), debit = LoadResString(StringId::Debit),
+                      credit = LoadResString(StringId::Credit);
         t.CurrentX = col.x0 + (col.nameRight - t.TextWidth(accounts)) / 2;
         t.PrintInline(accounts);
         t.CurrentX = col.nameRight + col.x0 / 2 + (col.column - t.TextWidth(debit)) / 2;

@@ -10,6 +10,7 @@
 #include "controls/MenuShortcuts.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "statements/StatementGuard.h"
 #include "platform/Twips.h"
@@ -84,15 +85,15 @@ void Trial_Balance::Form_Load()
     QFont windowFont = this->font();
     windowFont.setFamily(font);
     setFont(windowFont);
-    mButton[0]->setToolTip(LoadResString(157));
-    mButton[2]->setToolTip(LoadResString(158));
-    setWindowTitle(LoadResString(154));
-    PrintAuccount->setTitle(LoadResString(110));
-    SelectAccount->setTitle(LoadResString(156));
-    PrintAccount->setText(LoadResString(157));
-    CopyTrialBalance->setText(LoadResString(158));
-    SaveTrialBal->setText(LoadResString(159));
-    DisplaySubAcc->setText(LoadResString(160));
+    mButton[0]->setToolTip(LoadResString(StringId::PrintEllipsis));
+    mButton[2]->setToolTip(LoadResString(StringId::CopyEllipsis));
+    setWindowTitle(LoadResString(StringId::TrialBalanceDash));
+    PrintAuccount->setTitle(LoadResString(StringId::File));
+    SelectAccount->setTitle(LoadResString(StringId::Accounts));
+    PrintAccount->setText(LoadResString(StringId::PrintEllipsis));
+    CopyTrialBalance->setText(LoadResString(StringId::CopyEllipsis));
+    SaveTrialBal->setText(LoadResString(StringId::ExportEllipsis));
+    DisplaySubAcc->setText(LoadResString(StringId::IncludeSubAccounts));
     QFont tipFont = P->font();
     tipFont.setFamily(font);
     P->setFont(tipFont);

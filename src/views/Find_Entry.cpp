@@ -5,6 +5,7 @@
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "views/GeneralJournal.h"
 
@@ -68,10 +69,10 @@ Find_Entry::Find_Entry(BookSession& session, QWidget* owner) : QWidget(owner, Qt
 
 void Find_Entry::Form_Load()
 {
-    setWindowTitle(LoadResString(212));
-    Label1->setText(LoadResString(210));
-    Command2->setText(LoadResString(211));
-    Command3->setText(LoadResString(194));
+    setWindowTitle(LoadResString(StringId::FindEntryEllipsis));
+    Label1->setText(LoadResString(StringId::FindWhatLabel));
+    Command2->setText(LoadResString(StringId::Find));
+    Command3->setText(LoadResString(StringId::Cancel));
     QFont font = Text1->font();
     const QString name = m_session.book().Settings.AppFontName.text();
     if (!name.isEmpty())

@@ -22,6 +22,7 @@
 #include "ledger/LedgerFolios.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "reports/GeneralJournalPrint.h"
 #include "reports/GeneralJournalSheet.h"
@@ -184,7 +185,8 @@ void GeneralJournal::Form_MouseMove(double x, double y)
     if (line < 0 || line > m_session.book().LastLine)
         return;
     ShowTip->move(int(x) + 15, int(y) + 15);
-    ShowTip->setText(LoadResString(145) + QLatin1Char(' ') + m_session.book().LineId[std::size_t(line)].text());
+    ShowTip->setText(LoadResString(StringId::GoToNoLabel) + QLatin1Char(' ')
+                     + m_session.book().LineId[std::size_t(line)].text());
     ShowTip->adjustSize();
     ShowTip->raise();
 }
@@ -193,7 +195,8 @@ void GeneralJournal::PrintJournal_Click()
 {
     if (DateTyped() == 1)
         tReportAcc_Click();
-    if (WriteHelpTopicInHelpMode(LoadResString(157), QStringLiteral("Send the selected journal entries to the printer...")))
+    if (WriteHelpTopicInHelpMode(LoadResString(StringId::PrintEllipsis),
+                                 QStringLiteral("Send the selected journal entries to the printer...")))
         return;
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
@@ -223,7 +226,12 @@ void GeneralJournal::SaveJournal_Click()
         tReportAcc_Click();
     const QString type = QStringLiteral("xls");
     if (!LoadSave::Ask(m_session, this,
-                       {LoadResString(166), LoadResString(165), {QStringLiteral("*.xls")}, QString(), type, QString()}))
+                       {LoadResString(StringId::SaveAsEllipsis),
+                        LoadResString(StringId::Save),
+                        {QStringLiteral("*.xls")},
+                        QString(),
+                        type,
+                        QString()}))
         return;
     const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);

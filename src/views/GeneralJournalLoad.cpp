@@ -15,6 +15,7 @@
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/Instance.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "views/ViewIcon.h"
 
@@ -66,7 +67,7 @@ void GeneralJournal::Form_Load()
     setFont(LedgerFont(m_session.book(), 9));
     createMenus();
     MakeMenusKeyboardReady(this);
-    setWindowTitle(LoadResString(303) + QStringLiteral("..."));
+    setWindowTitle(LoadResString(StringId::GeneralJournal) + QStringLiteral("..."));
     SeenChangeCount = m_session.state().ChangeCount;
     createControls();
     if (AnotherInstanceRunning())
@@ -76,12 +77,12 @@ void GeneralJournal::Form_Load()
 
 void GeneralJournal::createMenus()
 {
-    PrintMenu = menuBar()->addMenu(LoadResString(110));
-    PrintJournal = PrintMenu->addAction(LoadResString(157));
+    PrintMenu = menuBar()->addMenu(LoadResString(StringId::File));
+    PrintJournal = PrintMenu->addAction(LoadResString(StringId::PrintEllipsis));
     PrintJournal->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(PrintJournal, &QAction::triggered, this, &GeneralJournal::PrintJournal_Click);
     Spacer = PrintMenu->addSeparator();
-    SaveJournal = PrintMenu->addAction(LoadResString(159));
+    SaveJournal = PrintMenu->addAction(LoadResString(StringId::ExportEllipsis));
     connect(SaveJournal, &QAction::triggered, this, &GeneralJournal::SaveJournal_Click);
 }
 

@@ -13,6 +13,7 @@
 #include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -205,7 +206,7 @@ void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
         return;
     if (KeyAscii == KeyEnter) {
         if (name.isEmpty()) {
-            MsgBox(LoadResString(291), MsgBoxStyle::OKOnly);
+            MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
             return;
         }
         showAccountName(name);

@@ -14,6 +14,7 @@
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/Instance.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "views/ReportLayout.h"
 #include "views/RowLabel.h"
@@ -75,7 +76,7 @@ Report* Report::DefaultInstance(BookSession& session)
 
 void Report::Form_Load()
 {
-    setWindowTitle(LoadResString(130));
+    setWindowTitle(LoadResString(StringId::TAccountsLedgerEllipsis));
     setWindowIcon(TAccountWindowIcon());
     m_client = CreateLedgerClient(this);
     TintWindow(this, 0xFFFFFF);
@@ -99,18 +100,18 @@ void Report::Form_Load()
 
 void Report::createMenus()
 {
-    TmenuOp = menuBar()->addMenu(LoadResString(110));
-    Print_Account = TmenuOp->addAction(LoadResString(157));
+    TmenuOp = menuBar()->addMenu(LoadResString(StringId::File));
+    Print_Account = TmenuOp->addAction(LoadResString(StringId::PrintEllipsis));
     Print_Account->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(Print_Account, &QAction::triggered, this, &Report::Print_Account_Click);
-    ShowOther = menuBar()->addMenu(LoadResString(156));
-    Subsee = ShowOther->addAction(LoadResString(178));
+    ShowOther = menuBar()->addMenu(LoadResString(StringId::Accounts));
+    Subsee = ShowOther->addAction(LoadResString(StringId::UnmaskedSubAccountsEllipsis));
     Subsee->setCheckable(true);
     connect(Subsee, &QAction::triggered, this, [this](bool checked) {
         Subsee->setChecked(!checked); // the command turns the mark over itself
         Subsee_Click();
     });
-    SortE = ShowOther->addAction(LoadResString(179));
+    SortE = ShowOther->addAction(LoadResString(StringId::SortEntriesByDateEllipsis));
     connect(SortE, &QAction::triggered, this, &Report::SortE_Click);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "platform/SystemLocale.h"
 #include "ledger/LedgerAmounts.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <array>
@@ -17,7 +18,8 @@ constexpr int FirstSlotY = 60, SlotHeight = 20;
 
 // The column shares of W: Date, No., Account, Debit, Credit, Balance.
 constexpr std::array<double, 6> ColumnShares{0.09, 0.12, 0.41, 0.12, 0.12, 0.14};
-constexpr std::array<int, 6> HeadingIds{175, 174, 176, 162, 163, 155};
+constexpr std::array<int, 6> HeadingIds{StringId::Date,  StringId::NoDot,  StringId::Account,
+                                        StringId::Debit, StringId::Credit, StringId::Balance};
 
 } // namespace
 

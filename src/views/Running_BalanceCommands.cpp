@@ -14,6 +14,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "platform/DoEvents.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "reports/RunningBalanceExport.h"
@@ -81,8 +82,8 @@ void Running_Balance::ExportAccount_Click()
 {
     rebuildIfDateTyped();
     LoadSaveRequest request;
-    request.Caption = LoadResString(166);
-    request.ActionCaption = LoadResString(165);
+    request.Caption = LoadResString(StringId::SaveAsEllipsis);
+    request.ActionCaption = LoadResString(StringId::Save);
     request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
     request.SaveType = QStringLiteral("csv");
     request.ShownPattern = QStringLiteral("*.csv");

@@ -13,6 +13,7 @@
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "platform/Instance.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "views/RunningPictures.h"
 #include "views/ViewIcon.h"
@@ -57,11 +58,11 @@ Running_Balance* Running_Balance::DefaultInstance(BookSession& session)
 void Running_Balance::Form_Load()
 {
     setWindowIcon(TAccountWindowIcon());
-    setWindowTitle(LoadResString(131));
-    PrintAuccount->setTitle(LoadResString(110));
-    PrintAccount->setText(LoadResString(157));
-    ExportAccount->setText(LoadResString(159));
-    mButton[0]->setToolTip(LoadResString(157));
+    setWindowTitle(LoadResString(StringId::RunningBalanceLedgerEllipsis));
+    PrintAuccount->setTitle(LoadResString(StringId::File));
+    PrintAccount->setText(LoadResString(StringId::PrintEllipsis));
+    ExportAccount->setText(LoadResString(StringId::ExportEllipsis));
+    mButton[0]->setToolTip(LoadResString(StringId::PrintEllipsis));
     if (AnotherInstanceRunning())
         TintWindow(this, SecondCopyTint);
     SeenChangeCount = m_session.state().ChangeCount;

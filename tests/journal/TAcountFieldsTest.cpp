@@ -11,6 +11,7 @@
 #include "controls/ImageControl.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "support/TestSupport.h"
 
@@ -508,7 +509,7 @@ TEST_F(EntryFields, AFieldBeingEditedIsCheckedAndAskedAboutOnClosing)
     MessageSeam::answerNext(vbNo);
     w.close();
     ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::ExitWithoutSavingQuestion));
     EXPECT_EQ(programEnds, 0);
     EXPECT_EQ(session().book().Lines[2].LineAmount, Currency::fromInt(105));
 

@@ -15,6 +15,7 @@
 #include "controls/ImageControl.h"
 #include "controls/ToolbarBand.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "support/TestSupport.h"
@@ -286,7 +287,7 @@ TEST_F(TAcountFiles, ALoadThatDoesNotGoThroughLeavesTheOpenBookAsItWas)
     const Case cases[] = {
         {"the dialog cancelled", [] { AnswerFileDialog(QString()); }, false, QString(), 1},
         {"a name that is not there", [] { AnswerFileDialog(QStringLiteral("missing.acc")); }, false,
-         missing + " " + LoadResString(282), 1},
+         missing + " " + LoadResString(StringId::FileNotFound), 1},
         {"a file cut short", [] { AnswerFileDialog(QStringLiteral("cut.acc")); }, true, path(QStringLiteral("cut.acc")),
          1},
         {"an empty file", [] { AnswerFileDialog(QStringLiteral("empty.acc")); }, true,

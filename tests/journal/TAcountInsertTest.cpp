@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -144,7 +145,7 @@ TEST_F(InsertEntries, NothingIsInsertedWhenTheCommandDoesNotGoThrough)
              AnswerFileDialog(QStringLiteral("missing.acc"));
              w.InsertEntries_Click();
          },
-         missing + " " + LoadResString(282), 2},
+         missing + " " + LoadResString(StringId::FileNotFound), 2},
         {"no CSV account file",
          [](TAcount& w) {
              AnswerPasswordPrompt(QStringLiteral("boss"));
@@ -204,10 +205,10 @@ TEST_F(InsertEntries, InHelpModeTheCommandsOnlyExplainThemselves)
     TAcount& w = openTyped();
     SetHelpMode(true);
     w.action(MainAction::InsertEntries)->trigger();
-    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(115));
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(StringId::InsertEntriesEllipsis));
     PrinterSeam::clearJobs();
     w.action(MainAction::PrintInvoice)->trigger();
-    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(114));
+    EXPECT_EQ(HC::Instance()->HelpLabel1->text(), LoadResString(StringId::PrintInvoiceEllipsis));
     EXPECT_EQ(MessageSeam::modalsShown(), 0);
     EXPECT_TRUE(PrinterSeam::jobs().isEmpty());
     EXPECT_FALSE(w.session().isChanged());

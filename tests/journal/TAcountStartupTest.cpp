@@ -12,6 +12,7 @@
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/WindowsColour.h"
 #include "support/TestSupport.h"
@@ -136,7 +137,7 @@ TEST_F(StartUp, ClosingAsksOnlyWhenTheBookChangedAndNoKeepsTheWindow)
         EXPECT_EQ(programEnds, c.closes ? 1 : 0);
         if (c.changed) {
             ASSERT_EQ(MessageSeam::shown().size(), 1);
-            EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(279));
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::ExitWithoutSavingQuestion));
             // No is the answer Enter gives: closing never discards work by default.
             EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2);
         } else {

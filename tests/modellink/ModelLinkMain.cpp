@@ -7,6 +7,7 @@
 #include "files/AccountFileReader.h"
 #include "files/AccountFileWriter.h"
 #include "ledger/TrialBalance.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
@@ -36,7 +37,7 @@ int main()
         std::puts("The model writes 12.3456 wrongly.");
         ++faults;
     }
-    if (LoadResString(111).isEmpty()) {
+    if (LoadResString(StringId::OpenProjectEllipsis).isEmpty()) {
         std::puts("The string table has no text 111.");
         ++faults;
     }

@@ -2,6 +2,7 @@
 #include "shell/EmailDraftSessions.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "support/TestSupport.h"
 
@@ -242,7 +243,7 @@ TEST_F(DraftFolderTest, LinksPlantedInTheTemporaryFolderAreNeverWrittenThrough)
     ASSERT_TRUE(QFile::link(folder("elsewhere"), PrivateDraftFolder()));
     EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(315));
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::CannotWriteReadOnly));
     EXPECT_TRUE(QDir(folder("elsewhere")).isEmpty());
     EXPECT_TRUE(ShellSeam::opened().isEmpty());
     EXPECT_EQ(readAll(victim), "keep me");
@@ -262,7 +263,7 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
     qputenv("TMP", m_dir.filePath(QStringLiteral("missing")).toUtf8());
     EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(312));
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::DeviceNotOnline));
 
     // Every name held: the search ends and says so.
     MessageSeam::clear();
@@ -277,7 +278,7 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
     }
     EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(313));
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::FileInUse));
     EXPECT_TRUE(ShellSeam::opened().isEmpty());
 }
 
