@@ -23,6 +23,19 @@ QString SheetAmountFormat(const SheetAmountForm& form)
     return form.parentheses ? shown + QStringLiteral(";(") + shown + QLatin1Char(')') : shown;
 }
 
+bool SheetNumberHoldsExactly(Currency value)
+{
+    // The ten-thousandths without their trailing zeros are the significant
+    // digits; 15 of them survive the double a number cell holds.
+    std::int64_t digits = value.raw();
+    if (digits == 0)
+        return true;
+    while (digits % 10 == 0)
+        digits /= 10;
+    constexpr std::int64_t Beyond15Digits = 1'000'000'000'000'000;
+    return digits > -Beyond15Digits && digits < Beyond15Digits;
+}
+
 int SheetColumnCharacters(int pixels)
 {
     return JournalColumnWidth(pixels * TwipsPerPixel);
@@ -30,6 +43,7 @@ int SheetColumnCharacters(int pixels)
 
 StatementSheet::StatementSheet(const QString& path, const QString& fontName, const QString& businessName,
                                const std::vector<int>& columnPixels, const SheetAmountForm& amounts)
+    : m_amounts(amounts)
 {
     check(m_file.CreateFile(path));
     if (failed())
@@ -62,6 +76,14 @@ void StatementSheet::amount(std::int32_t row, int column, SheetFont font, SheetA
 {
     if (failed())
         return;
+    if (!SheetNumberHoldsExactly(value)) {
+        AmountStyle style;
+        style.places = std::clamp(m_amounts.places, 0, 4);
+        style.leadingZero = m_amounts.leadingZero;
+        style.parentheses = m_amounts.parentheses;
+        text(row, column, font, alignment, locked, FormatAmount(value, style, m_amounts.chars));
+        return;
+    }
     check(m_file.WriteValue(ExcelNumber, font, alignment, locked ? LockedCell : 0, row, column,
                             CellNumber(value.toDouble()), AmountFormat));
 }

@@ -8,6 +8,7 @@
 // the first failure stops the sheet, leaves an older file of that name
 // whole and is what close() returns.
 
+#include "core/AmountFormat.h"
 #include "core/Currency.h"
 #include "files/ExcelFile.h"
 
@@ -24,12 +25,17 @@ int SheetColumnCharacters(int pixels);
 enum SheetFont : int { SheetPlain = 0, SheetBold = 64, SheetUnderlined = 128, SheetBoldItalic = 192 };
 enum SheetAlignment : int { SheetGeneral = 0, SheetLeft = 1, SheetCentred = 2, SheetRight = 3 };
 
+// Whether a spreadsheet number holds the amount exactly: at most 15
+// significant digits.
+bool SheetNumberHoldsExactly(Currency value);
+
 // How a sheet shows its amounts: the decimals, a "0" before the point of
 // an amount below 1, and negative amounts in parentheses rather than after "-".
 struct SheetAmountForm {
     int places = 2; // 0 to 4
     bool leadingZero = true;
     bool parentheses = false;
+    NumberChars chars; // for an amount written as text (see StatementSheet::amount)
 };
 // The number format of the form in the spreadsheet's notation, which each
 // spreadsheet shows with its own system's separators: "#,##0.00",
@@ -50,7 +56,9 @@ public:
     void text(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked,
               const QString& value);
     // One amount: a number cell holding the exact value, shown in the
-    // sheet's amount format.
+    // sheet's amount format. An amount of more than the 15 significant
+    // digits a spreadsheet number keeps is written as the text of its
+    // figure instead, never as a nearby number.
     void amount(std::int32_t row, int column, SheetFont font, SheetAlignment alignment, bool locked, Currency value);
 
     // Ends the sheet and puts it in place. Returns 0, or the first failure
@@ -62,6 +70,7 @@ public:
 private:
     void check(int result);
 
+    SheetAmountForm m_amounts;
     ExcelFile m_file;
     int m_error = 0;
 };

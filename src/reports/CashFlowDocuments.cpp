@@ -281,7 +281,7 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     std::vector<int> widths{500};
     widths.resize(std::size_t(count) + 1, 120);
     // Amounts as the statement shows them: negatives in parentheses.
-    StatementSheet sheet(path, fontName, business, widths, {std::clamp(grid.places, 0, 4), true, true});
+    StatementSheet sheet(path, fontName, business, widths, {std::clamp(grid.places, 0, 4), true, true, grid.chars});
     std::int32_t row = 0;
     // A row of locked empty cells up to column BoundaryCount, after a label.
     const auto labelRow = [&](SheetFont font, const QString& label) {

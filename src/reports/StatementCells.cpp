@@ -15,7 +15,7 @@ QString StatementAmountText(Currency amount, int places)
 
 SheetAmountForm StatementSheetAmountForm(int places)
 {
-    return {places, false, true};
+    return {places, false, true, LocaleNumberChars(SystemLocale::current())};
 }
 
 QString StatementTableRow(const QString& cellA, const QString& cellB, const QString& cellC, const QString& cellD)

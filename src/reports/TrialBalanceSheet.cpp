@@ -10,7 +10,7 @@ int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
 {
     // Amounts as the other documents show them: without sign, in the debit
     // or the credit column.
-    StatementSheet sheet(path, d.fontName, d.businessName, TrialBalanceSheetPixels, {d.decimals, true, false});
+    StatementSheet sheet(path, d.fontName, d.businessName, TrialBalanceSheetPixels, {d.decimals, true, false, d.chars});
     // Title rows: bold, the first column left and the others right; the
     // first three locked. Row 1 has a fourth empty cell.
     const QString titles[5] = {QString(), d.businessName, QString(), TrialBalanceTitle(d.asAtDate), QString()};
