@@ -2,7 +2,9 @@
 # Installs the Debian packages the project builds and tests with, but only
 # those that are missing, so that a second run goes straight to the build.
 # Packages given as arguments are installed too, on the same terms.
-set -euo pipefail
+# It never fails in silence: every way out but success ends with a line
+# that says what failed and how to see why.
+set -uo pipefail
 
 NV_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache lld
@@ -16,26 +18,38 @@ NV_PACKAGES=(
 NV_PACKAGES+=("$@")
 
 # One look-up for all of them: a package is missing unless dpkg lists it
-# as installed.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${NV_PACKAGES[@]}" 2>/dev/null \
-            | awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' | sed 's/:.*//')
+# as installed. dpkg-query exits non-zero when it knows none of a name (a
+# package never installed on this machine); that only means the package is
+# missing, so its exit status is not an answer and is ignored here.
+listing=$(dpkg-query -W -f='${Package} ${Status}\n' "${NV_PACKAGES[@]}" 2>/dev/null || true)
+installed=$(awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' <<<"$listing" | sed 's/:.*//')
 missing=()
 for pkg in "${NV_PACKAGES[@]}"; do
-  if ! grep -qx "$pkg" <<<"$installed"; then
+  if ! grep -qx -- "$pkg" <<<"$installed"; then
     missing+=("$pkg")
   fi
 done
 
-if ((${#missing[@]})); then
-  echo "Installing missing packages: ${missing[*]}"
-  if [[ $(id -u) -eq 0 ]]; then
-    as_root=()
-  elif command -v sudo >/dev/null; then
-    as_root=(sudo)
-  else
-    echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
-    exit 1
-  fi
-  "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+((${#missing[@]})) || exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  echo "Install them as root with: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+
+if ! "${as_root[@]}" apt-get update -qq; then
+  echo "Setting up packages failed: 'apt-get update' did not succeed (its messages are above)." >&2
+  echo "Check the network and the package sources, then run the command again." >&2
+  exit 1
+fi
+if ! DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  echo "Setting up packages failed: 'apt-get install' did not install: ${missing[*]} (its messages are above)." >&2
+  echo "To see why, run: ${as_root[*]:+${as_root[*]} }apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
 fi
