@@ -5,7 +5,10 @@
 # the same compiler cache (see CMakeLists.txt).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/ensure-packages.sh"
+source "$here/scripts/steps.sh"
+
+nv_step "install packages" "The package manager's messages are above." \
+  "$here/scripts/ensure-packages.sh"
 
 build="$here/build"
 config=(-DCMAKE_BUILD_TYPE=Release)
@@ -20,8 +23,11 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja "${config[@]}" >/dev/null
-cmake --build "$build"
+nv_step "configure" "CMake's messages are above; to see them again: cmake -S '$here' -B '$build' -G Ninja ${config[*]}" \
+  nv_quiet cmake -S "$here" -B "$build" -G Ninja "${config[@]}"
+nv_step "build" "The compiler's messages are above; to see them again: cmake --build '$build'" \
+  cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+nv_step "tests" "The failed tests are listed above; to run them again: cd '$build' && ctest --rerun-failed --output-on-failure" \
+  ctest --output-on-failure -j "$(nproc)"

@@ -22,12 +22,13 @@ NV_PACKAGES+=("$@")
 # package never installed on this machine); that only means the package is
 # missing, so its exit status is not an answer and is ignored here.
 listing=$(dpkg-query -W -f='${Package} ${Status}\n' "${NV_PACKAGES[@]}" 2>/dev/null || true)
-installed=$(awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' <<<"$listing" | sed 's/:.*//')
+declare -A installed=()
+while read -r name _ flag state; do
+  [[ $flag == ok && $state == installed ]] && installed[${name%%:*}]=1
+done <<<"$listing"
 missing=()
 for pkg in "${NV_PACKAGES[@]}"; do
-  if ! grep -qx -- "$pkg" <<<"$installed"; then
-    missing+=("$pkg")
-  fi
+  [[ -n ${installed[$pkg]:-} ]] || missing+=("$pkg")
 done
 
 ((${#missing[@]})) || exit 0

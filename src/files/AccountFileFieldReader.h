@@ -21,6 +21,8 @@ public:
     QString error() const { return m_refusal.isEmpty() ? m_in.error() : m_refusal; }
     // Refuses the file with a reason, unless it was refused already.
     void refuse(const QString& reason);
+    // Refuses the file with this reason in place of any given before.
+    void refuseInstead(const QString& reason) { m_refusal = reason; }
     qsizetype remaining() const { return m_in.remaining(); }
 
     std::uint8_t readByte() { return m_in.readByte(); }

@@ -146,6 +146,16 @@ const BookSaveForm* SaveFormOfType(const QString& type)
     return found == forms.end() ? nullptr : &*found;
 }
 
+QString OpenPatternOfFileName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const std::vector<BookOpenForm>& forms = BookOpenForms();
+    const auto named = std::find_if(forms.begin(), forms.end(), [&](const BookOpenForm& f) {
+        return !suffix.isEmpty() && f.pattern.compare(QStringLiteral("*.") + suffix, Qt::CaseInsensitive) == 0;
+    });
+    return named != forms.end() ? named->pattern : forms.front().pattern;
+}
+
 QStringList OpenFormPatterns()
 {
     QStringList patterns;

@@ -45,5 +45,10 @@ const BookOpenForm& OpenFormOfPattern(const QString& pattern);
 // The form of a saved type; nullptr when no form has it.
 const BookSaveForm* SaveFormOfType(const QString& type);
 
+// The pattern of the form a file named outside the dialog (on the command
+// line) is read as: the form whose pattern names the file's extension, in
+// any case ("book.CSV" is a CSV file), else the account file's.
+QString OpenPatternOfFileName(const QString& path);
+
 QStringList OpenFormPatterns();
 QStringList SaveFormTypes();

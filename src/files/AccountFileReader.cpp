@@ -83,13 +83,13 @@ private:
     // Fields 1 to 3.
     void readMarkerNameAndPassword()
     {
+        // A file that does not even begin with a readable tagged text is no
+        // account file at all: say so, not what the reader tripped over.
         const TaggedValue marker = m_in.readTagged();
-        if (!m_in.ok())
-            return;
         const QString text = marker.textOrEmpty();
-        if (marker.type != TaggedType::Text || text.isEmpty()
+        if (!m_in.ok() || marker.type != TaggedType::Text || text.isEmpty()
             || (text.at(0) != CurrentMarker && text.at(0) != Version5Marker)) {
-            m_in.refuse(QStringLiteral("This is not an account file: it does not begin with the version marker."));
+            m_in.refuseInstead(QStringLiteral("This is not an account file: it does not begin with the version marker."));
             return;
         }
         m_versionFive = text.at(0) == Version5Marker;

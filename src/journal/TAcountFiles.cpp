@@ -77,8 +77,9 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     if (!closeWindowsShowingBook())
         return keepOpenBook();
     QString path = shared.TargetFileName;
-    // The command-line file is always read as an account file.
-    QString pattern = BookOpenForms().front().pattern;
+    // The command-line file is read as the form its extension names, as the
+    // dialog's type list would choose it; any other name as an account file.
+    QString pattern = OpenPatternOfFileName(path);
     if (Ld == 0) {
         if (!LoadSave::Ask(m_session, this,
                            {LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),

@@ -53,6 +53,14 @@ TEST(AccountFileForms, ThePatternChoosesTheReaderAndTheListsKeepTheirOrder)
                  {"*.*", "*.csv"},   {"*.ACC", "*.csv"}, {"", "*.csv"}};
     for (const auto& c : cases)
         EXPECT_EQ(OpenFormOfPattern(QString::fromLatin1(c.pattern)).pattern, QString::fromLatin1(c.form)) << c.pattern;
+    // A file named outside the dialog is read as its extension says.
+    const struct {
+        const char* name;
+        const char* form;
+    } names[] = {{"book.acc", "*.acc"}, {"/a b/book.csv", "*.csv"}, {"BOOK.CSV", "*.csv"}, {"notes.Txt", "*.txt"},
+                 {"book", "*.acc"},     {"book.xls", "*.acc"},      {"csv", "*.acc"},      {"a.csv.bak", "*.acc"}};
+    for (const auto& c : names)
+        EXPECT_EQ(OpenPatternOfFileName(QString::fromLatin1(c.name)), QString::fromLatin1(c.form)) << c.name;
     // Only the account file is the whole book.
     for (const BookOpenForm& form : BookOpenForms())
         EXPECT_EQ(form.accountFile, form.pattern == QLatin1String("*.acc")) << form.pattern.toStdString();

@@ -159,6 +159,12 @@ TEST(AccountFileReader, RefusesDamagedAndForeignFilesWithAReason)
         {"marker a number", current([](auto& p) { p.marker = TaggedInt16Bytes(5); }), "version marker"},
         {"marker an empty text", current([](auto& p) { p.marker = TaggedTextBytes(QString()); }), "version marker"},
         {"marker x", current([](auto& p) { p.marker = TaggedTextBytes(QStringLiteral("x")); }), "version marker"},
+        // A CSV or text file read as an account file: its first bytes are no
+        // tagged value the reader knows ("Fo" is type 28486).
+        {"a CSV file", current([](auto& p) { p = AccountFileParts(); p.marker = "Folio,Name\r\n"; }),
+         "This is not an account file"},
+        {"an empty file", current([](auto& p) { p = AccountFileParts(); p.marker = QByteArray(); }),
+         "This is not an account file"},
         {"format version 8", current([](auto& p) { p.formatVersion = 80000; }),
          "This old Acc file is not supported in Version 6, Re-save in Version 5"},
         {"format version 7.0001", current([](auto& p) { p.formatVersion = 70001; }), "not supported"},

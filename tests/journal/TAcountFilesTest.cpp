@@ -557,6 +557,46 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
     }
 }
 
+// A text or CSV file named on the command line opens as File > Open opens
+// it; any other file that is no account file is refused in the program's
+// own words, not the file reader's.
+TEST_F(TAcountFiles, TheCommandLineOpensTextAndCsvFilesAndRefusesOtherFilesPlainly)
+{
+    {
+        TAcount& w = open();
+        showBook(TypedBook(), 0);
+        for (const char* pattern : {"*.txt", "*.csv"}) {
+            AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
+            w.SaveFile_Click(1);
+        }
+    }
+    ASSERT_TRUE(MessageSeam::shown().isEmpty());
+    // The files hold no reconciled marks.
+    std::vector<EntryLine> typedLines = session().book().Lines;
+    for (EntryLine& line : typedLines)
+        line.LineReconciled = 0;
+    QFile::rename(path(QStringLiteral("typed.csv")), path(QStringLiteral("TYPED.CSV")));
+    writeBytes(QStringLiteral("notes.dat"), "Folio,Name\r\n110,Cash\r\n");
+
+    for (const char* file : {"typed.txt", "TYPED.CSV"}) {
+        SCOPED_TRACE(file);
+        MessageSeam::clear();
+        TAcount& shown = open(QStringLiteral("\"") + path(QString::fromLatin1(file)) + QStringLiteral("\""));
+        EXPECT_EQ(ShownPrompts(), QStringList());
+        EXPECT_TRUE(session().book().Lines == typedLines);
+        EXPECT_EQ(session().state().AccountFilePath, "");
+        EXPECT_FALSE(shown.session().isChanged());
+    }
+
+    MessageSeam::clear();
+    open(path(QStringLiteral("notes.dat")));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.contains(QStringLiteral("This is not an account file")))
+        << MessageSeam::shown()[0].prompt.toStdString();
+    EXPECT_FALSE(MessageSeam::shown()[0].prompt.contains(QStringLiteral("tagged value")));
+    EXPECT_EQ(session().state().AccountFilePath, "");
+}
+
 TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
 {
     writeBytes(QStringLiteral("other.csv"), "Name,Amount\r\n");
