@@ -80,9 +80,10 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // The command-line file is always read as an account file.
     QString pattern = BookOpenForms().front().pattern;
     if (Ld == 0) {
-        if (!LoadSave::Ask(m_session, this,
-                           {LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
-                            OpenFormPatterns(), QString(), AccountFileType, QString()}))
+        LoadSaveRequest request{LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
+                                OpenFormPatterns(), QString(), AccountFileType, QString()};
+        request.ReadsFile = true;
+        if (!LoadSave::Ask(m_session, this, request))
             return keepOpenBook();
         path = LoadSave::TargetPath(m_session);
         pattern = LoadSave::Instance(m_session).Pattern();
