@@ -4,6 +4,7 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/ChartSurface.h"
+#include "controls/ButtonUd.h"
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
 #include "shell/OpenWindows.h"
@@ -67,6 +68,7 @@ TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
     EXPECT_EQ(PlainCaption(w.Delete_Account->text()), QStringLiteral("Delete..."));
     EXPECT_EQ(w.Insert_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_EQ(w.Delete_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_FALSE(w.ButtonUd1->isVisible()) << "the hover frame over no icon shows as an empty square";
     EXPECT_EQ(w.CurrentAsset[2]->text(), QStringLiteral("Non Current Asset"));
     EXPECT_EQ(w.RenameAccount[0]->text(), QStringLiteral("Balance b/f"));
     EXPECT_EQ(w.Folio[0]->text(), QStringLiteral("1"));
