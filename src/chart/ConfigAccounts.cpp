@@ -138,6 +138,10 @@ void ConfigAccounts::createControls()
     Dsh->setGeometry(TwipsRect(TypeLeft, 5610, 4080, 300));
     ButtonUd1 = new ButtonUd(Shapes);
     ButtonUd1->move(TwipsToPixels(9600), TwipsToPixels(TypeTop));
+    // A hover frame with no icon beneath it would show as an empty grey
+    // square beside the type boxes: kept as designed, never shown (as in
+    // the ledger windows).
+    ButtonUd1->hide();
 
     Frame1 = new QGroupBox(Shapes);
     Frame1->setGeometry(TwipsRect(120, 5970, 9960, 2250));

@@ -18,11 +18,13 @@
 #include "platform/StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -264,6 +266,11 @@ void ConfigAccounts::Row_KeyUp(bool folio, int Index)
 
 void ConfigAccounts::Row_LostFocus()
 {
+    // The menu bar takes the focus while its menus are opened by keyboard
+    // (Alt+A, F10) and gives it back to the row when they close; meanwhile
+    // the commands act on that row, as when the mouse opens a menu.
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        return;
     Delete_Account->setEnabled(false);
     Insert_Account->setEnabled(false);
 }

@@ -62,6 +62,8 @@ void Group_Entries::Toggle(BookSession& session, QWidget* owner)
     chooser->show();
     chooser->raise();
     chooser->activateWindow();
+    // The list takes the keys: the arrows choose a row, Enter opens or includes it.
+    chooser->Edit_Group->setFocus();
 }
 
 void Group_Entries::fitToMenu()

@@ -3,6 +3,7 @@
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrames.h"
 #include "shell/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "shell/OpenWindows.h"
@@ -18,6 +19,9 @@
 
 MoveAccounts::MoveAccounts(BookSession& session) : m_session(session)
 {
+    // A small fixed dialog: no minimise or maximise button, no resizing.
+    setWindowFlags(FixedDialogFrame());
+    KeepFixedDialogFrame(this);
     CloseOnEscape(this);
     setFixedSize(TwipsToPixels(5040), TwipsToPixels(2295));
     for (int i = 0; i < 2; ++i) {

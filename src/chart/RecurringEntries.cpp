@@ -96,6 +96,8 @@ RecurringEntries::RecurringEntries(BookSession& session) : m_session(session)
     setMinimumSize(TwipsToPixels(LeastWidth), TwipsToPixels(LeastHeight));
     createControls();
     createMenus();
+    // Escape closes it as the close box does, writing the group back.
+    CloseOnEscape(this);
 }
 
 RecurringEntries::~RecurringEntries() = default;

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,7 +99,7 @@ New_Menu::New_Menu(BookSession& session, QWidget* parent) : QWidget(parent), m_s
         title->setGeometry(TitleLeft, TitleTop + TitleStep * k, TitleWidth, TitleHeight);
         title->setFont(DesignFont(false));
         title->setAttribute(Qt::WA_TranslucentBackground);
-        title->setToolTip(QStringLiteral("Edit this Group of Entries..."));
+        title->setToolTip(QStringLiteral("Edit this Group of Entries... (Up, Down, Enter)"));
         title->setMouseTracking(true);
         title->installEventFilter(this);
         EntryGroupName[k] = title;
@@ -106,10 +107,11 @@ New_Menu::New_Menu(BookSession& session, QWidget* parent) : QWidget(parent), m_s
 
     Edit_Button = new User_Button(session, this);
     Edit_Button->setGeometry(ButtonRect);
-    Edit_Button->setToolTip(QStringLiteral("Insert this set of batch entries to main journal..."));
+    Edit_Button->setToolTip(QStringLiteral("Insert this set of batch entries to main journal... (Right, Enter)"));
     connect(Edit_Button, &User_Button::Click, this, &New_Menu::Edit_Button_Click);
 
     resize(ShapeWidth, ShapeHeight);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int New_Menu::Name_Refresh()
@@ -185,6 +187,7 @@ void New_Menu::EntryGroupName_MouseMove(int index)
     Edit_Button->move(Edit_Button->x(), EntryGroupName[index]->y() - 2);
     Image1->move(Image1->x(), Edit_Button->y() - 1);
     Edit_Button->setFontBold(false);
+    m_keyOnInclude = false;
 }
 
 void New_Menu::EntryGroupName_MouseUp(int index, const QPoint& position)
@@ -201,6 +204,63 @@ void New_Menu::Edit_Button_Click()
 {
     m_clickedType = IncludeClicked;
     emit Click();
+}
+
+void New_Menu::showKeyPart(bool onInclude)
+{
+    m_keyOnInclude = onInclude;
+    Edit_Button->setFontBold(onInclude);
+}
+
+void New_Menu::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const bool onInclude = m_keyOnInclude;
+    EntryGroupName_MouseMove(m_clickedIndex);
+    showKeyPart(onInclude);
+}
+
+void New_Menu::keyPressEvent(QKeyEvent* event)
+{
+    int row = m_clickedIndex;
+    bool onInclude = m_keyOnInclude;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = std::max(0, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(RowCount - 1, row + 1);
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = RowCount - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+        onInclude = true;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Backtab:
+        onInclude = false;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_keyOnInclude) {
+            Edit_Button_Click();
+        } else {
+            m_clickedType = TitleClicked;
+            emit Click();
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    EntryGroupName_MouseMove(row);
+    showKeyPart(onInclude);
 }
 
 void New_Menu::showEvent(QShowEvent* event)

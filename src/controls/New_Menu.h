@@ -3,6 +3,9 @@
 // small drop-down list. The row under the mouse turns bold on a highlight
 // bar with an "Include" button at its right end; a click on a title or on
 // the button raises Click, and the host reads ClickedIndex and ClickedType.
+// By keyboard, Up and Down (Home, End) move the row, Right or Tab go to its
+// Include button and Left or Shift+Tab back to its title, and Enter or
+// Space click the one the keyboard is on.
 
 #include "core/Book.h"
 
@@ -38,6 +41,9 @@ public:
     std::int16_t ClickedType() const { return m_clickedType; }
     // The row last under the mouse, 0..9.
     std::int16_t ClickedIndex() const { return m_clickedIndex; }
+    // Whether the keyboard is on the Include button of row ClickedIndex
+    // rather than on its title.
+    bool keyOnInclude() const { return m_keyOnInclude; }
     // A stored text; nothing else reads it.
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& name) { m_fontName = name; }
@@ -58,6 +64,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Tab moves between a row's title and its Include button, not out of the menu.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void EntryGroupName_MouseMove(int index);
@@ -65,10 +75,13 @@ private:
     void Edit_Button_Click();
     void UserControl_Show();
     int rowOf(QObject* watched) const;
+    // Shows which part of the row the keyboard is on: the Include caption bold.
+    void showKeyPart(bool onInclude);
 
     std::int16_t m_clickedIndex = 0;
     std::int16_t m_clickedType = TitleClicked;
     BookSession& m_session;
     QString m_fontName;
     bool m_scaled = false;
+    bool m_keyOnInclude = false;
 };

@@ -58,6 +58,7 @@ bool LoadSave::Ask(BookSession& session, QWidget* owner, const LoadSaveRequest& 
     dialog.setWindowTitle(request.Caption);
     dialog.SetActionCaption(request.ActionCaption);
     dialog.m_asksBeforeReplacing = request.AsksBeforeReplacing;
+    dialog.m_readsFile = request.ReadsFile;
     dialog.Show(owner); // the close box may unload the dialog: it is not touched afterwards
     return !shared.TargetFileName.isEmpty();
 }
@@ -209,6 +210,11 @@ QString LoadSave::Pattern() const
 int LoadSave::Show(QWidget* owner)
 {
     Form_Activate();
+    // Every use starts in the name box with its name selected, so that what
+    // is typed replaces it, however the last use ended (Enter in the name
+    // box leaves the focus on the action button).
+    txtSearchSpec->setFocus();
+    txtSearchSpec->selectAll();
     if (owner && !MessageSeam::testMode()) {
         // Owned without being a child, so that closing the owner cannot
         // delete the default instance.
@@ -329,7 +335,8 @@ void LoadSave::Combo1_Click()
     m_session.state().SaveType = SaveTypeOfPattern(pattern);
     m_session.state().EnteredPassword.clear();
     const QString saveType = m_session.state().SaveType.text();
-    setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
+    if (!m_readsFile)
+        setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
     // A name without a base stays as typed: the action button says why it is no name.
     const QString name = txtSearchSpec->text();
     if (!HasEmptyBase(name))

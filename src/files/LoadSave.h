@@ -30,6 +30,7 @@ struct LoadSaveRequest {
     QString SaveType;        // the type the operation starts with ("acc")
     QString ShownPattern;    // the listed type shown first and used as the file pattern; "" for the first listed
     bool AsksBeforeReplacing = false; // a name of an existing file is answered only after the user agrees to replace it
+    bool ReadsFile = false; // an open or insert: the caption stays when a type is picked (those captions name saving)
 };
 
 class LoadSave : public QDialog {
@@ -116,4 +117,5 @@ private:
 
     QHash<QString, QString> m_lastFolderOnDrive;
     bool m_asksBeforeReplacing = false;
+    bool m_readsFile = false;
 };

@@ -85,6 +85,10 @@ public:
     void CopyTheEntry_Click();
     void PageTheEntry_Click();
     void CalcCompound_Click();           // Sum: fills in the missing side
+    // The keys of the reconcile mark and the Sum button: a click on the
+    // mark shown, and on the Sum button while it shows.
+    void reconcileByKey();
+    void sumByKey();
     // Up (38) and Down (40) move to the previous or next entry.
     void moveByKey(int KeyCode);
     // The entry number takes the focus when it takes input.

@@ -139,6 +139,18 @@ void EntryEditor::ArUshore_Click()
     }
 }
 
+void EntryEditor::reconcileByKey()
+{
+    int Index = Reconcile[1]->isVisibleTo(this) ? 1 : 0;
+    Reconcile_Click(Index);
+}
+
+void EntryEditor::sumByKey()
+{
+    if (CalcCompound->isVisibleTo(eBox))
+        CalcCompound_Click();
+}
+
 void EntryEditor::Reconcile_Click(int& Index)
 {
     commitFieldBeingEdited();

@@ -5,11 +5,14 @@
 
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
+#include "controls/KeyCommands.h"
+#include "journal/CommandKeys.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,8 +68,9 @@ void EntryEditor::placeFieldLabels()
 void EntryEditor::applyTexts()
 {
     GL[1]->setText(LoadResString(StringId::Reconcile));
-    Reconcile[0]->setToolTip(QStringLiteral("Not ") + LoadResString(StringId::Reconcile));
-    Reconcile[1]->setToolTip(LoadResString(StringId::Reconcile));
+    const QKeySequence reconcileKey(QString::fromLatin1(ReconcileKey));
+    Reconcile[0]->setToolTip(TipWithKey(QStringLiteral("Not ") + LoadResString(StringId::Reconcile), reconcileKey));
+    Reconcile[1]->setToolTip(TipWithKey(LoadResString(StringId::Reconcile), reconcileKey));
     GL[2]->setText(LoadResString(StringId::NoLabel));
     GL[3]->setText(LoadResString(StringId::DateLabel));
     GL[4]->setText(LoadResString(StringId::DebitLabel));
@@ -81,7 +85,7 @@ void EntryEditor::applyTexts()
     AccNote->setToolTip(QStringLiteral("Details of Transaction, Double Click to Search..."));
     CompoundEntry[1]->setToolTip(QStringLiteral("Compound Entry..."));
     CompoundEntry[2]->setToolTip(QStringLiteral("Compound Entry..."));
-    CalcCompound->setToolTip(QStringLiteral("Sum compound entry..."));
+    CalcCompound->setToolTip(TipWithKey(QStringLiteral("Sum compound entry..."), QKeySequence(QString::fromLatin1(SumKey))));
     CELablel->setText(QStringLiteral("1 / 1"));
 }
 

@@ -42,6 +42,10 @@ enum class MainAction {
     HelpContents,
     About,
     EmailInvoice, // a toolbar icon only, with no menu item
+    // Keys of a button or a picture, with no menu item (CommandKeys.h).
+    IncludeGroups,
+    ReconcileEntry,
+    SumEntry,
     Count
 };
 

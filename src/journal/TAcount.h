@@ -176,6 +176,9 @@ private:
     void connectGoToAndSearches();
     void connectHelpMode();
     void connectEntryGroups(); // TAcountGroups.cpp
+    // The keys of the commands with a button or picture but no menu item
+    // (TAcountCommandKeys.cpp).
+    void connectCommandKeys();
 
     // Opening and saving (TAcountFiles.cpp).
     void connectFileCommands();

@@ -81,9 +81,10 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     // dialog's type list would choose it; any other name as an account file.
     QString pattern = OpenPatternOfFileName(path);
     if (Ld == 0) {
-        if (!LoadSave::Ask(m_session, this,
-                           {LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
-                            OpenFormPatterns(), QString(), AccountFileType, QString()}))
+        LoadSaveRequest request{LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
+                                OpenFormPatterns(), QString(), AccountFileType, QString()};
+        request.ReadsFile = true;
+        if (!LoadSave::Ask(m_session, this, request))
             return keepOpenBook();
         path = LoadSave::TargetPath(m_session);
         pattern = LoadSave::Instance(m_session).Pattern();

@@ -53,12 +53,13 @@ void TAcount::InsertEntries_Click()
     if (!AdministratorGate())
         return;
     // The type list names "*.csv" first but starts on "*.acc".
-    const LoadSaveRequest request{LoadResString(StringId::InsertFileEllipsis),
-                                  LoadResString(StringId::Insert),
-                                  {QStringLiteral("*.csv"), AccountFilePattern},
-                                  QString(),
-                                  QStringLiteral("acc"),
-                                  AccountFilePattern};
+    LoadSaveRequest request{LoadResString(StringId::InsertFileEllipsis),
+                            LoadResString(StringId::Insert),
+                            {QStringLiteral("*.csv"), AccountFilePattern},
+                            QString(),
+                            QStringLiteral("acc"),
+                            AccountFilePattern};
+    request.ReadsFile = true;
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString path = LoadSave::TargetPath(m_session);

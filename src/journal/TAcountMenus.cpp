@@ -5,8 +5,10 @@
 #include "journal/TAcount.h"
 
 #include "controls/KelVerticalScroll.h"
+#include "controls/KeyCommands.h"
 #include "controls/MenuShortcuts.h"
 #include "controls/ImageControl.h"
+#include "journal/CommandKeys.h"
 #include "journal/EntryEditor.h"
 #include "journal/MenuDesign.h"
 #include "controls/Pictures.h"
@@ -93,12 +95,13 @@ void TAcount::createMenus()
     Editor->connectFields();
     connectEntryCommands();
     connectEntryGroups();
+    connectCommandKeys();
 }
 
 void TAcount::applyTexts()
 {
     GroupBu->setText(LoadResString(StringId::Include));
-    GroupBu->setToolTip(LoadResString(StringId::IncludeEntriesEllipsis));
+    GroupBu->setToolTip(TipWithKey(LoadResString(StringId::IncludeEntriesEllipsis), QKeySequence(IncludeKey)));
     for (int k = 0; k < ToolbarIconCount; ++k) {
         if (IconToolTip[k] != 0)
             CalcButton[std::size_t(k)]->setToolTip(LoadResString(IconToolTip[k]));

@@ -32,6 +32,14 @@ bool IsPlacedWindow(const QWidget* widget)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
 }
 
+// The windows whose size the window manager settles: those above and tool
+// windows (the entry-group chooser, say); menus, tool tips and drop-down
+// lists it leaves alone.
+bool IsManagedWindow(const QWidget* widget)
+{
+    return IsPlacedWindow(widget) || (widget->isWindow() && widget->windowType() == Qt::Tool);
+}
+
 // Marks a window that has shown but whose frame the window manager has
 // not yet placed.
 constexpr const char* SettlingMark = "nvSettlingOnScreen";
@@ -59,7 +67,7 @@ protected:
         // system, so the window first appears at the size it keeps.
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (IsPlacedWindow(widget))
+            if (IsManagedWindow(widget))
                 GiveSoundBaseSize(widget);
             if (IsPlacedWindow(widget) && !widget->property(FittedMark).toBool()) {
                 widget->setProperty(FittedMark, true);

@@ -4,6 +4,7 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/ChartSurface.h"
+#include "controls/ButtonUd.h"
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
 #include "shell/OpenWindows.h"
@@ -67,6 +68,7 @@ TEST_F(ChartEditorTest, ANewBookLoadsAsFourteenRowsAndOpeningChangesNothing)
     EXPECT_EQ(PlainCaption(w.Delete_Account->text()), QStringLiteral("Delete..."));
     EXPECT_EQ(w.Insert_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_EQ(w.Delete_Account->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_FALSE(w.ButtonUd1->isVisible()) << "the hover frame over no icon shows as an empty square";
     EXPECT_EQ(w.CurrentAsset[2]->text(), QStringLiteral("Non Current Asset"));
     EXPECT_EQ(w.RenameAccount[0]->text(), QStringLiteral("Balance b/f"));
     EXPECT_EQ(w.Folio[0]->text(), QStringLiteral("1"));
@@ -235,6 +237,32 @@ TEST_F(ChartEditorTest, OpeningAMenuLeavesInsertAndDeleteEnabledLeavingTheRowsDi
     EXPECT_FALSE(w.Delete_Account->isEnabled());
     w.Folio[1]->setFocus();
     EXPECT_TRUE(w.Delete_Account->isEnabled());
+}
+
+// Opened by keyboard (Alt with the menu's key, or F10) the menu bar takes
+// the focus from the row: the commands still act on that row, and Delete
+// chosen from the menu deletes its account.
+TEST_F(ChartEditorTest, AMenuOpenedByKeyboardKeepsInsertAndDeleteOnTheRow)
+{
+    Book book = ChartBook(3);
+    book.AccName[4] = QStringLiteral("Unused"); // no journal line: it may go
+    book.AccFolio[4] = Currency::fromInt(999);
+    for (const QKeySequence key : {QKeySequence(QStringLiteral("Alt+A")), QKeySequence(Qt::Key_F10)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        ConfigAccounts& w = open(book);
+        w.RenameAccount[4]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.windowHandle(), key[0].key(), key[0].keyboardModifiers());
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_EQ(popup, w.AccountMenu) << "the Accounts menu did not open";
+        EXPECT_TRUE(w.Insert_Account->isEnabled());
+        EXPECT_TRUE(w.Delete_Account->isEnabled());
+        w.AccountMenu->setActiveAction(w.Delete_Account);
+        QTest::keyClick(popup, Qt::Key_Return);
+        const auto& names = session.book().AccName;
+        EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Unused")), 0) << "Delete deleted nothing";
+        SingleWindows().unload(QStringLiteral("ConfigAccounts"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ChartEditorTest, ATypeBoxSetsTheSelectedAccountsTypeAndInHelpModeAlsoExplainsIt)

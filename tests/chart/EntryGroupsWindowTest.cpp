@@ -188,6 +188,14 @@ TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
     RecurringEntries::StoreIntoBook();
     ASSERT_NE(RecurringEntries::Find(), nullptr);
     EXPECT_EQ(session.book().GroupNLines[1][1].LineFolio, Currency::fromInt(400));
+
+    // Escape closes it as its close box does.
+    Type(editor().Folio[0], QStringLiteral("120"));
+    QApplication::setActiveWindow(&editor());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
+    QTest::keyClick(editor().Folio[0], Qt::Key_Escape);
+    EXPECT_FALSE(RecurringEntries::IsVisible()) << "Escape left the editor open";
+    EXPECT_EQ(session.book().GroupNLines[1][0].LineFolio, Currency::fromInt(120));
 }
 
 TEST_F(EntryGroupsTest, ANewBooksGroupShowsTwoRowsAndTheCreditButtonInsertsLines)

@@ -2,6 +2,7 @@
 
 #include "chart/MoveAccounts.h"
 #include "platform/Messages.h"
+#include "platform/WindowFrames.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +19,7 @@ namespace {
 // each; the window is answered by `drive`.
 struct MoveRun {
     QString title;
+    Qt::WindowFlags flags;
     QStringList labels;
     QStringList listed;
     bool closed = false;
@@ -29,6 +31,7 @@ MoveRun RunMoveWindow(BookSession& session, const std::function<void(MoveAccount
     MessageSeam::answerNextModal([&](QWidget* window) {
         auto* w = qobject_cast<MoveAccounts*>(window);
         run.title = w->windowTitle();
+        run.flags = w->windowFlags();
         run.labels = {w->Label1[0]->text(), w->Label1[1]->text(), w->Command1->text()};
         for (int i = 0; i < w->A1->count(); ++i)
             run.listed << w->A1->itemText(i);
@@ -78,10 +81,11 @@ protected:
 
 } // namespace
 
-TEST_F(MoveAccountsTest, LoadsItsCaptionsAndEverySlotsName)
+TEST_F(MoveAccountsTest, LoadsItsCaptionsAndEverySlotsNameInAFixedDialogFrame)
 {
     const MoveRun run = RunMoveWindow(session, [](MoveAccounts&) {});
     EXPECT_EQ(run.title, QStringLiteral("Move Account to Account"));
+    EXPECT_EQ(run.flags, FixedDialogFrame()) << "a small dialog: no minimise or maximise button";
     EXPECT_EQ(run.labels, (QStringList{"Move Account :", "To Account :", "Move"}));
     ASSERT_EQ(run.listed.size(), 14) << "blank slots give empty items";
     EXPECT_EQ(run.listed.mid(0, 5), (QStringList{"Balance b/f", "Account 1", "Account 2", "Account 3", "Sub 1"}));

@@ -229,3 +229,50 @@ TEST_F(New_MenuTest, ScreenScaleIsAppliedAtTheFirstShowingOnly)
     EXPECT_EQ(menu.Shape1->height(), qRound(panelHeight * 1.5));
     EXPECT_EQ(menu.height(), menu.Shape1->height());
 }
+
+// By keyboard: the arrows, Home and End move the row as the mouse does;
+// Right or Tab go to its Include button, Left or Shift+Tab back to its
+// title; Enter and Space click the part the keyboard is on.
+TEST_F(New_MenuTest, KeysMoveTheRowAndClickItsTitleOrIncludeButton)
+{
+    showMenu();
+    menu.setFocus();
+    QSignalSpy clicks(&menu, &New_Menu::Click);
+    const struct {
+        Qt::Key key;
+        int row;        // ClickedIndex after the key
+        bool onInclude; // the keyboard on the Include button
+        int clicks;     // Click raised so far
+        int type;       // ClickedType after the key
+    } steps[] = {
+        {Qt::Key_Down, 1, false, 0, New_Menu::TitleClicked},
+        {Qt::Key_Down, 2, false, 0, New_Menu::TitleClicked},
+        {Qt::Key_Up, 1, false, 0, New_Menu::TitleClicked},
+        {Qt::Key_Return, 1, false, 1, New_Menu::TitleClicked},
+        {Qt::Key_End, 9, false, 1, New_Menu::TitleClicked},
+        {Qt::Key_Down, 9, false, 1, New_Menu::TitleClicked},
+        {Qt::Key_Right, 9, true, 1, New_Menu::TitleClicked},
+        {Qt::Key_Enter, 9, true, 2, New_Menu::IncludeClicked},
+        {Qt::Key_Left, 9, false, 2, New_Menu::IncludeClicked},
+        {Qt::Key_Space, 9, false, 3, New_Menu::TitleClicked},
+        {Qt::Key_Home, 0, false, 3, New_Menu::TitleClicked},
+        {Qt::Key_Up, 0, false, 3, New_Menu::TitleClicked},
+        {Qt::Key_Tab, 0, true, 3, New_Menu::TitleClicked},
+        {Qt::Key_Down, 1, true, 3, New_Menu::TitleClicked},
+        {Qt::Key_Space, 1, true, 4, New_Menu::IncludeClicked},
+        {Qt::Key_Backtab, 1, false, 4, New_Menu::IncludeClicked},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(++n);
+        QTest::keyClick(window(), s.key);
+        EXPECT_TRUE(menu.hasFocus());
+        EXPECT_EQ(menu.ClickedIndex(), s.row);
+        EXPECT_EQ(boldRow(), s.row);
+        EXPECT_EQ(menu.Edit_Button->y(), menu.EntryGroupName[s.row]->y() - 2);
+        EXPECT_EQ(menu.keyOnInclude(), s.onInclude);
+        EXPECT_EQ(menu.Edit_Button->BLabel->font().bold(), s.onInclude);
+        EXPECT_EQ(clicks.count(), s.clicks);
+        EXPECT_EQ(menu.ClickedType(), s.type);
+    }
+}

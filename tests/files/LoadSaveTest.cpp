@@ -381,6 +381,58 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
     });
 }
 
+// Used by keyboard (a name, Enter, Enter) the dialog ends with the focus on
+// its action button; every use starts in the name box with its name
+// selected, so that what is typed replaces it.
+TEST_F(LoadSaveTest, EveryUseStartsInTheNameBoxWithTheNameSelected)
+{
+    ask(
+        [](LoadSave& d) {
+            typeKeys(d.txtSearchSpec, QStringLiteral("first"));
+            pressKey(d.txtSearchSpec, Qt::Key_Return);
+            ASSERT_EQ(d.focusWidget(), d.Command1[1]);
+            d.Command1[1]->click();
+        });
+    ask(
+        [](LoadSave& d) {
+            EXPECT_EQ(d.focusWidget(), d.txtSearchSpec);
+            EXPECT_EQ(d.txtSearchSpec->selectedText(), QStringLiteral("second.acc"));
+            d.Command1[2]->click();
+        },
+        {QStringLiteral("acc")}, QStringLiteral("second.acc"));
+}
+
+// The type captions name saving: a dialog that opens or inserts a file
+// keeps its caption when a type is picked; one that saves takes the type's.
+TEST_F(LoadSaveTest, PickingATypeRetitlesOnlyADialogThatSaves)
+{
+    const struct {
+        bool reads;
+        const char* caption;
+        const char* after;
+    } cases[] = {
+        {true, "Open Project...", "Open Project..."},
+        {false, "Save As...", "Save CSV As..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        dialog();
+        MessageSeam::answerNextModal([&c](QWidget* window) {
+            auto& d = *qobject_cast<LoadSave*>(window);
+            d.Combo1->setCurrentIndex(1);
+            emit d.Combo1->activated(1);
+            EXPECT_EQ(ProgramSession().state().SaveType.text(), QStringLiteral("csv"));
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.after));
+            return 0;
+        });
+        LoadSaveRequest request{QString::fromUtf8(c.caption), QStringLiteral("Open"),
+                                {QStringLiteral("acc"), QStringLiteral("csv")}, QString(), QStringLiteral("acc"),
+                                QString()};
+        request.ReadsFile = c.reads;
+        LoadSave::Ask(ProgramSession(), nullptr, request);
+    }
+}
+
 TEST_F(LoadSaveTest, TheNextShowingStartsWhereTheLastEnded)
 {
     ask(

@@ -207,12 +207,12 @@ TEST_F(MenusAndToolbar, ButtonsLabelsAndToolTipsCarryTheirTexts)
 {
     TAcount& w = open();
     EXPECT_EQ(w.GroupBu->text(), "Include");
-    EXPECT_EQ(w.GroupBu->toolTip(), "Include Entries...");
+    EXPECT_EQ(w.GroupBu->toolTip(), "Include Entries... (Alt+I)");
     EXPECT_EQ(w.Command1->text(), "New Entry");
     EXPECT_EQ(w.Command1->toolTip(), "Record Transaction...");
     EXPECT_EQ(Probe(w).GL[1]->text(), "Reconcile");
-    EXPECT_EQ(Probe(w).Reconcile[0]->toolTip(), "Not Reconcile");
-    EXPECT_EQ(Probe(w).Reconcile[1]->toolTip(), "Reconcile");
+    EXPECT_EQ(Probe(w).Reconcile[0]->toolTip(), "Not Reconcile (Alt+R)");
+    EXPECT_EQ(Probe(w).Reconcile[1]->toolTip(), "Reconcile (Alt+R)");
     EXPECT_EQ(Probe(w).GL[2]->text(), "No :");
     EXPECT_EQ(Probe(w).GL[3]->text(), "Date :");
     EXPECT_EQ(Probe(w).GL[4]->text(), "Debit :");

@@ -75,3 +75,31 @@ TEST(ScreenPlacement, AWindowSizedBelowItsMinimumByTheWindowSystemTakesItBack)
     EXPECT_GE(window.width(), 300);
     EXPECT_GE(window.height(), 200);
 }
+
+// At a screen scale the toolkit would declare a negative base size, from
+// which fluxbox makes a window of 65534 x 65534 pixels: every window the
+// window manager sizes declares a base size of none, a frameless tool
+// window (the entry-group chooser) too; a pop-up is left alone.
+TEST(ScreenPlacement, EveryWindowTheWindowManagerSizesDeclaresASoundBaseSize)
+{
+    KeepWindowsOnScreen(*qApp);
+    const struct {
+        const char* what;
+        Qt::WindowFlags flags;
+        bool declared;
+    } cases[] = {
+        {"window", Qt::Window, true},
+        {"dialog", Qt::Dialog, true},
+        {"frameless tool window", Qt::Tool | Qt::FramelessWindowHint, true},
+        {"pop-up", Qt::Popup, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window(nullptr, c.flags);
+        window.resize(120, 80);
+        window.show();
+        ASSERT_TRUE(window.windowHandle());
+        EXPECT_EQ(window.windowHandle()->baseSize() == QSize(0, 0), c.declared);
+        window.hide();
+    }
+}

@@ -1,0 +1,20 @@
+#include "controls/KeyCommands.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+QString TipWithKey(const QString& tip, const QKeySequence& key)
+{
+    return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
+}
+
+QAction* AddKeyCommand(QWidget* window, const QString& name, const QKeySequence& key, std::function<void()> command)
+{
+    auto* action = new QAction(window);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, window, std::move(command));
+    window->addAction(action);
+    return action;
+}

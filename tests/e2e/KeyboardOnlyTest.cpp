@@ -1,0 +1,151 @@
+// Work that once needed the mouse, done with the keyboard alone: including
+// and editing an entry group, reconciling an entry, balancing a compound
+// entry with the Sum button, deleting an account from the chart editor's
+// menu opened by Alt, and naming a file in a file dialog already used by
+// keyboard. Each result is read back from the saved file.
+
+#include "EndToEndTest.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+const QString ChooserTitle = QStringLiteral("^Groups of Entries$");
+const QString EditorTitle = QStringLiteral("^Include Entries\\.\\.\\.$");
+const QString ChartEditorTitle = QStringLiteral("^Account Settings\\.\\.\\.$");
+const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
+
+} // namespace
+
+TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+i"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
+    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
+    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
+    x.key(QStringLiteral("ctrl+a")); // the title box has the focus
+    x.type(QStringLiteral("Rent"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("510")); // Rent, on the debit line
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("250"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("110")); // Cash, on the credit line
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("250"));
+    x.key(QStringLiteral("Escape")); // closing stores the group
+    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
+
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not stay";
+    x.key(QStringLiteral("Right Return")); // the row's Include button
+    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(saved->GroupNames[1].trimmed(), QStringLiteral("Rent"));
+    ASSERT_EQ(saved->LastLine, 3);
+    EXPECT_EQ(EntryDifference(*saved, 2,
+                              {QStringLiteral("2"),
+                               scenarioToday(*saved, 2),
+                               {{DebitLine, Folio::Rent, 250}, {CreditLine, Folio::Cash, 250}},
+                               QStringLiteral("_")}),
+              QString());
+}
+
+TEST_F(EndToEnd, AnEntryIsReconciledByKeyboardAlone)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+r ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    ASSERT_EQ(saved->LastLine, 1);
+    EXPECT_EQ(saved->Lines[0].LineReconciled, 1);
+    EXPECT_EQ(saved->Lines[1].LineReconciled, 1);
+}
+
+TEST_F(EndToEnd, ACompoundEntryIsBalancedWithTheSumKey)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("ctrl+n"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("16/01/2027"));
+    x.key(QStringLiteral("Tab Tab")); // past the debit folio
+    x.type(QStringLiteral("ren"));    // Rent
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("60"));
+    // Past the credit row, the note and New Entry to the debit "+" button,
+    // which adds a debit line with the focus in its folio box.
+    x.key(QStringLiteral("Tab Tab Tab Tab Tab Tab space"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("wag")); // Wages
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("40"));
+    x.key(QStringLiteral("Tab Tab")); // past the credit folio
+    x.type(QStringLiteral("ban"));    // Bank
+    x.key(QStringLiteral("alt+u"));   // the credit side takes the debits' 100
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    ASSERT_EQ(saved->LastLine, 4);
+    EXPECT_EQ(EntryDifference(*saved, 2,
+                              {QStringLiteral("2"),
+                               QDate(2027, 1, 16),
+                               {{DebitLine, Folio::Rent, 60}, {DebitLine, Folio::Wages, 40},
+                                {CreditLine, Folio::Bank, 100}},
+                               QStringLiteral("_")}),
+              QString());
+}
+
+TEST_F(EndToEnd, AnAccountIsDeletedFromTheChartEditorsMenuOpenedByAlt)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+s a"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChartEditorTitle).isEmpty()) << "the chart editor did not open";
+    // From the first row's name down to Accounts Receivable, which no entry uses.
+    x.key(QStringLiteral("Down Down Down"));
+    x.key(QStringLiteral("alt+a d"));
+    x.key(QStringLiteral("Escape")); // closes the editor through its checks
+    ASSERT_TRUE(x.waitForNoWindow(ChartEditorTitle)) << "the chart editor did not close";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    const auto& names = saved->AccName;
+    EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Accounts Receivable")), 0)
+        << "Delete deleted nothing";
+    EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Accounts Payable")), 1);
+}
+
+// The first Save As is left by keyboard (name, Enter, Enter), which ends on
+// the dialog's Save button; the second starts in the name box again.
+TEST_F(EndToEnd, AFileNameIsTypedIntoAFileDialogUsedByKeyboardBefore)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = name + QStringLiteral(".acc");
+        x.key(QStringLiteral("alt+f p")); // File > Save Project As...
+        ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "the file dialog did not open";
+        x.type(name);
+        x.key(QStringLiteral("Return Return")); // to the Save button, and press it
+        const std::optional<Book> saved = waitForSavedBook(file, QByteArray());
+        ASSERT_TRUE(saved.has_value()) << qPrintable(file) << " was not saved";
+        EXPECT_EQ(saved->LastLine, 1);
+    }
+}
