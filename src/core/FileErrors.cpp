@@ -3,6 +3,8 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
+#include <cerrno>
+
 QString FileErrorMessage(int errNumber)
 {
     switch (errNumber) {
@@ -17,5 +19,22 @@ QString FileErrorMessage(int errNumber)
     default:
         return QStringLiteral("Opening / File Data Mismatch Error ") + QString::number(errNumber)
             + QStringLiteral(" Please Contact Varnock Support");
+    }
+}
+
+int WriteErrorNumber(int errnoValue)
+{
+    switch (errnoValue) {
+    case 0:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return ErrDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return ErrPathFileAccess;
+    default:
+        return ErrDeviceIO;
     }
 }

@@ -23,3 +23,9 @@ enum FileErrorNumber : int {
 
 // The message ShowFileError shows for the number.
 QString FileErrorMessage(int errNumber);
+
+// The classic error number of a failed write, sync or close, by its errno:
+// no room left (a full drive, a used-up quota, the file-size limit, a write
+// that stopped short) 61, a read-only volume or a refused write 75, any
+// other (the disk reporting an input/output error) 57.
+int WriteErrorNumber(int errnoValue);

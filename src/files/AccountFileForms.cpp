@@ -108,6 +108,21 @@ BookFileSaveResult SaveEditionForm(const Book& book, const BookSaveRequest& requ
     return result;
 }
 
+// Every form's writer: a book too big for the memory there is to be put in
+// the form is out of memory (7), the file and the book in memory untouched;
+// what the writer took is given back before the message is shown.
+template <BookFileSaveResult (*Write)(const Book&, const BookSaveRequest&, const FileProgress&)>
+BookFileSaveResult SaveWithinMemory(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
+{
+    try {
+        return Write(book, request, progress);
+    } catch (const std::bad_alloc&) {
+        BookFileSaveResult result;
+        result.errorNumber = ErrOutOfMemory;
+        return result;
+    }
+}
+
 } // namespace
 
 const std::vector<BookOpenForm>& BookOpenForms()
@@ -123,9 +138,11 @@ const std::vector<BookOpenForm>& BookOpenForms()
 const std::vector<BookSaveForm>& BookSaveForms()
 {
     static const std::vector<BookSaveForm> forms = {
-        {QStringLiteral("acc"), true, &SaveAccountForm},      {QStringLiteral("csv"), false, &SaveCsvForm},
-        {QStringLiteral("xls"), false, &SaveJournalSheetForm}, {QStringLiteral("txt"), false, &SaveTextForm},
-        {QStringLiteral("NVX"), false, &SaveEditionForm},
+        {QStringLiteral("acc"), true, &SaveWithinMemory<&SaveAccountForm>},
+        {QStringLiteral("csv"), false, &SaveWithinMemory<&SaveCsvForm>},
+        {QStringLiteral("xls"), false, &SaveWithinMemory<&SaveJournalSheetForm>},
+        {QStringLiteral("txt"), false, &SaveWithinMemory<&SaveTextForm>},
+        {QStringLiteral("NVX"), false, &SaveWithinMemory<&SaveEditionForm>},
     };
     return forms;
 }

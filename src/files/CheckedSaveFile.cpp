@@ -1,57 +1,40 @@
 #include "files/CheckedSaveFile.h"
 
-#include "core/FileErrors.h"
 #include "files/FileErrorNumbers.h"
+#include "files/SaveFileNames.h"
+#include "platform/FileWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
-// The most one system write is given at a time.
-constexpr qint64 MostBytesPerWrite = qint64(1) << 30;
 // How many temporary names are tried before the folder counts as refusing.
 constexpr int TemporaryNameAttempts = 100;
 // How many links are followed to the file a link stands for.
 constexpr int MostLinksFollowed = 128;
 
-struct SaveFileFailures {
+struct SaveFileFaults {
     int write = 0;
     int close = 0;
+    int create = 0;
+    int rename = 0;
+    int spared = 0;
+    bool unnamed = true;
 };
 
-SaveFileFailures& saveFileFailures()
+SaveFileFaults& saveFileFaults()
 {
-    static SaveFileFailures failures;
-    return failures;
-}
-
-ssize_t writeSome(int fd, const char* data, std::size_t size)
-{
-    if (const int error = saveFileFailures().write) {
-        errno = error;
-        return -1;
-    }
-    return ::write(fd, data, size);
-}
-
-int closeFile(int fd)
-{
-    const int result = ::close(fd);
-    if (const int error = saveFileFailures().close) {
-        errno = error;
-        return -1;
-    }
-    return result;
+    static SaveFileFaults faults;
+    return faults;
 }
 
 // The file a save replaces: a link is followed to the file it stands for,
@@ -64,26 +47,36 @@ QString replacedFile(const QString& path)
     return file.isSymLink() ? path : file.filePath();
 }
 
+QByteArray folderOf(const QByteArray& file)
+{
+    return QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+}
+
 // Syncs the folder the file now lives in, so that its new name is on the
 // disk. The file is complete and in place by then; a folder that cannot
 // be synced takes nothing back.
 void syncFolderOf(const QByteArray& file)
 {
-    const int folder = ::open(QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
     ::fsync(folder);
     ::close(folder);
 }
 
-QByteArray randomSuffix()
+// The number for a temporary file that could not be made, linked or
+// renamed: the disk's own failure or a full drive as such, otherwise what
+// the path shows (a folder that is not there or may not be written).
+int placingErrorNumber(int errnoValue, QFileDevice::FileError kind, const QString& path)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(".");
-    for (int i = 0; i < 6; ++i)
-        suffix += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return suffix;
+    if (errnoValue == EIO || errnoValue == ENOSPC || errnoValue == EDQUOT)
+        return WriteErrorNumber(errnoValue);
+    return FileErrorNumber(kind, FileAccess::Write, path);
+}
+
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
 } // namespace
@@ -91,23 +84,6 @@ QByteArray randomSuffix()
 void LetOversizedWritesFail()
 {
     std::signal(SIGXFSZ, SIG_IGN);
-}
-
-int WriteErrorNumber(int errnoValue)
-{
-    switch (errnoValue) {
-    case 0:
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return ErrDiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return ErrPathFileAccess;
-    default:
-        return ErrDeviceIO;
-    }
 }
 
 CheckedSaveFile::CheckedSaveFile(const QString& path) : m_path(path) {}
@@ -135,21 +111,55 @@ int CheckedSaveFile::open()
     struct stat existing {};
     const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
     m_target = QFile::encodeName(target);
+    SaveFileFaults& faults = saveFileFaults();
+    m_faulty = faults.spared <= 0;
+    if (!m_faulty)
+        --faults.spared;
+    if (m_faulty && faults.create)
+        return placingErrorNumber(faults.create, QFileDevice::OpenError, m_path);
+
+    const QByteArray folder = folderOf(m_target);
+    RemoveStaleSaveFiles(folder);
+    const int mode = replaces ? 0600 : 0666;
+    if (faults.unnamed) {
+        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        // Linked in through its descriptor's path: without one it takes a name now.
+        if (m_fd >= 0)
+            lockTemporary(descriptorPath(m_fd));
+        if (m_fd >= 0 && m_lock < 0)
+            ::close(std::exchange(m_fd, -1));
+    }
+    if (m_fd < 0) {
+        if (const int error = openNamed(mode))
+            return error;
+    }
+    if (replaces)
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    return 0;
+}
+
+int CheckedSaveFile::openNamed(int mode)
+{
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        const QByteArray name = m_target + randomSuffix();
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              replaces ? 0600 : 0666);
+        const QByteArray name = SaveFileTemporaryName(m_target);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return FileErrorNumber(QFileDevice::OpenError, FileAccess::Write, m_path);
+            return placingErrorNumber(errno, QFileDevice::OpenError, m_path);
         m_fd = fd;
         m_temporary = name;
-        if (replaces)
-            ::fchmod(fd, existing.st_mode & 07777);
+        lockTemporary(name);
         return 0;
     }
     return ErrPathFileAccess;
+}
+
+void CheckedSaveFile::lockTemporary(const QByteArray& openablePath)
+{
+    m_lock = ::open(openablePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0)
+        ::close(std::exchange(m_lock, -1));
 }
 
 // Written straight to the temporary file's descriptor, so that each failure
@@ -159,20 +169,23 @@ int CheckedSaveFile::write(const char* data, qint64 size)
 {
     if (m_fd < 0)
         return ErrBadFileNameOrNumber;
-    while (size > 0) {
-        const ssize_t done = writeSome(m_fd, data, std::size_t(std::min(size, MostBytesPerWrite)));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return fail(WriteErrorNumber(done < 0 ? errno : 0));
-        data += done;
-        size -= done;
-    }
+    const int fault = m_faulty && size > 0 ? saveFileFaults().write : 0;
+    if (const int error = fault ? fault : WriteAllBytes(m_fd, data, size))
+        return fail(WriteErrorNumber(error));
     return 0;
 }
 
 int CheckedSaveFile::commit()
 {
+    if (const int error = prepare())
+        return error;
+    return place();
+}
+
+int CheckedSaveFile::prepare()
+{
+    if (m_prepared)
+        return 0;
     if (m_fd < 0)
         return ErrBadFileNameOrNumber;
     // The data reaches the disk before the name does; a drive that finds no
@@ -180,12 +193,47 @@ int CheckedSaveFile::commit()
     // when the file is closed.
     if (::fsync(m_fd) != 0 && errno != EINVAL)
         return fail(WriteErrorNumber(errno));
-    const int fd = std::exchange(m_fd, -1);
-    if (closeFile(fd) != 0)
-        return fail(WriteErrorNumber(errno));
-    if (::rename(m_temporary.constData(), m_target.constData()) != 0)
-        return fail(FileErrorNumber(QFileDevice::RenameError, FileAccess::Write, m_path));
+    if (m_temporary.isEmpty()) {
+        if (const int error = linkUnnamed())
+            return fail(error);
+    }
+    int error = CloseReportingError(std::exchange(m_fd, -1));
+    if (m_faulty && saveFileFaults().close)
+        error = saveFileFaults().close;
+    if (error)
+        return fail(WriteErrorNumber(error));
+    m_prepared = true;
+    return 0;
+}
+
+// The unnamed file, complete, takes a temporary name: a link cannot replace
+// the target, the rename that follows does.
+int CheckedSaveFile::linkUnnamed()
+{
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        const QByteArray name = SaveFileTemporaryName(m_target);
+        if (::linkat(AT_FDCWD, descriptorPath(m_fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return placingErrorNumber(errno, QFileDevice::RenameError, m_path);
+    }
+    return ErrPathFileAccess;
+}
+
+int CheckedSaveFile::place()
+{
+    if (!m_prepared)
+        return ErrBadFileNameOrNumber;
+    const int fault = m_faulty ? saveFileFaults().rename : 0;
+    const int error = fault ? fault : ::rename(m_temporary.constData(), m_target.constData()) == 0 ? 0 : errno;
+    if (error)
+        return fail(placingErrorNumber(error, QFileDevice::RenameError, m_path));
     m_temporary.clear();
+    m_prepared = false;
+    if (m_lock >= 0)
+        ::close(std::exchange(m_lock, -1));
     syncFolderOf(m_target);
     return 0;
 }
@@ -196,6 +244,9 @@ void CheckedSaveFile::cancel()
         ::close(std::exchange(m_fd, -1));
     if (!m_temporary.isEmpty())
         ::unlink(std::exchange(m_temporary, QByteArray()).constData());
+    if (m_lock >= 0)
+        ::close(std::exchange(m_lock, -1));
+    m_prepared = false;
 }
 
 int CheckedSaveFile::fail(int error)
@@ -205,6 +256,10 @@ int CheckedSaveFile::fail(int error)
 }
 
 namespace SaveFileSeam {
-void failWritesWith(int errnoValue) { saveFileFailures().write = errnoValue; }
-void failCloseWith(int errnoValue) { saveFileFailures().close = errnoValue; }
+void failWritesWith(int errnoValue) { saveFileFaults().write = errnoValue; }
+void failCloseWith(int errnoValue) { saveFileFaults().close = errnoValue; }
+void failCreateWith(int errnoValue) { saveFileFaults().create = errnoValue; }
+void failRenameWith(int errnoValue) { saveFileFaults().rename = errnoValue; }
+void spareFiles(int count) { saveFileFaults().spared = count; }
+void useUnnamedFiles(bool use) { saveFileFaults().unnamed = use; }
 } // namespace SaveFileSeam

@@ -1,10 +1,16 @@
 #pragma once
 // A file written beside its target and put in its place only when it is
-// whole. Every write is checked to its last byte, the data is synced to the
-// disk and the temporary file closed (a close that fails fails the save)
-// before the rename, and the folder is synced after it, so that the new
-// name survives a power cut. Until commit() succeeds the target stays as it
-// was; a failed write removes the temporary file at once.
+// whole. The data goes to an unnamed file in the target's folder where the
+// file system makes one (nothing is left behind when the program is killed),
+// else to a named temporary file that a later save into that folder removes
+// once its process has ended (SaveFileNames.h). Every write is checked to
+// its last byte, the data is synced to the disk and the file closed (a
+// close that fails fails the save) before the rename, and the folder is
+// synced after it, so that the new name survives a power cut. Until
+// commit() succeeds the target stays as it was; a failed write removes the
+// temporary file at once.
+
+#include "core/FileErrors.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,36 +27,50 @@ public:
     // which the file is no longer open and nothing more is written.
     [[nodiscard]] int open();
     [[nodiscard]] int write(const char* data, qint64 size);
-    // Syncs and closes the data, renames the file over the target and syncs the folder.
+    // prepare() and place() in one.
     [[nodiscard]] int commit();
+    // Syncs and closes the data under a temporary name beside the target:
+    // all that is left is the rename.
+    [[nodiscard]] int prepare();
+    // Renames the prepared file over the target and syncs the folder.
+    [[nodiscard]] int place();
 
     // Gives up the write: the temporary file goes, the target stays.
     void cancel();
     bool isOpen() const;
+    // The file that is replaced: the path with its links followed (known once open).
+    const QByteArray& target() const { return m_target; }
 
 private:
     int fail(int error);
+    int openNamed(int mode);
+    int linkUnnamed();
+    void lockTemporary(const QByteArray& openablePath);
 
     QString m_path;
-    QByteArray m_target; // the file that is replaced: the path with its links followed
-    QByteArray m_temporary;
+    QByteArray m_target;
+    QByteArray m_temporary; // the temporary file's name, while it has one
     int m_fd = -1;
+    int m_lock = -1; // holds the temporary file locked, so no other save takes it for a stale one
+    bool m_prepared = false;
+    bool m_faulty = false; // the test seam's faults apply to this file
 };
-
-// The classic error number of a failed write, sync or close, by its errno:
-// no room left (a full drive, a used-up quota, the file-size limit, a write
-// that stopped short) 61, a read-only volume or a refused write 75, any
-// other (the disk reporting an input/output error) 57.
-int WriteErrorNumber(int errnoValue);
 
 // Makes a write past the process's file-size limit fail with EFBIG, which
 // the writers report as drive full, instead of ending the program with the
 // signal the system sends by default. Called once at start-up.
 void LetOversizedWritesFail();
 
-// The test seam: makes the save path's writes, or the closing of its
-// temporary file, fail with an errno as a failing disk would (0: they work).
+// The test seam: makes the save path's writes, the closing of its temporary
+// file, the making of that file or its rename fail with an errno as a
+// failing disk would (0: they work); the first `count` files opened from
+// then on are spared. Without unnamed files every save goes through a named
+// temporary file, as on a file system that has none.
 namespace SaveFileSeam {
 void failWritesWith(int errnoValue);
 void failCloseWith(int errnoValue);
+void failCreateWith(int errnoValue);
+void failRenameWith(int errnoValue);
+void spareFiles(int count);
+void useUnnamedFiles(bool use);
 } // namespace SaveFileSeam

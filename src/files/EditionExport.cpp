@@ -1,12 +1,15 @@
 #include "files/EditionExport.h"
 
 #include "core/FileErrors.h"
+#include "files/CheckedSaveFile.h"
 #include "files/EditionExportRecords.h"
 #include "files/FileErrorNumbers.h"
+#include "files/SaveFileGroup.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -56,12 +59,22 @@ EditionExportResult ExportForOtherEdition(const Book& book, const QString& baseP
         groupWritten[std::size_t(g)] = true;
     }
 
+    // Every file is written whole before any takes its place, and all take
+    // it together: the header file never stands beside an older entry file.
+    std::vector<std::unique_ptr<CheckedSaveFile>> saves;
+    std::vector<CheckedSaveFile*> together;
     for (const auto& [path, bytes] : files) {
-        result.error = WriteWholeFile(path, bytes, progress);
+        saves.push_back(std::make_unique<CheckedSaveFile>(path));
+        together.push_back(saves.back().get());
+        result.error = WriteIntoSaveFile(*saves.back(), bytes, progress);
         if (result.error)
             return result;
-        result.written << path;
     }
+    result.error = CommitTogether(together);
+    if (result.error)
+        return result;
+    for (const auto& file : files)
+        result.written << file.first;
     for (int g = 1; g <= GroupCount; ++g) {
         const QString path = EditionGroupPath(basePath, g);
         const QFileInfo old(path);

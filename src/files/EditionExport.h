@@ -23,10 +23,10 @@ struct EditionExportResult {
 QString EditionGroupPath(const QString& basePath, int groupNumber);
 
 // Checks that the whole book fits the format before any file is written (a
-// refusal writes nothing and gives its reason), then writes each file whole
-// in place of an older one (complete or not at all) and, once all are
-// written, removes the group files of this base path that belong to no group
-// any more. The first failure ends the export; the files written before it
-// stay. `progress` is called as each part of a file is written.
+// refusal writes nothing and gives its reason), then writes every file whole
+// and puts them all in place of the older ones together (all or none) and,
+// once all are in place, removes the group files of this base path that
+// belong to no group any more. A failed write or rename leaves every file
+// as it was. `progress` is called as each part of a file is written.
 EditionExportResult ExportForOtherEdition(const Book& book, const QString& basePath,
                                           const FileProgress& progress = {});

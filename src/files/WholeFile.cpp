@@ -69,6 +69,13 @@ WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress)
 int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgress& progress)
 {
     CheckedSaveFile file(path);
+    if (const int error = WriteIntoSaveFile(file, bytes, progress))
+        return error;
+    return file.commit();
+}
+
+int WriteIntoSaveFile(CheckedSaveFile& file, const QByteArray& bytes, const FileProgress& progress)
+{
     if (const int error = file.open())
         return error;
     const qint64 part = PartSize(bytes.size());
@@ -79,5 +86,5 @@ int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgr
         done += size;
         Step(progress);
     }
-    return file.commit();
+    return 0;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class CheckedSaveFile;
+
 // Called as each part of a file is read or written (the wait window's bar
 // takes one step); a file is handled in at most 100 parts.
 using FileProgress = std::function<void()>;
@@ -26,3 +28,8 @@ WholeFileRead ReadWholeFile(const QString& path, const FileProgress& progress = 
 // written (IsReadOnlyFile) is refused, not replaced; a write the drive takes
 // only in part is 61, the drive being full.
 int WriteWholeFile(const QString& path, const QByteArray& bytes, const FileProgress& progress = {});
+
+// Opens the save file and writes `bytes` into it, stepping the progress as
+// WriteWholeFile does; the caller commits it. Returns 0 or the error number,
+// after which the save file holds nothing.
+int WriteIntoSaveFile(CheckedSaveFile& file, const QByteArray& bytes, const FileProgress& progress = {});

@@ -6,9 +6,18 @@
 #include <QFile>
 #include <QPainter>
 
+#include <cstdio>
+
 PrintJobCanvas::PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget)
     : Canvas(PageOf(*printer)), m_printer(std::move(printer)), m_pdfTarget(pdfTarget), m_pages(1)
 {
+}
+
+PrintJobCanvas::~PrintJobCanvas()
+{
+    // A PDF document that was never written gives its name back.
+    if (!m_pdfTarget.isEmpty() && !m_written && !m_ended)
+        QFile::remove(m_pdfTarget);
 }
 
 CanvasPage PrintJobCanvas::PageOf(const QPrinter& printer)
@@ -28,13 +37,11 @@ bool PrintJobCanvas::EndDoc()
     if (m_pdfTarget.isEmpty())
         return paintDocument();
     const QString partial = m_printer->outputFileName();
-    if (!paintDocument()) {
+    // The rename replaces the empty file that holds the name in one step.
+    if (!paintDocument() || ::rename(QFile::encodeName(partial).constData(),
+                                     QFile::encodeName(m_pdfTarget).constData()) != 0) {
         QFile::remove(partial);
-        return false;
-    }
-    QFile::remove(m_pdfTarget);
-    if (!QFile::rename(partial, m_pdfTarget)) {
-        QFile::remove(partial);
+        QFile::remove(m_pdfTarget);
         return false;
     }
     LastPdfFilePath() = m_pdfTarget;

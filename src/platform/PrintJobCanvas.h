@@ -3,7 +3,8 @@
 // printer itself but keeps every page's drawing until EndDoc, and only then
 // paints the whole document on the printer, so that a job that fails or is
 // dropped halfway sends nothing. A PDF printer's file is written under a
-// temporary name beside its target and renamed when complete.
+// temporary name beside its target and renamed when complete; the target's
+// name is held meanwhile by an empty file, made when the job starts.
 
 #include "platform/Canvas.h"
 
@@ -17,6 +18,8 @@ public:
     // pdfTarget: the file a PDF job ends in ("" for a printer job; the
     // printer's output file is then left as it is).
     PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget);
+    // A PDF job that did not end removes the empty file that held its name.
+    ~PrintJobCanvas() override;
 
     bool EndDoc() override;
     QString WrittenFile() const override;

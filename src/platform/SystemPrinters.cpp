@@ -11,6 +11,10 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Printer resolution of each print quality, in dots per inch.
@@ -49,14 +53,27 @@ QString fileStem(const QString& documentName)
     return stem.isEmpty() ? QStringLiteral("Document") : stem;
 }
 
-// The first of "stem.pdf", "stem (2).pdf", ... that does not exist yet.
-QString freePdfName(const QString& folder, const QString& stem)
+// How many numbered names a PDF print tries before it gives up.
+constexpr int MostPdfNumbers = 10000;
+
+// Takes the first of "stem.pdf", "stem (2).pdf", ... that no file holds, by
+// making it, empty, in one step: a copy of the program printing the same
+// document at the same moment takes the next number. "" when none can be made.
+QString reservePdfName(const QString& folder, const QString& stem)
 {
     const QDir dir(folder);
-    QString candidate = dir.filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
-    return candidate;
+    for (int n = 1; n <= MostPdfNumbers; ++n) {
+        const QString candidate = dir.filePath(n == 1 ? stem + QStringLiteral(".pdf")
+                                                      : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
 }
 
 class SystemPrinters : public PrinterDriver {
@@ -149,7 +166,9 @@ public:
         if (isPdf(s.DeviceName)) {
             if (!QDir().mkpath(m_pdfFolder))
                 return nullptr;
-            pdfTarget = freePdfName(m_pdfFolder, fileStem(documentName));
+            pdfTarget = reservePdfName(m_pdfFolder, fileStem(documentName));
+            if (pdfTarget.isEmpty())
+                return nullptr;
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdfTarget + QStringLiteral(".part"));
             printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);

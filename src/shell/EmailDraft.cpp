@@ -4,6 +4,7 @@
 
 #include "shell/FileErrorBox.h"
 #include "platform/CodePage.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 
@@ -116,22 +117,6 @@ FolderHandle openPrivateFolder(bool make)
         || ((status.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0))
         return FolderHandle(-1);
     return folder;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t done = ::write(fd, data, std::size_t(left));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        left -= done;
-    }
-    return true;
 }
 
 // The value of an environment variable whose name matches in any letter case.
@@ -298,10 +283,12 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
             ShowFileError(ErrPathFileAccess);
             return {};
         }
-        const bool written = writeAll(fd, content);
-        if (::close(fd) != 0 || !written) {
+        // The disk's own reason: no room, or a disk that reported an error.
+        const int writeError = WriteAllBytes(fd, content.constData(), content.size());
+        const int closeError = CloseReportingError(fd);
+        if (writeError != 0 || closeError != 0) {
             ::unlinkat(folder.fd(), fileName.constData(), 0);
-            ShowFileError(ErrDiskFull);
+            ShowFileError(WriteErrorNumber(writeError != 0 ? writeError : closeError));
             return {};
         }
         const QString path = QDir(SessionDraftFolder()).filePath(name);

@@ -111,8 +111,10 @@ TEST_F(AccountFileSaveTest, AWriteThatFailsHalfWayLeavesTheOldFileInPlace)
     EXPECT_EQ(entries(), QStringList{"book.acc"});
 }
 
-// A disk that refuses a write or the closing of the file: the save fails
-// with the disk's own reason, and the file saved before stays whole.
+// A disk that refuses a write, the closing of the file, the making of the
+// temporary file or its rename: the save fails with the disk's own reason,
+// and the file saved before stays whole, through an unnamed temporary file
+// and through a named one alike.
 TEST_F(AccountFileSaveTest, ADiskThatFailsAWriteOrTheCloseKeepsTheOldFile)
 {
     const struct {
@@ -124,16 +126,25 @@ TEST_F(AccountFileSaveTest, ADiskThatFailsAWriteOrTheCloseKeepsTheOldFile)
         {"a write the disk reports an input/output error for", SaveFileSeam::failWritesWith, EIO, ErrDeviceIO},
         {"a close the disk reports an input/output error for", SaveFileSeam::failCloseWith, EIO, ErrDeviceIO},
         {"a close that finds no room", SaveFileSeam::failCloseWith, ENOSPC, ErrDiskFull},
+        {"a temporary file the disk reports an input/output error for", SaveFileSeam::failCreateWith, EIO,
+         ErrDeviceIO},
+        {"a temporary file on a full drive", SaveFileSeam::failCreateWith, ENOSPC, ErrDiskFull},
+        {"a rename the disk reports an input/output error for", SaveFileSeam::failRenameWith, EIO, ErrDeviceIO},
+        {"a rename the folder refuses", SaveFileSeam::failRenameWith, EACCES, ErrPathFileAccess},
     };
     const QString file = writeOld(QStringLiteral("book.acc"));
-    for (const auto& c : cases) {
-        c.fault(c.errnoValue);
-        const BookFileSaveResult saved = SaveAccountFile(SampleBook(3, 10), SaveCaption, file);
-        c.fault(0);
-        EXPECT_EQ(saved.errorNumber, c.errorNumber) << c.what;
-        EXPECT_EQ(contents(file), OldContent) << c.what;
-        EXPECT_EQ(entries(), QStringList{"book.acc"}) << c.what;
+    for (const bool unnamed : {true, false}) {
+        SaveFileSeam::useUnnamedFiles(unnamed);
+        for (const auto& c : cases) {
+            c.fault(c.errnoValue);
+            const BookFileSaveResult saved = SaveAccountFile(SampleBook(3, 10), SaveCaption, file);
+            c.fault(0);
+            EXPECT_EQ(saved.errorNumber, c.errorNumber) << c.what << unnamed;
+            EXPECT_EQ(contents(file), OldContent) << c.what << unnamed;
+            EXPECT_EQ(entries(), QStringList{"book.acc"}) << c.what << unnamed;
+        }
     }
+    SaveFileSeam::useUnnamedFiles(true);
     EXPECT_EQ(FileErrorMessage(ErrDeviceIO),
               QStringLiteral("The disk reported an error: the file could not be read or written completely."));
 }
@@ -145,13 +156,17 @@ TEST_F(AccountFileSaveTest, ALinkStaysAndItsFileTakesTheBookWithItsPermissions)
     const QString real = writeOld(QStringLiteral("real.acc"));
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_TRUE(QFile::link(real, path(QStringLiteral("link.acc"))));
-    const Book book = SampleBook(5, 10);
-    ASSERT_TRUE(SaveAccountFile(book, SaveCaption, path(QStringLiteral("link.acc"))).ok());
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.acc"))).isSymLink());
-    EXPECT_EQ(contents(real), WriteAccountFile(book, SaveCaption).bytes);
-    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                                                     | QFile::ReadGroup);
-    EXPECT_EQ(entries(), (QStringList{"link.acc", "real.acc"}));
+    for (const bool unnamed : {true, false}) {
+        SaveFileSeam::useUnnamedFiles(unnamed);
+        const Book book = SampleBook(unnamed ? 5 : 6, 10);
+        ASSERT_TRUE(SaveAccountFile(book, SaveCaption, path(QStringLiteral("link.acc"))).ok());
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.acc"))).isSymLink());
+        EXPECT_EQ(contents(real), WriteAccountFile(book, SaveCaption).bytes);
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                                         | QFile::ReadGroup);
+        EXPECT_EQ(entries(), (QStringList{"link.acc", "real.acc"}));
+    }
+    SaveFileSeam::useUnnamedFiles(true);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/FileErrors.h"
 #include "core/NewBook.h"
+#include "files/CheckedSaveFile.h"
 #include "files/EditionExport.h"
 #include "files/EditionExportRecords.h"
 #include "files/EditionExport.h"
@@ -324,6 +325,47 @@ TEST_F(EditionExportTest, ABookTheFilesCannotHoldIsRefusedWithItsReason)
     }
 }
 
+// The entry file fails after the header file was written or put in place:
+// every file of the base stays as it was, old or absent, and no temporary
+// file is left.
+TEST_F(EditionExportTest, AnEntryFileThatFailsLeavesTheHeaderFileAsItWas)
+{
+    const struct {
+        const char* what;
+        void (*fault)(int);
+        int errnoValue;
+        int error;
+    } cases[] = {
+        {"a full drive", SaveFileSeam::failWritesWith, ENOSPC, ErrDiskFull},
+        {"a disk that fails the close", SaveFileSeam::failCloseWith, EIO, ErrDeviceIO},
+        {"a disk that fails the rename", SaveFileSeam::failRenameWith, EIO, ErrDeviceIO},
+    };
+    for (const bool oldFiles : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (oldFiles ? " over older files" : ""));
+            if (oldFiles) {
+                put(QStringLiteral("book.NVX"), "old header");
+                put(QStringLiteral("book.ENT"), "old entries");
+            }
+            const QStringList before = folder();
+            SaveFileSeam::spareFiles(1);
+            c.fault(c.errnoValue);
+            const EditionExportResult result = ExportForOtherEdition(newBook(), base());
+            c.fault(0);
+            SaveFileSeam::spareFiles(0);
+            EXPECT_EQ(result.error, c.error);
+            EXPECT_TRUE(result.written.isEmpty());
+            EXPECT_EQ(folder(), before);
+            if (oldFiles) {
+                EXPECT_EQ(contents(QStringLiteral("book.NVX")), "old header");
+                EXPECT_EQ(contents(QStringLiteral("book.ENT")), "old entries");
+            }
+            for (const QString& name : folder())
+                QFile::remove(file(name));
+        }
+    }
+}
+
 TEST_F(EditionExportTest, AFileThatCannotBeWrittenEndsTheExportAndIsReported)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("book.ENT")));
@@ -335,8 +377,9 @@ TEST_F(EditionExportTest, AFileThatCannotBeWrittenEndsTheExportAndIsReported)
     const EditionExportResult result = ExportForOtherEdition(book, base());
     EXPECT_EQ(result.error, ErrPathFileAccess);
     EXPECT_TRUE(result.refusal.isEmpty());
-    EXPECT_EQ(result.written, QStringList{base() + QStringLiteral(".NVX")});
-    // Nothing after the failure: no group file written, none removed.
-    EXPECT_EQ(folder(), (QStringList{QStringLiteral("book.NVX"), QStringLiteral("book07.Grp")}));
+    // The files go together or not at all: no header file without its
+    // entry file, no group file written, none removed.
+    EXPECT_TRUE(result.written.isEmpty());
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("book07.Grp")});
     EXPECT_EQ(ExportForOtherEdition(book, file(QStringLiteral("missing/book"))).error, ErrPathNotFound);
 }

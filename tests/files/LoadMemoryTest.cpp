@@ -17,50 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
-
-// The address space the process has taken so far, in bytes.
-rlim_t AddressSpaceInUse()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmSize:"))
-            return rlim_t(line.mid(7).trimmed().split(' ').front().toULongLong()) * 1024;
-    }
-    return 0;
-}
-
-// Lets the process take only `moreBytes` of address space beyond what it
-// has, for the life of the object.
-class ScopedMemoryLimit {
-public:
-    explicit ScopedMemoryLimit(rlim_t moreBytes)
-    {
-        const rlim_t inUse = AddressSpaceInUse();
-        if (inUse == 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
-            return;
-        rlimit small = m_saved;
-        small.rlim_cur = inUse + moreBytes;
-        m_active = setrlimit(RLIMIT_AS, &small) == 0;
-    }
-    ~ScopedMemoryLimit()
-    {
-        if (m_active)
-            setrlimit(RLIMIT_AS, &m_saved);
-    }
-    ScopedMemoryLimit(const ScopedMemoryLimit&) = delete;
-    ScopedMemoryLimit& operator=(const ScopedMemoryLimit&) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
 
 constexpr rlim_t MiB = 1024 * 1024;
 

@@ -172,6 +172,28 @@ TEST_F(PrinterTest, ThePdfPrinterWritesEachFinishedDocumentAsAFileOfItsOwn)
     EXPECT_EQ(pages[1].trimmed(), QStringLiteral("second page"));
 }
 
+// Two copies of the program print the same document at the same moment:
+// each job holds its own name from its start, so both files are written.
+TEST_F(PrinterTest, PdfJobsOfOneDocumentRunningTogetherWriteAFileEach)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterSeam::usePdfPrinterOnly(dir.path());
+    std::unique_ptr<Canvas> first = Printer::StartJob(QStringLiteral("Trial Balance"));
+    std::unique_ptr<Canvas> second = Printer::StartJob(QStringLiteral("Trial Balance"));
+    ASSERT_TRUE(first && second);
+    first->Print(QStringLiteral("first"));
+    second->Print(QStringLiteral("second"));
+    ASSERT_TRUE(second->EndDoc());
+    ASSERT_TRUE(first->EndDoc());
+    EXPECT_EQ(first->WrittenFile(), dir.filePath(QStringLiteral("Trial Balance.pdf")));
+    EXPECT_EQ(second->WrittenFile(), dir.filePath(QStringLiteral("Trial Balance (2).pdf")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"Trial Balance (2).pdf", "Trial Balance.pdf"}));
+    for (const Canvas* job : {first.get(), second.get()})
+        EXPECT_GT(QFileInfo(job->WrittenFile()).size(), 0);
+}
+
 // The PDF printer's folder is "Norvale prints" in the documents folder,
 // whether or not that folder is there yet; the first print makes both.
 TEST_F(PrinterTest, ThePdfFolderIsInTheDocumentsFolderEvenBeforeItIsThere)

@@ -1,5 +1,7 @@
 #include "shell/EmailDraft.h"
 #include "shell/EmailDraftSessions.h"
+#include "core/FileErrors.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/StringIds.h"
@@ -279,6 +281,35 @@ TEST_F(DraftFolderTest, ADraftThatCannotBeWrittenIsReportedAndNotOpened)
     EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
     ASSERT_EQ(MessageSeam::shown().size(), 1);
     EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::FileInUse));
+    EXPECT_TRUE(ShellSeam::opened().isEmpty());
+}
+
+// A draft the disk does not take is reported by the disk's own reason: a
+// full drive, or a disk that reported an error; no draft stays or opens.
+TEST_F(DraftFolderTest, ADraftTheDiskFailsIsReportedByItsReason)
+{
+    qputenv("TMP", folder("failing").toUtf8());
+    const struct {
+        const char* what;
+        void (*fault)(int);
+        int errnoValue;
+        int errorNumber;
+    } cases[] = {
+        {"a full drive", FileWriteSeam::failWritesWith, ENOSPC, ErrDiskFull},
+        {"a write the disk fails", FileWriteSeam::failWritesWith, EIO, ErrDeviceIO},
+        {"a close the disk fails", FileWriteSeam::failClosesWith, EIO, ErrDeviceIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeam::clear();
+        c.fault(c.errnoValue);
+        const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
+        c.fault(0);
+        EXPECT_TRUE(draft.isEmpty());
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, FileErrorMessage(c.errorNumber));
+        EXPECT_TRUE(QDir(SessionDraftFolder()).isEmpty());
+    }
     EXPECT_TRUE(ShellSeam::opened().isEmpty());
 }
 

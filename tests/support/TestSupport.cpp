@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <QFile>
+
 namespace {
 SystemLocale withPattern(const QString& pattern)
 {
@@ -50,4 +52,16 @@ QByteArray EmailDraftBody(const QByteArray& draft)
         }
     }
     return decoded;
+}
+
+rlim_t AddressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').front().toULongLong()) * 1024;
+    }
+    return 0;
 }

@@ -34,6 +34,37 @@ public:
     ScopedLocale& operator=(const ScopedLocale&) = delete;
 };
 
+// The address space the process has taken so far, in bytes (0 when unknown).
+rlim_t AddressSpaceInUse();
+
+// Lets the process take only `moreBytes` of address space beyond what it
+// has, for the life of the object, so that allocations past it fail.
+class ScopedMemoryLimit {
+public:
+    explicit ScopedMemoryLimit(rlim_t moreBytes)
+    {
+        const rlim_t inUse = AddressSpaceInUse();
+        if (inUse == 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
+            return;
+        rlimit small = m_saved;
+        small.rlim_cur = inUse + moreBytes;
+        m_active = setrlimit(RLIMIT_AS, &small) == 0;
+    }
+    ~ScopedMemoryLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+    }
+    ScopedMemoryLimit(const ScopedMemoryLimit&) = delete;
+    ScopedMemoryLimit& operator=(const ScopedMemoryLimit&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
 // Limits the size of the files the process writes for the life of the
 // object, so that the system refuses writes past it as a full disk does.
 // `active()` tells whether the limit could be set.

@@ -1,0 +1,90 @@
+#include "files/SaveFileNames.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray SaveFileMark(".nvsave-");
+constexpr int RandomLetters = 6;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLetterOrDigit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c);
+}
+
+bool processRuns(qint64 process)
+{
+    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
+}
+
+// A file of the folder that is the user's own and no process holds: a save
+// keeps its temporary file locked from its making until it is in place.
+bool isUnheldOwnFile(int folder, const char* name)
+{
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool unheld = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unheld;
+}
+
+} // namespace
+
+QByteArray SaveFileTemporaryName(const QByteArray& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target + SaveFileMark + QByteArray::number(qint64(::getpid())) + '-';
+    for (int i = 0; i < RandomLetters; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+qint64 SaveFileProcessOf(const QByteArray& fileName)
+{
+    const qsizetype mark = fileName.lastIndexOf(SaveFileMark);
+    if (mark < 0)
+        return 0;
+    const QByteArray rest = fileName.mid(mark + SaveFileMark.size());
+    const qsizetype dash = rest.indexOf('-');
+    if (dash <= 0 || rest.size() - dash - 1 != RandomLetters)
+        return 0;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (i < dash ? !isDigit(rest[i]) : i > dash && !isLetterOrDigit(rest[i]))
+            return 0;
+    }
+    bool number = false;
+    const qint64 process = rest.left(dash).toLongLong(&number);
+    return number ? process : 0;
+}
+
+void RemoveStaleSaveFiles(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    const int fd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const qint64 process = SaveFileProcessOf(QByteArray(entry->d_name));
+        if (process == 0 || process == qint64(::getpid()) || processRuns(process))
+            continue;
+        if (isUnheldOwnFile(fd, entry->d_name))
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}

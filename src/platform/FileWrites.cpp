@@ -1,0 +1,54 @@
+#include "platform/FileWrites.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The most one system write is given at a time.
+constexpr qint64 MostBytesPerWrite = qint64(1) << 30;
+
+struct WriteFaults {
+    int write = 0;
+    int close = 0;
+};
+
+WriteFaults& writeFaults()
+{
+    static WriteFaults faults;
+    return faults;
+}
+
+} // namespace
+
+int WriteAllBytes(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        if (const int fault = writeFaults().write)
+            return fault;
+        const ssize_t done = ::write(fd, data, std::size_t(std::min(size, MostBytesPerWrite)));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno != 0 ? errno : ENOSPC;
+        if (done == 0)
+            return ENOSPC;
+        data += done;
+        size -= done;
+    }
+    return 0;
+}
+
+int CloseReportingError(int fd)
+{
+    const int result = ::close(fd);
+    if (const int fault = writeFaults().close)
+        return fault;
+    return result == 0 ? 0 : errno;
+}
+
+namespace FileWriteSeam {
+void failWritesWith(int errnoValue) { writeFaults().write = errnoValue; }
+void failClosesWith(int errnoValue) { writeFaults().close = errnoValue; }
+} // namespace FileWriteSeam

@@ -1,0 +1,21 @@
+#pragma once
+// Writing to and closing a file descriptor with the system's own reason for
+// each failure, so that a caller can tell a full drive from a failing disk.
+
+#include <QtGlobal>
+
+// Writes all `size` bytes, again for the rest after a write that stopped
+// short. Returns 0, or the errno of the failure (0 turned into ENOSPC when
+// the system took nothing and gave no reason).
+int WriteAllBytes(int fd, const char* data, qint64 size);
+
+// Closes the descriptor; returns 0 or the errno of a close that failed (a
+// network drive may report a lost write only here).
+int CloseReportingError(int fd);
+
+// The test seam: makes the writes and closes above fail with an errno as a
+// failing disk would (0: they work).
+namespace FileWriteSeam {
+void failWritesWith(int errnoValue);
+void failClosesWith(int errnoValue);
+} // namespace FileWriteSeam
