@@ -293,6 +293,7 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
         {"en_US", "1,234.56", 1234.56}, {"en_US", "1234,56", -1}, // was 123456
         {"de_CH", "1'234.56", 1234.56}, {"de_CH", "1.234,56", -1}, // was 1.2346, the "," dropped
         {"fr_FR", "1 234,56", 1234.56}, {"fr_FR", "1234.56", -1}, // was 123456, the "." dropped
+        {"de_DE", "0.500", -1},         {"en_US", "0,250", -1},   // were 500 and 250
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
