@@ -215,7 +215,7 @@ private:
     void amountLostFocus(bool debit, int row);
     std::int32_t rowLine(bool debit, int row) const;
     // Whether a folio box's text is a folio of the chart, or empty (no account).
-    bool FolioInChart(const QString& text) const;
+    bool folioInChart(const QString& text) const;
 
     // Balance and commands (EntryEditorBalance.cpp, EntryEditorCommands.cpp).
     void SumEntry(); // the shown entry's totals in the status label

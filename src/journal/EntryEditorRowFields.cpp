@@ -99,11 +99,11 @@ void EntryEditor::folioLostFocus(bool debit, int row)
     folioKeyUp(debit, row, noKey); // a change made without a key
     const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
     // The folio stays in the line; the label keeps its colour.
-    if (!FolioInChart(text))
+    if (!folioInChart(text))
         GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist));
 }
 
-bool EntryEditor::FolioInChart(const QString& text) const
+bool EntryEditor::folioInChart(const QString& text) const
 {
     const std::optional<Currency> folio = ReadFolioBox(text, CurrentNumberChars(m_session.state()).decimal);
     return folio && (folio->isZero() || !AccountNameByFolio(m_session.book(), *folio).isEmpty());
@@ -116,7 +116,7 @@ bool EntryEditor::entryFoliosInChart()
     for (bool debit : {true, false}) {
         for (int row = 0; row < int(m_rowsMade); ++row) {
             QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
-            if (rowLine(debit, row) < 0 || FolioInChart(box->text()))
+            if (rowLine(debit, row) < 0 || folioInChart(box->text()))
                 continue;
             MsgBox(box->text().trimmed() + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist),
                    MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);

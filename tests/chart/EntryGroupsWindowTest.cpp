@@ -323,6 +323,34 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
     EXPECT_EQ(e.AmountText[0]->text(), QStringLiteral("5"));
 }
 
+// The editor's folio boxes read folios as the main window's do: "110,1"
+// under a "." system (the "," once dropped, folio 1101) is no folio, shown
+// refused, and the line takes no account.
+TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
+{
+    const struct {
+        QChar decimal, group;
+        const char* typed;
+        double folio; // -1: refused, 0 stored
+    } cases[] = {
+        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1}, {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1},
+        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1}, {QLatin1Char('.'), QLatin1Char(','), "120", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + char(c.decimal.toLatin1()));
+        session.state().DecimalSep = QString(c.decimal);
+        session.state().ThousandSep = QString(c.group);
+        session.replaceBook(GroupBook());
+        clickTitle(0);
+        RecurringEntries& e = editor();
+        Type(e.Folio[0], QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Folio[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
+        EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromDouble(std::max(c.folio, 0.0)));
+        EXPECT_EQ(AmountBoxMarked(e.Folio[0]), c.folio < 0);
+        RecurringEntries::CloseIfOpen();
+    }
+}
+
 TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)
 {
     session.replaceBook(GroupBook());
