@@ -119,6 +119,15 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+    // The editor of the first group, opened under a system's number characters.
+    RecurringEntries& openUnder(NumberChars chars)
+    {
+        session.state().DecimalSep = QString(chars.decimal);
+        session.state().ThousandSep = QString(chars.group);
+        session.replaceBook(GroupBook());
+        clickTitle(0);
+        return editor();
+    }
     static void Key(QWidget* box, Qt::Key key)
     {
         QTest::keyClick(box, key);
@@ -297,12 +306,7 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
-        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
-        session.state().DecimalSep = QString(chars.decimal);
-        session.state().ThousandSep = QString(chars.group);
-        session.replaceBook(GroupBook());
-        clickTitle(0);
-        RecurringEntries& e = editor();
+        RecurringEntries& e = openUnder(LocaleNumberChars(NamedLocale(c.locale)));
         Type(e.AmountText[0], QString::fromLatin1(c.typed));
         EXPECT_EQ(e.AmountText[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromDouble(std::max(c.stored, 0.0)));
@@ -338,11 +342,7 @@ TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + char(c.decimal.toLatin1()));
-        session.state().DecimalSep = QString(c.decimal);
-        session.state().ThousandSep = QString(c.group);
-        session.replaceBook(GroupBook());
-        clickTitle(0);
-        RecurringEntries& e = editor();
+        RecurringEntries& e = openUnder({c.decimal, c.group});
         Type(e.Folio[0], QString::fromLatin1(c.typed));
         EXPECT_EQ(e.Folio[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromDouble(std::max(c.folio, 0.0)));
