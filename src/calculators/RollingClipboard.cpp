@@ -102,6 +102,17 @@ private:
     bool m_done = false;
 };
 
+// A value in the copy's locale-free form: three decimals take a fourth, so
+// that no grouping by "." reads them as a group of digits.
+QString LocaleFreeValue(const ExactDecimal& value)
+{
+    QString text = value.toPlainString(QLatin1Char('.'));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 == 3)
+        text += QLatin1Char('0');
+    return text;
+}
+
 // The text after the last line break: "NV" marks an entry copy.
 QStringView LastLine(QStringView text)
 {
@@ -113,7 +124,12 @@ QStringView LastLine(QStringView text)
 
 } // namespace
 
-QString TapeCopyText(const RollingTape& tape, QChar decimalSep)
+NumberChars TapeCopyChars()
+{
+    return {QLatin1Char('.'), QChar()};
+}
+
+QString TapeCopyText(const RollingTape& tape)
 {
     QString text;
     text.reserve(qsizetype(tape.RollValues.size()) * 8);
@@ -124,7 +140,7 @@ QString TapeCopyText(const RollingTape& tape, QChar decimalSep)
         switch (value.kind) {
         case RollValue::Kind::Empty: break;
         case RollValue::Kind::Zero: text += QLatin1Char('0'); break;
-        case RollValue::Kind::Decimal: text += value.decimal.toPlainString(decimalSep); break;
+        case RollValue::Kind::Decimal: text += LocaleFreeValue(value.decimal); break;
         }
     }
     return text;

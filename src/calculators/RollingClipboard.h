@@ -9,8 +9,20 @@
 #include <QString>
 
 // Every tape value in its plain form, one per line joined with CR LF: a
-// cleared line gives "0", a grown line never set an empty line.
-QString TapeCopyText(const RollingTape& tape, QChar decimalSep);
+// cleared line gives "0", a grown line never set an empty line. The form is
+// locale-free, so that a tape copied under one locale pastes exactly under
+// any other: "." as the decimal point, no grouping, and three decimals
+// written as four ("1.2340"), so that no locale that groups with "." reads
+// a value as a whole number a thousand times larger. Under any locale's
+// one reading of amounts the text reads as the same figure or not at all.
+QString TapeCopyText(const RollingTape& tape);
+
+// The clipboard format of the program's own beside a tape copy's plain
+// text, holding the same text: a paste that finds it reads the copy by
+// TapeCopyChars, not by the locale in force.
+inline const QString TapeCopyFormat = QStringLiteral("application/x-norvale-tape");
+// The number characters of the copy's form: "." and no grouping.
+NumberChars TapeCopyChars();
 
 // What a paste did: every line pasted, the paste cut at the tape's size
 // limit (`line` is the count of lines pasted), or the paste refused because

@@ -3,6 +3,7 @@
 
 #include "calculators/Rolling_Caculator.h"
 
+#include "calculators/FigureBoxes.h"
 #include "calculators/RollingClipboard.h"
 #include "core/EntryClipboardText.h"
 #include "controls/FieldEvents.h"
@@ -30,6 +31,8 @@ constexpr int RowTop = 4;          // row 0's designed top; row i stands at i * 
 constexpr int ButtonHeight = 21;   // Op(i)
 constexpr int ResultHeight = 22;   // TotalAmount
 constexpr int BoxLeft = 32;
+constexpr int RowsMargin = 60;  // the rows' boxes are this much narrower than the window
+constexpr int ResultExtra = 17; // the result line is this much wider than a row's box
 // The smallest outer size, 3,720 x 4,000 twips.
 constexpr int MinWidth = 248;
 constexpr int MinHeight = 267;
@@ -199,8 +202,9 @@ void Rolling_Caculator::Form_Resize()
     const int innerHeight = centralWidget()->height();
     const int visible = LastRowForHeight(innerHeight);
     ensureRows(visible);
+    const std::array<int, 3> before{m_tape.VisibleRows, m_tape.U(), m_tape.V};
     m_tape.VisibleRows = visible;
-    const int boxWidth = std::max(innerWidth - 60, 20);
+    const int boxWidth = std::max(innerWidth - RowsMargin, 20);
     for (int row = 0; row <= lastCreatedRow(); ++row) {
         const bool shown = row <= visible;
         CalAmount[std::size_t(row)]->setVisible(shown);
@@ -208,11 +212,20 @@ void Rolling_Caculator::Form_Resize()
         CalAmount[std::size_t(row)]->resize(boxWidth, RowHeight);
     }
     const QRect lastButton = Op[std::size_t(visible)]->geometry();
-    TotalAmount->setGeometry(16, lastButton.top() + lastButton.height(), boxWidth + 17, ResultHeight);
+    TotalAmount->setGeometry(16, lastButton.top() + lastButton.height(), boxWidth + ResultExtra, ResultHeight);
     Op11->move(Op11->x(), TotalAmount->y() + 5);
     ScrollNum->setGeometry(BoxLeft + boxWidth, ScrollNum->y(), ScrollNum->width(), lastButton.top() + 8);
     FitTapeToRows(m_tape);
-    ScrollNum_Change();
+    // Where every row still shows the same line (a change of width alone),
+    // only the scroll bar follows: the rows are not written again, so that
+    // a row being typed in (the window widens for a long total) keeps the
+    // text typed.
+    if (before != std::array<int, 3>{m_tape.VisibleRows, m_tape.U(), m_tape.V}) {
+        ScrollNum_Change();
+    } else {
+        const QSignalBlocker quiet(ScrollNum);
+        ScrollNum->setMaximum(m_tape.M);
+    }
 }
 
 void Rolling_Caculator::resizeEvent(QResizeEvent* event)
@@ -277,6 +290,14 @@ void Rolling_Caculator::ScrollNum_Change()
 void Rolling_Caculator::MailCalc()
 {
     TotalAmount->setText(::MailCalc(m_tape, m_separators));
+    fitTotalLine();
+}
+
+void Rolling_Caculator::fitTotalLine()
+{
+    // The result line never shows part of a figure: the window is kept wide
+    // enough for the whole of it, and widens at once when it is narrower.
+    setMinimumWidth(std::max(MinWidth, WidthToShow(*TotalAmount, TotalAmount->text()) + RowsMargin - ResultExtra));
 }
 
 void Rolling_Caculator::Clear_Total_Click()
@@ -303,13 +324,19 @@ void Rolling_Caculator::Op_Click(int Index)
 
 void Rolling_Caculator::C_m_Click()
 {
-    Clipboard::setText(TapeCopyText(m_tape, m_separators.decimal));
+    const QString copy = TapeCopyText(m_tape);
+    Clipboard::setTextAndData(copy, TapeCopyFormat, copy.toUtf8());
 }
 
 void Rolling_Caculator::P_m_Click()
 {
     RollingTape pasted = m_tape;
-    const PasteOutcome outcome = PasteIntoTape(pasted, Clipboard::text(), lastCreatedRow(), m_separators);
+    // The calculator's own copy is read by its locale-free form, other text
+    // by the locale's one reading of amounts.
+    const std::optional<QByteArray> ownCopy = Clipboard::data(TapeCopyFormat);
+    const PasteOutcome outcome = ownCopy
+        ? PasteIntoTape(pasted, QString::fromUtf8(*ownCopy), lastCreatedRow(), TapeCopyChars())
+        : PasteIntoTape(pasted, Clipboard::text(), lastCreatedRow(), m_separators);
     if (outcome.kind == PasteOutcome::Kind::UnreadableEntry) {
         MsgBox(PasteProblemMessage(PastedEntry::UnreadableNumber), MsgBoxStyle::Exclamation);
         return;

@@ -73,6 +73,7 @@ private:
     void moveOn(int row, QChar op, bool operatorKey);
     void commonSteps(int row, bool operatorKey, QChar op);
     void focusRow(int row);
+    void fitTotalLine();
 
     RollingTape m_tape;
     NumberChars m_separators;

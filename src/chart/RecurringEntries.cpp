@@ -228,6 +228,7 @@ void RecurringEntries::createRow(int row)
     AmountText[k]->setMaxLength(14);
     AmountText[k]->setToolTip(QStringLiteral("Amount..."));
     MarkUnreadableAmounts(AmountText[k], m_session);
+    MarkUnreadableFolios(Folio[k], m_session);
     AccNote[k] = new QLineEdit(eBox);
     AccNote[k]->resize(TwipsToPixels(6000), TwipsToPixels(BoxHeight));
     AccNote[k]->setToolTip(QStringLiteral("Details of Transaction..."));

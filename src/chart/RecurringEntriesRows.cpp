@@ -220,7 +220,8 @@ void RecurringEntries::Folio_KeyUp(int row)
         return;
     box->setModified(false);
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
-    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars(m_session.state()).decimal);
+    // Text that is no folio stores nothing (0), its box marked.
+    const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     if (m_model.storeFolio(folio))
         markChanged();
     Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(m_session.book(), folio));

@@ -13,10 +13,22 @@ namespace {
 constexpr char MarkedProperty[] = "nvAmountRefused";
 const QColor RefusedAmountColour(255, 0, 0);
 
-void MarkAmountBoxNow(QLineEdit* box, const QColor& normal, const BookSession& session)
+// Whether a box's text is refused, with the characters in force.
+using Refusal = bool (*)(const QString& text, NumberChars chars);
+
+bool AmountRefused(const QString& text, NumberChars chars)
 {
-    const NumberChars chars = CurrentNumberChars(session.state());
-    const bool refused = ReadAmountText(box->text(), chars.decimal, chars.group).kind != AmountReading::Amount;
+    return ReadAmountText(text, chars.decimal, chars.group).kind != AmountReading::Amount;
+}
+
+bool FolioRefused(const QString& text, NumberChars chars)
+{
+    return !ReadFolioBox(text, chars.decimal).has_value();
+}
+
+void MarkBoxNow(QLineEdit* box, const QColor& normal, const BookSession& session, Refusal refusal)
+{
+    const bool refused = refusal(box->text(), CurrentNumberChars(session.state()));
     if (box->property(MarkedProperty).toBool() == refused)
         return;
     box->setProperty(MarkedProperty, refused);
@@ -25,14 +37,25 @@ void MarkAmountBoxNow(QLineEdit* box, const QColor& normal, const BookSession& s
     box->setPalette(palette);
 }
 
+void MarkUnreadable(QLineEdit* box, const BookSession& session, Refusal refusal)
+{
+    const QColor normal = box->palette().color(QPalette::Text);
+    box->setProperty(MarkedProperty, false);
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [box, normal, &session, refusal] { MarkBoxNow(box, normal, session, refusal); });
+    MarkBoxNow(box, normal, session, refusal);
+}
+
 } // namespace
 
 void MarkUnreadableAmounts(QLineEdit* box, const BookSession& session)
 {
-    const QColor normal = box->palette().color(QPalette::Text);
-    box->setProperty(MarkedProperty, false);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, normal, &session] { MarkAmountBoxNow(box, normal, session); });
-    MarkAmountBoxNow(box, normal, session);
+    MarkUnreadable(box, session, AmountRefused);
+}
+
+void MarkUnreadableFolios(QLineEdit* box, const BookSession& session)
+{
+    MarkUnreadable(box, session, FolioRefused);
 }
 
 bool AmountBoxMarked(const QLineEdit* box)

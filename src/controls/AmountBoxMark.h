@@ -1,8 +1,9 @@
 #pragma once
 // An amount box shows when its text is not an amount by the one reading of
 // amounts (the system's decimal character, grouping only between groups of
-// digits): the text turns red, and the box stores nothing from it. The mark
-// follows the text, whoever writes it.
+// digits), and a folio box when its text is not a folio: the text turns
+// red, and the box stores nothing from it. The mark follows the text,
+// whoever writes it.
 
 class BookSession;
 class QLineEdit;
@@ -11,5 +12,8 @@ class QLineEdit;
 // characters of the session in force at that moment.
 void MarkUnreadableAmounts(QLineEdit* box, const BookSession& session);
 
-// Whether the box is marked as holding no amount.
+// The same for a folio box, by the one reading of folios (ReadFolioBox).
+void MarkUnreadableFolios(QLineEdit* box, const BookSession& session);
+
+// Whether the box is marked as holding no amount (no folio).
 bool AmountBoxMarked(const QLineEdit* box);

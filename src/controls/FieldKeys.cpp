@@ -52,7 +52,10 @@ bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session)
 
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar)
 {
-    return keyAscii == Backspace || (keyAscii >= '-' && keyAscii <= '9') || IsCharacter(keyAscii, decimalChar);
+    // "," passes whatever the system's decimal character: a folio written
+    // with the other mark shows as refused, where a dropped key made 110,1
+    // folio 1101 in silence.
+    return keyAscii == Backspace || (keyAscii >= ',' && keyAscii <= '9') || IsCharacter(keyAscii, decimalChar);
 }
 
 bool AmountKeyPasses(std::int16_t keyAscii, QChar groupChar, QChar decimalChar)

@@ -28,8 +28,9 @@ bool IsEntryNavigationKey(std::int16_t keyCode);
 bool DateKeyPasses(std::int16_t keyAscii, const QString& shownDate);
 // The same for the date style of `session`'s book and the system's date form.
 bool DateKeyPasses(std::int16_t keyAscii, const BookSession& session);
-// The folio boxes: Backspace and "-", ".", "/" and the digits, and the
-// system's decimal character, which the boxes read as a decimal point.
+// The folio boxes: Backspace and ",", "-", ".", "/" and the digits, and
+// the system's decimal character, which the boxes read as a decimal point.
+// Whether the text is a folio is for the reading to say.
 bool FolioKeyPasses(std::int16_t keyAscii, QChar decimalChar);
 // The amount boxes: Ctrl+C, Ctrl+V, Backspace, the digits, "." and ",",
 // the system's decimal character and what stands for its grouping

@@ -51,6 +51,27 @@ Currency ReadFolioText(const QString& text, QChar decimalChar)
     return OrZero(CurrencyFromDecimal(LeadingWithPoints(text, {QLatin1Char('-'), decimalChar})));
 }
 
+std::optional<Currency> ReadFolioBox(const QString& text, QChar decimalChar)
+{
+    const QString t = text.trimmed();
+    LeadingDecimal number;
+    bool point = false;
+    for (QChar c : t) {
+        if (IsAsciiDigit(c)) {
+            (point ? number.fractionDigits : number.wholeDigits) += c;
+        } else if (!point && (c == QLatin1Char('-') || c == QLatin1Char('.') || c == decimalChar)) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (point && number.wholeDigits.isEmpty() && number.fractionDigits.isEmpty())
+        return std::nullopt; // a point without a digit is no folio
+    number.wholeDigits = StripLeadingZeros(number.wholeDigits);
+    number.fractionDigits = StripTrailingZeros(number.fractionDigits);
+    return CurrencyFromDecimal(number);
+}
+
 std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars)
 {
     const QString t = text.trimmed();
@@ -82,7 +103,7 @@ std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars 
             fraction += t.at(pos);
         }
     }
-    if ((whole.isEmpty() && fraction.isEmpty()) || !WellGrouped(groups))
+    if ((whole.isEmpty() && fraction.isEmpty()) || !WellGrouped(groups, whole.startsWith(QLatin1Char('0'))))
         return std::nullopt;
     number.wholeDigits = StripLeadingZeros(whole);
     number.fractionDigits = StripTrailingZeros(fraction);

@@ -21,6 +21,14 @@ struct SharedState;
 // is the leading number; 0 when there is none or it is out of range.
 Currency ReadFolioText(const QString& text, QChar decimalChar);
 
+// A folio box's text, read as the amount boxes read amounts: blanks around
+// it ignored, digits with at most one decimal point, which is "-", "." or
+// the system's decimal character; an empty box is folio 0 (no account).
+// Nothing for any other text: the other locale's decimal mark ("110,1"
+// where "." is the decimal character, once read as 1101), a second point,
+// a letter, a folio beyond the currency range. The box stores nothing then.
+std::optional<Currency> ReadFolioBox(const QString& text, QChar decimalChar);
+
 // The one reading of an amount typed or pasted into any box of any window.
 // Blanks around the text are ignored; then an optional sign ("-" or "+"),
 // the whole part, and optionally the decimal character and the decimals.

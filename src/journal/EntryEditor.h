@@ -79,6 +79,11 @@ public:
     // Writes what the field being edited holds exactly as leaving it would,
     // with its checks. Every command that reads or writes the book runs it first.
     void commitFieldBeingEdited();
+    // Whether every line of the shown entry stands on an account of the
+    // chart or on none; else says "This account does not exists..." for the
+    // first folio box that shows no account of the chart (or no folio) and
+    // puts the focus there. Nothing is saved without the message.
+    bool entryFoliosInChart();
     void Command1_Click();               // New Entry
     void CompoundEntry_Click(int Index); // adds a debit (1) or credit (2) line
     void ArUshore_Click();               // Delete Entry, behind the gate
@@ -213,6 +218,8 @@ private:
     void commitAmount(bool debit, int row); // reads the amount box, writes it, sums the entry
     void amountLostFocus(bool debit, int row);
     std::int32_t rowLine(bool debit, int row) const;
+    // Whether a folio box's text is a folio of the chart, or empty (no account).
+    bool folioInChart(const QString& text) const;
 
     // Balance and commands (EntryEditorBalance.cpp, EntryEditorCommands.cpp).
     void SumEntry(); // the shown entry's totals in the status label

@@ -212,6 +212,8 @@ void EntryEditor::makeRow(std::size_t k)
     creditAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MarkUnreadableAmounts(debitAmount, m_session);
     MarkUnreadableAmounts(creditAmount, m_session);
+    MarkUnreadableFolios(debitFolio, m_session);
+    MarkUnreadableFolios(creditFolio, m_session);
     if (k == 0) {
         giveRowAccountList(listLast, debitName, creditName);
         return;

@@ -14,6 +14,7 @@
 #include "controls/FieldKeys.h"
 #include "journal/HelpTopics.h"
 #include "platform/ComboMessages.h"
+#include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -85,7 +86,9 @@ void EntryEditor::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
         return;
     box->setModified(false);
     const Book& book = m_session.book();
-    const Currency folio = ReadFolioText(box->text(), CurrentNumberChars(m_session.state()).decimal);
+    // Text that is no folio stores nothing (0), its box marked: the line is
+    // never booked to a folio the box does not show.
+    const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
     SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
 }
@@ -95,10 +98,33 @@ void EntryEditor::folioLostFocus(bool debit, int row)
     std::int16_t noKey = 0;
     folioKeyUp(debit, row, noKey); // a change made without a key
     const QString text = (debit ? DebitFolio : CreditFolio).at(std::size_t(row))->text();
-    const Currency folio = ReadFolioText(text, CurrentNumberChars(m_session.state()).decimal);
     // The folio stays in the line; the label keeps its colour.
-    if (!folio.isZero() && AccountNameByFolio(m_session.book(), folio).isEmpty())
+    if (!folioInChart(text))
         GL[7]->setText(text + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist));
+}
+
+bool EntryEditor::folioInChart(const QString& text) const
+{
+    const std::optional<Currency> folio = ReadFolioBox(text, CurrentNumberChars(m_session.state()).decimal);
+    return folio && (folio->isZero() || !AccountNameByFolio(m_session.book(), *folio).isEmpty());
+}
+
+bool EntryEditor::entryFoliosInChart()
+{
+    if (!IsWhole(this))
+        return true;
+    for (bool debit : {true, false}) {
+        for (int row = 0; row < int(m_rowsMade); ++row) {
+            QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
+            if (rowLine(debit, row) < 0 || folioInChart(box->text()))
+                continue;
+            MsgBox(box->text().trimmed() + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist),
+                   MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 // --- Account names ----------------------------------------------------------------

@@ -208,6 +208,8 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    if (!Editor->entryFoliosInChart())
+        return;
     SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;

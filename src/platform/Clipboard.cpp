@@ -38,6 +38,15 @@ void setTextAndRtf(const QString& text, const QString& rtf)
     board()->setMimeData(data);
 }
 
+void setTextAndData(const QString& text, const QString& mimeType, const QByteArray& bytes)
+{
+    clear();
+    auto* data = new QMimeData; // the clipboard owns it
+    data->setText(text);
+    data->setData(mimeType, bytes);
+    board()->setMimeData(data);
+}
+
 QString text()
 {
     return board()->text();
@@ -49,6 +58,14 @@ QString rtf()
     if (!data || !data->hasFormat(RtfMime))
         return QString();
     return CodePage::decode(data->data(RtfMime));
+}
+
+std::optional<QByteArray> data(const QString& mimeType)
+{
+    const QMimeData* held = board()->mimeData();
+    if (!held || !held->hasFormat(mimeType))
+        return std::nullopt;
+    return held->data(mimeType);
 }
 
 } // namespace Clipboard

@@ -22,12 +22,12 @@ bool IsGroupingMark(QChar c, QChar groupChar)
     return false;
 }
 
-bool WellGrouped(const QList<qsizetype>& groups)
+bool WellGrouped(const QList<qsizetype>& groups, bool leadingZero)
 {
     if (groups.size() == 1)
         return true;
     const qsizetype first = groups.front();
-    if (first < 1 || first > 3 || groups.back() != 3)
+    if (leadingZero || first < 1 || first > 3 || groups.back() != 3)
         return false;
     const auto middle = groups.mid(1, groups.size() - 2);
     const bool threes = std::all_of(middle.begin(), middle.end(), [](qsizetype n) { return n == 3; });

@@ -14,5 +14,7 @@ bool IsGroupingMark(QChar c, QChar groupChar);
 // Whether the digit groups of a whole part (one count per group, split at
 // grouping characters) stand as grouping allows: no grouping at all; groups
 // of three after a first group of one to three; or a last group of three
-// after groups of two, the first of one or two (the lakh grouping).
-bool WellGrouped(const QList<qsizetype>& groups);
+// after groups of two, the first of one or two (the lakh grouping). A
+// grouped whole part never begins with a zero (`leadingZero`): "0.001" and
+// "00.500" where "." groups are no number, never 1 and 500.
+bool WellGrouped(const QList<qsizetype>& groups, bool leadingZero);

@@ -210,11 +210,13 @@ std::optional<double> SystemLocale::parseNumber(const QString& text) const
     QList<qsizetype> groups{0};
     bool sawDigit = false;
     bool sawPoint = false;
+    bool leadingZero = false;
     for (int i = 0; i < t.size(); ++i) {
         const QChar c = t.at(i);
         if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
             plain += c;
         } else if (c.isDigit()) {
+            leadingZero = leadingZero || (!sawDigit && !sawPoint && c == QLatin1Char('0'));
             plain += c;
             sawDigit = true;
             if (!sawPoint)
@@ -228,7 +230,7 @@ std::optional<double> SystemLocale::parseNumber(const QString& text) const
             return std::nullopt;
         }
     }
-    if (!sawDigit || !WellGrouped(groups))
+    if (!sawDigit || !WellGrouped(groups, leadingZero))
         return std::nullopt;
     bool ok = false;
     const double value = plain.toDouble(&ok);

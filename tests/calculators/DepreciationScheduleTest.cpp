@@ -91,6 +91,8 @@ TEST(DepreciationSchedule, CostAndRateReadByTheLocalesOneRule)
         {"en_US", "1,234.56", "20", 1234.56, ""}, {"en_US", "1234,56", "20", No, "The cost of the asset is not an amount."},
         {"en_IN", "12,34,567", "20", 1234567, ""}, {"ja_JP", "1,000", "20", 1000, ""},
         {"C", "abc", "20", No, "The cost of the asset is not an amount."},
+        {"de_DE", "0.500", "20", No, "The cost of the asset is not an amount."}, // was 500
+        {"en_US", "1000", "0,250", No, "The rate is not an amount."},            // was 250
     };
     for (const auto& c : cases) {
         const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));

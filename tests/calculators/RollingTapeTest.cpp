@@ -99,7 +99,7 @@ TEST(RollingTapeTest, SortKeepsEveryValueAndTheOperators)
 {
     RollingTape tape = Tape({"+5", "-0", "x3", "/-2"});
     SortTape(tape);
-    EXPECT_EQ(TapeCopyText(tape, QLatin1Char('.')), "-2\r\n3\r\n5\r\n0");
+    EXPECT_EQ(TapeCopyText(tape), "-2\r\n3\r\n5\r\n0");
     EXPECT_EQ(QString(tape.LineOps.data(), 4), "+-x/");
 }
 
@@ -108,10 +108,10 @@ TEST(RollingTapeTest, CopyGivesEveryValueInItsPlainForm)
     RollingTape tape;
     tape.VisibleRows = 2;
     ClearTape(tape, 3);
-    EXPECT_EQ(TapeCopyText(tape, QLatin1Char('.')), "0\r\n0\r\n0\r\n0");
+    EXPECT_EQ(TapeCopyText(tape), "0\r\n0\r\n0\r\n0");
     tape.RollValues[1] = RollValue::of(*ParseExactDecimal("-2,50", QLatin1Char(',')));
     tape.RollValues[2] = RollValue{};
-    EXPECT_EQ(TapeCopyText(tape, QLatin1Char(',')), "0\r\n-2,5\r\n\r\n0");
+    EXPECT_EQ(TapeCopyText(tape), "0\r\n-2.5\r\n\r\n0") << "whatever the locale's decimal character";
 }
 
 TEST(RollingTapeTest, PasteOfPlainLinesAndOfAnEntryCopy)
@@ -129,17 +129,17 @@ TEST(RollingTapeTest, PasteOfPlainLinesAndOfAnEntryCopy)
         {"1,000\r\nabc\r\n7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
         {"1,000\nabc\r7", english, "1000\r\n0\r\n7\r\n0", "++++", "1,007.00"},
         {"12\tabc\r\n(3)", english, "12\r\n-3\r\n0\r\n0", "++++", "9.00"}, // up to the tab; spreadsheet negatives
-        {"1.500,25\r\n2,5", german, "1500,25\r\n2,5\r\n0\r\n0", "++++", "1.502,75"},
+        {"1.500,25\r\n2,5", german, "1500.25\r\n2.5\r\n0\r\n0", "++++", "1.502,75"},
         {"", english, "0\r\n0\r\n0\r\n0", "++++", ".00"},
         {"1\t\tCash\t100\tsale\r\n\t2\tSales\t60\t\r\n\t3\tTax\t40\t_\r\nNV", english,
          "100\r\n60\r\n40\r\n0", "+--+", ".00"},
-        {"1\t\tCash\t100,50\tsale\r\n\t2\tSales\t100.5\t_\r\nNV", german, "100,5\r\n100,5\r\n0\r\n0", "+-++", ",00"},
+        {"1\t\tCash\t100,50\tsale\r\n\t2\tSales\t100.5\t_\r\nNV", german, "100.5\r\n100.5\r\n0\r\n0", "+-++", ",00"},
     };
     for (const auto& c : cases) {
         RollingTape tape;
         tape.VisibleRows = 2;
         PasteIntoTape(tape, c.clipboard, 3, c.separators);
-        EXPECT_EQ(TapeCopyText(tape, c.separators.decimal), c.copied) << c.clipboard.toStdString();
+        EXPECT_EQ(TapeCopyText(tape), c.copied) << c.clipboard.toStdString();
         EXPECT_EQ(QString(tape.LineOps.data(), qsizetype(tape.LineOps.size())), c.ops);
         EXPECT_EQ(MailCalc(tape, c.separators), c.total);
     }
@@ -260,6 +260,35 @@ TEST(RollingTapeTest, PastedLinesReadByTheLocalesOneRule)
     }
 }
 
+// A tape copied under one locale pastes under every other as the same
+// figures: the copy is written locale-free and its own format is read so
+// (a copy of 1,234 under de_DE pasted under en_US as 1234). Its plain text,
+// read under any locale's one rule, gives the same figures or none.
+TEST(RollingTapeTest, ACopyPastesTheSameFiguresUnderEveryLocale)
+{
+    const char* locales[] = {"de_DE", "de_CH", "fr_FR", "en_US", "en_GB", "en_IN", "ja_JP", "C"};
+    const RollingTape copied = Tape({"+1.234", "+2", "+0.5", "+1234567.891", "+0.001", "+12.345", "+-1234", "+"});
+    const QString copy = TapeCopyText(copied);
+    EXPECT_EQ(copy, "1.2340\r\n2\r\n0.5\r\n1234567.8910\r\n0.0010\r\n12.3450\r\n-1234\r\n");
+    QStringList values;
+    for (const RollValue& value : copied.RollValues)
+        values << value.exact().toPlainString();
+    for (const char* name : locales) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(name));
+        RollingTape own = Tape({"+9"});
+        ASSERT_EQ(PasteIntoTape(own, copy, 2, TapeCopyChars()).kind, PasteOutcome::Kind::Pasted) << name;
+        const QStringList lines = copy.split(QStringLiteral("\r\n"));
+        for (qsizetype k = 0; k < values.size(); ++k) {
+            EXPECT_EQ(own.RollValues[std::size_t(k)].exact().toPlainString(), values[k]) << name << " line " << k;
+            const RollReading plain = ReadRollAmount(lines[k], chars);
+            if (!lines[k].isEmpty() && plain.kind != RollReading::Kind::NotAmount) {
+                EXPECT_EQ(plain.value.toPlainString(), values[k]) << name << " line " << k;
+            }
+        }
+        EXPECT_EQ(MailCalc(own, chars), MailCalc(copied, chars)) << name;
+    }
+}
+
 // An entry copy pasted under another locale reads its numbers as the main
 // window does: the locale-free form, or an older version's lone decimal
 // mark ("1234,56" written under de_DE gave 1234 under en_US); a number
@@ -314,6 +343,7 @@ TEST(RollingTapeTest, TypedTextReadByTheLocalesOneRule)
         {"de_CH", "1'234.5", "1234.5"},   {"de_CH", "1.234,56", ""},
         {"en_US", "1,234.56", "1234.56"}, {"en_US", "1234,56", ""}, // was 123456
         {"en_IN", "12,34,567", "1234567"}, {"ja_JP", "1234,5", ""}, {"C", "1,234", "1234"},
+        {"de_DE", "0.001", ""},           {"de_DE", "00.500", ""},    {"C", "0,250", ""}, // were 1, 500, 250
     };
     for (const auto& c : cases) {
         const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));

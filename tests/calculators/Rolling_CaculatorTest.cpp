@@ -2,6 +2,7 @@
 // Enter growing the tape, the arrows at both ends, rounded values left
 // alone, operator clicks, the menus and the layout.
 
+#include "calculators/FigureBoxes.h"
 #include "calculators/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -242,3 +245,59 @@ TEST_F(RollingCalculator, ATallWindowGetsRowsAndKeepsItsResultLine)
 }
 
 } // namespace
+
+// A tape copied under one locale pastes under another as the same figures:
+// 1,234 and 2 copied under de_DE were pasted under en_US as 1234 and 2.
+TEST(RollingCalculatorLocales, ACopiedTapePastesTheSameFiguresUnderAnotherLocale)
+{
+    const struct {
+        const char* from;
+        const char* tape; // pasted under `from`, then copied
+        const char* to;
+        const char* total; // under `to`, once pasted there
+    } cases[] = {
+        {"de_DE", "1,234\r\n2", "en_US", "3.23"},     {"en_US", "1.234\r\n2", "de_DE", "3,23"},
+        {"de_DE", "1.234\r\n2", "en_US", "1,236.00"}, {"en_US", "0.5\r\n1,000", "fr_FR", "1\u202F000,50"},
+        {"fr_FR", "2,5", "de_CH", "2.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + ": " + c.tape);
+        {
+            ScopedLocale from(NamedLocale(c.from));
+            Rolling_Caculator copying;
+            Clipboard::setText(QString::fromUtf8(c.tape));
+            copying.P_m_Click();
+            copying.C_m_Click();
+        }
+        ScopedLocale to(NamedLocale(c.to));
+        Rolling_Caculator pasting;
+        MessageSeam::clear();
+        pasting.P_m_Click();
+        EXPECT_TRUE(MessageSeam::shown().empty());
+        EXPECT_EQ(pasting.TotalAmount->text(), QString::fromUtf8(c.total));
+    }
+}
+
+// The result line shows the whole of the longest total, at any decimals
+// and however narrow the window is made (its leading digits were cut).
+TEST_F(RollingCalculator, TheResultLineShowsTheWholeTotal)
+{
+    Clipboard::setText("79228162514264337593543950335");
+    window->P_m_Click();
+    int widest = 0;
+    for (int places : {2, 24}) {
+        window->dp1_Click(places);
+        window->CalcFuntions_Click(0);
+        const QString shown = total();
+        EXPECT_TRUE(shown.startsWith("79,228,162,514,264,337,593,543,950,335.")) << shown.toStdString();
+        for (int width : {250, 10}) {
+            window->resize(width, 200);
+            EXPECT_LE(WidthToShow(*window->TotalAmount, shown), window->TotalAmount->width()) << places << " " << width;
+            widest = std::max(widest, window->width());
+        }
+    }
+    Clipboard::setText("1");
+    window->P_m_Click();
+    window->resize(10, 200);
+    EXPECT_LT(window->width(), widest) << "a short total gives the window back its smallest width";
+}

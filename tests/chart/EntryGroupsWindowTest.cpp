@@ -119,6 +119,15 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+    // The editor of the first group, opened under a system's number characters.
+    RecurringEntries& openUnder(NumberChars chars)
+    {
+        session.state().DecimalSep = QString(chars.decimal);
+        session.state().ThousandSep = QString(chars.group);
+        session.replaceBook(GroupBook());
+        clickTitle(0);
+        return editor();
+    }
     static void Key(QWidget* box, Qt::Key key)
     {
         QTest::keyClick(box, key);
@@ -301,15 +310,11 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
         {"en_US", "1,234.56", 1234.56}, {"en_US", "1234,56", -1}, // was 123456
         {"de_CH", "1'234.56", 1234.56}, {"de_CH", "1.234,56", -1}, // was 1.2346, the "," dropped
         {"fr_FR", "1 234,56", 1234.56}, {"fr_FR", "1234.56", -1}, // was 123456, the "." dropped
+        {"de_DE", "0.500", -1},         {"en_US", "0,250", -1},   // were 500 and 250
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
-        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
-        session.state().DecimalSep = QString(chars.decimal);
-        session.state().ThousandSep = QString(chars.group);
-        session.replaceBook(GroupBook());
-        clickTitle(0);
-        RecurringEntries& e = editor();
+        RecurringEntries& e = openUnder(LocaleNumberChars(NamedLocale(c.locale)));
         Type(e.AmountText[0], QString::fromLatin1(c.typed));
         EXPECT_EQ(e.AmountText[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromDouble(std::max(c.stored, 0.0)));
@@ -328,6 +333,30 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
     QTest::keyClick(e.AmountText[0], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromInt(5));
     EXPECT_EQ(e.AmountText[0]->text(), QStringLiteral("5"));
+}
+
+// The editor's folio boxes read folios as the main window's do: "110,1"
+// under a "." system (the "," once dropped, folio 1101) is no folio, shown
+// refused, and the line takes no account.
+TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
+{
+    const struct {
+        QChar decimal, group;
+        const char* typed;
+        double folio; // -1: refused, 0 stored
+    } cases[] = {
+        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1}, {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1},
+        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1}, {QLatin1Char('.'), QLatin1Char(','), "120", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + char(c.decimal.toLatin1()));
+        RecurringEntries& e = openUnder({c.decimal, c.group});
+        Type(e.Folio[0], QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Folio[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
+        EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromDouble(std::max(c.folio, 0.0)));
+        EXPECT_EQ(AmountBoxMarked(e.Folio[0]), c.folio < 0);
+        RecurringEntries::CloseIfOpen();
+    }
 }
 
 TEST_F(EntryGroupsTest, AddDeleteAndTheTitleBox)

@@ -17,7 +17,7 @@ TEST(FieldKeys, EachFieldLetsThroughOnlyItsCharacters)
     };
     const Case cases[] = {
         {u'5', true, true, true},   {u'0', true, true, true},   {u'-', true, true, false},
-        {u'/', true, true, false},  {u'.', false, true, true},  {u',', false, false, true},
+        {u'/', true, true, false},  {u'.', false, true, true},  {u',', false, true, true}, 
         {u'a', false, false, false}, {u' ', false, false, false}, {8, true, true, true},  // Backspace
         {3, false, false, true},    {22, false, false, true},   {24, false, false, false}, // Ctrl+C, V, X
         {13, false, false, false},

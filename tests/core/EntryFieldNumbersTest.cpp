@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,31 @@ TEST(FolioText, DashPointAndTheSystemDecimalAreAllTheDecimalPoint)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadFolioText(QString::fromLatin1(c.text), c.decimal), Raw(c.raw)) << c.text << " " << c.decimal.toLatin1();
+}
+
+// A folio box reads as an amount box does: "-", "." and the system's
+// decimal character are the decimal point; the other locale's mark is no
+// folio ("110,1" under a "." system was 1101 once its "," was dropped).
+TEST(FolioText, ABoxHoldsAFolioOrNothing)
+{
+    constexpr std::int64_t No = -1; // not a folio
+    const struct {
+        const char* text;
+        QChar decimal;
+        std::int64_t raw;
+    } cases[] = {
+        {"110-1", Point, 1101000}, {"110.1", Point, 1101000}, {"110.1", Comma, 1101000},
+        {"110,1", Comma, 1101000}, {"110,1", Point, No},      {" 450 ", Point, 4500000},
+        {"", Point, 0},            {"  ", Comma, 0},          {"-5", Point, 5000},
+        {"110-1-2", Point, No},    {"1.2.3", Comma, No},      {"12a", Point, No},
+        {"-", Point, No},          {".", Comma, No},          {"1,234", Point, No},
+        {"1/2", Point, No},        {"99999999999999999", Point, No},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Currency> folio = ReadFolioBox(QString::fromLatin1(c.text), c.decimal);
+        EXPECT_EQ(folio.has_value(), c.raw != No) << c.text << " " << c.decimal.toLatin1();
+        EXPECT_EQ(folio.value_or(Raw(0)), Raw(c.raw == No ? 0 : c.raw)) << c.text << " " << c.decimal.toLatin1();
+    }
 }
 
 TEST(AmountText, ReadByTheSystemRulesRefusingNegativesAndUnreadableText)
@@ -137,6 +164,112 @@ TEST(AmountText, TheLocalesMarksAsQtGivesThem)
         const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
         EXPECT_EQ(chars.decimal, QChar(c.decimal)) << c.locale;
         EXPECT_EQ(chars.group, QChar(c.group)) << c.locale;
+    }
+}
+
+// A grouped whole part never begins with a zero: "0.001" where "." groups
+// was read as 1, "00.500" as 500, "0,250" where "," groups as 250.
+TEST(AmountText, AGroupedNumberNeverBeginsWithAZero)
+{
+    constexpr std::int64_t No = -1; // not an amount
+    const struct {
+        const char* locale;
+        const char* text;
+        std::int64_t raw;
+    } cases[] = {
+        {"de_DE", "0.001", No},    {"de_DE", "0.500", No},    {"de_DE", "0.250", No},
+        {"de_DE", "00.500", No},   {"de_DE", "01.500", No},   {"de_DE", "0.001,5", No},
+        {"de_DE", "0,001", 10},    {"de_DE", "0500", 5000000}, {"de_DE", "1.000", 10000000},
+        {"en_US", "0,001", No},    {"en_US", "0,250", No},    {"en_US", "0.250", 2500},
+        {"en_GB", "0,001", No},    {"en_GB", "0,250", No},    {"en_IN", "0,001", No},
+        {"en_IN", "0,00,001", No}, {"ja_JP", "0,001", No},    {"ja_JP", "0,250", No},
+        {"C", "0,001", No},        {"C", "0,250", No},        {"C", "000", 0},
+    };
+    for (const auto& c : cases) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(c.locale));
+        const AmountReading read = ReadAmountText(QString::fromLatin1(c.text), chars.decimal, chars.group);
+        EXPECT_EQ(read.kind, c.raw == No ? AmountReading::Unreadable : AmountReading::Amount) << c.locale << " " << c.text;
+        EXPECT_EQ(read.value, Raw(c.raw == No ? 0 : c.raw)) << c.locale << " " << c.text;
+    }
+}
+
+namespace {
+
+// A written number's digits before and after its decimal character, the
+// grouping characters left out.
+struct WrittenDigits {
+    QString whole, fraction;
+    bool grouped = false;
+};
+
+WrittenDigits DigitsOf(const QString& text, NumberChars chars)
+{
+    WrittenDigits digits;
+    bool afterPoint = false;
+    for (QChar c : text.trimmed()) { // blanks around are no grouping
+        if (c == chars.decimal)
+            afterPoint = true;
+        else if (c.isDigit())
+            (afterPoint ? digits.fraction : digits.whole) += c;
+        else
+            digits.grouped = true;
+    }
+    return digits;
+}
+
+QString SignificantDigits(const QString& digits)
+{
+    qsizetype i = 0;
+    while (i < digits.size() && digits.at(i) == QLatin1Char('0'))
+        ++i;
+    return digits.mid(i);
+}
+
+// Every text of up to `length` characters made of "0", "1" and the
+// locale's two marks.
+QStringList TextsOf(NumberChars chars, int length)
+{
+    const QString alphabet = QStringLiteral("01") + chars.decimal + chars.group;
+    QStringList texts{QString()};
+    QStringList all;
+    for (int n = 1; n <= length; ++n) {
+        QStringList longer;
+        for (const QString& text : texts)
+            for (QChar c : alphabet)
+                longer << text + c;
+        all << longer;
+        texts = longer;
+    }
+    return all;
+}
+
+} // namespace
+
+// The one rule checked against the locale's own writing: any text accepted
+// as an amount reads to a value that the same locale writes back with the
+// same digits (a grouped whole part digit for digit, an ungrouped one but
+// for leading zeros), never a figure a thousand times off.
+TEST(AmountText, WhatALocaleAcceptsItWritesBackWithTheSameDigits)
+{
+    for (const char* name : {"de_DE", "de_CH", "fr_FR", "en_US", "en_GB", "en_IN", "ja_JP", "C"}) {
+        const NumberChars chars = LocaleNumberChars(NamedLocale(name));
+        int accepted = 0;
+        for (const QString& text : TextsOf(chars, 8)) {
+            const std::optional<LeadingDecimal> read = ReadAmountDigits(text, chars);
+            if (!read)
+                continue;
+            ++accepted;
+            const WrittenDigits typed = DigitsOf(text, chars);
+            AmountStyle style;
+            style.places = int(typed.fraction.size());
+            style.rounding = AmountRounding::HalfToEven;
+            const WrittenDigits written = DigitsOf(FormatDecimal(*read, style, chars), chars);
+            EXPECT_EQ(written.fraction, typed.fraction) << name << " " << text.toStdString();
+            const QString whole = typed.grouped ? typed.whole : SignificantDigits(typed.whole);
+            const QString wholeWritten = typed.grouped ? written.whole : SignificantDigits(written.whole);
+            EXPECT_EQ(wholeWritten, whole) << name << " " << text.toStdString();
+        }
+        EXPECT_GT(accepted, 1000) << name;
     }
 }
 

@@ -47,6 +47,10 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
         {"en_IN", "12,34,567.89", 1234567.89}, {"en_IN", "1234,56", Refused},
         {"ja_JP", "1,234.56", 1234.56}, {"ja_JP", "1234,56", Refused},
         {"C", "1234.56", 1234.56},      {"C", "1234,56", Refused},
+        // A grouped number never begins with a zero group: these were 1, 500 and 250.
+        {"de_DE", "0.001", Refused},    {"de_DE", "00.500", Refused},  {"de_DE", "0,001", 0.001},
+        {"en_US", "0,001", Refused},    {"en_GB", "0,250", Refused},   {"en_IN", "0,001", Refused},
+        {"ja_JP", "0,250", Refused},    {"C", "0,001", Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);

@@ -8,6 +8,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
 #include "core/Tmain.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/ImageControl.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -129,6 +131,53 @@ TEST_F(EntryFields, LeavingAFolioOfNoAccountSaysSoButKeepsIt)
     Retype(Probe(w).DebitFolio[0], QStringLiteral("102"));
     Probe(w).DebitFolio_LostFocus(0);
     EXPECT_EQ(w.StatusLabel->text(), "");
+}
+
+// The folio box reads folios as the amount boxes read amounts: "110,1"
+// under a "." system (once folio 1101, its "," dropped) is no folio: the
+// box shows it marked and the line takes no account. Save then says that
+// the account does not exist, as it does for a folio outside the chart,
+// and writes nothing.
+TEST_F(EntryFields, AFolioWithTheOtherMarkIsMarkedAndNeverSaved)
+{
+    const struct {
+        bool commaSystem;
+        const char* typed;
+        double folio;
+        bool marked;
+        const char* name;
+    } cases[] = {
+        {false, "110,1", 0, true, ""},              {true, "110,1", 110.1, false, "Petty cash"},
+        {false, "110.1", 110.1, false, "Petty cash"}, {true, "110.1", 110.1, false, "Petty cash"},
+        {false, "110-1", 110.1, false, "Petty cash"}, {false, "110,1,2", 0, true, ""},
+        {true, "1.1.0", 0, true, ""},               {false, "999", 999, false, ""},
+        {false, "400,2", 0, true, ""},              {true, "400", 400, false, "Sales"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.commaSystem ? " on a comma system" : ""));
+        ScopedLocale locale(c.commaSystem ? CommaSystem() : DayFirstLocale());
+        TAcount& w = open();
+        Book book = LedgerChartBook();
+        AppendEntry(book, QStringLiteral("1"), {Dr(110, 10), Cr(400, 10)});
+        showBook(book, 0);
+        QLineEdit* box = Probe(w).CreditFolio[0];
+        Retype(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "no key is dropped";
+        EXPECT_EQ(AmountBoxMarked(box), c.marked);
+        EXPECT_EQ(session().book().Lines[1].LineFolio, Currency::fromDouble(c.folio));
+        EXPECT_EQ(Probe(w).CreditAccName[0]->currentText(), QString::fromLatin1(c.name));
+
+        // Save goes on to ask for a file name only for a folio of the chart.
+        const bool inChart = *c.name != 0;
+        MessageSeam::clear();
+        w.SaveFile_Click(0);
+        QStringList prompts;
+        for (const ShownMessage& message : MessageSeam::shown())
+            prompts << message.prompt;
+        const QStringList refused{QString::fromLatin1(c.typed) + QStringLiteral(" : This account does not exists...")};
+        EXPECT_EQ(prompts, inChart ? QStringList() : refused);
+        EXPECT_EQ(MessageSeam::modalsShown() > 0, inChart) << "the file dialog";
+    }
 }
 
 TEST_F(EntryFields, NothingIsWrittenWithoutAChangeByTheUser)

@@ -50,3 +50,14 @@ TEST_F(ClipboardTest, ClearLeavesNothing)
     EXPECT_EQ(Clipboard::text(), QString());
     EXPECT_EQ(Clipboard::rtf(), QString());
 }
+
+TEST_F(ClipboardTest, OneCopyHoldsTextAndAFormatOfItsOwnUntilTheNextCopy)
+{
+    const QString own = QStringLiteral("application/x-norvale-test");
+    Clipboard::setTextAndData(QStringLiteral("1.5"), own, QByteArray("1.5\r\n2"));
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Clipboard::data(own), QByteArray("1.5\r\n2"));
+    EXPECT_EQ(Clipboard::data(QStringLiteral("application/x-other")), std::nullopt);
+    Clipboard::setText(QStringLiteral("new"));
+    EXPECT_EQ(Clipboard::data(own), std::nullopt);
+}

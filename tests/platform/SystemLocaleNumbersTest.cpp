@@ -77,6 +77,24 @@ TEST(SystemLocaleNumbers, GroupingOnlyBetweenGroupsOfDigitsUnderEveryLocale)
         EXPECT_EQ(NamedLocale(c.locale).parseNumber(QString::fromUtf8(c.text)), c.value) << c.locale << " " << c.text;
 }
 
+// A grouped whole part never begins with a zero: "0.001" where "." groups
+// was 1, "0,250" where "," groups 250.
+TEST(SystemLocaleNumbers, AGroupedNumberNeverBeginsWithAZero)
+{
+    const struct {
+        const char* locale;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"de_DE", "0.001", std::nullopt}, {"de_DE", "00.500", std::nullopt}, {"de_DE", "-0.250", std::nullopt},
+        {"de_DE", "0,001", 0.001},        {"de_DE", "0500", 500},            {"de_DE", "1.000", 1000},
+        {"en_US", "0,001", std::nullopt}, {"en_GB", "0,250", std::nullopt},  {"en_IN", "0,00,001", std::nullopt},
+        {"ja_JP", "0,001", std::nullopt}, {"C", "0,250", std::nullopt},      {"en_US", "0.250", 0.25},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamedLocale(c.locale).parseNumber(QString::fromLatin1(c.text)), c.value) << c.locale << " " << c.text;
+}
+
 TEST(SystemLocaleNumbers, SettingsOfAQtLocale)
 {
     const SystemLocale german = SystemLocale::fromQLocale(QLocale(QLocale::German, QLocale::Germany));

@@ -1,0 +1,147 @@
+// Amounts and folios typed under the regional settings where they were
+// once read as other figures: a German amount that starts with a zero
+// group, a tape copied under German settings and pasted under American
+// ones, and a folio typed with the comma under American settings.
+
+#include "EndToEndTest.h"
+#include "Waits.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+const QString TapeWindowTitle = QStringLiteral("^Norvale V7\\.5$");
+
+// The clipboard's text once `expected` holds of it, or its last text when
+// the time ran out.
+QString WaitForClipboardText(const std::function<bool(const QString&)>& expected)
+{
+    QString text;
+    WaitUntil([&] {
+        text = QGuiApplication::clipboard()->text();
+        return expected(text);
+    });
+    return text;
+}
+
+} // namespace
+
+// de_DE: "0.500" was read as 500 (a zero group before a group of three);
+// it is no amount, so the box stores nothing, while "0,500" is a half.
+TEST_F(EndToEnd, AGermanAmountStartingWithAZeroGroupStoresNothing)
+{
+    programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("ctrl+n")); // entry "2", the focus in its number
+    x.key(QStringLiteral("Tab Tab Tab")); // past the date and the debit folio
+    x.type(QStringLiteral("cas"));        // Cash
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("0.500"));
+    x.key(QStringLiteral("Tab Tab")); // past the credit folio
+    x.type(QStringLiteral("sal"));    // Sales
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("0,500"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("Zero groups"));
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    ASSERT_EQ(saved->LastLine, 3);
+    EXPECT_EQ(saved->Lines[2].LineFolio, Currency::fromInt(Folio::Cash));
+    EXPECT_EQ(saved->Lines[2].LineAmount, Currency()) << "0.500 was saved as 500";
+    EXPECT_EQ(saved->Lines[3].LineFolio, Currency::fromInt(Folio::Sales));
+    EXPECT_EQ(saved->Lines[3].LineAmount, Currency::fromDouble(0.5));
+}
+
+// A tape of 1,234 and 2 copied under de_DE was pasted under en_US as 1234
+// and 2. The copy is locale-free: pasted under en_US, the tape holds the
+// same figures, so its own copy there is the same text.
+TEST_F(EndToEnd, ATapeCopiedUnderGermanSettingsPastesTheSameFiguresUnderAmerican)
+{
+    programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    QString main = startOnStartingBook();
+    ASSERT_FALSE(main.isEmpty());
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(ClickMenuTitle(x, main, 0)) << "no File menu shows";
+    x.key(QStringLiteral("Right Right Right Right Return")); // Tools, the rolling calculator
+    QString calculator = x.waitForActiveWindow(TapeWindowTitle);
+    ASSERT_FALSE(calculator.isEmpty()) << "the rolling calculator did not open";
+    x.type(QStringLiteral("1,234"));
+    x.key(QStringLiteral("Return"));
+    x.type(QStringLiteral("2"));
+    ASSERT_TRUE(ClickMenuTitle(x, calculator, 0)) << "no Edit menu shows";
+    x.key(QStringLiteral("Down Down Return")); // Copy...
+    const QString german = WaitForClipboardText([](const QString& t) { return t.startsWith(QStringLiteral("1")); });
+    ASSERT_TRUE(german.startsWith(QStringLiteral("1.2340\r\n2\r\n"))) << qPrintable(german.left(40));
+
+    // The clipboard outlives the copying program, as a desktop's keeper of
+    // the clipboard holds it: every format it offered is taken over here.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(offered, nullptr);
+    auto* kept = new QMimeData;
+    for (const QString& format : offered->formats())
+        kept->setData(format, offered->data(format));
+    QGuiApplication::clipboard()->setMimeData(kept);
+    program.kill();
+    ASSERT_TRUE(waitForProgramEnd());
+
+    programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    main = startProgram(BookName);
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(ClickMenuTitle(x, main, 0)) << "no File menu shows";
+    x.key(QStringLiteral("Right Right Right Right Return"));
+    calculator = x.waitForActiveWindow(TapeWindowTitle);
+    ASSERT_FALSE(calculator.isEmpty()) << "the rolling calculator did not open";
+    // Edit > Paste... reads the clipboard held here, served while the copy
+    // after it is awaited; Edit > Copy... then takes the clipboard over.
+    x.key(QStringLiteral("alt+e p"));
+    x.key(QStringLiteral("alt+e o"));
+    ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->ownsClipboard(); })) << "nothing was copied";
+    const QString american = WaitForClipboardText([](const QString& t) { return t.startsWith(QStringLiteral("1")); });
+    EXPECT_TRUE(american.startsWith(QStringLiteral("1.2340\r\n2\r\n"))) << qPrintable(american.left(40));
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty()) << "the paste was refused";
+}
+
+// en_US: "110,1" (meaning 110.1) was folio 1101, the "," dropped, saved on
+// an account that does not exist with no word. The box shows it refused,
+// Save says that the account does not exist and writes nothing; a folio of
+// the chart typed instead is saved.
+TEST_F(EndToEnd, AnAmericanFolioTypedWithACommaIsNeverSavedInSilence)
+{
+    programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("ctrl+n"));
+    x.key(QStringLiteral("Tab Tab")); // past the date, into the debit folio
+    x.type(QStringLiteral("110,1"));
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("25"));
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("sal")); // Sales
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("25"));
+    x.key(QStringLiteral("ctrl+s"));
+
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "Save said nothing of the folio";
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForNoWindow(MessageBoxTitle));
+    EXPECT_EQ(bytesOf(BookName), before) << "the line was saved on no account of the chart";
+
+    // The focus is back in the folio box: a folio of the chart saves.
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("End BackSpace BackSpace BackSpace BackSpace BackSpace"));
+    x.type(QStringLiteral("120"));
+    x.key(QStringLiteral("Tab ctrl+s"));
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    ASSERT_EQ(saved->LastLine, 3);
+    EXPECT_EQ(saved->Lines[2].LineFolio, Currency::fromInt(Folio::Bank));
+    EXPECT_EQ(saved->Lines[2].LineAmount, Currency::fromInt(25));
+    EXPECT_EQ(saved->Lines[3].LineFolio, Currency::fromInt(Folio::Sales));
+}
