@@ -3,6 +3,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "files/PrintformerProtocol.h"
 #include "platform/Canvas.h"
+#include "reports/PrintColumns.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ void PrintRow(Canvas& canvas, const QString& folio, const QString& name, const Q
     else
         canvas.PrintInline(folio);
     canvas.CurrentX = NameColumn;
-    canvas.PrintInline(name);
+    // One line, ending a blank's width before the type column.
+    canvas.PrintInline(ClipToWidth(canvas, name, TypeColumn - NameColumn - canvas.TextWidth(QStringLiteral(" "))));
     canvas.CurrentX = TypeColumn;
     canvas.Print(type);
 }
@@ -31,7 +33,7 @@ void DrawChartOfAccounts(Canvas& canvas, const Book& book, const AccountTypeCapt
         canvas.Font.Name = settings.AppFontName;
     canvas.Font.Charset = settings.AppFontCharset;
     canvas.Font.Bold = true;
-    canvas.Print(settings.BusinessName);
+    canvas.Print(ClipToWidth(canvas, settings.BusinessName, canvas.ScaleWidth()));
     canvas.Print();
     PrintRow(canvas, QStringLiteral("Folio"), QStringLiteral("Account Name"), QStringLiteral("Account Type"), false);
     canvas.Font.Bold = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The printed chart of accounts: the business name, a heading and one line
-// per slot 0 .. AccountTop (folio, name at 1100 twips, type at 6200 twips),
+// per slot 0 .. AccountTop (folio, name at 1100 twips on one line, cut with
+// "..." before the type column at 6200 twips),
 // printed line after line; the printer starts each next page itself and the
 // heading is not repeated.
 

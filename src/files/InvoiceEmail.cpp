@@ -3,6 +3,7 @@
 #include "shell/EmailDraft.h"
 #include "core/Lookups.h"
 #include "core/MarkupEscapes.h"
+#include "core/SpreadsheetCells.h"
 #include "files/InvoiceContent.h"
 #include "platform/Pointer.h"
 #include "platform/StringIds.h"
@@ -13,11 +14,11 @@ namespace {
 
 const QString Rule = QStringLiteral("<br>") + QString(94, QLatin1Char('_')) + QStringLiteral("</center></b>");
 
-QString escapedLines(const QStringList& pieces)
+QString escapedLines(const QStringList& pieces, QStringView align = u"left")
 {
     QString html;
     for (const QString& piece : pieces)
-        html += HtmlEscape(piece) + QStringLiteral("<br>");
+        html += HtmlTextLine(HtmlEscape(piece), align);
     return html;
 }
 
@@ -26,8 +27,9 @@ QString escapedLines(const QStringList& pieces)
 QString HtmlLetterhead(const AccountFileSettings& settings)
 {
     return QStringLiteral("<html><body><br><br><font size=\"2\" face=\"") + HtmlEscape(settings.AppFontName)
-        + QStringLiteral("\"><p align=\"right\">") + QStringLiteral("<b>") + HtmlEscape(settings.BusinessName)
-        + QStringLiteral("</b><br>") + escapedLines(AddressLines(settings.BusinessAddress))
+        + QStringLiteral("\"><p align=\"right\">")
+        + HtmlTextLine(QString(QStringLiteral("<b>") + HtmlEscape(settings.BusinessName) + QStringLiteral("</b>")), u"right")
+        + escapedLines(AddressLines(settings.BusinessAddress), u"right")
         + QStringLiteral("</p><br><br>");
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 struct ShellState {
     bool recording = false;
+    bool refusing = false;
     QStringList opened;
 };
 
@@ -22,13 +23,14 @@ bool ShellOpen(const QString& path)
 {
     if (shellState().recording) {
         shellState().opened.append(path);
-        return true;
+        return !shellState().refusing;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 namespace ShellSeam {
 void setRecording(bool on) { shellState().recording = on; }
+void setRefusing(bool on) { shellState().refusing = on; }
 const QStringList& opened() { return shellState().opened; }
 void clear() { shellState().opened.clear(); }
 } // namespace ShellSeam

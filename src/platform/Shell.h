@@ -8,9 +8,11 @@
 // Asks the desktop to open the file; true when the request was accepted.
 bool ShellOpen(const QString& path);
 
-// The test seam: while recording, requests are only noted (and succeed).
+// The test seam: while recording, requests are only noted (and succeed,
+// unless refused: then they fail as where no desktop program takes them).
 namespace ShellSeam {
 void setRecording(bool on);
+void setRefusing(bool on);
 const QStringList& opened(); // the paths asked for while recording, in order
 void clear();
 } // namespace ShellSeam

@@ -57,6 +57,7 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
     const QString& gap = RtfLineEnd;
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
         const QString amount = StatementAmountText(line.amount, input.places);
+        const QString amountCell = SpreadsheetAmount(amount); // the text copy's
         switch (line.kind) {
         case BalanceLineKind::Heading: {
             if (line.part != BalancePart::CurrentAssets)
@@ -73,19 +74,19 @@ StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
             const QString name =
                 line.kind == BalanceLineKind::Row ? line.name : LoadResString(StringId::ProfitLossCaps);
             rtf += RtfNameColumn(name, NameWidth) + RtfAmountColumn(amount, AmountWidth) + RtfLineEnd;
-            text += TabTextCell(name) + Tab + amount + CrLf;
+            text += TabTextCell(name) + Tab + amountCell + CrLf;
             break;
         }
         case BalanceLineKind::SectionTotal:
             rtf += QStringLiteral("\\b ") + RtfNameColumn(LoadResString(StringId::Balance), TotalLabelWidth)
                 + RtfAmountColumn(amount, AmountWidth) + QStringLiteral("\\b0") + RtfLineEnd;
-            text += LoadResString(StringId::Balance) + Tab + Tab + amount + CrLf + CrLf;
+            text += LoadResString(StringId::Balance) + Tab + Tab + amountCell + CrLf + CrLf;
             break;
         case BalanceLineKind::GrandTotal: {
             const QString label = LoadResString(CopyLabel(line.part, layout, true));
             rtf += gap + QStringLiteral("\\b ") + RtfNameColumn(label, grandWidth) + RtfAmountColumn(amount, AmountWidth) +
                 QStringLiteral("\\b0") + RtfLineEnd;
-            text += LoadResString(CopyLabel(line.part, layout, false)) + Tab + Tab + Tab + amount + CrLf + CrLf;
+            text += LoadResString(CopyLabel(line.part, layout, false)) + Tab + Tab + Tab + amountCell + CrLf + CrLf;
             break;
         }
         }

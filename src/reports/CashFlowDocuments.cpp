@@ -103,7 +103,7 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     const auto values = [&](const QString& label, int last, const std::function<Currency(int)>& value) {
         out.field(label);
         for (int k = c.first; k <= last; ++k)
-            out.field(grid.amount(value(k)));
+            out.field(SpreadsheetAmount(grid.amount(value(k))));
         out.field(QString());
         out.endLine();
     };

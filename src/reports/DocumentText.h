@@ -7,20 +7,24 @@
 //                       CsvNumberCell  a number: quoted only when needed
 //   RTF                 RtfCellText    one line, no TAB, escaped
 //   RTF columns         RtfNameColumn, RtfAmountColumn (reports/StatementRtf.h)
-//   HTML                HtmlAsciiEscape (core/MarkupEscapes.h) and HtmlCell
+//   HTML                HtmlAsciiEscape (core/MarkupEscapes.h), HtmlCell and
+//                       HtmlTextLine (core/SpreadsheetCells.h)
 // The e-mail body and the print file name have their rules where every
 // draft and every print passes: shell/EmailDraft.h, files/PrintformerProtocol.h.
+
+#include "core/SpreadsheetCells.h"
 
 #include <QString>
 #include <QStringView>
 
-// True when a spreadsheet that opens the text would take it for a formula
-// (or a command): it begins with = + - @, a TAB or a carriage return.
-bool ReadAsFormula(QStringView text);
-
 // Text a spreadsheet keeps as text: a leading apostrophe before text that
-// would read as a formula, as a spreadsheet itself marks typed text.
+// would read as a formula or as an inexact number, as a spreadsheet itself
+// marks typed text.
 QString SpreadsheetText(const QString& text);
+
+// An amount of a text document: as it is, or kept as text like
+// SpreadsheetText when it has more digits than a number cell holds.
+QString SpreadsheetAmount(const QString& text);
 
 // A text cell of a tab-separated document (a statement's copy and its
 // "csv" export): line breaks and TABs become blanks, so the cell stays in
@@ -39,11 +43,3 @@ QString OneLineText(const QString& text);
 
 // Book text inside an RTF line: one line without TABs, escaped.
 QString RtfCellText(const QString& text);
-
-// One HTML table cell "<td ATTRIBUTES>CONTENT</td>". `attributes` are the
-// cell's own (each with its leading blank); `content` is markup already
-// escaped. A cell whose text would read as a formula in a spreadsheet that
-// opens the page is marked as a text cell, for both kinds of spreadsheet
-// (mso-number-format:\@ in its style, sdnum with the text format "@").
-QString HtmlCell(QStringView attributes, QStringView content);
-void AppendHtmlCell(QString& page, QStringView attributes, QStringView content);

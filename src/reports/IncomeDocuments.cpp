@@ -50,7 +50,7 @@ QString IncomeStatementText(const IncomeLines& lines, int places)
 {
     QString text;
     for (const IncomeLine& l : lines.lines) {
-        const QString amount = StatementAmountText(l.amount, places);
+        const QString amount = SpreadsheetAmount(StatementAmountText(l.amount, places));
         switch (l.kind) {
         case IncomeLineKind::Heading:
             text += l.label + NewLine + NewLine;

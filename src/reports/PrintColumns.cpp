@@ -7,23 +7,28 @@
 
 QString ClipToWidth(const Canvas& canvas, const QString& text, double width)
 {
+    return ClipToMeasure(text, width, [&canvas](const QString& piece) { return canvas.TextWidth(piece); });
+}
+
+QString ClipToMeasure(const QString& text, double width, const std::function<double(const QString&)>& measure)
+{
     QString shown = OnOneLine(text);
     shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (canvas.TextWidth(shown) <= width)
+    if (measure(shown) <= width)
         return shown;
     static const QString more = QStringLiteral("...");
     // The longest start that fits with the ellipsis, found by halving.
     qsizetype fits = 0, tooLong = shown.size();
     while (tooLong - fits > 1) {
         const qsizetype middle = (fits + tooLong) / 2;
-        if (canvas.TextWidth(shown.left(middle) + more) <= width)
+        if (measure(shown.left(middle) + more) <= width)
             fits = middle;
         else
             tooLong = middle;
     }
     if (fits > 0 && shown.at(fits - 1).isHighSurrogate())
         --fits;
-    if (fits == 0 && canvas.TextWidth(more) > width)
+    if (fits == 0 && measure(more) > width)
         return {};
     return shown.left(fits) + more;
 }

@@ -7,7 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Canvas;
+
+// The text as it fits in `width` by the given measure of a text's width:
+// whole when it fits, else cut and ended by "..." (nothing when not even
+// that fits). Line breaks and TABs show as blanks.
+QString ClipToMeasure(const QString& text, double width, const std::function<double(const QString&)>& measure);
 
 // The text as it fits in `width` twips in the canvas's current font: whole
 // when it fits, else cut and ended by "..." (nothing when not even that fits).

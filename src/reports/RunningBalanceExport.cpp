@@ -62,9 +62,9 @@ void AppendCsvRows(QString& csv, StatementTexts& texts, const LedgerRows& rows, 
         csv += CsvNumberCell(texts.date(rows.RowDate[k], shortDate)) + QLatin1Char(',') +
             CsvTextCell(WithoutNuls(rows.id(r))) + QLatin1Char(',') +
             CsvTextCell(texts.accountName(rows.RowContraFolio[k])) + QLatin1Char(',') +
-            CsvNumberCell(PlainNumberText(rows.RowDebit[k], decimal)) + QLatin1Char(',') +
-            CsvNumberCell(PlainNumberText(rows.RowCredit[k], decimal)) + QLatin1Char(',') +
-            CsvNumberCell(PlainNumberText(rows.RowBalance[k], decimal)) + RunningLineEnd;
+            CsvNumberCell(SpreadsheetAmount(PlainNumberText(rows.RowDebit[k], decimal))) + QLatin1Char(',') +
+            CsvNumberCell(SpreadsheetAmount(PlainNumberText(rows.RowCredit[k], decimal))) + QLatin1Char(',') +
+            CsvNumberCell(SpreadsheetAmount(PlainNumberText(rows.RowBalance[k], decimal))) + RunningLineEnd;
     }
 }
 

@@ -27,10 +27,11 @@ QString Cell(const QString& text)
     return HtmlCell(u"", HtmlEscape(text));
 }
 
-// An amount: our own number text, never read as a formula.
+// An amount: our own number text, never read as a formula; kept as text
+// when it has more digits than a spreadsheet's number holds.
 QString RightCell(const QString& text)
 {
-    return QStringLiteral("<td align=\"right\">") + HtmlEscape(text) + QStringLiteral("</td>");
+    return HtmlCell(u" align=\"right\"", HtmlEscape(text));
 }
 
 } // namespace
@@ -57,12 +58,15 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
         return {};
     QString html = HtmlLetterhead(book.Settings) + QStringLiteral("<p>");
     for (const QString& line : StatementAddress(book, s.account))
-        html += HtmlEscape(line) + QStringLiteral("<br>");
+        html += HtmlTextLine(HtmlEscape(line), u"left");
     html += QStringLiteral("<br><br><b>") + HtmlEscape(LoadResString(StringId::DateOfIssueLabel))
         + QStringLiteral(" </b>") + HtmlEscape(locale.formatShortDate(DateToQDate(today))) + QStringLiteral("<br><br>");
-    html += QStringLiteral("<b><center>") + HtmlEscape(s.accountName) + QStringLiteral(" (") + HtmlEscape(s.folioText) +
-        QStringLiteral(")<br><br>") + HtmlEscape(s.startText) + QStringLiteral(" to ") + HtmlEscape(s.endText);
-    html += QStringLiteral("<br>") + QString(94, QLatin1Char('_')) + QStringLiteral("<br></b>");
+    html += QStringLiteral("<b><center>")
+        + HtmlTextLine(QString(HtmlEscape(s.accountName) + QStringLiteral(" (") + HtmlEscape(s.folioText) + QLatin1Char(')')),
+                       u"center")
+        + QStringLiteral("<br>")
+        + HtmlTextLine(QString(HtmlEscape(s.startText) + QStringLiteral(" to ") + HtmlEscape(s.endText)), u"center");
+    html += QString(94, QLatin1Char('_')) + QStringLiteral("<br></b>");
     html += QStringLiteral("<table style=\"border:none; Width:840px; font-size:12px\">");
     html += QStringLiteral("<tr>") + HeadingCell(QStringLiteral("8%"), StringId::Date)
         + HeadingCell(QStringLiteral("12%"), StringId::NoDot) + HeadingCell(QString(), StringId::Account)

@@ -3,7 +3,8 @@
 // of their e-mail drafts): a centred bold head with the business name and
 // the title, then one borderless table 800 pixels wide. Book text goes in
 // through HtmlAsciiEscape, so the page is plain ASCII and shows as typed in
-// any character set.
+// any character set; a head line a spreadsheet would evaluate is marked as
+// text (HtmlTextLine).
 
 #include <QString>
 

@@ -8,6 +8,9 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
+#include "reports/PrintColumns.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +85,8 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
 
     canvas.Font.Bold = true;
     canvas.Font.Size = TitlePoints * scale;
-    PrintCentredInline(canvas, s.accountName + QStringLiteral(" (") + s.folioText + QLatin1Char(')'));
+    PrintCentredInline(canvas, ClipToWidth(canvas, s.accountName + QStringLiteral(" (") + s.folioText + QLatin1Char(')'),
+                                           canvas.ScaleWidth()));
     canvas.Print();
     canvas.Font.Size = BodyPoints * scale;
     canvas.Print();
@@ -117,20 +121,33 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
             canvas.Print();
         }
         canvas.Font.Bold = false;
+        const QString debit = FormatAmount(rows.RowDebit[k], amounts, s.chars);
+        const QString credit = FormatAmount(rows.RowCredit[k], amounts, s.chars);
+        const QString balance = balances.text(rows.RowBalance[k]);
+        const double debitX = debitEnd - canvas.TextWidth(debit + QStringLiteral("eeee"));
+        const double creditX = creditEnd - canvas.TextWidth(credit + QStringLiteral("eeee"));
+        const double balanceX = col.W - 200 - canvas.TextWidth(balance);
+        // The texts of the row end before the next column, or before the
+        // first figure when a large one reaches further left.
+        double figures = balanceX;
+        if (!credit.isEmpty())
+            figures = std::min(figures, creditX);
+        if (!debit.isEmpty())
+            figures = std::min(figures, debitX);
+        const double gap = canvas.TextWidth(QStringLiteral("e"));
+        const double idX = col.X1 + canvas.TextWidth(QStringLiteral("ee")), nameX = col.X1 + col.c2;
         canvas.CurrentX = col.X1 - canvas.TextWidth(date);
         canvas.PrintInline(date);
-        canvas.CurrentX = col.X1 + canvas.TextWidth(QStringLiteral("ee"));
-        canvas.PrintInline(rows.id(r));
-        canvas.CurrentX = col.X1 + col.c2;
-        canvas.PrintInline(texts.accountName(rows.RowContraFolio[k]));
-        const QString debit = FormatAmount(rows.RowDebit[k], amounts, s.chars);
-        canvas.CurrentX = debitEnd - canvas.TextWidth(debit + QStringLiteral("eeee"));
+        canvas.CurrentX = idX;
+        canvas.PrintInline(ClipToWidth(canvas, rows.id(r), std::min(nameX, figures) - gap - idX));
+        canvas.CurrentX = nameX;
+        canvas.PrintInline(ClipToWidth(canvas, texts.accountName(rows.RowContraFolio[k]),
+                                       std::min(col.X1 + col.c2 + col.c3, figures) - gap - nameX));
+        canvas.CurrentX = debitX;
         canvas.PrintInline(debit);
-        const QString credit = FormatAmount(rows.RowCredit[k], amounts, s.chars);
-        canvas.CurrentX = creditEnd - canvas.TextWidth(credit + QStringLiteral("eeee"));
+        canvas.CurrentX = creditX;
         canvas.PrintInline(credit);
-        const QString balance = balances.text(rows.RowBalance[k]);
-        canvas.CurrentX = col.W - 200 - canvas.TextWidth(balance);
+        canvas.CurrentX = balanceX;
         canvas.Print(balance);
     }
 }

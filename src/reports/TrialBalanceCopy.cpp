@@ -63,12 +63,12 @@ QString TrialBalanceText(const TrialBalanceDocument& d)
         if (row.balance.isZero())
             continue;
         text += TabTextCell(row.name) + (row.balance > Currency() ? QString(TabChar) : QString(2, TabChar)) +
-            TrialBalanceAmountText(row.balance, d.decimals, d.chars) + CopyLineEnd;
+            SpreadsheetAmount(TrialBalanceAmountText(row.balance, d.decimals, d.chars)) + CopyLineEnd;
     }
     if (!d.debitTotal.isZero()) {
         text += QString(2, TabChar) + CopyLineEnd + LoadResString(StringId::Total) + TabChar
-            + TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars) + TabChar
-            + TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars) + CopyLineEnd;
+            + SpreadsheetAmount(TrialBalanceAmountText(d.debitTotal, d.decimals, d.chars)) + TabChar
+            + SpreadsheetAmount(TrialBalanceAmountText(d.creditTotal, d.decimals, d.chars)) + CopyLineEnd;
     }
     return text;
 }

@@ -164,6 +164,20 @@ bool HasOverlongLine(const QByteArray& body)
     return false;
 }
 
+// The producer as a draft names it to its recipients: the program's caption
+// names the book by its full path ("Norvale V7.5 : /home/a/books/a.acc"),
+// which is nobody else's business; the draft names the file alone.
+QString ProducerWithoutFolders(const QString& producedBy)
+{
+    static const QString separator = QStringLiteral(" : ");
+    const qsizetype at = producedBy.indexOf(separator);
+    const qsizetype start = at >= 0 ? at + separator.size() : 0;
+    const qsizetype slash = std::max(producedBy.lastIndexOf(QLatin1Char('/')), producedBy.lastIndexOf(QLatin1Char('\\')));
+    if (slash < start)
+        return producedBy;
+    return producedBy.left(start) + producedBy.mid(slash + 1);
+}
+
 } // namespace
 
 QByteArray QuotedPrintable(const QByteArray& body)
@@ -224,7 +238,7 @@ QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, co
         "X-Mailer: ",
         "MIME-Version: 1.0",
         "X-Unsent: 1",
-        headerLine("X-MimeOLE", QStringLiteral("Produced By ") + HeaderText(producedBy)),
+        headerLine("X-MimeOLE", QStringLiteral("Produced By ") + HeaderText(ProducerWithoutFolders(producedBy))),
         "Content-Type: text/html",
     };
     QByteArray content;
@@ -292,7 +306,9 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
             return {};
         }
         const QString path = QDir(SessionDraftFolder()).filePath(name);
-        ShellOpen(path);
+        if (!ShellOpen(path))
+            MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(path),
+                   MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return path;
     }
     ShowFileError(ErrPermissionDenied);

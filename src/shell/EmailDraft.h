@@ -21,7 +21,8 @@ QString HeaderText(const QString& text);
 // reference, so that no character is lost on the way. A body with a line
 // longer than MaxBodyLineOctets goes quoted-printable (declared by a
 // Content-Transfer-Encoding line after Content-Type), so that no line of
-// the file passes 998 octets.
+// the file passes 998 octets. A path in `producedBy` (the main window's
+// caption names the book by it) goes as the file's name alone.
 QByteArray EmailDraftContent(const QString& subject, const QString& htmlBody, const QString& producedBy);
 
 // The longest line a message may carry, without its CR LF.
@@ -47,7 +48,8 @@ constexpr int MaxDraftAttempts = 1000;
 // private draft folder (shell/EmailDraftSessions.h), n being
 // the lowest number not taken: the file is made anew (never an existing
 // file or link written through), readable by the user alone. Asks the
-// desktop to open it and returns its path; "" when no draft could be
+// desktop to open it (when the desktop cannot, the user is told where the
+// draft is) and returns its path; "" when no draft could be
 // written, after telling the user through the file-error message: also when
 // the private folder is a link or belongs to someone else. producedBy goes
 // into the X-MimeOLE line after "Produced By ".

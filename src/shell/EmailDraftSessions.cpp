@@ -4,11 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <memory>
+#include <sys/file.h>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,10 +17,36 @@ namespace {
 // How many folder names one copy tries before it gives up.
 constexpr int SessionNameAttempts = 100;
 
+// An open lock file, closed (and so let go) when it goes.
+class SessionLockFile {
+public:
+    SessionLockFile() = default;
+    explicit SessionLockFile(int fd) : m_fd(fd) {}
+    ~SessionLockFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SessionLockFile(SessionLockFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    SessionLockFile& operator=(SessionLockFile&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    SessionLockFile(const SessionLockFile&) = delete;
+    SessionLockFile& operator=(const SessionLockFile&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
 struct DraftSession {
     QString privateFolder; // the private folder the session was made in
     QString name;          // "session-<pid>-<n>"
-    std::unique_ptr<QLockFile> lock;
+    SessionLockFile lock;
 };
 
 DraftSession& draftSession()
@@ -30,18 +55,39 @@ DraftSession& draftSession()
     return session;
 }
 
-QString sessionLockPath(const QString& privateFolder, const QString& name)
+QByteArray sessionLockName(const QByteArray& name)
 {
-    return QDir(privateFolder).filePath(name + QStringLiteral(".lock"));
+    return name + ".lock";
 }
 
-// A lock that lives as long as its process, however long that runs; the
-// lock of a process that has ended is free to take.
-std::unique_ptr<QLockFile> sessionLock(const QString& path)
+// Takes the lock file of a session in the private folder (given open),
+// made when it is not there. The lock is the system's lock on the open
+// file, which the system lets go when the copy holding it ends, however it
+// ends: what the file holds does not count. Nothing when another copy
+// holds it. A link in place of the lock file is removed, never followed.
+SessionLockFile takeSessionLock(int privateFolder, const QByteArray& name)
 {
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    return lock;
+    const QByteArray lockName = sessionLockName(name);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::openat(privateFolder, lockName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP && ::unlinkat(privateFolder, lockName.constData(), 0) == 0)
+                continue;
+            return {};
+        }
+        SessionLockFile lock(fd);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            return {};
+        // The file may have been removed (by a copy clearing an ended
+        // session) between opening and locking it: a lock on it holds nothing.
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) != 0
+            || ::fstatat(privateFolder, lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+            || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
+            continue;
+        return lock;
+    }
+    return {};
 }
 
 // Removes the drafts in an ended session's folder, then the folder when
@@ -69,7 +115,7 @@ int OpenSessionDraftFolder(int privateFolder)
 {
     DraftSession& session = draftSession();
     const QString folder = PrivateDraftFolder();
-    if (session.lock && session.privateFolder == folder) {
+    if (session.lock.held() && session.privateFolder == folder) {
         const int fd = ::openat(privateFolder, QFile::encodeName(session.name).constData(),
                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0)
@@ -80,10 +126,14 @@ int OpenSessionDraftFolder(int privateFolder)
     // meanwhile never finds the folder without its lock.
     for (int n = 0; n < SessionNameAttempts; ++n) {
         const QString name = QStringLiteral("session-%1-%2").arg(::getpid()).arg(n);
-        std::unique_ptr<QLockFile> lock = sessionLock(sessionLockPath(folder, name));
-        if (!lock->tryLock(0))
-            continue;
         const QByteArray fileName = QFile::encodeName(name);
+        SessionLockFile lock = takeSessionLock(privateFolder, fileName);
+        if (!lock.held())
+            continue;
+        // The process number, for whoever looks; the lock itself is what counts.
+        const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+        if (::ftruncate(lock.fd(), 0) == 0)
+            (void)!::pwrite(lock.fd(), pid.constData(), std::size_t(pid.size()), 0);
         if (::mkdirat(privateFolder, fileName.constData(), 0700) != 0)
             continue; // a folder left by an ended copy: it goes at the next start
         const int fd = ::openat(privateFolder, fileName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -98,7 +148,7 @@ int OpenSessionDraftFolder(int privateFolder)
 QString SessionDraftFolder()
 {
     const DraftSession& session = draftSession();
-    return session.lock ? QDir(session.privateFolder).filePath(session.name) : QString();
+    return session.lock.held() ? QDir(session.privateFolder).filePath(session.name) : QString();
 }
 
 void RemoveEndedSessionDrafts(int privateFolder)
@@ -108,19 +158,23 @@ void RemoveEndedSessionDrafts(int privateFolder)
     QStringList names = dir.entryList({QStringLiteral("session-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden
                                                                           | QDir::System);
     // Locks whose folder is gone (or never came) are let go as well.
-    for (const QString& lockFile : dir.entryList({QStringLiteral("session-*.lock")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& lockFile : dir.entryList({QStringLiteral("session-*.lock")},
+                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         const QString name = lockFile.chopped(5);
         if (!names.contains(name))
             names.append(name);
     }
     const DraftSession& own = draftSession();
     for (const QString& name : names) {
-        if (own.lock && own.privateFolder == folder && own.name == name)
+        if (own.lock.held() && own.privateFolder == folder && own.name == name)
             continue;
-        std::unique_ptr<QLockFile> lock = sessionLock(sessionLockPath(folder, name));
-        if (!lock->tryLock(0))
-            continue; // a running copy's drafts, or a lock that cannot be told
-        removeSessionFolder(privateFolder, QFile::encodeName(name));
+        const QByteArray fileName = QFile::encodeName(name);
+        const SessionLockFile lock = takeSessionLock(privateFolder, fileName);
+        if (!lock.held())
+            continue; // a running copy's drafts
+        removeSessionFolder(privateFolder, fileName);
+        // Removed while held, so that no copy takes it meanwhile for a folder that is going.
+        ::unlinkat(privateFolder, sessionLockName(fileName).constData(), 0);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The e-mail drafts of each running copy of the program: a folder of its
 // own inside the private draft folder, held by a lock file beside it for
-// the life of the copy. A copy that starts removes only the folders of
-// copies that have ended, never a draft another running copy has just
-// handed to the mail program.
+// the life of the copy (the system's lock on the open file, let go when the
+// copy ends, however it ends). A copy that starts removes the folders of
+// every copy that has ended, whatever other copies run, never a draft
+// another running copy has just handed to the mail program.
 
 #include <QString>
 

@@ -6,6 +6,9 @@
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "reports/PrintColumns.h"
+
+#include <algorithm>
 
 #include <array>
 #include <cmath>
@@ -70,12 +73,19 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
         };
         right(FormatEntryDate(in.rows->RowDate[k], book.Settings.DateStyleIndex, SystemLocale::current()), edge[1] - 2);
         right(in.rows->id(std::int32_t(n)), edge[2] - 2);
-        const QString name = AccountNameByFolio(book, in.rows->RowContraFolio[k]);
-        if (!name.isEmpty())
-            page.texts.push_back({edge[2] + 4, y, name, bold});
+        const std::size_t nameAt = page.texts.size();
         right(FormatAmount(in.rows->RowDebit[k], amountStyle, in.chars), edge[4] - 2);
         right(FormatAmount(in.rows->RowCredit[k], amountStyle, in.chars), edge[5] - 4);
         right(balances.text(in.rows->RowBalance[k]), W - 4);
+        // The name ends before the Debit column, or before the first figure
+        // when a large one reaches further left; on one line, clipped with "...".
+        double nameEnd = edge[3];
+        for (std::size_t t = nameAt; t < page.texts.size(); ++t)
+            nameEnd = std::min(nameEnd, page.texts[t].x);
+        const QString name = ClipToMeasure(AccountNameByFolio(book, in.rows->RowContraFolio[k]), nameEnd - 4 - (edge[2] + 4),
+                                           [&](const QString& text) { return measure(text, bold); });
+        if (!name.isEmpty())
+            page.texts.insert(page.texts.begin() + std::ptrdiff_t(nameAt), {edge[2] + 4, y, name, bold});
     }
     if (std::size_t(s) < page.PageRowTops.size())
         page.PageRowTops[std::size_t(s)] = FirstSlotY + SlotHeight * s + (s <= page.PageRows ? SlotHeight : 0);

@@ -97,3 +97,30 @@ TEST_F(ChartEditorTest, PrintFromTheMenuPrintsTheOpenBooksChart)
     EXPECT_TRUE(PrinterSeam::jobs()[0].recording.textsInOrder().contains(QStringLiteral("Account 2")));
     PrinterSeam::clearJobs();
 }
+
+// A name longer than its column is cut with "..." before the type column,
+// and a name holding a line break keeps its row on one line.
+TEST(ChartPrint, NamesStayOnTheirRowInsideTheirColumn)
+{
+    Book book = PrintBook(3);
+    book.AccName[1] = QString(300, QLatin1Char('N'));
+    book.AccName[2] = QStringLiteral("Two\r\nlines");
+    RecordingCanvas canvas;
+    DrawChartOfAccounts(canvas, book, LoadAccountTypeCaptions(), QLatin1Char('.'));
+    const CanvasRecording& r = canvas.recording();
+    const auto at = [&r](double y) {
+        QStringList texts;
+        for (const RecordedText& t : r.texts)
+            if (t.y == y)
+                texts << t.text;
+        return texts;
+    };
+    const QStringList longRow = at(1200), breakRow = at(1440);
+    ASSERT_EQ(longRow.size(), 3);
+    EXPECT_TRUE(longRow[1].endsWith(QStringLiteral("..."))) << longRow[1].toStdString();
+    for (const RecordedText& t : r.texts)
+        if (t.y == 1200 && t.x == 1100)
+            EXPECT_LE(t.x + RecordingCanvas::FixedTextWidth(t.text, t.font), 6200 - 100);
+    EXPECT_EQ(breakRow, QStringList({QStringLiteral(" 102.5 "), QStringLiteral("Two lines"), QStringLiteral("Current Asset")}));
+    EXPECT_EQ(at(1680).value(1), QStringLiteral("Account 3"));
+}

@@ -1,11 +1,18 @@
 // The running-balance ledger as a user opens it: F3, an account chosen by
 // its number or by its name typed into the account box, File > Export... to
-// a CSV file named in the file dialog; and the reconciliation view from Ctrl+R.
+// a CSV file named in the file dialog; the statement page of a book whose
+// names a spreadsheet would evaluate, read back as a spreadsheet imports it;
+// and the reconciliation view from Ctrl+R.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
+#include "core/Lookups.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
@@ -91,6 +98,61 @@ TEST_F(RunningBalanceLedger, AnAccountNameTypedKeyByKeyThenEnterShowsThatAccount
     // "Ca" could go on to Capital as well: every key of the name must arrive.
     const QByteArray csv = chooseAndExport(ledger, 2, QStringLiteral("Cash"));
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+// The business, its address, the client's account and address named as
+// formulas: the page the ledger exports keeps every one of them text, the
+// heading "name (folio)" above the table included.
+TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
+{
+    const QString link = QStringLiteral("=HYPERLINK(\"http://evil.example/\";\"click\")&T");
+    Book book = StartingBook();
+    const auto cash = std::size_t(AccountSlotByFolio(book, Currency::fromInt(Folio::Cash)));
+    book.AccountList.replaceInStrings(book.AccName[cash], link);
+    book.AccName[cash] = link;
+    book.AccAddress[cash] = QStringLiteral("-2+3\r\nTown");
+    book.Settings.BusinessName = QStringLiteral("=1+1");
+    book.Settings.BusinessAddress = QStringLiteral("@cmd\r\nHigh Street");
+    writeBook(QStringLiteral("hostile.acc"), book);
+    ASSERT_FALSE(startProgram(QStringLiteral("hostile.acc")).isEmpty());
+    x.key(QStringLiteral("F3"));
+    const QString ledger = x.waitForActiveWindow(LedgerTitle);
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    ASSERT_TRUE(ClickTopBox(x, ledger, 3, 4)) << "the window's boxes do not show";
+    x.type(QStringLiteral("110"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    // File > Export...; the type list offers *.xls, *.csv and *.htm, and each
+    // step down in it hands the keyboard back to the name box.
+    ASSERT_TRUE(ClickMenuTitle(x, ledger, 0)) << "no File menu shows";
+    x.key(QStringLiteral("Down Down Return"));
+    const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
+    x.type(QStringLiteral("statement"));
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
+        x.key(QStringLiteral("Down"));
+    }
+    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+    EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
+    const QString path = pathOf(QStringLiteral("statement.htm"));
+    EXPECT_TRUE(WaitUntil([&] { return bytesOf(QStringLiteral("statement.htm")).endsWith("</html>\r\n"); }))
+        << "statement.htm was not written";
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QCoreApplication::applicationDirPath() + QStringLiteral("/read_documents.py"), QStringLiteral("html"), path});
+    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QStringList texts = read[QStringLiteral("lines")].toVariant().toStringList();
+    for (const QVariant& row : read[QStringLiteral("rows")].toVariant().toList())
+        texts += row.toStringList();
+    EXPECT_EQ(read[QStringLiteral("formulas")].toVariant().toStringList(), QStringList()) << texts.join(" | ").toStdString();
+    for (const QString& shown : {link + QStringLiteral(" (110)"), QStringLiteral("=1+1"), QStringLiteral("@cmd"),
+                                 QStringLiteral("-2+3"), QStringLiteral("Capital")})
+        EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << " in " << texts.join(" | ").toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 

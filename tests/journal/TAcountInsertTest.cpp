@@ -231,7 +231,14 @@ TEST_F(InsertEntries, TheShownEntryIsPrintedOrWrittenAsAnInvoiceDraft)
     qputenv("TMP", savedTmp);
     ASSERT_EQ(ShellSeam::opened().size(), 1);
     EXPECT_TRUE(ShellSeam::opened()[0].endsWith(QStringLiteral(".eml")));
-    EXPECT_TRUE(contents(ShellSeam::opened()[0]).contains("X-MimeOLE: Produced By " + w.windowTitle().toLatin1()));
+    // The caption names the book by its path; the draft names the file alone.
+    const QString caption = w.windowTitle();
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    ASSERT_GT(slash, 0) << caption.toStdString();
+    const QByteArray draft = contents(ShellSeam::opened()[0]);
+    EXPECT_TRUE(draft.contains("X-MimeOLE: Produced By Norvale V7.5 : " + caption.mid(slash + 1).toLatin1() + "\r\n"))
+        << draft.toStdString();
+    EXPECT_FALSE(draft.contains(caption.mid(caption.indexOf(QLatin1Char('/')), slash).toLatin1()));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
     ShellSeam::clear();
 }

@@ -65,10 +65,68 @@ TEST(DocumentText, HtmlCellsThatWouldReadAsFormulasAreMarkedAsText)
         {" bgcolor=\"#F0F0F0\"", "&nbsp;&nbsp;-2+3",
          "<td bgcolor=\"#F0F0F0\" style=\"mso-number-format:\\@;\"" + mark + ">&nbsp;&nbsp;-2+3</td>"},
         {"", "a=b", "<td>a=b</td>"},
+        {" align=\"right\"", "<b>922,337,203,685,477.58</b>",
+         "<td align=\"right\" style=\"mso-number-format:\\@;\"" + mark + "><b>922,337,203,685,477.58</b></td>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content.toStdString());
         EXPECT_EQ(HtmlCell(c.attributes, c.content), c.cell);
+    }
+}
+
+// A spreadsheet number keeps 15 significant digits: a text of more reads
+// as a nearby, different figure unless it is kept as text.
+TEST(DocumentText, NumbersOfMoreThanFifteenDigitsAreKeptAsText)
+{
+    struct Case {
+        QString text;
+        bool inexact; // ReadAsInexactNumber
+    };
+    const Case cases[] = {
+        {"1,234.50", false},
+        {"900,000,000,000,000.00", false},  // one significant digit
+        {"999,999,999,999,999", false},     // 15
+        {"9,999,999,999,999,999", true},    // 16
+        {"922,337,203,685,477.58", true},
+        {"(922,337,203,685,477.58)", true},
+        {"-922337203685477.5807", true},
+        {"922 337 203 685 477,58", true},
+        {"922,337,203,685,477.58 Dr", false}, // text to a spreadsheet anyway
+        {"Account 12345678901234567", false},
+        {"12345678901234567", true},        // an entry number of digits
+        {"0000000000000000012", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(ReadAsInexactNumber(c.text), c.inexact);
+        EXPECT_EQ(SpreadsheetAmount(c.text), c.inexact ? QLatin1Char('\'') + c.text : c.text);
+        EXPECT_EQ(TabTextCell(c.text), c.inexact ? QLatin1Char('\'') + c.text : c.text);
+    }
+}
+
+TEST(DocumentText, APageLineThatASpreadsheetWouldChangeStandsAsATextCell)
+{
+    const QString table = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                                         "style=\"border:none; font:inherit\"><tr>");
+    const QString mark = QStringLiteral(" style=\"mso-number-format:\\@;\" sdnum=\"1033;0;@\"");
+    struct Case {
+        QString content;
+        QString align;
+        QString lineEnd;
+        QString line;
+    };
+    const Case cases[] = {
+        {"<b>Acme</b>", "right", "<br>", "<b>Acme</b><br>"},
+        {"Cash (110)", "center", "", "Cash (110)"},
+        {"<b>=1+1</b>", "right", "<br>", table + "<td align=\"right\"" + mark + "><b>=1+1</b></td></tr></table>"},
+        {"=HYPERLINK(&quot;x&quot;) (110)", "center", "<br>",
+         table + "<td align=\"center\"" + mark + ">=HYPERLINK(&quot;x&quot;) (110)</td></tr></table>"},
+        {"12345678901234567890", "left", "", table + "<td align=\"left\"" + mark + ">12345678901234567890</td></tr></table>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        EXPECT_EQ(HtmlTextLine(c.content, c.align, c.lineEnd), c.line);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/Book.h"
+#include "core/Lookups.h"
 #include "platform/RecordingCanvas.h"
 #include "RecordedTexts.h"
 #include "reports/StatementPrint.h"
@@ -138,4 +139,40 @@ TEST_F(StatementPrint, NoAddressAndHalfTheTextSize)
     const QStringList texts = print().textsInOrder();
     EXPECT_FALSE(texts.contains(QStringLiteral("Mr X")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Slot one")));
+}
+
+// A long contra account name, or one holding a line break, stays on its
+// line and inside its column: clipped with "..." before the figures, as
+// large as a book's figures get.
+TEST_F(StatementPrint, ALongAccountNameIsClippedBeforeTheFigures)
+{
+    const QString longName = QString(300, QLatin1Char('S'));
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {{"long", longName}, {"two lines", QStringLiteral("Sales\r\nand more")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        book.AccName[std::size_t(AccountSlotByFolio(book, Currency::fromInt(400)))] = c.name;
+        for (EntryLine& line : book.Lines)
+            line.LineAmount = Currency::fromDouble(900000000000.0);
+        build();
+        const CanvasRecording r = print();
+        for (const RecordedText& name : r.texts) {
+            if (!name.text.startsWith(c.name.left(5)))
+                continue;
+            EXPECT_FALSE(name.text.contains(QLatin1Char('\n')));
+            for (const RecordedText& other : r.texts) {
+                if (&other != &name && other.page == name.page && other.y == name.y && other.x > name.x)
+                    EXPECT_LE(name.x + Width(name), other.x) << name.text.toStdString() << " runs into " << other.text.toStdString();
+            }
+        }
+        if (c.name == longName)
+            EXPECT_TRUE(r.textsInOrder().filter(QStringLiteral("SSS...")).size() >= 1);
+        EXPECT_TRUE(r.textsInOrder().contains(QStringLiteral("Cash (110)")));
+    }
+    // The title keeps a name with a line break on its one line.
+    book.AccName[std::size_t(AccountSlotByFolio(book, Currency::fromInt(110)))] = QStringLiteral("Cash\r\nbox");
+    build(QStringLiteral("Cash\r\nbox"));
+    EXPECT_TRUE(print().textsInOrder().contains(QStringLiteral("Cash box (110)")));
 }

@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,11 +89,33 @@ TEST(EmailDraft, TheFileHoldsTheHeaderLinesInOrderThenTheBody)
                                   "X-Mailer: \r\n"
                                   "MIME-Version: 1.0\r\n"
                                   "X-Unsent: 1\r\n"
-                                  "X-MimeOLE: Produced By Norvale V7.5 : /books/a.acc    \r\n"
+                                  "X-MimeOLE: Produced By Norvale V7.5 : a.acc    \r\n"
                                   "Content-Type: text/html\r\n"
                                   "\r\n"
                                   "<html>x</html>\r\n"));
     EXPECT_TRUE(EmailDraftContent(QString(), QString(), QString()).contains("\r\nSubject: \r\n"));
+}
+
+// The draft goes to others: the book's folders, which the main window's
+// caption shows, stay out of it.
+TEST(EmailDraft, TheProducerNamesTheBookFileWithoutItsFolders)
+{
+    const struct {
+        const char* producedBy;
+        const char* header;
+    } cases[] = {
+        {"Norvale V7.5 : /home/ann/books/a.acc    ", "Produced By Norvale V7.5 : a.acc    "},
+        {"Norvale V7.5 : C:\\Books\\b.acc", "Produced By Norvale V7.5 : b.acc"},
+        {"Norvale V7.5 : ", "Produced By Norvale V7.5 : "},
+        {"Norvale V7.5 : a.acc", "Produced By Norvale V7.5 : a.acc"},
+        {"/tmp/x.acc", "Produced By x.acc"},
+        {"Sales/Returns : report", "Produced By Sales/Returns : report"}, // no path after the caption's mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.producedBy);
+        const QByteArray content = EmailDraftContent(QString(), QString(), QString::fromLatin1(c.producedBy));
+        EXPECT_TRUE(content.contains("\r\nX-MimeOLE: " + QByteArray(c.header) + "\r\n")) << content.toStdString();
+    }
 }
 
 TEST(EmailDraft, HeadersLoseLineBreaksAndTheBodyItsNulsAndNonAsciiCharacters)
@@ -121,8 +145,8 @@ TEST(EmailDraft, HeaderTextBeyondAsciiGoesAsEncodedWords)
     };
     for (const auto& c : cases)
         EXPECT_TRUE(EmailDraftContent(c.subject, {}, {}).contains("\r\n" + c.line)) << c.line.toStdString();
-    EXPECT_TRUE(EmailDraftContent({}, {}, QStringLiteral("Norvale V7.5 : /b\u00FCcher/a.acc"))
-                    .contains("\r\nX-MimeOLE: =?UTF-8?Q?Produced_By_Norvale_V7=2E5_=3A_/b=C3=BCcher/a=2Eacc?=\r\n"));
+    EXPECT_TRUE(EmailDraftContent({}, {}, QStringLiteral("Norvale V7.5 : /books/b\u00FCcher.acc"))
+                    .contains("\r\nX-MimeOLE: =?UTF-8?Q?Produced_By_Norvale_V7=2E5_=3A_b=C3=BCcher=2Eacc?=\r\n"));
 
     // A long subject is folded: no line passes 76 characters, and each
     // further line of the header begins with a blank.
@@ -201,6 +225,20 @@ TEST_F(DraftFolderTest, DraftsAreNewFilesOfTheLowestFreeNumberInTheUsersOwnFolde
 
     EXPECT_EQ(ShellSeam::opened(), QStringList({first, third}));
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
+}
+
+// Where no mail program takes the draft, the user learns that and where it is.
+TEST_F(DraftFolderTest, ADraftNoMailProgramOpensIsNamedToTheUser)
+{
+    qputenv("TMP", folder("unopened").toUtf8());
+    ShellSeam::setRefusing(true);
+    const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
+    ShellSeam::setRefusing(false);
+    EXPECT_TRUE(QFileInfo::exists(draft)) << "the draft stays for the user to open";
+    EXPECT_EQ(ShellSeam::opened(), QStringList{draft});
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt,
+              QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n") + draft);
 }
 
 // Another user of the shared temporary folder plants links where drafts
@@ -361,6 +399,91 @@ TEST_F(DraftFolderTest, AStartingCopyRemovesOnlyTheDraftsOfCopiesThatHaveEnded)
     EXPECT_TRUE(own.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
+namespace {
+
+// Another copy of the program, a child process that has written a draft
+// (and so holds its draft folder) and waits until it is killed.
+struct OtherCopy {
+    pid_t pid = -1;
+    QString draft;
+};
+
+OtherCopy StartOtherCopy()
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const QByteArray draft = QFile::encodeName(
+            WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()));
+        (void)!::write(pipeEnds[1], draft.constData(), std::size_t(draft.size()));
+        ::close(pipeEnds[1]);
+        for (;;)
+            ::pause();
+    }
+    ::close(pipeEnds[1]);
+    QByteArray draft;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        draft.append(buffer, got);
+    ::close(pipeEnds[0]);
+    return {child, QFile::decodeName(draft)};
+}
+
+void KillCopy(const OtherCopy& copy)
+{
+    ::kill(copy.pid, SIGKILL);
+    ::waitpid(copy.pid, nullptr, 0);
+}
+
+} // namespace
+
+// The folder of a copy that has ended goes at the next start whatever else
+// runs: a copy killed while another runs, a lock file holding garbage.
+TEST_F(DraftFolderTest, AnEndedCopysDraftsGoWhateverOtherCopiesRun)
+{
+    qputenv("TMP", folder("copies").toUtf8());
+    const OtherCopy killed = StartOtherCopy();
+    const OtherCopy running = StartOtherCopy();
+    ASSERT_TRUE(QFileInfo::exists(killed.draft));
+    ASSERT_TRUE(QFileInfo::exists(running.draft));
+    KillCopy(killed);
+    const QDir own(PrivateDraftFolder());
+    ASSERT_TRUE(own.mkdir(QStringLiteral("session-77-0")));
+    QFile(own.filePath(QStringLiteral("session-77-0/Invoice0.eml"))).open(QIODevice::WriteOnly);
+    {
+        QFile garbage(own.filePath(QStringLiteral("session-77-0.lock")));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("\x01\xffnot a lock\n");
+    }
+    // A lock naming a running copy's process, left by a copy that ended
+    // under the same number.
+    const QString reused = QStringLiteral("session-%1-7").arg(running.pid);
+    ASSERT_TRUE(own.mkdir(reused));
+    {
+        QFile lock(own.filePath(reused + QStringLiteral(".lock")));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(running.pid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                   + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    const QString mine = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
+
+    RemoveOldEmailDrafts(); // as a third copy does when it starts
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(killed.draft).absolutePath()));
+    EXPECT_FALSE(QFileInfo::exists(own.filePath(QStringLiteral("session-77-0"))));
+    EXPECT_FALSE(QFileInfo::exists(own.filePath(QStringLiteral("session-77-0.lock"))));
+    EXPECT_FALSE(QFileInfo::exists(own.filePath(reused)));
+    EXPECT_TRUE(QFileInfo::exists(running.draft));
+    EXPECT_TRUE(QFileInfo::exists(mine));
+
+    KillCopy(running);
+    RemoveOldEmailDrafts();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(running.draft).absolutePath()));
+    EXPECT_TRUE(QFileInfo::exists(mine));
+}
+
 // A mail parser (Python's standard email module) reads the draft as an
 // unsent HTML message.
 TEST_F(DraftFolderTest, AMailParserReadsTheDraftAsAnUnsentHtmlMessage)
@@ -370,12 +493,14 @@ TEST_F(DraftFolderTest, AMailParserReadsTheDraftAsAnUnsentHtmlMessage)
     const struct {
         QString subject;
         QString producedBy;
+        QString producer; // as the draft names it
     } cases[] = {
-        {QStringLiteral("A & B, Debtors (1)"), QStringLiteral("Norvale V7.5 : ")},
-        {QStringLiteral("Caf\u00E9 & S\u00F8n, D\u00E9biteurs (1)"), QStringLiteral("Norvale V7.5 : /b\u00FCcher/a.acc")},
+        {QStringLiteral("A & B, Debtors (1)"), QStringLiteral("Norvale V7.5 : "), QStringLiteral("Norvale V7.5 : ")},
+        {QStringLiteral("Caf\u00E9 & S\u00F8n, D\u00E9biteurs (1)"), QStringLiteral("Norvale V7.5 : /b\u00FCcher/\u00E0.acc"),
+         QStringLiteral("Norvale V7.5 : \u00E0.acc")},
         {QStringLiteral("Soci\u00E9t\u00E9 G\u00E9n\u00E9rale d'\u00C9lectricit\u00E9 et de Gaz, Cr\u00E9ances "
                         "clients \u00E0 recouvrer \u20AC (12345678901234)"),
-         QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416))},
+         QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416)), QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416))},
     };
     QStringList paths;
     for (const auto& c : cases) {
@@ -414,7 +539,7 @@ print(json.dumps(found))
         EXPECT_EQ(parsed[QStringLiteral("mime")].toString(), QStringLiteral("1.0"));
         EXPECT_EQ(parsed[QStringLiteral("type")].toString(), QStringLiteral("text/html"));
         EXPECT_FALSE(parsed[QStringLiteral("multipart")].toBool());
-        EXPECT_EQ(parsed[QStringLiteral("producer")].toString(), QStringLiteral("Produced By ") + cases[i].producedBy);
+        EXPECT_EQ(parsed[QStringLiteral("producer")].toString(), QStringLiteral("Produced By ") + cases[i].producer);
         EXPECT_EQ(parsed[QStringLiteral("body")].toString(),
                   QStringLiteral("<html><body><b>A &amp; B</b> caf&#233;</body></html>\n"));
         EXPECT_EQ(parsed[QStringLiteral("defects")].toInt(), 0);

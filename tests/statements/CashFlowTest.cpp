@@ -128,7 +128,8 @@ TEST_F(CashFlowTest, AFigureOutOfRangeStopsWithAMessageAndTheLeastAmountShowsAsI
     session.replaceBook(book(CreditLine));
     CashFlow& w = open();
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
-    EXPECT_TRUE(w.Ptable().contains("\r\nSales\t(922,337,203,685,477.58)\t(922,337,203,685,477.58)\t\r\n"))
+    // Its 17 digits are more than a spreadsheet's number keeps: written as text.
+    EXPECT_TRUE(w.Ptable().contains("\r\nSales\t'(922,337,203,685,477.58)\t'(922,337,203,685,477.58)\t\r\n"))
         << w.Ptable().toStdString();
     EXPECT_EQ(w.grid().statement.inflows.at(1, 1), Currency::fromRaw(std::numeric_limits<std::int64_t>::min()));
     CashFlow::Unload();

@@ -5,6 +5,7 @@
 // evaluates, and every document of one hostile book carrying every value.
 
 #include "core/Book.h"
+#include "core/Lookups.h"
 #include "shell/EmailDraft.h"
 #include "core/MarkupEscapes.h"
 #include "ledger/ChartText.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -490,4 +492,139 @@ TEST(DocumentReadBack, EveryDocumentOfAHostileBookCarriesEveryValue)
         EXPECT_TRUE(statementCells.contains(name));
     }
     EXPECT_TRUE(std::any_of(running.begin(), running.end(), [](const QStringList& r) { return r.value(3) == QStringLiteral("900000000000000"); }));
+}
+
+namespace {
+
+// Every text a spreadsheet imports from the page as a cell: the table cells
+// and the lines outside the tables.
+QStringList PageTexts(const QJsonObject& read)
+{
+    QStringList texts = ListOf(read, "lines");
+    for (const QStringList& row : RowsOf(read))
+        texts += row;
+    return texts;
+}
+
+} // namespace
+
+TEST(DocumentReadBack, EveryLineOfEveryPageIsTakenAsTextHeadingsIncluded)
+{
+    const QString hostile[] = {
+        QStringLiteral("=1+1"),       QStringLiteral("=HYPERLINK(\"http://evil.example/\";\"click\")&T"),
+        QStringLiteral("+SUM(A1:A2)"), QStringLiteral("-2+3"),
+        QStringLiteral("@cmd"),       QStringLiteral("12345678901234567890"),
+    };
+    for (const QString& text : hostile) {
+        SCOPED_TRACE(text.toStdString());
+        // The business, its address, the client's account and address all named so.
+        Book book = HostileBook();
+        book.Settings.BusinessName = text;
+        book.Settings.BusinessAddress = text + QStringLiteral("\r\nHigh Street");
+        const auto cash = std::size_t(AccountSlotByFolio(book, Currency::fromInt(110)));
+        book.AccName[cash] = text;
+        book.AccAddress[cash] = text + QStringLiteral("\r\nTown");
+        const RunningBalanceLedger ledger = BuildRunningBalance(book, {text, Day(2024, 1, 1), Day(2024, 1, 31)});
+        const StatementOf s{&ledger.rows, Currency::fromInt(110), text, "110", "01/01/2024", "31/01/2024", NumberChars{}};
+        TrialBalanceDocument trial = HostileTrialBalance();
+        trial.businessName = text;
+        IncomeHeld held;
+        held.revenue.names = {QStringLiteral("Sales")};
+        held.revenue.amounts = {Currency::fromDouble(10)};
+        const BalanceSheetResult sheet = MakeSheet({{{"Cash", 1}}, {}, {}, {}, {}});
+        CashFlowGrid grid = GridOf(book);
+        grid.title = text + QStringLiteral(" Comparative Statement...");
+        const struct {
+            const char* name;
+            QString page;
+            QString heading; // a text the page shows as typed
+        } pages[] = {
+            {"statement of account", StatementHtml(book, s, DayFirstLocale(), Day(2024, 2, 1)), text + QStringLiteral(" (110)")},
+            {"trial balance", WebTable(trial), text},
+            {"income statement", IncomeWebTable(book, held.lines(), Day(2024, 1, 1), Day(2024, 1, 31)), text},
+            {"balance sheet", BalanceSheetPage({&sheet, BalanceLayout::WorkingCapitalLayout, text, 2}), text},
+            {"comparative", CashFlowWebTable(grid, 800), grid.title},
+        };
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.name);
+            const QJsonObject read = ReadBackText("html", page.page);
+            EXPECT_EQ(ListOf(read, "formulas"), QStringList());
+            EXPECT_EQ(ListOf(read, "inexact"), QStringList());
+            EXPECT_TRUE(PageTexts(read).contains(page.heading)) << PageTexts(read).join(" | ").toStdString();
+        }
+        const QStringList statement = PageTexts(ReadBackText("html", StatementHtml(book, s, DayFirstLocale(), Day(2024, 2, 1))));
+        EXPECT_GE(statement.count(text), 3) << "the business, its address and the client's address";
+    }
+}
+
+TEST(DocumentReadBack, AmountsOfMoreDigitsThanANumberCellKeepsStayAsTyped)
+{
+    const Currency most = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const QString figure = QStringLiteral("922,337,203,685,477.58"); // 17 digits
+    // Cash debited and Sales credited with the largest amount.
+    Book book = BookBuilder()
+                    .account(110, "Cash")
+                    .account(400, "Sales", AccountType::Revenue)
+                    .entry("1", Day(2024, 1, 10), {Dr(110, 1), Cr(400, 1)})
+                    .build();
+    for (EntryLine& line : book.Lines)
+        line.LineAmount = most;
+    book.Settings.TAccountDecimals = 2;
+    book.Settings.IncomeDecimals = 2;
+    const TrialBalanceDocument trial = TrialBalanceOf({{Currency::fromInt(110), QStringLiteral("Cash"), most},
+                                                       {Currency::fromInt(400), QStringLiteral("Sales"), -most}});
+    IncomeHeld held;
+    held.revenue.names = {QStringLiteral("Sales")};
+    held.revenue.amounts = {most};
+    BalanceSheetResult sheet = MakeSheet({{{"Cash", 1}}, {}, {}, {}, {}});
+    sheet.CurrentAssetItems.push_back({QStringLiteral("Huge"), most, {}});
+    sheet.CurrentAssetCount = 2;
+    const BalanceDocumentInput balance{&sheet, BalanceLayout::WorkingCapitalLayout, QStringLiteral("Acme"), 2};
+    const CashFlowGrid grid = GridOf(book);
+    const RunningBalanceLedger ledger = BuildRunningBalance(book, {QStringLiteral("Cash"), Day(2024, 1, 1), Day(2024, 1, 31)});
+    const StatementOf s{&ledger.rows, Currency::fromInt(110), QStringLiteral("Cash"), "110", "01/01/2024", "31/01/2024", NumberChars{}};
+
+    // Text documents: the figure kept as text by the spreadsheet's own mark.
+    const struct {
+        const char* name;
+        const char* kind;
+        QString text;
+        QString cell; // how the figure stands in its cell
+    } texts[] = {
+        {"trial balance copy", "tab", TrialBalanceCopy(trial).text, QLatin1Char('\'') + figure},
+        {"income statement copy", "tab", IncomeStatementText(held.lines(), 2), QLatin1Char('\'') + figure},
+        {"balance sheet copy", "tab", BalanceSheetCopy(balance).text, QLatin1Char('\'') + figure},
+        {"comparative grid text", "tab", CashFlowPtable(grid), QLatin1Char('\'') + figure},
+        {"comparative CSV", "csv", CashFlowCsv(grid), QLatin1Char('\'') + figure},
+        {"running balance CSV", "csv", RunningBalanceCsv(book, s, DayFirstLocale()), QStringLiteral("'922337203685477.5807")},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        const QJsonObject read = ReadBackText(t.kind, t.text);
+        EXPECT_EQ(ListOf(read, "inexact"), QStringList());
+        QStringList cells;
+        for (const QStringList& row : RowsOf(read))
+            cells += row;
+        EXPECT_TRUE(cells.contains(t.cell)) << t.text.toStdString();
+    }
+
+    // Pages: the figure's cell marked as text.
+    const struct {
+        const char* name;
+        QString page;
+    } pages[] = {
+        {"trial balance", WebTable(trial)},
+        {"income statement", IncomeWebTable(book, held.lines(), Day(2024, 1, 1), Day(2024, 1, 31))},
+        {"balance sheet", BalanceSheetPage(balance)},
+        {"comparative", CashFlowWebTable(grid, 800)},
+        {"statement of account", StatementHtml(book, s, DayFirstLocale(), Day(2024, 2, 1))},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        const QJsonObject read = ReadBackText("html", p.page);
+        EXPECT_EQ(ListOf(read, "inexact"), QStringList());
+        const QStringList marked = ListOf(read, "marked");
+        EXPECT_TRUE(std::any_of(marked.begin(), marked.end(), [&](const QString& m) { return m.contains(figure); }))
+            << marked.join(" | ").toStdString();
+    }
 }

@@ -5,7 +5,11 @@ HTML page with html.parser, an RTF document as a word processor shows its
 text, and an e-mail draft with Python's email package.
 
 For the text and page forms it also lists every cell a spreadsheet that
-opens the document would evaluate as a formula.
+opens the document would evaluate as a formula ("formulas") and every cell
+it would read as a number of more than the 15 significant digits a number
+cell keeps ("inexact"). A page's cells are its table cells and every line of
+text outside its tables ("lines"), which a spreadsheet imports as cells too;
+a table cell marked as text for both kinds of spreadsheet is kept as typed.
 
 usage: read_documents.py tab|csv|html|rtf|eml FILE
 """
@@ -20,6 +24,10 @@ import sys
 
 FORMULA_START = ('=', '+', '-', '@', '\t', '\r')
 NUMBER = re.compile(r'^[-+]?[\d,]*\.?\d+$')
+AMOUNT = re.compile(r'^\(?[-+]?\d[\d,]*(\.\d*)?\)?$')
+# Tags that end a line of text outside the tables.
+BLOCKS = {'br', 'p', 'div', 'center', 'table', 'tr', 'td', 'th', 'h1', 'h2', 'h3', 'h4', 'h5', 'h6',
+          'hr', 'li', 'ul', 'ol', 'body', 'html', 'head'}
 
 
 def evaluated(text):
@@ -28,10 +36,19 @@ def evaluated(text):
     return shown.startswith(FORMULA_START) and not NUMBER.match(shown)
 
 
+def inexact(text):
+    """Whether a spreadsheet would read the text as a number it cannot hold exactly."""
+    shown = text.strip(' \xa0')
+    if not AMOUNT.match(shown):
+        return False
+    return len(re.sub(r'\D', '', shown).strip('0')) > 15
+
+
 def read_table(data, delimiter):
     rows = list(csv.reader(io.StringIO(data, newline=''), delimiter=delimiter))
     formulas = [cell for row in rows for cell in row if evaluated(cell)]
-    return {'rows': rows, 'formulas': formulas}
+    numbers = [cell for row in rows for cell in row if inexact(cell)]
+    return {'rows': rows, 'formulas': formulas, 'inexact': numbers}
 
 
 class Tables(html.parser.HTMLParser):
@@ -40,9 +57,24 @@ class Tables(html.parser.HTMLParser):
         self.rows = []
         self.cell = None
         self.formulas = []
+        self.inexact = []
         self.marked = []
+        self.lines = []  # the text outside the table cells, line by line
+        self.line = ''
+
+    def end_line(self):
+        text, self.line = self.line.strip(' \t\r\n'), ''
+        if not text:
+            return
+        self.lines.append(text)
+        if evaluated(text):
+            self.formulas.append(text)
+        if inexact(text):
+            self.inexact.append(text)
 
     def handle_starttag(self, tag, attrs):
+        if tag in BLOCKS and self.cell is None:
+            self.end_line()
         if tag == 'tr':
             self.rows.append([])
         elif tag == 'td':
@@ -53,10 +85,14 @@ class Tables(html.parser.HTMLParser):
     def handle_endtag(self, tag):
         if tag == 'td' and self.cell is not None:
             self.end_cell()
+        elif tag in BLOCKS and self.cell is None:
+            self.end_line()
 
     def handle_data(self, data):
         if self.cell is not None:
             self.cell['text'] += data
+        else:
+            self.line += re.sub(r'[ \t\r\n]+', ' ', data)
 
     def end_cell(self):
         cell, self.cell = self.cell, None
@@ -67,13 +103,19 @@ class Tables(html.parser.HTMLParser):
         as_text = 'mso-number-format:\\@' in style and (cell['attrs'].get('sdnum') or '').endswith(';@')
         if evaluated(cell['text']):
             (self.marked if as_text else self.formulas).append(cell['text'])
+        if inexact(cell['text']):
+            (self.marked if as_text else self.inexact).append(cell['text'])
 
 
 def read_html(data):
     parser = Tables()
     parser.feed(data)
     parser.close()
-    return {'rows': parser.rows, 'formulas': parser.formulas, 'marked': parser.marked}
+    if parser.cell is not None:
+        parser.end_cell()
+    parser.end_line()
+    return {'rows': parser.rows, 'lines': parser.lines, 'formulas': parser.formulas, 'inexact': parser.inexact,
+            'marked': parser.marked}
 
 
 def read_rtf(data):

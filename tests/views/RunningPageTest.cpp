@@ -1,9 +1,12 @@
 #include "core/Book.h"
+#include "core/Lookups.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/RunningPage.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -128,4 +131,33 @@ TEST_F(RunningPageTest, ScrollingStartsAtTheValueAndTheClickedSlotIsBold)
     EXPECT_EQ(full.PageRowTops[17], 60 + 20 * 17);
     // A low window still has its 20 rows less 26 pixels.
     EXPECT_EQ(draw(rows, 60).PageRows, 0);
+}
+
+// A long account name, or one holding a line break, stays in the Account
+// column on its one line, clipped with "..." before the figures.
+TEST_F(RunningPageTest, ALongAccountNameIsClippedBeforeTheFigures)
+{
+    const struct {
+        const char* what;
+        QString name;
+        QString shown;
+    } cases[] = {
+        {"fits", QStringLiteral("Sales"), QStringLiteral("Sales")},
+        // From 188.6 to 4 short of the debit figure at 522.5: 47 characters of 7 pixels.
+        {"long", QString(200, QLatin1Char('S')), QString(44, QLatin1Char('S')) + QStringLiteral("...")},
+        {"two lines", QStringLiteral("Sales\r\nand more"), QStringLiteral("Sales and more")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        book.AccName[std::size_t(AccountSlotByFolio(book, Currency::fromInt(400)))] = c.name;
+        const LedgerRows rows = Rows({{900000000000, 900000000000, 900000000000}});
+        const RunningPage page = draw(rows);
+        const auto name = std::find_if(page.texts.begin(), page.texts.end(),
+                                       [](const PageText& t) { return t.text.startsWith(QStringLiteral("Sales")) || t.text.startsWith(QStringLiteral("SSS")); });
+        ASSERT_NE(name, page.texts.end());
+        EXPECT_EQ(name->text, c.shown);
+        for (const PageText& other : page.texts)
+            if (other.y == name->y && other.x > name->x)
+                EXPECT_LE(name->x + Measure(name->text, name->bold), other.x) << other.text.toStdString();
+    }
 }

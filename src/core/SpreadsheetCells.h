@@ -1,0 +1,36 @@
+#pragma once
+// What a spreadsheet that opens a document does with its text, and the
+// marks that keep text as typed: a text it would evaluate (a formula) or
+// turn into a nearby number (more digits than a number cell holds) is
+// marked as text, in a table cell of an HTML page and on a line outside
+// its tables alike.
+
+#include <QString>
+#include <QStringView>
+
+// True when a spreadsheet that opens the text would take it for a formula
+// (or a command): it begins with = + - @, a TAB or a carriage return.
+bool ReadAsFormula(QStringView text);
+
+// True when a spreadsheet would read the text as a number of more than the
+// 15 significant digits a number cell keeps, so that it shows a nearby,
+// different figure: digits with only the marks of a written amount (blanks,
+// grouping and decimal marks, sign, parentheses) around them.
+bool ReadAsInexactNumber(QStringView text);
+
+// One HTML table cell "<td ATTRIBUTES>CONTENT</td>". `attributes` are the
+// cell's own (each with its leading blank); `content` is markup already
+// escaped. A cell whose text would read as a formula or as an inexact
+// number in a spreadsheet that opens the page is marked as a text cell, for
+// both kinds of spreadsheet (mso-number-format:\@ in its style, sdnum with
+// the text format "@").
+QString HtmlCell(QStringView attributes, QStringView content);
+void AppendHtmlCell(QString& page, QStringView attributes, QStringView content);
+
+// One line of a page outside its tables (a heading, a letterhead line),
+// which a spreadsheet that opens the page takes for a cell of its own.
+// `content` is markup already escaped. A line the spreadsheet would read as
+// a formula or an inexact number becomes a borderless one-cell table, the
+// cell aligned by `align` ("left", "center", "right") and marked as text;
+// any other line is written as it is and ended by `lineEnd`.
+QString HtmlTextLine(QStringView content, QStringView align, QStringView lineEnd = u"<br>");
