@@ -47,6 +47,9 @@ else
   mkdir -p "$root"
 fi
 root=$(cd "$root" && pwd)
+# The root folder becomes the machine's "/", which every user may search
+# (mktemp makes it private to root).
+chmod 755 "$root"
 mounted=()
 
 # The mounts inside the root, deepest first.
