@@ -38,6 +38,9 @@ std::vector<DateValue> PeriodBoundaries(DateValue minDate, DateValue maxDate, Pe
 class FlowSection {
 public:
     QStringList names;
+    // The folio of each row's account, parallel to names: a folio outside
+    // the chart for its row, folio 1 for the row of lines with no other side.
+    std::vector<Currency> folios;
     int columns = 0; // boundaryCount + 1
 
     int count() const { return int(names.size()); }
@@ -74,10 +77,10 @@ public:
     };
     RowReader reader(int r) const { return RowReader(*this, r); }
 
-    // Adds a row labelled `name` with the sums of its periods (period, sum;
-    // ascending periods), keeping those that are not 0. Throws
-    // CurrencyOverflow when a sum or the row's total leaves the range.
-    void appendRow(const QString& name, const std::vector<std::pair<std::int32_t, __int128>>& periodSums);
+    // Adds a row labelled `name`, of the account `folio`, with the sums of
+    // its periods (period, sum; ascending periods), keeping those that are
+    // not 0. Throws CurrencyOverflow when a sum or the row's total leaves the range.
+    void appendRow(const QString& name, Currency folio, const std::vector<std::pair<std::int32_t, __int128>>& periodSums);
 
     // Room for `rows` more rows holding `cells` more kept cells in all.
     void reserve(int rows, std::size_t cells);
