@@ -4,7 +4,9 @@
 // flowed in and out row by row, with a Total column. Whole book: revenue
 // accounts flow in; expenses, costs of goods sold and drawings flow out.
 // One account: one row per contra account, in or out by the sign of the
-// account's net with it in each period.
+// account's net with it in each period; every line of the account counts
+// (a contra outside the chart as "Not in the chart", a line with no other
+// side as "Balance b/f"), so the rows end at the account's movement.
 
 #include "core/Currency.h"
 #include "core/DateValue.h"
