@@ -54,6 +54,14 @@ enum class AccountType : std::uint8_t {
     Other = 8,
 };
 
+// Whether a type code is one of the income statement's (cost of goods sold,
+// revenue, expense): the accounts on that side of the profit line.
+inline bool IsIncomeType(std::uint8_t type)
+{
+    return type == std::uint8_t(AccountType::CostOfGoodsSold) || type == std::uint8_t(AccountType::Revenue) ||
+           type == std::uint8_t(AccountType::Expense);
+}
+
 // String-table id of an account type's name (240 "Current Asset" .. 245 "Other").
 int AccountTypeStringId(int code);
 

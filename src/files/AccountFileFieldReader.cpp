@@ -3,6 +3,7 @@
 #include "core/DateStyle.h"
 #include "platform/SystemLocale.h"
 
+#include <QLocale>
 #include <QtEndian>
 
 #include <bit>
@@ -12,13 +13,22 @@
 
 namespace {
 
-// The day numbers of 1 January 100 and of the day after 31 December 9999.
-constexpr double FirstDay = -657434.0;
+// The day numbers just before 1 January 100 and of the day after 31
+// December 9999. A date's whole part is its day and its fraction the time
+// of day, counted away from zero below day 0: -657434.5 is noon of
+// 1 January 100.
+constexpr double BeforeFirstDay = -657435.0;
 constexpr double EndDay = 2958466.0;
 
 bool isDay(double value)
 {
-    return value >= FirstDay && value < EndDay; // also false for NaN
+    return value > BeforeFirstDay && value < EndDay; // also false for NaN
+}
+
+// A value read as its shortest exact text: -657434.5, never -657435.
+QString valueText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // The text of a number stored where a text belongs: whole numbers in
@@ -90,7 +100,7 @@ DateValue AccountFileFieldReader::readDate(const char* what)
 {
     const double value = m_in.readDouble();
     if (!isDay(value)) {
-        refuse(QStringLiteral("%1 holds the impossible date value %2.").arg(QLatin1String(what)).arg(value));
+        refuse(QStringLiteral("%1 holds the impossible date value %2.").arg(QLatin1String(what), valueText(value)));
         return 0;
     }
     return value;
@@ -161,7 +171,7 @@ void AccountFileFieldReader::readEntryLine(EntryLine& line)
         return;
     const double date = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(head.data() + DateAt));
     if (!isDay(date)) {
-        refuse(QStringLiteral("A line holds the impossible date value %1.").arg(date));
+        refuse(QStringLiteral("A line holds the impossible date value %1.").arg(valueText(date)));
         return;
     }
     line.LineDate = date;

@@ -49,6 +49,8 @@ public:
     // line has another number or by finishEntryNumbers after the last line.
     void readEntryNumberOfLine(std::vector<EntryNumber>& ids);
     void finishEntryNumbers(std::vector<EntryNumber>& ids);
+    // The entry number of the journal line read last.
+    const EntryNumber& lineNumber() const { return m_runNumber; }
     FixedText<GroupNameLength> readGroupName();
     EntryLine readEntryLine();
     // The same into a line in place, as a journal of millions of lines is read.

@@ -233,7 +233,17 @@ private:
         for (std::size_t i = 0; i < count && m_in.ok(); ++i) {
             steps.line();
             m_in.readEntryNumberOfLine(m_book.LineId);
-            m_in.readEntryLine(m_book.Lines.emplace_back());
+            EntryLine& line = m_book.Lines.emplace_back();
+            m_in.readEntryLine(line);
+            // A line that is neither a debit nor a credit would count
+            // nowhere: the file is refused rather than read with a gap.
+            if (m_in.ok() && line.LineKind != DebitLine && line.LineKind != CreditLine)
+                m_in.refuse(QStringLiteral("Entry %1 holds a line (line %2 of the journal) that is neither a debit "
+                                           "nor a credit (its kind is %3).")
+                                .arg(m_in.lineNumber().trimmed().isEmpty() ? QStringLiteral("without a number")
+                                                                           : m_in.lineNumber().trimmed())
+                                .arg(i + 1)
+                                .arg(line.LineKind));
         }
         m_in.finishEntryNumbers(m_book.LineId);
         m_book.LastLine = m_lastLine;

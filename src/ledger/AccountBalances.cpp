@@ -38,6 +38,19 @@ using SideSums = std::array<__int128, 2>; // debit, credit
 // The sums of the lines booked to no slot, by their own folio.
 using UnknownSums = std::map<std::int64_t, SideSums>;
 
+// The slot of a sub-account's line rolled up, given its control account's
+// slot (-1 when the chart has none): the control account's, unless the
+// sub-account stands on the other side of the profit line (a sub-folio
+// outside the chart stands in the balance sheet) or has no control
+// account, when it keeps its own slot (or none).
+int RolledUpSlot(const FolioIndex& index, int control, Currency folio)
+{
+    const int own = index.firstSlot(folio);
+    if (control < 0 || index.incomeSide(own) != index.incomeSide(control))
+        return own;
+    return control;
+}
+
 // Lines are booked in batches of three short passes, so that the look-ups
 // of a batch, and then its additions, overlap in memory instead of waiting
 // one by one: with a large chart the index and the sums are far from the cache.
@@ -81,9 +94,8 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
         }
         for (std::size_t i = 0; i < count; ++i) {
             int slot = index.firstSlot(Currency::fromRaw(batch.key[i]));
-            // Rolled up, a sub-account without its control account keeps its own slot.
-            if (mode == SubAccounts::RolledUp && slot < 0 && batch.key[i] != batch.folio[i])
-                slot = index.firstSlot(Currency::fromRaw(batch.folio[i]));
+            if (mode == SubAccounts::RolledUp && batch.key[i] != batch.folio[i])
+                slot = RolledUpSlot(index, slot, Currency::fromRaw(batch.folio[i]));
             batch.slot[i] = slot;
             if (slot >= 0)
                 __builtin_prefetch(&sums[slot]);
@@ -110,8 +122,9 @@ int BookingSlot(const FolioIndex& index, Currency folio, SubAccounts subAccounts
     if (subAccounts == SubAccounts::Separate)
         return index.firstSlot(folio);
     std::int64_t whole = 0;
-    const int control = wholePart(folio.raw(), whole) ? index.firstSlot(Currency::fromRaw(whole)) : -1;
-    return control >= 0 ? control : index.firstSlot(folio);
+    if (!wholePart(folio.raw(), whole) || whole == folio.raw())
+        return index.firstSlot(folio);
+    return RolledUpSlot(index, index.firstSlot(Currency::fromRaw(whole)), folio);
 }
 
 int AccountBalanceTable::bookingSlot(Currency folio) const

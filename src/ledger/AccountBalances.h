@@ -53,8 +53,13 @@ struct UnknownFolioTotals {
 // Totals per chart slot. A line is booked to the first slot whose folio
 // equals its folio exactly; rolled up, to the first slot of its folio's
 // whole part (its control account), or to its own slot when the chart has
-// no control account for it (an orphan sub-account keeps a row of its own).
-// A line booked to no slot is counted in `unknown` under its own folio.
+// no control account for it (an orphan sub-account keeps a row of its own)
+// or it stands on the other side of the profit line from its control
+// account (so a roll-up never moves a figure across the profit line): a
+// sub-account typed so, or a sub-folio outside the chart (counted with the
+// balance sheet's Other) under an income account. A
+// line booked to no slot, a line without an account (folio 0) always, is
+// counted in `unknown` under its own folio.
 struct AccountBalanceTable {
     FolioIndex index;
     std::vector<AccountTotals> perSlot; // 0 .. index.slotCount() - 1

@@ -138,13 +138,6 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     return sheet;
 }
 
-QString UnknownFolioItemName(Currency folio)
-{
-    if (folio.isZero())
-        return UnknownFolioCaption(folio);
-    return UnknownFolioCaption(folio) + QStringLiteral(": ") + folio.toPlainText();
-}
-
 DateValue DefaultAsAtDate(const Book& book)
 {
     const std::optional<JournalDateRange> dates = JournalDates(book);

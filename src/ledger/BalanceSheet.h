@@ -100,11 +100,6 @@ struct BalanceSheetResult {
 BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput& input,
                                        const BalanceSheetProgress& progress = {});
 
-// The row name of the lines on a folio that the chart does not hold: the
-// caption of UnknownFolioCaption with the folio ("Not in the chart: 999"),
-// or alone for folio 0 ("No account").
-QString UnknownFolioItemName(Currency folio);
-
 // The as-at date of a new balance sheet: the latest line date of the
 // journal, 0 for an empty journal.
 DateValue DefaultAsAtDate(const Book& book);

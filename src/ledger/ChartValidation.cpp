@@ -56,6 +56,29 @@ ChartProblem SharedPairProblem(const Book& book, const QString& heading, std::pa
             pair.second};
 }
 
+// The first sub-account (in slot order) whose type falls on the other side
+// of the profit line from its control account's, the slot of the control
+// account first: the statements cannot roll such a sub-account up.
+std::optional<std::pair<int, int>> FirstSubAccountAcrossProfitLine(const Book& book)
+{
+    std::unordered_map<std::int64_t, int> controlSlot; // whole folio -> its first slot
+    for (int i = book.AccountTop; i >= 0; --i) {
+        const Currency folio = book.AccFolio[std::size_t(i)];
+        if (folio > Currency() && folio.raw() % Currency::Scale == 0)
+            controlSlot[folio.raw()] = i;
+    }
+    for (int i = 0; i <= book.AccountTop; ++i) {
+        const std::int64_t raw = book.AccFolio[std::size_t(i)].raw();
+        if (raw <= 0 || raw % Currency::Scale == 0)
+            continue;
+        const auto control = controlSlot.find(raw - raw % Currency::Scale);
+        if (control != controlSlot.end() &&
+            IsIncomeType(book.AccType[std::size_t(control->second)]) != IsIncomeType(book.AccType[std::size_t(i)]))
+            return std::pair{control->second, i};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool RaiseChartTop(Book& book)
@@ -99,6 +122,13 @@ std::optional<ChartProblem> CheckChart(const Book& book, const FolioSet& missing
             problem.message += QStringLiteral("\r\n") + note;
         return problem;
     }
+
+    if (const auto pair = FirstSubAccountAcrossProfitLine(book))
+        return SharedPairProblem(book,
+                                 QStringLiteral("A sub-account's type is on the other side of the profit line from "
+                                                "its control account's (one is an income statement type, the other "
+                                                "a balance sheet type)"),
+                                 *pair, decimalChar);
 
     if (const std::optional<Currency> lost = NewlyMissingFolio(book, missingAtOpen)) {
         return ChartProblem{

@@ -4,6 +4,8 @@
 #include "ledger/CheckedCurrency.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerEntries.h"
+#include "ledger/LedgerFolios.h"
+#include "ledger/TAccountLedger.h"
 #include "platform/HugePages.h"
 #include "platform/Prefault.h"
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <tuple>
 
 namespace {
 
@@ -140,7 +143,8 @@ struct ZeroedCells {
 };
 
 template <class Sum>
-void AppendDenseRows(FlowSection& section, const QStringList& names, const Sum* cells, int periods)
+void AppendDenseRows(FlowSection& section, const QStringList& names, const std::vector<Currency>& folios,
+                     const Sum* cells, int periods)
 {
     // The section's room for its rows and kept cells, taken once.
     std::size_t kept = 0;
@@ -155,7 +159,7 @@ void AppendDenseRows(FlowSection& section, const QStringList& names, const Sum* 
             if (value != 0)
                 sums.emplace_back(p + 1, __int128(value));
         }
-        section.appendRow(names[r], sums);
+        section.appendRow(names[r], folios[std::size_t(r)], sums);
     }
 }
 
@@ -166,6 +170,7 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
     // A slot that repeats an earlier slot's folio is no row of its own.
     std::vector<int> rowOf(std::size_t(index.slotCount()), 0);
     QStringList inNames, outNames;
+    std::vector<Currency> inFolios, outFolios;
     for (int a = 0; a < index.slotCount(); ++a) {
         const std::size_t slot = std::size_t(a);
         if (book.AccFolio[slot].raw() <= 0 || index.firstSlot(book.AccFolio[slot]) != a)
@@ -173,9 +178,11 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
         const std::uint8_t type = book.AccType[slot];
         if (type == std::uint8_t(AccountType::Revenue)) {
             inNames.append(book.AccName[slot]);
+            inFolios.push_back(book.AccFolio[slot]);
             rowOf[slot] = int(inNames.size());
         } else if (IsOutflowAccount(type, book.AccName[slot])) {
             outNames.append(book.AccName[slot]);
+            outFolios.push_back(book.AccFolio[slot]);
             rowOf[slot] = -int(outNames.size());
         }
     }
@@ -184,8 +191,8 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
         const ZeroedCells<std::int64_t> in(std::size_t(inNames.size()) * std::size_t(periods));
         const ZeroedCells<std::int64_t> outs(std::size_t(outNames.size()) * std::size_t(periods));
         if (WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, in.get(), outs.get())) {
-            AppendDenseRows(out.inflows, inNames, in.get(), periods);
-            AppendDenseRows(out.outflows, outNames, outs.get(), periods);
+            AppendDenseRows(out.inflows, inNames, inFolios, in.get(), periods);
+            AppendDenseRows(out.outflows, outNames, outFolios, outs.get(), periods);
             return;
         }
     }
@@ -194,16 +201,23 @@ void WholeBook(const Book& book, ComparativeStatement& out, const FlowProgress& 
     const ZeroedCells<__int128> wideIn(std::size_t(inNames.size()) * std::size_t(periods));
     const ZeroedCells<__int128> wideOut(std::size_t(outNames.size()) * std::size_t(periods));
     WholeBookSums(book, index, rowOf, out.PeriodBoundary, periods, progress, wideIn.get(), wideOut.get());
-    AppendDenseRows(out.inflows, inNames, wideIn.get(), periods);
-    AppendDenseRows(out.outflows, outNames, wideOut.get(), periods);
+    AppendDenseRows(out.inflows, inNames, inFolios, wideIn.get(), periods);
+    AppendDenseRows(out.outflows, outNames, outFolios, wideOut.get(), periods);
 }
 
-// One contra slot's share of a line of the account in a period: above 0
-// the account gained from it.
+// One contra row's share of a line of the account in a period: above 0 the
+// account gained from it. The contra is a chart slot, or (slot -1) a folio
+// that no slot holds, or the rows of lines with no account on the other side.
 struct SlotFlow {
     int slot;
+    std::int64_t folio; // the contra's folio when slot is -1
+    bool broughtForward; // a line with no contra line: "Balance b/f"
     int period;
     __int128 amount;
+
+    // Chart rows in chart order, then the folios outside the chart in
+    // ascending order, then "Balance b/f" (when folio 1 is outside the chart).
+    auto rowKey() const { return std::tuple(slot < 0, slot, broughtForward, folio); }
 };
 
 // A section's last row while it is being gathered: the rows of consecutive
@@ -211,15 +225,17 @@ struct SlotFlow {
 struct PendingRow {
     FlowSection& section;
     QString name;
+    Currency folio;
     PeriodSums sums;
     bool open = false;
 
-    void add(const QString& rowName, std::int32_t period, __int128 amount)
+    void add(const QString& rowName, Currency rowFolio, std::int32_t period, __int128 amount)
     {
         if (open && rowName != name)
             flush();
         if (!open) {
             name = rowName;
+            folio = rowFolio;
             open = true;
         }
         auto at = std::lower_bound(sums.begin(), sums.end(), period,
@@ -232,12 +248,24 @@ struct PendingRow {
     void flush()
     {
         if (open)
-            section.appendRow(name, sums);
+            section.appendRow(name, folio, sums);
         sums.clear();
         open = false;
     }
 };
 
+QString FlowRowName(const Book& book, const SlotFlow& flow)
+{
+    if (flow.slot >= 0)
+        return book.AccName[std::size_t(flow.slot)];
+    return flow.broughtForward ? BroughtForwardText() : UnknownFolioItemName(Currency::fromRaw(flow.folio));
+}
+
+// Every line of the account counts: each contra row as its contra account
+// (the account itself included, so that an entry out of balance loses
+// nothing), a folio outside the chart as "Not in the chart", and a line
+// with no account on the other side as "Balance b/f" (folio 1), so the
+// rows end at the account's movement as its ledgers do.
 void OneAccount(const Book& book, Currency account, ComparativeStatement& out, const FlowProgress& progress)
 {
     const FolioIndex index(book);
@@ -254,32 +282,33 @@ void OneAccount(const Book& book, Currency account, ComparativeStatement& out, c
         const int p = periodOf(DayOf(line.LineDate));
         ContraShares(book, i, shares);
         for (const ContraShare& share : shares) {
-            if (share.line == NoContraLine)
-                continue; // no account on the other side to flow with
-            const Currency contra = book.Lines[std::size_t(share.line)].LineFolio;
-            const int slot = contra == account ? -1 : index.firstSlot(contra);
-            if (slot < 0)
-                continue;
+            const Currency contra = ContraFolio(book, share);
+            const int slot = index.firstSlot(contra);
+            const bool broughtForward = slot < 0 && share.line == NoContraLine;
             const __int128 amount = share.amount.raw();
-            flows.push_back({slot, p, line.LineKind == DebitLine ? amount : -amount});
+            flows.push_back({slot, broughtForward ? 0 : contra.raw(), broughtForward, p,
+                             line.LineKind == DebitLine ? amount : -amount});
         }
     }
     std::stable_sort(flows.begin(), flows.end(), [](const SlotFlow& a, const SlotFlow& b) {
-        return a.slot != b.slot ? a.slot < b.slot : a.period < b.period;
+        return a.rowKey() != b.rowKey() ? a.rowKey() < b.rowKey() : a.period < b.period;
     });
-    // The nets of (slot, period) in chart order, then period order; those
+    // The nets of (row, period) in row order, then period order; those
     // that come out 0 give nothing.
-    PendingRow in{out.inflows, {}, {}}, outs{out.outflows, {}, {}};
+    PendingRow in{out.inflows, {}, {}, {}}, outs{out.outflows, {}, {}, {}};
     for (std::size_t i = 0; i < flows.size();) {
         __int128 net = 0;
         const SlotFlow& first = flows[i];
-        for (; i < flows.size() && flows[i].slot == first.slot && flows[i].period == first.period; ++i)
+        for (; i < flows.size() && flows[i].rowKey() == first.rowKey() && flows[i].period == first.period; ++i)
             net += flows[i].amount;
-        const QString& name = book.AccName[std::size_t(first.slot)];
+        const QString name = FlowRowName(book, first);
+        const Currency folio = first.slot >= 0 ? book.AccFolio[std::size_t(first.slot)]
+                               : first.broughtForward ? Currency::fromInt(1)
+                                                      : Currency::fromRaw(first.folio);
         if (net > 0)
-            in.add(name, first.period, net);
+            in.add(name, folio, first.period, net);
         else if (net < 0)
-            outs.add(name, first.period, -net);
+            outs.add(name, folio, first.period, -net);
     }
     in.flush();
     outs.flush();
@@ -302,6 +331,7 @@ Currency FlowSection::at(int r, int j) const
 void FlowSection::reserve(int rows, std::size_t cells)
 {
     names.reserve(names.size() + rows);
+    folios.reserve(folios.size() + std::size_t(std::max(rows, 0)));
     m_rowStart.reserve(m_rowStart.size() + std::size_t(std::max(rows, 0)));
     m_total.reserve(m_total.size() + std::size_t(std::max(rows, 0)));
     m_period.reserve(m_period.size() + cells);
@@ -317,7 +347,8 @@ FlowSection::Cells FlowSection::cellsOf(int r) const
     return {m_period.data() + from, m_amount.data() + from, to - from};
 }
 
-void FlowSection::appendRow(const QString& name, const std::vector<std::pair<std::int32_t, __int128>>& periodSums)
+void FlowSection::appendRow(const QString& name, Currency folio,
+                            const std::vector<std::pair<std::int32_t, __int128>>& periodSums)
 {
     __int128 total = 0;
     const std::size_t before = m_amount.size();
@@ -338,6 +369,7 @@ void FlowSection::appendRow(const QString& name, const std::vector<std::pair<std
     }
     m_rowStart.push_back(std::int32_t(m_amount.size()));
     names.append(name);
+    folios.push_back(folio);
 }
 
 std::vector<DateValue> PeriodBoundaries(DateValue minDate, DateValue maxDate, PeriodType type)

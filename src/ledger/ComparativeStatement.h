@@ -4,7 +4,9 @@
 // flowed in and out row by row, with a Total column. Whole book: revenue
 // accounts flow in; expenses, costs of goods sold and drawings flow out.
 // One account: one row per contra account, in or out by the sign of the
-// account's net with it in each period.
+// account's net with it in each period; every line of the account counts
+// (a contra outside the chart as "Not in the chart", a line with no other
+// side as "Balance b/f"), so the rows end at the account's movement.
 
 #include "core/Currency.h"
 #include "core/DateValue.h"
@@ -38,6 +40,9 @@ std::vector<DateValue> PeriodBoundaries(DateValue minDate, DateValue maxDate, Pe
 class FlowSection {
 public:
     QStringList names;
+    // The folio of each row's account, parallel to names: a folio outside
+    // the chart for its row, folio 1 for the row of lines with no other side.
+    std::vector<Currency> folios;
     int columns = 0; // boundaryCount + 1
 
     int count() const { return int(names.size()); }
@@ -74,10 +79,10 @@ public:
     };
     RowReader reader(int r) const { return RowReader(*this, r); }
 
-    // Adds a row labelled `name` with the sums of its periods (period, sum;
-    // ascending periods), keeping those that are not 0. Throws
-    // CurrencyOverflow when a sum or the row's total leaves the range.
-    void appendRow(const QString& name, const std::vector<std::pair<std::int32_t, __int128>>& periodSums);
+    // Adds a row labelled `name`, of the account `folio`, with the sums of
+    // its periods (period, sum; ascending periods), keeping those that are
+    // not 0. Throws CurrencyOverflow when a sum or the row's total leaves the range.
+    void appendRow(const QString& name, Currency folio, const std::vector<std::pair<std::int32_t, __int128>>& periodSums);
 
     // Room for `rows` more rows holding `cells` more kept cells in all.
     void reserve(int rows, std::size_t cells);

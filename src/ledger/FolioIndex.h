@@ -13,11 +13,13 @@ class FolioIndex {
 public:
     // An index that finds nothing.
     FolioIndex();
-    // Indexes slots 0 .. AccountTop of the book's chart, as the look-ups walk them.
+    // Indexes slots 0 .. AccountTop of the book's chart, as the look-ups walk
+    // them, and the side of the profit line each slot's type falls on.
     explicit FolioIndex(const Book& book);
 
-    // The first slot whose folio equals `folio` exactly, whatever its value
-    // (folio 0 finds the first empty slot); -1 when no slot has it.
+    // The first slot whose folio equals `folio` exactly; -1 when no slot has
+    // it. A blank slot (folio 0) is no account: folio 0 finds nothing, so a
+    // line without an account is never booked to one.
     int firstSlot(Currency folio) const
     {
         const std::int64_t key = folio.raw();
@@ -40,6 +42,11 @@ public:
     // The chart slots indexed: 0 .. slotCount() - 1.
     int slotCount() const { return m_slotCount; }
 
+    // Whether a slot's type is one of the income statement's, above the
+    // profit line; -1 (no slot) is not: lines outside the chart stand in
+    // the balance sheet.
+    bool incomeSide(int slot) const { return slot >= 0 && m_incomeSide[std::size_t(slot)]; }
+
 private:
     struct Entry {
         std::int64_t folio = 0;
@@ -55,6 +62,7 @@ private:
     }
 
     std::vector<Entry> m_table;
+    std::vector<bool> m_incomeSide; // per slot: cost of goods sold, revenue or expense
     std::size_t m_mask = 0;
     int m_shift = 63;
     int m_slotCount = 0;

@@ -127,7 +127,8 @@ bool ContainsIgnoringCase(QStringView haystack, QStringView needle)
 JournalSelection SelectJournal(const Book& book, const JournalQuery& query, const JournalProgress& progress)
 {
     JournalSelection selection;
-    selection.ChosenFolio = FolioByAccountName(book, query.accountText);
+    selection.ChosenFolio = query.accountText == AllAccountsText() ? FolioByAccountName(book, query.accountText)
+                                                                   : ChosenAccountFolio(book, query.folio, query.accountText);
     selection.AllAccounts = selection.ChosenFolio == Currency() || query.accountText == AllAccountsText();
     selection.JournalAccount = RollUpAccount(selection.ChosenFolio);
     selection.JournalStartDate = std::min(query.start, query.end);

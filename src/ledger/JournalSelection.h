@@ -36,6 +36,10 @@ struct JournalQuery {
     DateValue end = 0;
     bool audit = false;    // reconciled lines of the account select nothing (account selection only)
     std::optional<JournalSearch> search; // a search in place of the account selection
+    // The account by its folio, as the view chose it; none: the folio of the
+    // first account named accountText. Two accounts of one name (an old
+    // file's) are told apart by this alone.
+    std::optional<Currency> folio = std::nullopt;
 };
 
 // Why a selection stopped before the end of the journal.

@@ -2,6 +2,7 @@
 
 #include "core/EntryFieldNumbers.h"
 #include "core/Book.h"
+#include "core/Lookups.h"
 #include "ledger/FolioIndex.h"
 
 #include <algorithm>
@@ -38,9 +39,23 @@ Currency RollUpAccount(Currency chosenFolio)
     }
 }
 
+Currency ChosenAccountFolio(const Book& book, const std::optional<Currency>& folio, const QString& name)
+{
+    if (folio && AccountSlotByFolio(book, *folio) >= 0)
+        return *folio;
+    return FolioByAccountName(book, name);
+}
+
 QString UnknownFolioCaption(Currency folio)
 {
     return folio.isZero() ? QStringLiteral("No account") : QStringLiteral("Not in the chart");
+}
+
+QString UnknownFolioItemName(Currency folio)
+{
+    if (folio.isZero())
+        return UnknownFolioCaption(folio);
+    return UnknownFolioCaption(folio) + QStringLiteral(": ") + folio.toPlainText();
 }
 
 QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio)

@@ -9,6 +9,10 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
+
+struct Book;
+class FolioIndex;
 
 // The folio's plain decimal text: no grouping, only the decimals it has,
 // `decimalChar` as the decimal point, and "-" in its place when `folioDash`.
@@ -21,16 +25,25 @@ QString LedgerFolioText(Currency folio, const EntryTextRules& rules);
 // number does not fit.
 Currency ReadLedgerFolio(const QString& text, QChar decimalChar);
 
+// The account a ledger shows: `folio` when given and an account of the
+// chart has it, else the folio of the first account named `name` (0 when
+// none). A view that knows which account was chosen gives its folio, so
+// two accounts of one name each show their own lines.
+Currency ChosenAccountFolio(const Book& book, const std::optional<Currency>& folio, const QString& name);
+
 // The name under which the statements show the lines of a folio that the
 // chart does not hold: "No account" for folio 0, "Not in the chart" for
 // any other.
 QString UnknownFolioCaption(Currency folio);
 
+// The row name of the lines on a folio that the chart does not hold: the
+// caption above with the folio ("Not in the chart: 999"), or alone for
+// folio 0 ("No account").
+QString UnknownFolioItemName(Currency folio);
+
 // The name of a statement row keyed by `folio`: the name of the first
-// chart slot of that folio (an empty slot's name for folio 0), or the
-// caption above when no slot holds it.
-struct Book;
-class FolioIndex;
+// chart slot of that folio, or the caption above when no slot holds it
+// (folio 0 always).
 QString StatementRowName(const Book& book, const FolioIndex& index, Currency folio);
 
 // Whether the journal holds lines on sub-accounts of `folio` (a whole

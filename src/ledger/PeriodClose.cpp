@@ -111,12 +111,6 @@ QString WideAmountText(__int128 raw, QChar decimalChar)
     return whole + decimalChar + fraction;
 }
 
-bool IsIncomeAccount(std::uint8_t type)
-{
-    return type == std::uint8_t(AccountType::CostOfGoodsSold) || type == std::uint8_t(AccountType::Revenue) ||
-           type == std::uint8_t(AccountType::Expense);
-}
-
 } // namespace
 
 PeriodCloseResult BringBalancesForward(const Book& book, DateValue today)
@@ -160,21 +154,18 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         const Currency net = ComputeIncomeStatement(book, everyLine).NetProfit;
         const DateValue closing = book.LastLine >= 0 ? book.Lines[std::size_t(book.LastLine)].LineDate : 0;
 
+        // The net is shared over the capital accounts with a credit balance
+        // alone: drawings and overdrawn partners take no part of a profit.
         const auto isCapital = [&](int slot) {
             return book.AccType[std::size_t(slot)] == std::uint8_t(AccountType::CapitalEquity) &&
                    CarriesFolio(book, index, slot);
         };
-        __int128 capitalTotal = 0;
-        bool capitalBalance = false;
+        __int128 creditTotal = 0;
         for (int slot = 0; slot < index.slotCount(); ++slot) {
-            if (!isCapital(slot))
-                continue;
-            capitalTotal += balances[std::size_t(slot)];
-            capitalBalance = capitalBalance || balances[std::size_t(slot)] != 0;
+            if (isCapital(slot) && balances[std::size_t(slot)] < 0)
+                creditTotal += balances[std::size_t(slot)];
         }
-        if (capitalBalance && capitalTotal == 0)
-            return Refusal(PeriodCloseRefusal::ZeroCapitalTotal);
-        if (!capitalBalance && !net.isZero()) {
+        if (creditTotal == 0 && !net.isZero()) {
             PeriodCloseResult refusal = Refusal(PeriodCloseRefusal::NoCapitalBalance);
             refusal.netDistributed = net;
             return refusal;
@@ -183,20 +174,20 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         NewJournal journal;
         std::vector<std::pair<Currency, __int128>> capitals; // folio, balance
         for (int slot = 0; slot < index.slotCount(); ++slot) {
-            if (!CarriesFolio(book, index, slot) || IsIncomeAccount(book.AccType[std::size_t(slot)]))
+            if (!CarriesFolio(book, index, slot) || IsIncomeType(book.AccType[std::size_t(slot)]))
                 continue;
             const __int128 balance = balances[std::size_t(slot)];
             if (balance == 0)
                 continue;
             const Currency folio = book.AccFolio[std::size_t(slot)];
             AddBalancePair(journal, closing, folio, CheckedCurrency(balance), EntryNumber());
-            if (isCapital(slot))
+            if (isCapital(slot) && balance < 0)
                 capitals.emplace_back(folio, balance);
         }
         if (!net.isZero()) {
             const Currency one = Currency::fromDouble(BroughtForwardFolio);
             const QString note = LoadResString(StringId::ProfitLossDistribution);
-            const double total = double(CheckedCurrency(capitalTotal).raw());
+            const double total = double(CheckedCurrency(creditTotal).raw());
             __int128 sharedOut = 0;
             for (std::size_t k = 0; k < capitals.size(); ++k) {
                 const auto& [folio, balance] = capitals[k];
@@ -234,15 +225,14 @@ QString PeriodCloseRefusalMessage(const PeriodCloseResult& result)
         QStringList folios;
         for (Currency folio : result.unknownFolios)
             folios << folio.toPlainText();
-        return LoadResString(StringId::AccountsNotBalanced)
-            + QStringLiteral("\r\nLines on accounts that are not in the chart: ") + folios.join(QStringLiteral(", "));
+        return QStringLiteral("Lines on accounts that are not in the chart: ") + folios.join(QStringLiteral(", "))
+            + QStringLiteral("\r\nGive these lines an account of the chart first (Move Account...); the journal stays "
+                             "as it was.");
     }
-    case PeriodCloseRefusal::ZeroCapitalTotal:
-        return LoadResString(StringId::AccountsNotBalanced)
-            + QStringLiteral("\r\nThe capital accounts add up to 0: the profit cannot be shared among them.");
     case PeriodCloseRefusal::NoCapitalBalance:
-        return QStringLiteral("No capital account has a balance: the %1 of %2 cannot be shared among the capital "
-                              "accounts.\r\nGive a capital account its balance first; the journal stays as it was.")
+        return QStringLiteral("No capital account has a credit balance: the %1 of %2 cannot be shared among the "
+                              "capital accounts.\r\nGive a capital account its credit balance first; the journal "
+                              "stays as it was.")
             .arg(result.netDistributed > Currency() ? QStringLiteral("profit") : QStringLiteral("loss"),
                  WideAmountText(result.netDistributed > Currency() ? __int128(result.netDistributed.raw())
                                                                    : -__int128(result.netDistributed.raw()),

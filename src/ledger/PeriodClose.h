@@ -25,8 +25,7 @@ struct NewJournal {
 enum class PeriodCloseRefusal {
     None,
     UnknownFolios,    // lines with an amount on folio 0 or on a folio of no chart slot
-    ZeroCapitalTotal, // capital accounts with balances that add up to 0
-    NoCapitalBalance, // a net to share and no capital account with a balance to share it
+    NoCapitalBalance, // a net to share and no capital account with a credit balance to share it
     Overflow,         // a balance or a share beyond the Currency range
     OutOfMemory,      // the new journal did not fit in memory
 };
@@ -53,21 +52,21 @@ PeriodCloseResult BringBalancesForward(const Book& book, DateValue today);
 // expense carried as in BringBalancesForward but unnumbered and dated with
 // the journal's last line; then, when the net of every line (the income
 // statement with each sub-account under its own folio and type) is not 0,
-// a pair per capital account with a balance: its share, net x balance /
-// capital total in double precision rounded to 2 decimals half to even,
-// against folio 1, noted 273 "Profit / Loss Distribution" (a profit
-// credits the capital account with the share, a loss debits it with the
-// share negated; a share of the other sign than the net is written as a
-// negative amount either way). The last capital account with a balance, in
-// chart order, takes what the rounding of the others leaves, so that the
-// shares add up to the net exactly and folio 1 nets to what the journal's
-// own imbalance left on it. A net with no capital balance to share it is
-// refused.
+// a pair per capital account with a credit balance: its share, net x
+// balance / the sum of those balances in double precision rounded to 2
+// decimals half to even, against folio 1, noted 273 "Profit / Loss
+// Distribution" (a profit credits the capital account with the share, a
+// loss debits it). Capital accounts with a debit balance (drawings, an
+// overdrawn partner) take no share. The last capital account with a credit
+// balance, in chart order, takes what the rounding of the others leaves, so
+// that the shares add up to the net exactly and folio 1 nets to what the
+// journal's own imbalance left on it. A net with no capital credit balance
+// to share it is refused.
 PeriodCloseResult CarryAccountsOver(const Book& book);
 
-// The message of a refusal: string 274 first for lines outside the chart
-// (the folios named) and a zero capital total; a message of its own for no
-// capital balance, a balance beyond the range and memory run out.
+// The message of a refusal, its reason first: the folios of lines outside
+// the chart, no capital credit balance, a balance beyond the range, memory
+// run out.
 QString PeriodCloseRefusalMessage(const PeriodCloseResult& result);
 
 // The question a period close asks before anything changes when the

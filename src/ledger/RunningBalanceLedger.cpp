@@ -4,6 +4,7 @@
 #include "ledger/CheckedCurrency.h"
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
+#include "ledger/LedgerFolios.h"
 
 #include <algorithm>
 #include <new>
@@ -131,7 +132,7 @@ void BuildRunningBalance(const Book& book, const RunningBalanceQuery& query, Run
     ledger.stop = RunningBalanceStop::None;
     ledger.LedgerStartDate = std::min(query.start, query.end);
     ledger.LedgerEndDate = std::max(query.start, query.end);
-    ledger.LedgerAccount = FolioByAccountName(book, query.accountName);
+    ledger.LedgerAccount = ChosenAccountFolio(book, query.folio, query.accountName);
     try {
         bool anyBefore = false;
         const Currency broughtForward = BroughtForward(book, ledger.LedgerAccount, ledger.LedgerStartDate, anyBefore);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The rows as seven parallel arrays, rows 0 .. RowCount - 1, each array
@@ -42,6 +43,10 @@ struct RunningBalanceQuery {
     DateValue start = 0; // LedgerStartDate
     DateValue end = 0;   // LedgerEndDate; the two are exchanged when end < start
     bool audit = false;  // reconciled lines give no rows (they still count before the start)
+    // The account by its folio, as the view chose it; none: the folio of the
+    // first account named accountName. Two accounts of one name (an old
+    // file's) are told apart by this alone.
+    std::optional<Currency> folio = std::nullopt;
 };
 
 // Why a build stopped before the end of the journal; the rows made before

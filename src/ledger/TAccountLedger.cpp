@@ -1,6 +1,7 @@
 #include "ledger/TAccountLedger.h"
 
 #include "core/Lookups.h"
+#include "ledger/AccountBalances.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
@@ -46,13 +47,15 @@ public:
         : m_book(book), m_index(book), m_places(unmasked ? 4 : places)
     {
     }
+    // The contra account's name (a sub-account under its control account's
+    // name unless unmasked, as the statements roll it up; otherwise under
+    // its own), or the statements' caption of a folio outside the chart.
     QString operator()(Currency folio) const
     {
-        if (folio.raw() <= 0)
-            return {};
-        const int slot = m_index.accountSlot(folio.floorToPlaces(m_places));
-        return slot >= 0 ? m_book.AccName[std::size_t(slot)] : QString();
+        const int slot = m_places >= 4 ? m_index.accountSlot(folio) : BookingSlot(m_index, folio, SubAccounts::RolledUp);
+        return slot >= 0 ? m_book.AccName[std::size_t(slot)] : UnknownFolioItemName(folio);
     }
+    const FolioIndex& index() const { return m_index; }
 
 private:
     const Book& m_book;
@@ -82,7 +85,8 @@ struct WideSums {
 class TAccountWalk {
 public:
     TAccountWalk(const Book& book, const TAccountQuery& query, TAccountLedger& ledger)
-        : m_book(book), m_query(query), m_ledger(ledger), m_names(book, ledger.places, query.unmasked)
+        : m_book(book), m_query(query), m_ledger(ledger), m_names(book, ledger.places, query.unmasked),
+          m_control(ledger.places >= 4 ? -1 : m_names.index().accountSlot(ledger.LedgerAccount))
     {
     }
 
@@ -102,7 +106,7 @@ public:
                 continue;
             if (line.LineKind != DebitLine && line.LineKind != CreditLine)
                 continue;
-            if (!RollUpMatches(line.LineFolio, m_ledger.LedgerAccount, m_ledger.places))
+            if (!RollUpMatches(line.LineFolio, m_ledger.LedgerAccount, m_ledger.places) || !rollsIn(line.LineFolio))
                 continue;
             if (day < m_ledger.LedgerStartDate)
                 addBroughtForward(line);
@@ -119,6 +123,15 @@ public:
 
 private:
     bool isDebit(const EntryLine& line) const { return line.LineKind == DebitLine; }
+
+    // Whether a line of the account or of one of its sub-accounts counts in
+    // a main account's T: as the statements roll it up, so a sub-account
+    // typed across the profit line from its control keeps out of it.
+    bool rollsIn(Currency folio) const
+    {
+        return m_control < 0 || folio == m_ledger.LedgerAccount ||
+               BookingSlot(m_names.index(), folio, SubAccounts::RolledUp) == m_control;
+    }
 
     void addBroughtForward(const EntryLine& line)
     {
@@ -149,6 +162,7 @@ private:
     const TAccountQuery& m_query;
     TAccountLedger& m_ledger;
     ContraNames m_names;
+    int m_control; // a main account's first slot; -1 for a sub-account's T
     std::vector<ContraShare> m_shares;
     WideSums m_sums;
     std::int32_t m_firstOutside = -1;
@@ -239,7 +253,7 @@ TAccountLedger WalkAndBalance(const Book& book, const TAccountQuery& query, cons
     TAccountLedger ledger;
     ledger.LedgerStartDate = std::min(query.start, query.end);
     ledger.LedgerEndDate = std::max(query.start, query.end);
-    ledger.ChosenFolio = FolioByAccountName(book, query.accountName);
+    ledger.ChosenFolio = ChosenAccountFolio(book, query.folio, query.accountName);
     ledger.places = RollUpPlaces(ledger.ChosenFolio);
     ledger.LedgerAccount = RollUpAccount(ledger.ChosenFolio);
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One side of the T as parallel arrays. Rows 0 .. Count - 1 are valid. After
@@ -41,6 +42,10 @@ struct TAccountQuery {
     DateValue end = 0;     // LedgerEndDate; the two are exchanged when end < start
     bool audit = false;    // leave reconciled lines out
     bool unmasked = false; // name contra sub-accounts by their own name in a main account's ledger
+    // The account by its folio, as the view chose it; none: the folio of the
+    // first account named accountName. Two accounts of one name (an old
+    // file's) are told apart by this alone.
+    std::optional<Currency> folio = std::nullopt;
 };
 
 // Why a build stopped before the end of the journal: the rows gathered
@@ -87,7 +92,9 @@ struct TAccountProgress {
     std::function<void()> step;
 };
 
-// Builds the T-account. A debit line of the account dated within the range
+// Builds the T-account. A main account's T takes in its sub-accounts as the
+// statements roll them up (one typed across the profit line from it keeps
+// out). A debit line of the account dated within the range
 // adds one debit row per contra line, a credit line one credit row; lines
 // dated before the start add to the brought-forward sums. The brought-
 // forward rows are made whenever some journal line is dated before the

@@ -58,8 +58,7 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
         m_grid.title = book.Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle();
         m_rowFolios.assign(1, Currency());
         for (const FlowSection* section : {&m_grid.statement.inflows, &m_grid.statement.outflows})
-            for (const QString& name : section->names)
-                m_rowFolios.push_back(FolioByAccountName(book, name));
+            m_rowFolios.insert(m_rowFolios.end(), section->folios.begin(), section->folios.end());
     } catch (const CurrencyOverflow&) {
         SetScreenPointer(PointerShape::Default);
         MsgBox(QStringLiteral("Stopping due to Processing error"), MsgBoxStyle::OKOnly);
@@ -147,10 +146,10 @@ void CashFlow::Form_MouseUp(Qt::MouseButton Button, double Y)
     const int k = RowUnder(m_hits.RowTop, Y, ClickBand);
     if (k < 0)
         return;
-    const QString name = AccountNameByFolio(m_session.book(), m_hits.RowFolio[std::size_t(k)]);
-    if (name.isEmpty())
-        return; // above the first row: no account
-    DrillDownToLedger(m_session, Button, name, std::nullopt);
+    const Currency folio = m_hits.RowFolio[std::size_t(k)];
+    if (AccountNameByFolio(m_session.book(), folio).isEmpty())
+        return; // above the first row, or a row outside the chart: no account
+    DrillDownToLedger(m_session, Button, folio, std::nullopt);
 }
 
 bool CashFlow::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "statements/StatementDrillDown.h"
 
 #include "controls/CalanderForm.h"
+#include "views/LedgerSelectorBar.h"
 #include "views/Report.h"
 #include "views/Running_Balance.h"
 
@@ -11,11 +12,11 @@
 namespace {
 
 template <class Ledger>
-void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<QString>& endDateText)
+void OpenLedger(Ledger* ledger, Currency folio, const std::optional<QString>& endDateText)
 {
     if (endDateText)
         ledger->DateSearch[1]->setText(*endDateText);
-    ledger->tReportAcc->setCurrentText(accountName);
+    ledger->Selectors->showAccount(folio);
     ledger->tReportAcc_Click();
     ledger->show();
     ledger->raise();
@@ -24,13 +25,13 @@ void OpenLedger(Ledger* ledger, const QString& accountName, const std::optional<
 
 } // namespace
 
-void DrillDownToLedger(BookSession& session, Qt::MouseButton button, const QString& accountName,
+void DrillDownToLedger(BookSession& session, Qt::MouseButton button, Currency folio,
                        const std::optional<QString>& endDateText, bool rolledUpSubAccounts)
 {
     if (button == Qt::LeftButton && rolledUpSubAccounts)
-        OpenLedger(Report::DefaultInstance(session), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(session), folio, endDateText);
     else if (button == Qt::LeftButton)
-        OpenLedger(Running_Balance::DefaultInstance(session), accountName, endDateText);
+        OpenLedger(Running_Balance::DefaultInstance(session), folio, endDateText);
     else if (button == Qt::RightButton)
-        OpenLedger(Report::DefaultInstance(session), accountName, endDateText);
+        OpenLedger(Report::DefaultInstance(session), folio, endDateText);
 }

@@ -169,7 +169,7 @@ void StatementWindow::Form_MouseUp(Qt::MouseButton Button, double Y)
         return;
     const bool rolledUp = rollsUpSubAccounts() && HasSubAccountLines(m_session.book(), folio);
     beforeDrillDown(Button);
-    DrillDownToLedger(m_session, Button, AccountNameByFolio(m_session.book(), folio), drillDownEndDate(), rolledUp);
+    DrillDownToLedger(m_session, Button, folio, drillDownEndDate(), rolledUp);
 }
 
 void StatementWindow::mButton_MouseDown(int Index)

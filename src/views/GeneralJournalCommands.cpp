@@ -67,7 +67,8 @@ void GeneralJournal::tReportAcc_Click()
     DateTyped() = 0;
     Selectors->acceptDates();
     JournalQuery query{tReportAcc->currentText(), ParseEntryDate(DateSearch[0]->Text(), m_session),
-                       ParseEntryDate(DateSearch[1]->Text(), m_session), Audit, searchOfThisSelection()};
+                       ParseEntryDate(DateSearch[1]->Text(), m_session), Audit, searchOfThisSelection(),
+                       Selectors->chosenFolio()};
     QPointer<GeneralJournal> alive(this);
     const bool wasActive = isActiveWindow();
     {

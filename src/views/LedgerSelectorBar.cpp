@@ -17,6 +17,7 @@
 #include "platform/StringTable.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -86,14 +87,62 @@ LedgerSelectorBar::LedgerSelectorBar(BookSession& session, QWidget* window, Ledg
 
 void LedgerSelectorBar::fillAccountList()
 {
-    QStringList names = m_session.book().AccountList;
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const Book& book = m_session.book();
+    const QStringList& names = book.AccountList;
+    // Each name with the folio of its account: the n-th time a name is
+    // listed, the n-th chart slot of that name (two accounts of one name,
+    // which an old file may hold, stay two accounts).
+    std::vector<std::pair<QString, Currency>> items;
+    items.reserve(std::size_t(names.size()));
+    QHash<QString, int> seen;
+    const int top = std::min<int>(book.AccountTop, int(book.AccName.size()) - 1);
+    for (const QString& name : names) {
+        int nth = seen[name]++;
+        Currency folio;
+        for (int slot = 0; slot <= top; ++slot) {
+            if (book.AccName[std::size_t(slot)] == name && nth-- == 0) {
+                folio = book.AccFolio[std::size_t(slot)];
+                break;
+            }
+        }
+        items.emplace_back(name, folio);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(qsizetype(items.size()));
+    for (const auto& item : items)
+        sorted.append(item.first);
     tReportAcc->clear();
     // In one insertion: the box's list takes every name at once.
-    tReportAcc->addItems(names);
+    tReportAcc->addItems(sorted);
+    for (int i = 0; i < int(items.size()); ++i)
+        tReportAcc->setItemData(i, QVariant::fromValue(qint64(items[std::size_t(i)].second.raw())));
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(QString());
+}
+
+Currency LedgerSelectorBar::chosenFolio() const
+{
+    const int at = tReportAcc->currentIndex();
+    if (at >= 0 && tReportAcc->itemText(at) == tReportAcc->currentText()) {
+        const QVariant folio = tReportAcc->itemData(at);
+        if (folio.isValid())
+            return Currency::fromRaw(folio.toLongLong());
+    }
+    return FolioByAccountName(m_session.book(), tReportAcc->currentText());
+}
+
+void LedgerSelectorBar::showAccount(Currency folio)
+{
+    const int found = tReportAcc->findData(QVariant::fromValue(qint64(folio.raw())));
+    if (found >= 0 && tReportAcc->itemText(found) == AccountNameByFolio(m_session.book(), folio)) {
+        tReportAcc->setCurrentIndex(found);
+        tReportAcc->setEditText(tReportAcc->itemText(found));
+        return;
+    }
+    showAccountName(AccountNameByFolio(m_session.book(), folio));
 }
 
 void LedgerSelectorBar::showJournalDates()
@@ -209,7 +258,7 @@ void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
             MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
             return;
         }
-        showAccountName(name);
+        showAccount(folio);
         rebuildWithAcceptedDates();
     }
     KeyAscii = 0;
@@ -278,7 +327,7 @@ void LedgerSelectorBar::DateSearch_KeyPress(std::int16_t& KeyAscii)
     if (KeyAscii == KeyEnter) {
         // The combo shows the ledger's account again: text typed into it
         // without a choice is dropped.
-        showAccountName(AccountNameByFolio(m_session.book(), m_host.ledgerAccount()));
+        showAccount(m_host.ledgerAccount());
         rebuildWithAcceptedDates();
         if (m_policy.journalDateBoxes)
             KeyAscii = 0;

@@ -92,6 +92,12 @@ public:
     void showJournalDates();
     // Shows the account's name in the combo (selecting it when listed).
     void showAccountName(const QString& name);
+    // Shows and selects the account of that folio, itself even where
+    // another account has the same name.
+    void showAccount(Currency folio);
+    // The folio of the account the combo shows: its listed item's when the
+    // text is that item's, else the first account of the typed name (0 for none).
+    Currency chosenFolio() const;
     // The hover look of the page buttons ends (the window's Form_MouseMove).
     void showBothPageButtons();
 

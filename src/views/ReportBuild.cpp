@@ -57,7 +57,8 @@ void Report::tReportAcc_Click()
         for (auto* labels : {&DateR, &DebitR, &MoneyR, &DateR2, &CreditR, &CMoneyR})
             (*labels)[std::size_t(r)]->setCaption(QString());
     }
-    const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked()};
+    const TAccountQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit, Subsee->isChecked(),
+                              Selectors->chosenFolio()};
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
         m_ledger = BuildTAccount(m_session.book(), query,

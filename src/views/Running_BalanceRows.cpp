@@ -50,7 +50,8 @@ void Running_Balance::tReportAcc_Click()
     Command1->setChecked(false);
     DateTyped = 0;
     ClickedRow = -1;
-    const RunningBalanceQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit};
+    const RunningBalanceQuery query{tReportAcc->currentText(), LedgerStartDate, LedgerEndDate, Audit,
+                                    Selectors->chosenFolio()};
     const std::int32_t previousMax = VScroll1->ValueMax();
     {
         std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);

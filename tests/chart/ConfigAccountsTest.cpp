@@ -422,6 +422,26 @@ TEST_F(ChartEditorTest, NamesThatTheFileWouldStoreAlikeAreRefusedAtClosing)
     EXPECT_EQ(w.FlaggedAccount, 3);
 }
 
+TEST_F(ChartEditorTest, ASubAccountTypedAcrossTheProfitLineIsRefusedAtClosingWithBothNamed)
+{
+    // Account 2 (102, an asset) gets the sub-account 102.5 typed as revenue:
+    // rolled up, its income would land among the assets.
+    Book book = ChartBook(3);
+    book.AccName[3] = QStringLiteral("Interest");
+    book.AccFolio[3] = Currency::fromDouble(102.5);
+    book.AccType[3] = std::uint8_t(AccountType::Revenue);
+    ConfigAccounts& w = open(book);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    const QString prompt = MessageSeam::shown()[0].prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("A sub-account's type is on the other side of the profit line")))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("    Account 2\r\n"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("    Interest\r\n"))) << prompt.toStdString();
+    EXPECT_EQ(w.FlaggedAccount, 3);
+}
+
 TEST_F(ChartEditorTest, ASoundClosingPublishesTheNamesAndShowsTheFirstJournalLine)
 {
     Book book = ChartBook(2);

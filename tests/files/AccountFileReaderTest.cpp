@@ -119,9 +119,8 @@ TEST(AccountFileReader, NormalisesValuesOutsideTheirDomain)
          [](const Book& b) { return b.Settings.AutoIncrementId == 0; }},
         {"automatic numbers -1", [](AccountFileParts& p) { p.autoIncrement = -1; },
          [](const Book& b) { return b.Settings.AutoIncrementId == 0; }},
-        {"a line kind other than 1 and 2 is kept as read",
-         [](AccountFileParts& p) { p.journal[0].second.LineKind = 7; },
-         [](const Book& b) { return b.Lines[0].LineKind == 7; }},
+        {"a journal line at noon of 1 January 100", [](AccountFileParts& p) { p.journal[0].second.LineDate = -657434.5; },
+         [](const Book& b) { return b.Lines[0].LineDate == -657434.5; }},
     };
     for (const Case& c : cases) {
         AccountFileParts parts = oneEntry();
@@ -215,6 +214,19 @@ TEST(AccountFileReader, RefusesDamagedAndForeignFilesWithAReason)
          old([](auto& p) { p.oldJournal[0].second.OldLineDate = std::numeric_limits<double>::infinity(); }),
          "impossible date"},
         {"bytes after the journal", current([](auto& p) { p.trailing = "x"; }), "goes on for 1 bytes"},
+        // A line that is neither a debit nor a credit would count nowhere.
+        {"a line of kind 0", current([](auto& p) { p.journal[1].second.LineKind = 0; }),
+         "Entry 1 holds a line (line 2 of the journal) that is neither a debit nor a credit (its kind is 0)"},
+        {"a line of kind 7", current([](auto& p) { p.journal[0].second.LineKind = 7; }),
+         "Entry 1 holds a line (line 1 of the journal) that is neither a debit nor a credit (its kind is 7)"},
+        {"a line of kind 255", current([](auto& p) { p.journal[1].second.LineKind = 255; }), "its kind is 255"},
+        // The value read is named as it was, never rounded to another.
+        {"the day before 1 January 100", current([](auto& p) { p.journal[1].second.LineDate = -657435; }),
+         "impossible date value -657435."},
+        {"noon of the day before 1 January 100", current([](auto& p) { p.journal[1].second.LineDate = -657435.5; }),
+         "impossible date value -657435.5."},
+        {"a group line just after 31 December 9999", current([](auto& p) { p.groups[0][0].LineDate = 2958466.25; }),
+         "impossible date value 2958466.25."},
     };
     for (const Case& c : cases) {
         const AccountFileResult result = read(c.parts());

@@ -233,6 +233,8 @@ TEST(InsertEntries, InsertsABinaryAccountFileWithItsAccountsDetailsAndHeaderSpar
     other.Lines[0].LineReconciled = 1;
     other.LineId = {EntryNumber(QStringLiteral("70")), EntryNumber(QStringLiteral("70"))};
     other.resizeJournal(3); // a last entry of two cleared lines without a note
+    other.Lines[2].LineKind = DebitLine;
+    other.Lines[3].LineKind = CreditLine;
     const AccountFileResult file = ReadAccountFile(WriteAccountFile(other, QStringLiteral("Norvale")).bytes, TestToday);
     ASSERT_TRUE(file.ok()) << file.error.toStdString();
 

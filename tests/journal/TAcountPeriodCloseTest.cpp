@@ -238,14 +238,14 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
 {
     Book outside = ClosingBook();
     AppendEntry(outside, "4", {Dr(999, 7), Cr(110, 7)}, "_", Jan(21));
-    const Book zeroCapital = BookBuilder()
-                                 .account(1, "Balance b/f", AccountType::Other)
-                                 .account(300, "Capital A", AccountType::CapitalEquity)
-                                 .account(310, "Capital B", AccountType::CapitalEquity)
-                                 .account(400, "Revenue", AccountType::Revenue)
-                                 .entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)})
-                                 .entry("2", Jan(4), {Dr(1, 50), Cr(400, 50)})
-                                 .build();
+    // The only capital account overdrawn: no credit balance to share a profit over.
+    const Book overdrawn = BookBuilder()
+                               .account(1, "Balance b/f", AccountType::Other)
+                               .account(300, "Capital A", AccountType::CapitalEquity)
+                               .account(400, "Revenue", AccountType::Revenue)
+                               .entry("1", Jan(3), {Dr(300, 500), Cr(1, 500)})
+                               .entry("2", Jan(4), {Dr(1, 50), Cr(400, 50)})
+                               .build();
     const Book noCapital = BookBuilder()
                                .account(1, "Balance b/f", AccountType::Other)
                                .account(110, "Cash")
@@ -267,14 +267,15 @@ TEST_F(TAcountPeriodClose, RefusalsLeaveTheBookAsItWas)
         QString begins;
         QString says;
     } cases[] = {
-        {"brought forward, a line outside the chart", outside, false, QStringLiteral("Accounts Not Balanced."),
-         QStringLiteral("999")},
-        {"carried over, a line outside the chart", outside, true, QStringLiteral("Accounts Not Balanced."),
-         QStringLiteral("999")},
-        {"carried over, a zero capital total", zeroCapital, true, QStringLiteral("Accounts Not Balanced."),
-         QStringLiteral("capital")},
+        // The reason first: the book balances.
+        {"brought forward, a line outside the chart", outside, false,
+         QStringLiteral("Lines on accounts that are not in the chart: 999"), QStringLiteral("journal stays as it was")},
+        {"carried over, a line outside the chart", outside, true,
+         QStringLiteral("Lines on accounts that are not in the chart: 999"), QStringLiteral("journal stays as it was")},
+        {"carried over, a profit and only an overdrawn capital account", overdrawn, true,
+         QStringLiteral("No capital account has a credit balance"), QStringLiteral("profit of 50.00")},
         {"carried over, a profit and no capital balance", noCapital, true,
-         QStringLiteral("No capital account has a balance"), QStringLiteral("profit of 50.00")},
+         QStringLiteral("No capital account has a credit balance"), QStringLiteral("profit of 50.00")},
         // The book balances: the refusal says what is wrong instead.
         {"brought forward, a balance beyond the range", huge, false, QStringLiteral("Balance too large."),
          QStringLiteral("the journal stays as it was")},

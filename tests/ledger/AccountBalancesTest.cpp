@@ -63,6 +63,8 @@ Book fixtureBook()
 // The first slot of a folio by a scan of the chart; -1 when none.
 int scanChart(const Book& book, Currency folio)
 {
+    if (folio.isZero())
+        return -1; // a blank slot is no account
     for (int slot = 0; slot <= book.AccountTop; ++slot) {
         if (book.AccFolio[std::size_t(slot)] == folio)
             return slot;
@@ -72,7 +74,8 @@ int scanChart(const Book& book, Currency folio)
 
 // Line by line, scanning the chart for each: the rule the statements state.
 // Rolled up, a line goes to its control account's slot, or to its own when
-// the chart has no control account for it.
+// the chart has no control account for it or it stands on the other side
+// of the profit line (a folio outside the chart below it).
 std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuery& query)
 {
     std::vector<AccountTotals> sums(std::size_t(book.AccountTop) + 1);
@@ -85,7 +88,8 @@ std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuer
         int slot = scanChart(book, line.LineFolio);
         if (query.subAccounts == SubAccounts::RolledUp) {
             const int control = scanChart(book, TruncateCurrency(line.LineFolio, 0));
-            if (control >= 0)
+            const auto income = [&](int s) { return s >= 0 && IsIncomeType(book.AccType[std::size_t(s)]); };
+            if (control >= 0 && income(slot) == income(control))
                 slot = control;
         }
         if (slot >= 0)
@@ -116,13 +120,13 @@ TEST(AccountBalances, BooksEachLineToTheFirstSlotOfItsKey)
     const Case cases[] = {
         {"separate, every date",
          {{}, {}, SubAccounts::Separate},
-         totals({{0, 0}, {16, 0}, {4, 0}, {1, 0}, {0, 8}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
+         totals({{0, 0}, {0, 0}, {4, 0}, {1, 0}, {0, 8}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
         {"rolled up: 110.1 and 110.2 into 110, 130.5 (no account 130) on its own, nothing for -5.5",
          {{}, {}, SubAccounts::RolledUp},
-         totals({{0, 0}, {16, 0}, {0, 0}, {5, 8}, {0, 0}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
+         totals({{0, 0}, {0, 0}, {0, 0}, {5, 8}, {0, 0}, {0, 514}, {0, 0}, {256, 0}, {0, 2048}})},
         {"separate, 101 to 103",
          {101, 103, SubAccounts::Separate},
-         totals({{0, 0}, {16, 0}, {4, 0}, {0, 0}, {0, 8}, {0, 512}, {0, 0}, {256, 0}, {0, 0}})},
+         totals({{0, 0}, {0, 0}, {4, 0}, {0, 0}, {0, 8}, {0, 512}, {0, 0}, {256, 0}, {0, 0}})},
         {"rolled up, up to 100",
          {{}, 100, SubAccounts::RolledUp},
          totals({{0, 0}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 2}, {0, 0}, {0, 0}, {0, 0}})},
@@ -166,17 +170,27 @@ TEST(AccountBalances, FindsTheTotalsOfAFolioAsItsLinesAreBooked)
     EXPECT_EQ(rolled.atFolio(Folio(110)), (AccountTotals{5, 8}));
     EXPECT_EQ(rolled.atFolio(Folio(130.5)), (AccountTotals{256, 0})); // no account 130: its own slot
     EXPECT_EQ(rolled.atFolio(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())), AccountTotals{});
+
+    // 110.2 typed as revenue under the asset 110: rolled up, it keeps its own slot.
+    Book across = book;
+    across.AccType[4] = std::uint8_t(AccountType::Revenue);
+    const AccountBalanceTable acrossRolled = AccountBalances(across, {{}, {}, SubAccounts::RolledUp});
+    EXPECT_EQ(acrossRolled.atFolio(Folio(110.2)), (AccountTotals{0, 8}));
+    EXPECT_EQ(acrossRolled.atFolio(Folio(110.1)), (AccountTotals{5, 0}));
+    EXPECT_EQ(acrossRolled.perSlot, referenceBalances(across, {{}, {}, SubAccounts::RolledUp}));
 }
 
 TEST(AccountBalances, CountsTheLinesOfFoliosOutsideTheChartApart)
 {
     const Book book = fixtureBook();
     using Unknown = std::vector<UnknownFolioTotals>;
-    // 999 and -5.5 are in no slot (nor is -6, the whole part of -5.5); folio 0 has an empty slot.
-    const Unknown expected{{Folio(-5.5), {1024, 0}}, {Folio(999), {0, 32}}};
+    // 999 and -5.5 are in no slot (nor is -6, the whole part of -5.5); folio 0
+    // is no account, though the chart has an empty slot.
+    const Unknown expected{{Folio(-5.5), {1024, 0}}, {Folio(0), {16, 0}}, {Folio(999), {0, 32}}};
     EXPECT_EQ(AccountBalances(book, {{}, {}, SubAccounts::Separate}).unknown, expected);
     EXPECT_EQ(AccountBalances(book, {{}, {}, SubAccounts::RolledUp}).unknown, expected);
-    EXPECT_EQ(AccountBalances(book, {101, 103, SubAccounts::Separate}).unknown, (Unknown{{Folio(999), {0, 32}}}));
+    EXPECT_EQ(AccountBalances(book, {101, 103, SubAccounts::Separate}).unknown,
+              (Unknown{{Folio(0), {16, 0}}, {Folio(999), {0, 32}}}));
 
     Book noEmptySlot = ChartBook({Folio(1), Folio(110)});
     setJournal(noEmptySlot, {{1, DebitLine, Folio(0), 7}, {1, CreditLine, Folio(110), 7}});

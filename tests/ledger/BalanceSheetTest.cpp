@@ -149,7 +149,7 @@ TEST(BalanceSheet, CountsLinesUpToAndIncludingTheAsAtDay)
     EXPECT_EQ(DefaultAsAtDate(BookBuilder().build()), 0);
 }
 
-TEST(BalanceSheet, LinesWithoutAnAccountFormARowOfTheFirstEmptySlot)
+TEST(BalanceSheet, LinesWithoutAnAccountStandOnTheNoAccountRowNeverOnAnEmptySlot)
 {
     const Book book = BookBuilder()
                           .account(1, "Contra", AccountType::Other)
@@ -159,7 +159,8 @@ TEST(BalanceSheet, LinesWithoutAnAccountFormARowOfTheFirstEmptySlot)
                           .entry("1", Jan(5), {Dr(0, 40), Dr(110, 60), Cr(1, 100)})
                           .build();
     const BalanceSheetResult sheet = ComputeBalanceSheet(book, {Jan(31), false});
-    EXPECT_EQ(sheet.CurrentAssetItems, (Items{item("", 40), item("Cash", 60)}));
+    EXPECT_EQ(sheet.CurrentAssetItems, (Items{item("Cash", 60)}));
+    EXPECT_EQ(sheet.OtherItems, (Items{item("Contra", 100), item("No account", -40)}));
 }
 
 // Cash 4,000 from capital A 3,000 and B 1,000; revenue 1,000 on the 10th,
@@ -251,14 +252,14 @@ TEST(BalanceSheet, TiesAtTheEdgesOfTheChart)
              .entry("1", Jan(5), {Dr(110, 100), Cr(400, 60), Cr(400.1, 40)})
              .build(),
          true, {item("Cash", 100)}, {}, 60},
-        {"rolled up, the same sub-account is revenue",
+        {"rolled up, the same sub-account keeps its own row: the same profit",
          BookBuilder()
              .account(110, "Cash")
              .account(400, "Sales", AccountType::Revenue)
              .sub(1, "Deposits held", AccountType::CurrentLiability)
              .entry("1", Jan(5), {Dr(110, 100), Cr(400, 60), Cr(400.1, 40)})
              .build(),
-         false, {item("Cash", 100)}, {}, 100},
+         false, {item("Cash", 100)}, {}, 60},
         {"a line dated with a time of day counts on the as-at day, in the profit too",
          BookBuilder()
              .account(110, "Cash")

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 struct Slot {
@@ -113,4 +117,43 @@ TEST(ChartValidation, ClosingRaisesAccountTopAndPublishesNamedSlotsInOrder)
     EXPECT_EQ(book.chartSlots(), 14);
     EXPECT_FALSE(RaiseChartTop(book));
     EXPECT_EQ(PublishedAccountList(book), (QStringList{"Balance b/f", "Cash", "Bank "}));
+}
+
+// A sub-account typed on the other side of the profit line from its
+// control account could not be rolled up into it without moving a figure
+// between the income statement and the balance sheet: refused, both named.
+TEST(ChartValidation, RefusesASubAccountTypedAcrossTheProfitLineFromItsControl)
+{
+    constexpr int Asset = 0, NonCurrentAsset = 2, Revenue = 5, Expense = 6, Capital = 7;
+    const struct {
+        const char* name;
+        std::vector<std::tuple<int, const char*, double, int>> chart; // slot, name, folio, type
+        std::optional<ChartProblem> problem;
+    } cases[] = {
+        {"an asset sub-account under an asset", {{1, "Cash", 110, Asset}, {2, "Till", 110.1, NonCurrentAsset}},
+         std::nullopt},
+        {"an expense sub-account under an expense", {{1, "Rent", 600, Expense}, {2, "Rates", 600.5, Expense}},
+         std::nullopt},
+        {"a revenue sub-account under an expense", {{1, "Rent", 600, Expense}, {2, "Sublet", 600.5, Revenue}},
+         std::nullopt},
+        {"a revenue sub-account whose control is missing", {{2, "Interest", 110.1, Revenue}}, std::nullopt},
+        {"an income sub-account under an asset",
+         {{1, "Cash", 110, Asset}, {2, "Interest", 110.1, Revenue}},
+         ChartProblem{QStringLiteral("A sub-account's type is on the other side of the profit line from its control "
+                                     "account's (one is an income statement type, the other a balance sheet "
+                                     "type)\r\n\r\nAccount 110    Cash\r\nAccount 110,1    Interest\r\n"),
+                      FixNow, true, 2}},
+        {"a capital sub-account listed before its expense control",
+         {{1, "Owner", 600.25, Capital}, {2, "Wages", 600, Expense}},
+         ChartProblem{QStringLiteral("A sub-account's type is on the other side of the profit line from its control "
+                                     "account's (one is an income statement type, the other a balance sheet "
+                                     "type)\r\n\r\nAccount 600    Wages\r\nAccount 600,25    Owner\r\n"),
+                      FixNow, true, 1}},
+    };
+    for (const auto& c : cases) {
+        Book book = NewChartBook();
+        for (const auto& [slot, name, folio, type] : c.chart)
+            SetSlot(book, slot, QString::fromUtf8(name), folio, type);
+        EXPECT_EQ(CheckChart(book, FolioSet(), QLatin1Char(',')), c.problem) << c.name;
+    }
 }

@@ -334,3 +334,43 @@ TEST(ComparativeStatement, OneAccountLineAgainstContraLinesOfZeroKeepsItsAmount)
     ExpectRows(FormCashFlow(book, PeriodType::Monthly, Currency::fromInt(600)).inflows, {{"Cash", {50, 50}}});
     EXPECT_EQ(FormCashFlow(book, PeriodType::Monthly, Currency::fromInt(110)).outflows.count(), 0); // its line is 0
 }
+
+// Every line of the account counts, as its ledgers count it: a line with
+// no other side under "Balance b/f", a contra on a folio outside the chart
+// under "Not in the chart", so the rows end at the account's movement.
+TEST(ComparativeStatement, OneAccountCountsOneSidedLinesAndContrasOutsideTheChart)
+{
+    const struct {
+        const char* name;
+        Book book;
+        std::vector<Row> inflows, outflows;
+    } cases[] = {
+        {"one-sided and outside the chart, folio 1 not in the chart",
+         BookBuilder()
+             .account(110, "Cash")
+             .account(400, "Sales", AccountType::Revenue)
+             .entry("1", Day(2014, 3, 2), {Dr(110, 100), Cr(400, 100)})
+             .entry("2", Day(2014, 3, 3), {Dr(110, 30)})
+             .entry("3", Day(2014, 3, 4), {Dr(110, 50), Cr(450, 50)})
+             .entry("4", Day(2014, 3, 5), {Dr(110, 20), Cr(0, 20)})
+             .build(),
+         {{"Sales", {100, 100}}, {"Not in the chart: 450", {50, 50}}, {"Balance b/f", {50, 50}}},
+         {}},
+        {"a one-sided credit against folio 1 of the chart",
+         BookBuilder()
+             .account(1, "Opening", AccountType::Other)
+             .account(110, "Cash")
+             .account(400, "Sales", AccountType::Revenue)
+             .entry("1", Day(2014, 3, 2), {Dr(110, 100), Cr(400, 100)})
+             .entry("2", Day(2014, 3, 3), {Cr(110, 30)})
+             .build(),
+         {{"Sales", {100, 100}}},
+         {{"Opening", {30, 30}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComparativeStatement s = FormCashFlow(c.book, PeriodType::Monthly, Currency::fromInt(110));
+        ExpectRows(s.inflows, c.inflows);
+        ExpectRows(s.outflows, c.outflows);
+    }
+}

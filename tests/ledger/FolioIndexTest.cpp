@@ -13,10 +13,12 @@ namespace {
 constexpr std::int64_t Big = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Small = std::numeric_limits<std::int64_t>::min();
 
-// The first slot 0 .. AccountTop holding the folio exactly, whatever its
-// value, within the arrays as the look-ups walk them.
+// The first slot 0 .. AccountTop holding the folio exactly, within the
+// arrays as the look-ups walk them; a blank slot (folio 0) is no account.
 int scanFirstSlot(const Book& book, Currency folio)
 {
+    if (folio.isZero())
+        return -1;
     const int inUse = std::min({int(book.AccountTop) + 1, book.chartSlots(), int(book.AccName.size())});
     for (int slot = 0; slot < inUse; ++slot) {
         if (book.AccFolio[std::size_t(slot)] == folio)
@@ -101,13 +103,13 @@ TEST(FolioIndex, AgreesWithTheChartLookUpsOnEveryChart)
     }
 }
 
-TEST(FolioIndex, FindsTheFirstSlotOfRepeatedAndEmptyFolios)
+TEST(FolioIndex, FindsTheFirstSlotOfRepeatedFoliosAndNeverABlankSlot)
 {
     const Book book = ChartBook({Folio(1), Folio(0), Folio(110), Folio(0), Folio(110)});
     const FolioIndex index(book);
     EXPECT_EQ(index.slotCount(), 5);
     EXPECT_EQ(index.firstSlot(Folio(110)), 2);
-    EXPECT_EQ(index.firstSlot(Folio(0)), 1);   // the first empty slot, as the statements book unassigned lines
+    EXPECT_EQ(index.firstSlot(Folio(0)), -1);  // a line without an account is booked to no blank slot
     EXPECT_EQ(index.accountSlot(Folio(0)), -1); // never an account
     EXPECT_EQ(index.firstSlot(Folio(110.1)), -1);
 }

@@ -3,16 +3,21 @@
 // generated and once with every line inside the chart:
 // - the trial balance holds every line, the income statement agrees with
 //   its income rows and with the balance sheet's profit, the sheet ties;
+// - the income statement gives one profit with sub-accounts rolled up or
+//   shown;
 // - every account's T-account and running balance end where its own lines
-//   and the trial balance put it;
+//   and the trial balance put it, and its one-account comparative
+//   statement ends at its movement;
 // - Balance Brought Forward and Carried Over leave a book whose balances and
-//   balance sheet equal the old ones, or refuse it for the reason it has.
+//   balance sheet equal the old ones (the net shared over the capital
+//   accounts in credit alone), or refuse it for the reason it has.
 
 #include "support/GeneratedBooks.h"
 #include "support/JournalBuilder.h"
 
 #include "core/Lookups.h"
 #include "ledger/BalanceSheet.h"
+#include "ledger/ComparativeStatement.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/IncomeStatement.h"
 #include "ledger/JournalDates.h"
@@ -42,18 +47,14 @@ struct Tally {
     int unbalanced = 0;
     int statements = 0;
     int ledgers = 0;
+    int comparatives = 0;        // one-account comparatives with a row outside the chart or "Balance b/f"
+    int profitAcross = 0;        // statements of a book with a sub-account typed across the profit line
     int closed = 0;              // books both period closes accepted
     int refusedOutsideChart = 0; // refused for lines outside the chart, as they must be
     int refusedCapital = 0;      // carried over refused for its capital accounts, as it must be
     int overdrawnClosed = 0;     // closed books with a capital account in debit
     int unbalancedClosed = 0;    // closed books whose journal does not balance
 };
-
-bool IsIncomeType(std::uint8_t type)
-{
-    return type == std::uint8_t(AccountType::CostOfGoodsSold) || type == std::uint8_t(AccountType::Revenue) ||
-           type == std::uint8_t(AccountType::Expense);
-}
 
 std::string Text(__int128 value)
 {
@@ -100,9 +101,24 @@ std::int64_t BalanceOf(const std::map<std::int64_t, std::int64_t>& balances, Cur
 
 // ---- Statements -------------------------------------------------------------
 
+// Whether the chart holds a sub-account typed across the profit line from its control account.
+bool HasSubAccountAcrossTheProfitLine(const Book& book)
+{
+    for (int sub = 0; sub <= book.AccountTop; ++sub) {
+        const Currency folio = book.AccFolio[std::size_t(sub)];
+        if (folio.isZero() || folio.floorToPlaces(0) == folio)
+            continue;
+        const int control = AccountSlotByFolio(book, folio.floorToPlaces(0));
+        if (control >= 0 && IsIncomeType(book.AccType[std::size_t(control)]) != IsIncomeType(book.AccType[std::size_t(sub)]))
+            return true;
+    }
+    return false;
+}
+
 void CheckStatements(const GeneratedBook& generated, Tally& tally)
 {
     const Book& book = generated.book;
+    const bool across = HasSubAccountAcrossTheProfitLine(book);
     const DateValue profitStart = DefaultIncomePeriod(book).PeriodStartDate;
     for (DateValue asAt : generated.daysOfInterest) {
         const __int128 journal = JournalDifference(book, Always, asAt);
@@ -127,6 +143,9 @@ void CheckStatements(const GeneratedBook& generated, Tally& tally)
 
             const IncomeStatementResult income = ComputeIncomeStatement(book, {profitStart, asAt, false, subAccounts});
             EXPECT_EQ(Text(income.NetProfit.raw()), Text(ProfitOfRows(book, trial)));
+            // Rolling sub-accounts up moves no figure across the profit line.
+            EXPECT_EQ(income.NetProfit, ComputeIncomeStatement(book, {profitStart, asAt, false, !subAccounts}).NetProfit);
+            tally.profitAcross += across ? 1 : 0;
 
             const BalanceSheetResult sheet = ComputeBalanceSheet(book, {asAt, subAccounts});
             EXPECT_EQ(sheet.PeriodProfit, income.NetProfit);
@@ -169,6 +188,35 @@ std::vector<std::pair<DateValue, DateValue>> LedgerPeriods(const GeneratedBook& 
     return {{days[1], days[4]}, {days[4], days[2]}, {days[3], days[3]}, {days[5], days[5]}};
 }
 
+// Every account's one-account comparative statement ends, over its
+// periods, at the account's movement: every line of the account counts.
+void CheckComparatives(const Book& book, Tally& tally)
+{
+    for (int slot = 0; slot <= book.AccountTop; ++slot) {
+        const Currency folio = book.AccFolio[std::size_t(slot)];
+        if (folio.isZero() || AccountSlotByFolio(book, folio) != slot)
+            continue;
+        SCOPED_TRACE(testing::Message() << "comparative of " << folio.toDouble());
+        for (PeriodType type : {PeriodType::Monthly, PeriodType::Yearly}) {
+            const ComparativeStatement statement = FormCashFlow(book, type, folio);
+            const FlowTotals totals = ComparativeTotals(statement);
+            const Currency movement = OwnNet(book, std::numeric_limits<DateValue>::max(), [&](Currency f) { return f == folio; });
+            const Currency ends = statement.BoundaryCount > 1 ? totals.ending[std::size_t(statement.BoundaryCount - 1)] : Currency();
+            EXPECT_EQ(ends, movement) << "the comparative ends at the account's movement";
+            const Currency total = statement.BoundaryCount > 0
+                                       ? totals.InflowTotals.back() - totals.OutflowTotals.back()
+                                       : Currency();
+            EXPECT_EQ(total, movement) << "its Total column";
+        }
+        const ComparativeStatement monthly = FormCashFlow(book, PeriodType::Monthly, folio);
+        for (const FlowSection* section : {&monthly.inflows, &monthly.outflows}) {
+            for (const QString& name : section->names)
+                tally.comparatives += name.startsWith(QStringLiteral("Not in the chart")) ||
+                                      name == QStringLiteral("Balance b/f") ? 1 : 0;
+        }
+    }
+}
+
 void CheckLedgers(const GeneratedBook& generated, Tally& tally)
 {
     const Book& book = generated.book;
@@ -189,7 +237,15 @@ void CheckLedgers(const GeneratedBook& generated, Tally& tally)
             EXPECT_EQ(t.stop, TAccountStop::None);
             // A main account's T takes in its sub-accounts' lines.
             const Currency tNet = t.Debit.Total - t.Credit.Total;
-            EXPECT_EQ(tNet, OwnNet(book, last, [&](Currency f) { return main ? f.floorToPlaces(0) == folio : f == folio; }));
+            const FolioIndex index(book);
+            const int control = index.accountSlot(folio);
+            const auto inTheT = [&](Currency f) {
+                // A main account takes in its sub-accounts as the statements roll them up.
+                return main ? f.floorToPlaces(0) == folio &&
+                                  BookingSlot(index, f, SubAccounts::RolledUp) == control
+                            : f == folio;
+            };
+            EXPECT_EQ(tNet, OwnNet(book, last, inTheT));
             if (main) {
                 EXPECT_EQ(tNet.raw(), BalanceOf(rolledUp, folio)) << "the T-account ends at its rolled-up row";
             } else {
@@ -211,6 +267,7 @@ void CheckLedgers(const GeneratedBook& generated, Tally& tally)
             EXPECT_EQ(ends.raw(), BalanceOf(own, folio)) << "the running balance ends at the account's own row";
         }
     }
+    CheckComparatives(book, tally);
 }
 
 // ---- Period close -----------------------------------------------------------
@@ -273,8 +330,8 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
 
     // Brought forward: every balance as it was, folio 1 less the imbalance.
     ASSERT_FALSE(brought.refused()) << PeriodCloseRefusalMessage(brought).toStdString();
-    ASSERT_TRUE(brought.journal.has_value());
-    const Book forward = WithJournal(old, *brought.journal);
+    // Nothing to carry (every balance 0) leaves no journal.
+    const Book forward = WithJournal(old, brought.journal.value_or(NewJournal{}));
     auto expected = oldBalances;
     expected[one.raw()] = folioOne;
     auto newBalances = Balances(forward, AfterAll, true);
@@ -284,7 +341,7 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
 
     // The net and the capital accounts' balances, from the old trial balance.
     std::int64_t net = 0, capitalBefore = 0;
-    bool capitalBalance = false, overdrawn = false;
+    bool capitalCredit = false, overdrawn = false;
     for (int slot = 0; slot <= old.AccountTop; ++slot) {
         const Currency folio = old.AccFolio[std::size_t(slot)];
         if (folio.isZero())
@@ -295,17 +352,12 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
             net -= before;
         } else if (type == std::uint8_t(AccountType::CapitalEquity)) {
             capitalBefore += before;
-            capitalBalance = capitalBalance || before != 0;
+            capitalCredit = capitalCredit || before < 0;
             overdrawn = overdrawn || before > 0;
         }
     }
     // Carried over refuses a net it cannot share: by design, and only then.
-    if (capitalBalance && capitalBefore == 0) {
-        ++tally.refusedCapital;
-        EXPECT_EQ(carried.refusal, PeriodCloseRefusal::ZeroCapitalTotal);
-        return;
-    }
-    if (!capitalBalance && net != 0) {
+    if (!capitalCredit && net != 0) {
         ++tally.refusedCapital;
         EXPECT_EQ(carried.refusal, PeriodCloseRefusal::NoCapitalBalance);
         EXPECT_EQ(carried.netDistributed.raw(), net);
@@ -332,6 +384,15 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
             EXPECT_EQ(after, 0) << "income account " << folio.toDouble() << " not closed";
         } else if (type == std::uint8_t(AccountType::CapitalEquity)) {
             capitalAfter += after;
+            if (before >= 0) {
+                EXPECT_EQ(after, before) << "capital account " << folio.toDouble() << " in debit takes no share";
+            } else if (net != 0) {
+                // A share in proportion to the credit balance: never of the
+                // other sign than the net, never more than all of it.
+                const std::int64_t share = before - after;
+                EXPECT_TRUE(net > 0 ? share >= 0 && share <= net : share <= 0 && share >= net)
+                    << "capital account " << folio.toDouble() << " share " << share << " of " << net;
+            }
         } else if (folio != one) {
             EXPECT_EQ(after, before) << "account " << folio.toDouble();
         }
@@ -407,4 +468,6 @@ TEST(GeneratedBooksProperty, EveryStatementLedgerAndPeriodCloseAgrees)
     EXPECT_GT(tally.refusedCapital, 0);
     EXPECT_GT(tally.overdrawnClosed, 0);
     EXPECT_GT(tally.unbalancedClosed, 0);
+    EXPECT_GT(tally.comparatives, 0);
+    EXPECT_GT(tally.profitAcross, 0);
 }

@@ -167,7 +167,7 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
         {"no net and no capital account: nothing to share",
          chart().entry("1", Jan(4), {Dr(110, 100), Cr(200, 100)}).build(), 0,
          pairs({{"Dr 110 100", "Cr 1 100" + BF}, {"Dr 1 100", "Cr 200 100" + BF}})},
-        {"a capital balance opposite the capital total, with a profit",
+        {"an overdrawn partner takes no share of a profit",
          chart()
              .entry("1", Jan(3), {Dr(110, 2000), Dr(310, 1000), Cr(300, 3000)})
              .entry("2", Jan(4), {Dr(110, 400), Cr(400, 400)})
@@ -176,9 +176,28 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
          pairs({{"Dr 110 2400", "Cr 1 2400" + BF},
                 {"Dr 1 3000", "Cr 300 3000" + BF},
                 {"Dr 310 1000", "Cr 1 1000" + BF},
-                {"Dr 1 600", "Cr 300 600" + PL},
-                {"Dr 1 -200", "Cr 310 -200" + PL}})},
-        {"a capital balance opposite the capital total, with a loss",
+                {"Dr 1 400", "Cr 300 400" + PL}})},
+        {"capital 1,000 and drawings 200 of the capital type: the profit all to capital",
+         chart()
+             .account(320, "Drawings", AccountType::CapitalEquity)
+             .entry("1", Jan(3), {Dr(110, 1000), Cr(300, 1000)})
+             .entry("2", Jan(4), {Dr(320, 200), Cr(110, 200)})
+             .entry("3", Jan(5), {Dr(110, 100), Cr(400, 100)})
+             .build(),
+         100,
+         pairs({{"Dr 110 900", "Cr 1 900" + BF},
+                {"Dr 1 1000", "Cr 300 1000" + BF},
+                {"Dr 320 200", "Cr 1 200" + BF},
+                {"Dr 1 100", "Cr 300 100" + PL}})},
+        {"partner A 500 in credit, B 600 overdrawn: the profit all to A",
+         chart()
+             .entry("1", Jan(3), {Dr(110, 500), Cr(300, 500)})
+             .entry("2", Jan(4), {Dr(310, 600), Cr(110, 600)})
+             .entry("3", Jan(5), {Dr(110, 100), Cr(400, 100)})
+             .build(),
+         100,
+         pairs({{"Dr 1 500", "Cr 300 500" + BF}, {"Dr 310 600", "Cr 1 600" + BF}, {"Dr 1 100", "Cr 300 100" + PL}})},
+        {"an overdrawn partner takes no share of a loss",
          chart()
              .entry("1", Jan(3), {Dr(110, 2000), Dr(310, 1000), Cr(300, 3000)})
              .entry("2", Jan(4), {Dr(600, 400), Cr(110, 400)})
@@ -187,8 +206,7 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
          pairs({{"Dr 110 1600", "Cr 1 1600" + BF},
                 {"Dr 1 3000", "Cr 300 3000" + BF},
                 {"Dr 310 1000", "Cr 1 1000" + BF},
-                {"Dr 300 600", "Cr 1 600" + PL},
-                {"Dr 310 -200", "Cr 1 -200" + PL}})},
+                {"Dr 300 400", "Cr 1 400" + PL}})},
         {"revenue on a sub-account of its own type counts in the net",
          chart()
              .account(500, "Other income", AccountType::Revenue)
@@ -247,6 +265,11 @@ TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
                              .entry("2", Jan(4), {Dr(999, 1), Dr(0, 0), Cr(110, 1)})
                              .build();
     const Book zeroCapital = chart().entry("1", Jan(3), {Dr(300, 500), Cr(310, 500)}).build();
+    // A profit of 100 and the only capital account overdrawn.
+    const Book noCredit = chart()
+                              .entry("1", Jan(3), {Dr(300, 500), Cr(110, 500)})
+                              .entry("2", Jan(4), {Dr(110, 100), Cr(400, 100)})
+                              .build();
     // A profit of 100 and no capital account with a balance to share it.
     const Book noCapital = chart().entry("1", Jan(4), {Dr(110, 100), Cr(400, 100)}).build();
     Book huge = chart().entry("1", Jan(3), {Dr(110, 1), Dr(110, 1), Cr(200, 1), Cr(200, 1)}).build();
@@ -262,14 +285,16 @@ TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
     const std::vector<Currency> unknownFolios{Currency::fromInt(999), Currency()};
     const Case cases[] = {
         {"brought forward: lines outside the chart", BringBalancesForward(unknown, Today),
-         PeriodCloseRefusal::UnknownFolios, unknownFolios, QStringLiteral("Accounts Not Balanced.")},
+         PeriodCloseRefusal::UnknownFolios, unknownFolios,
+         QStringLiteral("Lines on accounts that are not in the chart: 999, 0\r\n")},
         {"carried over: lines outside the chart", CarryAccountsOver(unknown), PeriodCloseRefusal::UnknownFolios,
-         unknownFolios, QStringLiteral("Accounts Not Balanced.")},
-        {"carried over: a zero capital total", CarryAccountsOver(zeroCapital), PeriodCloseRefusal::ZeroCapitalTotal, {},
-         QStringLiteral("Accounts Not Balanced.")},
+         unknownFolios, QStringLiteral("Lines on accounts that are not in the chart: 999, 0\r\n")},
         {"carried over: a profit and no capital balance", CarryAccountsOver(noCapital),
          PeriodCloseRefusal::NoCapitalBalance, {},
-         QStringLiteral("No capital account has a balance: the profit of 100.00 cannot be shared")},
+         QStringLiteral("No capital account has a credit balance: the profit of 100.00 cannot be shared")},
+        {"carried over: a profit and only an overdrawn capital account", CarryAccountsOver(noCredit),
+         PeriodCloseRefusal::NoCapitalBalance, {},
+         QStringLiteral("No capital account has a credit balance: the profit of 100.00 cannot be shared")},
         {"brought forward: a balance beyond the range", BringBalancesForward(huge, Today), PeriodCloseRefusal::Overflow,
          {}, QStringLiteral("Balance too large.")},
         {"carried over: a balance beyond the range", CarryAccountsOver(huge), PeriodCloseRefusal::Overflow, {},
@@ -285,9 +310,12 @@ TEST(PeriodClose, RefusesWhatItCannotCarryWhole)
     PeriodCloseResult outOfMemory;
     outOfMemory.refusal = PeriodCloseRefusal::OutOfMemory;
     EXPECT_EQ(PeriodCloseRefusalMessage(outOfMemory), QStringLiteral("Out of Memory, (Time to Upgrade to 64bit)"));
-    EXPECT_TRUE(PeriodCloseRefusalMessage(cases[0].result).endsWith(QStringLiteral("999, 0")));
-    // Brought forward needs no capital total.
+    // The reason comes first, never "Accounts Not Balanced." on a book that balances.
+    for (const Case& c : cases)
+        EXPECT_FALSE(PeriodCloseRefusalMessage(c.result).contains(QStringLiteral("Not Balanced")));
+    // Capital balances that add up to 0 and no net to share: nothing refused.
     EXPECT_FALSE(BringBalancesForward(zeroCapital, Today).refused());
+    EXPECT_FALSE(CarryAccountsOver(zeroCapital).refused());
 }
 
 TEST(PeriodClose, AnUnbalancedJournalIsNamedWithItsDifference)

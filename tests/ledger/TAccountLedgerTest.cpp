@@ -1,3 +1,5 @@
+#include "ledger/JournalSelection.h"
+#include "ledger/RunningBalanceLedger.h"
 #include "ledger/TAccountLedger.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -151,11 +153,43 @@ TEST_F(TAccountBuild, EmptyRangeSwappedDatesAndUnknownAccounts)
     TAccountLedger swapped = build("Cash", Jan(31), Jan(1));
     EXPECT_EQ(swapped.LedgerStartDate, Jan(1));
     EXPECT_EQ(swapped.LedgerEndDate, Jan(31));
-    ExpectRows(swapped.Debit, {{"", 10, 0}}); // contra folio 999 is no account: an empty text
+    ExpectRows(swapped.Debit, {{"Not in the chart: 999", 10, 0}}); // named as the statements name it
 
     TAccountLedger unknown = build("Nobody");
     EXPECT_EQ(unknown.LedgerAccount, C(0));
     EXPECT_EQ(unknown.MaxRows, 0);
+}
+
+// An old file may hold two accounts of one name: each ledger shows the
+// lines of the account chosen by its folio, never the first of that name.
+TEST(LedgersOfTwoAccountsOfOneName, EachShowsItsOwnLines)
+{
+    Book book = BookBuilder()
+                    .account(110, "Cash")
+                    .account(120, "Cash")
+                    .account(400, "Sales", AccountType::Revenue)
+                    .entry("1", Jan(2), {Dr(110, 10), Cr(400, 10)})
+                    .entry("2", Jan(3), {Dr(120, 25), Cr(400, 25)})
+                    .build();
+    const struct {
+        std::optional<Currency> folio;
+        double expected;
+    } cases[] = {{std::nullopt, 10}, {C(110), 10}, {C(120), 25}, {C(999), 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folio ? c.folio->toPlainText().toStdString() : "by name");
+        TAccountQuery tQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
+        tQuery.folio = c.folio;
+        EXPECT_EQ(BuildTAccount(book, tQuery).Debit.Total, C(c.expected));
+        RunningBalanceQuery runningQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
+        runningQuery.folio = c.folio;
+        const RunningBalanceLedger running = BuildRunningBalance(book, runningQuery);
+        ASSERT_EQ(running.rows.RowCount, 1);
+        EXPECT_EQ(running.rows.RowBalance[0], C(c.expected));
+        JournalQuery journalQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
+        journalQuery.folio = c.folio;
+        const JournalSelection journal = SelectJournal(book, journalQuery);
+        EXPECT_EQ(journal.ChosenFolio, C(c.expected == 10 ? 110 : 120));
+    }
 }
 
 TEST_F(TAccountBuild, AuditLeavesOutReconciledLinesOfTheAccount)

@@ -74,10 +74,10 @@ TEST(TrialBalance, EdgeCases)
          BookBuilder().account(110, "Cash").account(120, "Bank")
              .entry("1", Jan5, {Dr(110, 10), Cr(110, 10)}).build(),
          Jan5, false, "110:0 120:0 =0"},
-        {"lines without an account count under the first empty slot",
+        {"lines without an account follow on a row of their own, never on an empty slot",
          BookBuilder().account(110, "Cash").emptySlot().account(400, "Sales")
              .entry("1", Jan5, {Dr(0, 15), Cr(400, 15)}).build(),
-         Jan5, false, "110:0 0:15 400:-15 =15"},
+         Jan5, false, "110:0 400:-15 0:15 =15"},
         {"an empty journal up to the date gives zero rows and a zero total",
          BookBuilder().account(110, "Cash").account(400, "Sales")
              .entry("1", Jan5 + 1, {Dr(110, 10), Cr(400, 10)}).build(),

@@ -36,7 +36,19 @@ private:
 struct ChartPlan {
     std::vector<double> postable; // folios the lines are drawn from
     std::vector<double> capitals; // the capital accounts' folios, in chart order
+    std::vector<double> drawings; // capital-typed accounts only ever debited
+    bool blankSlot = false;       // the chart holds a blank slot
 };
+
+// A type on the other side of the profit line from `type`.
+AccountType AcrossTheProfitLine(Dice& dice, AccountType type)
+{
+    constexpr AccountType Income[] = {AccountType::CostOfGoodsSold, AccountType::Revenue, AccountType::Expense};
+    constexpr AccountType Sheet[] = {AccountType::CurrentAsset, AccountType::CurrentLiability,
+                                     AccountType::NonCurrentAsset, AccountType::NonCurrentLiability,
+                                     AccountType::CapitalEquity, AccountType::Other};
+    return IsIncomeType(std::uint8_t(type)) ? Sheet[dice.below(6)] : Income[dice.below(3)];
+}
 
 constexpr AccountType Types[] = {AccountType::CurrentAsset,   AccountType::CurrentLiability,
                                  AccountType::NonCurrentAsset, AccountType::NonCurrentLiability,
@@ -68,7 +80,9 @@ ChartPlan buildChart(Dice& dice, BookBuilder& builder)
         const auto addSubs = [&](bool control) {
             for (int k = 1; k <= subs; ++k) {
                 const double folioK = folio + k / 10.0;
-                const AccountType subType = dice.oneIn(3) ? Types[dice.below(9)] : type;
+                const AccountType subType = dice.oneIn(4)   ? AcrossTheProfitLine(dice, type)
+                                            : dice.oneIn(3) ? Types[dice.below(9)]
+                                                            : type;
                 const QString subName = name + QStringLiteral(".%1").arg(k);
                 if (control)
                     builder.sub(k, subName, subType);
@@ -87,8 +101,22 @@ ChartPlan buildChart(Dice& dice, BookBuilder& builder)
             if (!subsFirst)
                 addSubs(true);
         }
-        if (dice.oneIn(8))
-            builder.emptySlot();
+        if (dice.oneIn(8)) {
+            // A blank slot, now and then with the type a deleted account left.
+            if (dice.oneIn(2))
+                builder.emptySlot(Types[dice.below(9)]);
+            else
+                builder.emptySlot();
+            plan.blankSlot = true;
+        }
+    }
+    // Drawings: an account of the capital type that only takes debits.
+    if (dice.oneIn(3)) {
+        int folio = 100 + dice.below(900);
+        while (used.count(folio))
+            folio = 100 + dice.below(900);
+        builder.account(folio, QStringLiteral("Drawings %1").arg(folio), AccountType::CapitalEquity);
+        plan.drawings.push_back(folio);
     }
     return plan;
 }
@@ -100,7 +128,8 @@ double lineFolio(Dice& dice, const ChartPlan& plan, GeneratedFolios folios)
     const int roll = dice.below(40);
     if (folios == GeneratedFolios::InChartOnly)
         return dice.pick(plan.postable);
-    if (roll == 0)
+    // Lines without an account, more often where a blank slot could wrongly take them.
+    if (roll == 0 || (plan.blankSlot && roll == 3))
         return 0;
     if (roll == 1)
         return 1000 + dice.below(5);
@@ -132,6 +161,10 @@ void PayCapitalIn(Dice& dice, const ChartPlan& plan, DateValue day, BookBuilder&
     if (plan.capitals.size() > 1 && dice.oneIn(3)) {
         const double drawn = 30000 + amountOf(dice); // more than any partner paid in
         builder.entry(QStringLiteral("D"), day, {Dr(plan.capitals.back(), drawn), Cr(against, drawn)});
+    }
+    for (double drawings : plan.drawings) {
+        const double drawn = amountOf(dice) / 10;
+        builder.entry(QStringLiteral("W"), day, {Dr(drawings, drawn), Cr(against, drawn)});
     }
 }
 
@@ -203,7 +236,8 @@ GeneratedBook GenerateBook(std::uint32_t seed, GeneratedFolios folios)
             total += amount;
             lines.push_back(Dr(lineFolio(dice, plan, folios), amount));
         }
-        const int shape = unbalancing ? dice.below(12) : 3;
+        // Balanced books too put the credits first now and then.
+        const int shape = unbalancing ? dice.below(12) : dice.oneIn(6) ? 8 : 3;
         if (shape == 0) {
             out.balanced = false; // one-sided: debits only, or as often credits only
             if (dice.oneIn(2)) {

@@ -1,11 +1,14 @@
 #pragma once
 // Books generated from a seed for the property tests: random charts with
-// sub-accounts (before and after their control account), sub-accounts whose
-// control account is missing, accounts of every type with several capital
-// accounts, an empty slot now and then; journals with compound, one-sided
+// sub-accounts (before and after their control account, some typed across
+// the profit line from it), sub-accounts whose control account is missing,
+// accounts of every type with several capital accounts and drawings, a
+// blank slot now and then (some with a deleted account's type left in
+// them); journals with compound, one-sided
 // and unbalanced entries, lines on folios outside the chart and on folio 0,
 // dates out of order, on the period's boundaries and with times of day,
-// and reconciled marks; awkward entries (credits before debits, negative
+// and reconciled marks, lines without an account beside blank slots;
+// awkward entries (credits before debits in any book, negative
 // and zero amounts, credits that cancel out); capital paid in now and then,
 // with one partner overdrawn. The same seed always gives the same book.
 

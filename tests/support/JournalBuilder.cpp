@@ -86,6 +86,11 @@ BookBuilder& BookBuilder::emptySlot()
     return addSlot(Currency(), QString(), 0);
 }
 
+BookBuilder& BookBuilder::emptySlot(AccountType leftover)
+{
+    return addSlot(Currency(), QString(), std::uint8_t(leftover));
+}
+
 BookBuilder& BookBuilder::entry(const QString& number, DateValue date, const std::vector<LineShape>& lines,
                                 const QString& note)
 {

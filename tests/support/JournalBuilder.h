@@ -51,6 +51,8 @@ public:
     BookBuilder& address(const QString& text);
     // A slot without an account (folio 0, no name).
     BookBuilder& emptySlot();
+    // A blank slot that still holds a type, as the chart editor's Delete leaves it.
+    BookBuilder& emptySlot(AccountType leftover);
 
     // An entry numbered `number` of the lines in the order given, dated `date`.
     BookBuilder& entry(const QString& number, DateValue date, const std::vector<LineShape>& lines,

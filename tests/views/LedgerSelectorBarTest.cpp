@@ -116,3 +116,36 @@ TEST_F(LedgerSelectorBarTest, AClickInTheListBuildsTheAccountClicked)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(capital).center());
     EXPECT_EQ(host.builtFor, QStringList{QStringLiteral("Capital")});
 }
+
+// An old file may hold two accounts of one name: the box lists both, and
+// each item, the folio box and showAccount choose that account by its folio.
+TEST_F(LedgerSelectorBarTest, TwoAccountsOfOneNameAreChosenByTheirFolios)
+{
+    Book book = BookBuilder().account(110, "Cash").account(120, "Bank").account(130, "Cash").build();
+    book.AccountList = QStringList{QStringLiteral("Cash"), QStringLiteral("Bank"), QStringLiteral("Cash")};
+    session.replaceBook(book);
+    LedgerSelectorBar& s = make(LedgerSelectorPolicy::TAccount());
+    ASSERT_EQ(s.tReportAcc->count(), 3);
+    const struct {
+        int item; // in the sorted list: Bank, Cash, Cash
+        double folio;
+    } items[] = {{0, 120}, {1, 110}, {2, 130}};
+    for (const auto& c : items) {
+        SCOPED_TRACE(c.item);
+        s.tReportAcc->setCurrentIndex(c.item);
+        EXPECT_EQ(s.chosenFolio(), Currency::fromDouble(c.folio));
+    }
+    for (double folio : {130.0, 110.0, 120.0}) {
+        SCOPED_TRACE(folio);
+        s.showAccount(Currency::fromDouble(folio));
+        EXPECT_EQ(s.chosenFolio(), Currency::fromDouble(folio));
+        s.FolioChoiceTx->setText(QString::number(folio));
+        std::int16_t enter = 13;
+        s.FolioChoiceTx_KeyPress(enter);
+        EXPECT_EQ(s.chosenFolio(), Currency::fromDouble(folio));
+    }
+    // A name typed without a choice: the first account of that name.
+    s.tReportAcc->setCurrentIndex(-1);
+    s.tReportAcc->setEditText(QStringLiteral("Cash"));
+    EXPECT_EQ(s.chosenFolio(), Currency::fromInt(110));
+}

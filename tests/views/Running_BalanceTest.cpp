@@ -201,6 +201,27 @@ TEST_F(Running_BalanceTest, TheDrillDownContractOfTheStatements)
     EXPECT_TRUE(guard.isNull());
 }
 
+// An old file's second account of one name shows its own lines, whether
+// chosen in the list or reached from a statement row.
+TEST_F(Running_BalanceTest, TheSecondAccountOfANameShowsItsOwnLines)
+{
+    Book book = RunningBook();
+    book.AccName[2] = QStringLiteral("Cash"); // Bank, 120, now a second "Cash"
+    book.AccountList[2] = QStringLiteral("Cash");
+    ArrangedBook(session) = book;
+    Running_Balance& w = make();
+    const int second = w.tReportAcc->findText(QStringLiteral("Cash")) + 1;
+    ASSERT_EQ(w.tReportAcc->itemText(second), QStringLiteral("Cash"));
+    for (int item : {second - 1, second}) {
+        w.tReportAcc->setCurrentIndex(item);
+        emit w.tReportAcc->activated(item);
+        const bool first = item == second - 1;
+        EXPECT_EQ(w.ledger().LedgerAccount, Currency::fromInt(first ? 110 : 120));
+        ASSERT_GT(w.ledger().rows.RowCount, 0);
+        EXPECT_EQ(w.ledger().rows.RowBalance.back(), Currency::fromInt(first ? 55 : -5));
+    }
+}
+
 TEST_F(Running_BalanceTest, TheEmailButtonWritesTheDraftOnlyWhenReleasedOverIt)
 {
     QTemporaryDir temp;
