@@ -53,6 +53,21 @@ Book FuzzSampleBook()
     return book;
 }
 
+const SystemLocale& FuzzLocale(std::uint8_t choice)
+{
+    static const SystemLocale locales[FuzzLocaleCount] = {
+        SystemLocale::fromQLocale(QLocale(QStringLiteral("de_DE"))),
+        SystemLocale::fromQLocale(QLocale(QStringLiteral("de_CH"))),
+        SystemLocale::fromQLocale(QLocale(QStringLiteral("fr_FR"))),
+        SystemLocale::fromQLocale(QLocale(QStringLiteral("en_IN"))),
+        SystemLocale::fromQLocale(QLocale(QStringLiteral("ja_JP"))),
+        SystemLocale::fromQLocale(QLocale::c()),
+    };
+    const SystemLocale& locale = locales[choice % FuzzLocaleCount];
+    SystemLocale::install(locale);
+    return locale;
+}
+
 void FuzzCheck(bool holds, const char* what)
 {
     if (holds)

@@ -4,6 +4,7 @@
 // input that did it).
 
 #include "core/Book.h"
+#include "platform/SystemLocale.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,5 +23,14 @@ void EnsureFuzzApplication();
 // new book: the open book of the file readers and the book the seeds are
 // written from.
 Book FuzzSampleBook();
+// The regional settings a target reads under, chosen by one byte of its
+// input: German, Swiss German, French, Indian English, Japanese or the C
+// locale (decimal comma or point, "." "'" " " or "," grouping, lakh
+// grouping, day-, month- or year-first dates). Installed as the settings in
+// force, for the code that reads them there.
+const SystemLocale& FuzzLocale(std::uint8_t choice);
+// The number of locales FuzzLocale chooses from.
+constexpr int FuzzLocaleCount = 6;
+
 // Stops the run with the message when a property does not hold.
 void FuzzCheck(bool holds, const char* what);

@@ -1,5 +1,6 @@
 // Insert Entries: a binary or CSV account file merged into the open book
-// (the first byte chooses), or refused with the open book unchanged.
+// (the first byte's lowest bit chooses, the rest of it the regional
+// settings, FuzzLocale), or refused with the open book unchanged.
 
 #include "FuzzSupport.h"
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     static const Book open = FuzzSampleBook();
-    const SystemLocale locale;
+    const SystemLocale& locale = FuzzLocale(std::uint8_t(data[0] / 2));
     const QByteArray bytes = FuzzBytes(data + 1, size - 1);
     const FileBookResult merged = data[0] % 2 == 0
                                       ? InsertAccountFileEntries(open, ReadAccountFile(bytes, 45000), locale)

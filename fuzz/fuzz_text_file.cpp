@@ -1,5 +1,6 @@
 // Text account files: read into a book against an open book, or refused
-// with a line and a reason; a book read is written and read back.
+// with a line and a reason; a book read is written and read back. The
+// first byte chooses the regional settings (FuzzLocale), the rest is the file.
 
 #include "FuzzSupport.h"
 
@@ -9,9 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     EnsureFuzzApplication();
+    if (size < 1)
+        return 0;
     static const Book open = FuzzSampleBook();
-    const SystemLocale locale;
-    const FileBookResult read = ReadTextAccountFile(FuzzBytes(data, size), open, locale, 45000);
+    const SystemLocale& locale = FuzzLocale(data[0]);
+    const FileBookResult read = ReadTextAccountFile(FuzzBytes(data + 1, size - 1), open, locale, 45000);
     FuzzCheck(read.ok() || !read.error.isEmpty(), "a refusal gives its reason");
     if (!read.ok())
         return 0;

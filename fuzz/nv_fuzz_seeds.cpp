@@ -15,6 +15,7 @@
 #include "ledger/GroupClipboard.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLocale.h"
+#include "support/GeneratedBooks.h"
 #include "support/JournalBuilder.h"
 
 #include <QDir>
@@ -72,17 +73,29 @@ int main(int argc, char** argv)
     const SystemLocale locale;
     const Book sample = FuzzSampleBook();
     const Book empty = MakeNewBook(locale, 45000);
+    // Generated books: random charts with sub-accounts and empty slots,
+    // compound, one-sided and unbalanced entries, lines off the chart.
+    std::vector<Book> books = {sample, empty};
+    for (std::uint32_t seed = 1; seed <= 4; ++seed)
+        books.push_back(GenerateBook(seed, seed % 2 ? GeneratedFolios::Anywhere : GeneratedFolios::InChartOnly).book);
 
-    for (const Book* book : {&sample, &empty}) {
-        const QByteArray acc = WriteAccountFile(*book, QStringLiteral("seed")).bytes;
+    // The first byte of the text, CSV and insert targets chooses the
+    // regional settings (FuzzLocale): each book goes under another.
+    for (std::size_t b = 0; b < books.size(); ++b) {
+        const Book& book = books[b];
+        const char choice = char(b % FuzzLocaleCount);
+        const QByteArray acc = WriteAccountFile(book, QStringLiteral("seed")).bytes;
         Seed("acc_whole", acc);
         Seed("acc_streamed", Prefixed('\x07', acc));
         Seed("acc_streamed", Prefixed('\x3f', acc));
-        Seed("insert_entries", Prefixed('\0', acc));
-        Seed("text_file", WriteTextAccountFile(*book, QStringLiteral("seed"), locale));
-        const QByteArray csv = WriteCsvAccountFile(*book, locale);
-        Seed("csv_file", csv);
-        Seed("insert_entries", Prefixed('\1', csv));
+        // A source that ends early, then one that fails (the top two bits).
+        Seed("acc_streamed", Prefixed(char(0x40 | 0x10), acc));
+        Seed("acc_streamed", Prefixed(char(0x80 | 0x03), acc));
+        Seed("insert_entries", Prefixed(char(choice * 2), acc));
+        Seed("text_file", Prefixed(choice, WriteTextAccountFile(book, QStringLiteral("seed"))));
+        const QByteArray csv = WriteCsvAccountFile(book);
+        Seed("csv_file", Prefixed(choice, csv));
+        Seed("insert_entries", Prefixed(char(choice * 2 + 1), csv));
     }
     Seed("acc_version5", BuildAccountFile(OldFile()));
     Seed("acc_version5", BuildAccountFile(AccountFileParts::version5()));
@@ -94,7 +107,10 @@ int main(int argc, char** argv)
             ++last;
         const QString entry = WriteEntryClipboardText(sample, {first, last});
         Seed("entry_paste", entry);
-        Seed("group_paste", WriteGroupClipboardText(sample, sample.Lines, {first, last}));
+        Seed("append_entry", Prefixed(char(first % 4), entry.toUtf8()));
+        const QString group = WriteGroupClipboardText(sample, sample.Lines, {first, last});
+        Seed("group_paste", group);
+        Seed("append_entry", Prefixed(char(first % 4), group.toUtf8()));
         for (const char separators : {'\1', '\4'}) // a "," and a "." system
             Seed("rolling", Prefixed(separators, entry.toUtf8()));
         first = last + 1;
@@ -114,8 +130,24 @@ int main(int argc, char** argv)
 
     Seed("depreciation", QStringLiteral("1000\n20\n3"));
     Seed("depreciation", QStringLiteral("1e14\n-99\n99"));
-    Seed("payroll", QStringLiteral("09:00 am\n05:30 pm\n00:30\n20\n10\n5\n2,5\n12.5\n0\n-3\nxyz"));
-    Seed("payroll", QStringLiteral("10:00 pm\n06:00 am\n00:00\n999999999\n150\n\n\n1e300\n\n"));
+    // Payroll: the first byte chooses the regional settings (FuzzLocale).
+    Seed("payroll", Prefixed('\5', "09:00 am\n05:30 pm\n00:30\n20\n10\n5\n2,5\n12.5\n0\n-3\nxyz"));
+    Seed("payroll", Prefixed('\5', "10:00 pm\n06:00 am\n00:00\n999999999\n150\n\n\n1e300\n\n"));
+    Seed("payroll", Prefixed('\0', "09:00\n17:30\n00:30\n1.234,56\n10\n5\n2,5\n12,5\n0\n-3\n"));
+    Seed("payroll", Prefixed('\1', "08:15\n16:45\n00:45\n1'234.50\n7,7\n\n\n100\n\n"));
+    Seed("payroll", Prefixed('\2', "09:00\n18:00\n01:00\n1\u202f234,5\n20\n\n\n50\n\n"));
+    Seed("payroll", Prefixed('\3', "9:00 am\n5:00 pm\n0:30\n1,23,456.75\n18\n\n\n\n\n"));
+    Seed("payroll", Prefixed('\4', "9:00\n18:00\n1:00\n1,200\n10\n\n\n\n\n"));
+
+    // The go-to box: the typed number, then the book's entry numbers.
+    Seed("goto_entry", QStringLiteral("a-17\nA-17\n17\n  inv 9  "));
+    Seed("goto_entry", QStringLiteral("1234567890abcdefg\n1234567890ABCD"));
+    // The folio box and the print settings' boxes.
+    for (const char* folio : {"110", "110-1", "110.25", "110,5", "-3", "922337203685477.5807", "1e5", " 7 "})
+        Seed("ledger_folio", QString::fromLatin1(folio));
+    Seed("print_boxes", QStringLiteral("2\n80%"));
+    Seed("print_boxes", QStringLiteral("3.5\n1000"));
+    Seed("print_boxes", QStringLiteral("99999\n-5%"));
 
     Seed("journal_find", QStringLiteral("Invoice\n%1\n%2").arg(FormatEntryDate(Day(2024, 1, 1), 0, locale),
                                                                FormatEntryDate(Day(2024, 12, 31), 0, locale)));

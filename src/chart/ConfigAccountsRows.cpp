@@ -7,6 +7,7 @@
 
 #include "chart/ChartSurface.h"
 #include "controls/EventHook.h"
+#include "core/StoredNames.h"
 #include "controls/FieldEvents.h"
 #include "controls/FieldKeys.h"
 #include "controls/User_Button.h"
@@ -189,7 +190,8 @@ void ConfigAccounts::showSelectedNotes()
 
 void ConfigAccounts::RenameAccount_Change(int Index)
 {
-    m_session.changeChart()->AccName[std::size_t(slotOfRow(Index))] = RenameAccount[std::size_t(Index)]->text();
+    m_session.changeChart()->AccName[std::size_t(slotOfRow(Index))] =
+        AccountNameFrom(RenameAccount[std::size_t(Index)]->text());
 }
 
 void ConfigAccounts::Folio_Change(int Index)

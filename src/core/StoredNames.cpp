@@ -2,6 +2,27 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
+
+QString AccountNameFrom(const QString& text)
+{
+    const auto lineBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return c.isNull() || lineBreak(c); }))
+        return text;
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue; // CR LF is one line break: the LF gives the space
+        if (lineBreak(c))
+            name += QLatin1Char(' ');
+        else if (!c.isNull())
+            name += c;
+    }
+    return name;
+}
+
 QString StoredName(const QString& name)
 {
     return CodePage::decode(CodePage::encode(name));

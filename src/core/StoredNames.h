@@ -9,6 +9,13 @@
 
 #include <QString>
 
+// An account name as the book keeps it, wherever a name comes in (a file,
+// a typed box): a line break (CR, LF or CR LF) becomes one space and a NUL
+// goes, as the text and CSV files write them. A name kept with one would
+// save as another name, perhaps one the chart already has, and the saved
+// file would be refused.
+QString AccountNameFrom(const QString& text);
+
 // The name as it reads back from the account file.
 QString StoredName(const QString& name);
 

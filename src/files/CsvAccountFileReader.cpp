@@ -1,5 +1,6 @@
 #include "files/CsvAccountFile.h"
 
+#include "core/StoredNames.h"
 #include "files/EntryAssembler.h"
 #include "files/JournalSteps.h"
 #include "files/TextAccountFileNumbers.h"
@@ -85,7 +86,7 @@ private:
         if (m_chart.size() >= MaxChartAccounts)
             return LineRefusal::because(
                 QStringLiteral("The chart of accounts holds more than %1 accounts.").arg(MaxChartAccounts));
-        const QString name = CodePage::decode(fields[1]);
+        const QString name = AccountNameFrom(CodePage::decode(fields[1]));
         if (const QString clash = m_chart.nameClash(*folio, name); !clash.isEmpty())
             return LineRefusal::because(clash);
         m_chart.add(*folio, name, std::uint8_t(*type - 1));

@@ -42,8 +42,7 @@ QByteArray PropertyOf(xcb_connection_t* connection, xcb_window_t window, xcb_ato
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 256), nullptr));
     if (!reply || reply->type == XCB_ATOM_NONE)
         return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
+    return PropertyValueBytes(*reply);
 }
 
 // The running window manager's name, as it gives it on the window it
@@ -61,6 +60,16 @@ QByteArray WindowManagerName(xcb_connection_t* connection, xcb_window_t root)
 }
 
 } // namespace
+
+QByteArray PropertyValueBytes(const xcb_get_property_reply_t& reply)
+{
+    // The library counts the value in bytes already (value_len items of
+    // format bits each).
+    const int bytes = xcb_get_property_value_length(&reply);
+    if (bytes <= 0)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(&reply)), bytes);
+}
 
 bool DeclareFixedDialogFrame(WId window)
 {

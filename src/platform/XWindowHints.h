@@ -13,3 +13,10 @@
 // of titled window Openbox frames with a close button alone. True when the
 // window was so typed: Openbox then gives it the focus only when asked.
 bool DeclareFixedDialogFrame(WId window);
+
+#ifdef NV_HAVE_XCB
+struct xcb_get_property_reply_t;
+// The bytes a property reply holds after its header, exactly as many as
+// the reply carries.
+QByteArray PropertyValueBytes(const xcb_get_property_reply_t& reply);
+#endif

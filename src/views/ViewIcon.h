@@ -4,4 +4,5 @@
 
 #include <QIcon>
 
+// One icon for every window that shows it, made once.
 QIcon TAccountWindowIcon();

@@ -34,15 +34,22 @@ void EndToEnd::TearDown()
     const QString shot = QDir(ShotFolder())
                              .filePath(QStringLiteral("e2e-%1.%2.png"))
                              .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()));
+    // Under the sanitizer build a fault the program met is written to its
+    // output, also when the scenario then went on as if nothing happened; a
+    // program that ended by itself ended cleanly (a leak found at its end
+    // gives an error code).
+    const QByteArray output = bytesOf(QStringLiteral("program.log"));
+    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        EXPECT_FALSE(output.contains(report)) << "the program reported " << report;
+    if (program.state() == QProcess::NotRunning && program.exitStatus() == QProcess::NormalExit)
+        EXPECT_EQ(program.exitCode(), 0) << "the program's exit code";
     // Only the screenshot of a scenario that failed this time stays.
     QFile::remove(shot);
     if (HasFailure()) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             screen->grabWindow(0).save(shot);
         std::printf("Screenshot of the display: %s\n", qPrintable(shot));
-        QFile log(pathOf(QStringLiteral("program.log")));
-        if (log.open(QIODevice::ReadOnly))
-            std::printf("The program's output:\n%s\n", log.readAll().constData());
+        std::printf("The program's output:\n%s\n", output.constData());
     }
     if (program.state() != QProcess::NotRunning) {
         program.kill();
