@@ -1,5 +1,5 @@
 // The small dialogs' frames as a window manager reads them: a message box,
-// the password prompt, the help window, the file dialog and the print
+// the password prompt, the find window, the help window, the file dialog and the print
 // settings each declare a fixed frame (no resizing, no minimise or maximise
 // button, least size equal to greatest), and the window manager offers no
 // minimise, maximise or resize for them: fluxbox, which follows what a
@@ -146,6 +146,7 @@ protected:
             {"ctrl+o", "", "", "^Open Project\\.\\.\\.$"},
             {"alt+h c", "", "", "^Help Contents\\.\\.\\.$"},
             {"alt+s f", "", "", "^Password Required$"},
+            {"ctrl+f", "", "", "^Find Entry\\.\\.\\.$"},
             // A date typed over the opening entry's, then Exit: the question
             // about the unsaved change.
             {"Tab Tab", "20/02/2026", "ctrl+q", "^Norvale$"},

@@ -1,10 +1,13 @@
 // The running-balance ledger as a user opens it: F3, an account chosen by
-// its number or by its name typed into the account box, File > Export... to
-// a CSV file named in the file dialog; and the reconciliation view from Ctrl+R.
+// its number or by its name typed into the account box (a name of no
+// account refused), File > Export... to a CSV file named in the file
+// dialog, printing by Ctrl+P and the statement of account as an e-mail by
+// File > Send...; and the reconciliation view from Ctrl+R.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -100,4 +103,60 @@ TEST_F(EndToEnd, CtrlROpensTheReconciledRunningBalanceLedger)
     x.key(QStringLiteral("ctrl+r"));
     EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Reconciled Running Balance Ledger\\.\\.\\.$")).isEmpty())
         << "the reconciliation view did not open";
+}
+
+TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccount)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Cash")); // the account box has the focus
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    ASSERT_TRUE(ClickTopBox(x, ledger, 2, 4)) << "the window's boxes do not show";
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("Zebra"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account was taken in silence";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+}
+
+TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)
+{
+    // The drafts go into the scenario's own temporary folder, and the
+    // desktop's opener only notes what it was given.
+    const QString tmp = pathOf(QStringLiteral("tmp"));
+    const QString bin = pathOf(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(tmp) && QDir().mkpath(bin));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"" + pathOf(QStringLiteral("opened.txt")).toUtf8() + "\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    programEnvironment.insert(QStringLiteral("TMP"), tmp);
+    programEnvironment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Cash"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(askToPrint(LedgerTitle)) << "Ctrl+P did not ask for the print settings";
+    x.key(QStringLiteral("Return"));
+    const QString pdf = WaitForFileBelow(pathOf(QStringLiteral("home")), QStringLiteral("*.pdf"));
+    EXPECT_FALSE(pdf.isEmpty()) << "nothing was printed";
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "no word of the printed file";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    x.key(QStringLiteral("alt+f s")); // File > Send...
+    const QString draft = WaitForFileBelow(tmp, QStringLiteral("AccountLedger*.eml"));
+    ASSERT_FALSE(draft.isEmpty()) << "File > Send... wrote no e-mail";
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(", Cash, 02/01/2026 to 02/01/2026\r\n"));
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

@@ -1,8 +1,9 @@
 // The T-account ledger as a user opens it: F2, an account chosen by its
-// number, an unknown number refused, printing asked for and cancelled, and
-// the reconciliation view from Ctrl+T.
+// number, an unknown number refused, printing asked for and cancelled, a
+// start date typed and left by Tab, and the reconciliation view from Ctrl+T.
 
 #include "EndToEndTest.h"
+#include "Waits.h"
 
 namespace {
 
@@ -44,4 +45,29 @@ TEST_F(EndToEnd, CtrlTOpensTheReconciledTAccountLedger)
     x.key(QStringLiteral("ctrl+t"));
     EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Reconciled T-Accounts Ledger\\.\\.\\.$")).isEmpty())
         << "the reconciliation view did not open";
+}
+
+TEST_F(EndToEnd, AStartDateTypedIntoTheTAccountIsAppliedWhenTabLeavesIt)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    x.key(QStringLiteral("F2"));
+    const QString ledger = x.waitForActiveWindow(TAccountTitle);
+    ASSERT_FALSE(ledger.isEmpty()) << "the T-account window did not open";
+    x.type(QStringLiteral("Cash")); // the account box has the focus
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(TAccountTitle));
+
+    // The rows under the selectors: the opening entry of 2 January.
+    const auto rows = [&ledger] {
+        const QImage window = WindowPicture(ledger);
+        return window.copy(0, window.height() / 5, window.width(), window.height() * 2 / 5);
+    };
+    ASSERT_TRUE(ClickTopBox(x, ledger, 0, 4)) << "the window's boxes do not show";
+    const QImage before = rows();
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("03/01/2026"));
+    x.key(QStringLiteral("Tab"));
+    // From 3 January the entry stands in the balance brought forward.
+    EXPECT_TRUE(WaitUntil([&] { return rows() != before; })) << "Tab left the typed date unapplied";
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
