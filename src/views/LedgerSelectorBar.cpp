@@ -186,7 +186,9 @@ void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
     }
     if (tReportAcc->currentText().size() > m_policy.completeAfter) {
         m_typingAhead = true;
-        ComboAutoComplete(tReportAcc, KeyAscii);
+        // A name that is no account stays as typed: Enter then says so,
+        // where dropping its letters would complete another account.
+        ComboAutoComplete(tReportAcc, KeyAscii, UnmatchedKey::Typed);
         m_typingAhead = false;
     }
 }

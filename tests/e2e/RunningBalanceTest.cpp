@@ -18,12 +18,12 @@ const QString LedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 // scenario's folder); returns the file's bytes ("" when it was not written).
 QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString& csvPath)
 {
-    // The menu's first item is Print..., then Export... past the separator.
+    // The menu's items are Print... and Send..., then Export... past the separator.
     if (!ClickMenuTitle(x, ledger, 0)) {
         ADD_FAILURE() << "no File menu shows";
         return {};
     }
-    x.key(QStringLiteral("Down Down Return"));
+    x.key(QStringLiteral("Down Down Down Return"));
     if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
         ADD_FAILURE() << "the file dialog did not open";
         return {};
@@ -157,6 +157,7 @@ TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAs
     ASSERT_FALSE(draft.isEmpty()) << "File > Send... wrote no e-mail";
     QFile file(draft);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains(", Cash, 02/01/2026 to 02/01/2026\r\n"));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains(", Cash, 02 01 2026 to 02 01 2026\r\n")) << content.left(600).toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

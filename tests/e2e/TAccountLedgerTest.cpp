@@ -4,6 +4,8 @@
 
 #include "EndToEndTest.h"
 #include "Waits.h"
+#include "WindowPlaces.h"
+#include "support/JournalBuilder.h"
 
 namespace {
 
@@ -49,7 +51,13 @@ TEST_F(EndToEnd, CtrlTOpensTheReconciledTAccountLedger)
 
 TEST_F(EndToEnd, AStartDateTypedIntoTheTAccountIsAppliedWhenTabLeavesIt)
 {
-    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    // A sale on 10 January after the opening entry of the 2nd: the ledger
+    // runs from 2 to 10 January.
+    Book book = StartingBook();
+    AppendEntry(book, QStringLiteral("2"), {Dr(Folio::Cash, 50), Cr(Folio::Sales, 50)}, QStringLiteral("Sale"),
+                QDateToDate(QDate(2026, 1, 10)));
+    writeBook(BookName, book);
+    ASSERT_FALSE(startProgram(BookName).isEmpty());
     x.key(QStringLiteral("F2"));
     const QString ledger = x.waitForActiveWindow(TAccountTitle);
     ASSERT_FALSE(ledger.isEmpty()) << "the T-account window did not open";
@@ -57,12 +65,16 @@ TEST_F(EndToEnd, AStartDateTypedIntoTheTAccountIsAppliedWhenTabLeavesIt)
     x.key(QStringLiteral("Return"));
     ASSERT_TRUE(waitForBuild(TAccountTitle));
 
-    // The rows under the selectors: the opening entry of 2 January.
-    const auto rows = [&ledger] {
-        const QImage window = WindowPicture(ledger);
-        return window.copy(0, window.height() / 5, window.width(), window.height() * 2 / 5);
-    };
+    // The rows under the selectors (the two entries), without the boxes,
+    // whose look changes with the focus.
     ASSERT_TRUE(ClickTopBox(x, ledger, 0, 4)) << "the window's boxes do not show";
+    const std::vector<QRect> boxes = TopRowOfBoxes(WindowPicture(ledger));
+    ASSERT_FALSE(boxes.empty());
+    const int below = boxes.front().bottom() + 8;
+    const auto rows = [&ledger, below] {
+        const QImage window = WindowPicture(ledger);
+        return window.copy(0, below, window.width(), window.height() / 2 - below);
+    };
     const QImage before = rows();
     x.key(QStringLiteral("Home shift+End"));
     x.type(QStringLiteral("03/01/2026"));

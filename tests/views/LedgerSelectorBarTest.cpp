@@ -42,7 +42,7 @@ struct TypedCase {
     QString shown; // the box's text after the keys
     // Whether that text names an account: Enter builds it; otherwise Enter
     // says the account does not exist, builds nothing and shows the view's
-    // account again (none here).
+    // account again (none here: nothing, or "ALL" in the general journal).
     bool account = true;
 };
 
@@ -97,7 +97,8 @@ TEST_P(LedgerSelectorTyping, TypingCompletesTheNameAndEnterBuildsItOnce)
     MessageSeam::clear();
     QTest::keyClick(s.tReportAcc, Qt::Key_Return);
     EXPECT_EQ(host.builtFor, c.account ? QStringList{c.shown} : QStringList{});
-    EXPECT_EQ(s.tReportAcc->currentText(), c.account ? c.shown : QString());
+    const QString noAccount = QByteArray(c.policy) == "journal" ? QStringLiteral("ALL") : QString();
+    EXPECT_EQ(s.tReportAcc->currentText(), c.account ? c.shown : noAccount);
     ASSERT_EQ(MessageSeam::shown().size(), c.account ? 0u : 1u);
     if (!c.account)
         EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("This account does not exists..."));
@@ -110,10 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The T-account and running-balance boxes complete from the third key.
         TypedCase{"taccount", "Cash", "Cash"}, TypedCase{"taccount", "cas", "Cash"},
         TypedCase{"taccount", "Capi", "Capital"}, TypedCase{"taccount", "Ca", "Ca", false},
-        TypedCase{"taccount", "Cax", "Ca", false}, TypedCase{"taccount", "Zebra", "Ze", false},
+        // A name of no account stays as typed, never completing another.
+        TypedCase{"taccount", "Cax", "Cax", false}, TypedCase{"taccount", "Zebra", "Zebra", false},
         // The general journal's box completes from the first key.
         TypedCase{"journal", "Cash", "Cash"}, TypedCase{"journal", "b", "Bank"},
-        TypedCase{"journal", "Cars", "Cars"},
+        TypedCase{"journal", "Cars", "Cars"}, TypedCase{"journal", "Zebra", "Zebra", false},
         // An empty box lists every account there.
         TypedCase{"journal", "", ""}));
 
