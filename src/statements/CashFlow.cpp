@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -53,6 +54,9 @@ CashFlow::CashFlow(BookSession& session, QWidget* parent) : StatementWindow(sess
     createControls();
     client()->installEventFilter(this);
     resize(ScreenPixels(InnerWidthTwips), ScreenPixels(InnerHeightTwips) + menuBar()->sizeHint().height());
+    // The drawing area takes its size now, so that the load draws the grid
+    // and the window knows how wide it is before it shows.
+    QMainWindow::layout()->activate();
     Form_Load();
     widenToShowEveryColumn();
 }
