@@ -25,6 +25,13 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
+// Whether the year written with two digits reads back as itself: a year
+// outside the window of two-digit years would come back in another century.
+bool twoDigitsReadBack(int year)
+{
+    return completeTwoDigitYear(year % 100, QDate::currentDate().year()) == year;
+}
+
 } // namespace
 
 QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale)
@@ -37,11 +44,19 @@ QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale)
     const QDate date = DateToQDate(d);
     if (!date.isValid() || date.year() < 100 || date.year() > 9999)
         return {};
-    if (style == 0)
-        return locale.formatShortDate(date);
+    // A date that two digits of its year would move to another century is
+    // written with all four, so that every box and page shows the date kept.
+    const bool shortYearReadsBack = twoDigitsReadBack(date.year());
+    if (style == 0) {
+        if (shortYearReadsBack)
+            return locale.formatShortDate(date);
+        SystemLocale fullYear = locale;
+        fullYear.shortDatePattern = WithFourDigitYear(locale.shortDatePattern);
+        return fullYear.formatShortDate(date);
+    }
 
     const QChar sep = slashStyle(style) ? locale.dateSeparator() : QLatin1Char('-');
-    const QString year = fourDigitYear(style) ? QString::number(date.year()).rightJustified(4, QLatin1Char('0'))
+    const QString year = fourDigitYear(style) || !shortYearReadsBack ? QString::number(date.year()).rightJustified(4, QLatin1Char('0'))
                                               : twoDigits(date.year() % 100);
     const QString day = twoDigits(date.day());
     const QString month = twoDigits(date.month());

@@ -14,7 +14,9 @@ struct SystemLocale;
 constexpr int DateStyleCount = 9;
 
 // d written in the style; "" for a style outside 0..8 or a date outside
-// the years 100 to 9999.
+// the years 100 to 9999. A style of two-digit years writes the year with
+// four digits where two would read back in another century (1946 in 2026),
+// so that every text written reads back as the same date.
 QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
 
 // The date the text denotes in the style, 0 when it is not a date. Styles 1

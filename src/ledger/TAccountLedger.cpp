@@ -187,6 +187,15 @@ void InsertBroughtForwardRow(TAccountSide& side)
     side.Count = std::int32_t(side.Dates.size());
 }
 
+void RemoveBroughtForwardRow(TAccountSide& side)
+{
+    side.Dates.erase(side.Dates.begin());
+    side.Texts.erase(side.Texts.begin());
+    side.Amounts.erase(side.Amounts.begin());
+    side.Lines.erase(side.Lines.begin());
+    side.Count = std::int32_t(side.Dates.size());
+}
+
 // The cell after the rows: the c/d row on the side that receives it, an
 // empty spare on the other.
 void AppendClosingCell(TAccountSide& side, bool carriedDown, Currency amount)
@@ -204,6 +213,14 @@ void Balance(TAccountLedger& ledger, bool anyBeforeStart)
             InsertBroughtForwardRow(ledger.Debit);
             InsertBroughtForwardRow(ledger.Credit);
             ledger.hasBroughtForward = true;
+        }
+        // Nothing brought forward on either side (the earlier lines are
+        // another account's, or reconciled in the reconciliation view): the
+        // row would stand empty above the entries, so there is none.
+        if (ledger.hasBroughtForward && ledger.Debit.BroughtForward.isZero() && ledger.Credit.BroughtForward.isZero()) {
+            RemoveBroughtForwardRow(ledger.Debit);
+            RemoveBroughtForwardRow(ledger.Credit);
+            ledger.hasBroughtForward = false;
         }
         if (ledger.hasBroughtForward) {
             WriteBroughtForward(ledger.Debit, ledger.LedgerStartDate);

@@ -280,6 +280,28 @@ int completeTwoDigitYear(int twoDigitYear, int currentYear)
     return year;
 }
 
+QString WithFourDigitYear(const QString& pattern)
+{
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('y')) {
+            qsizetype run = 0;
+            while (i + run < pattern.size() && pattern.at(i + run) == QLatin1Char('y'))
+                ++run;
+            widened += run < 4 ? QStringLiteral("yyyy") : pattern.mid(i, run);
+            i += run;
+            continue;
+        }
+        widened += c;
+        ++i;
+    }
+    return widened;
+}
+
 int windowsLanguageId(const QLocale& locale)
 {
     switch (locale.language()) {

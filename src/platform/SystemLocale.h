@@ -17,7 +17,11 @@ struct SystemLocale {
     QChar decimalChar = QLatin1Char('.');
     QChar groupChar = QLatin1Char(',');
     QString currencySymbol = QStringLiteral("$");
-    int uiLanguage = 1033; // Windows language identifier of the user-interface language
+    int uiLanguage = 1033; // The Qt date pattern with each year field of fewer than four letters
+// ("yy") widened to "yyyy"; quoted text is left as it is.
+QString WithFourDigitYear(const QString& pattern);
+
+// Windows language identifier of the user-interface language
     QLocale names = QLocale::c(); // month names for patterns that write them
 
     // Order of day, month and year in the short-date pattern.
@@ -54,6 +58,10 @@ struct SystemLocale {
 // before the current year to 20 years after it: in 2026, 00..46 are
 // 2000..2046 and 47..99 are 1947..1999.
 int completeTwoDigitYear(int twoDigitYear, int currentYear);
+
+// The Qt date pattern with each year field of fewer than four letters
+// ("yy") widened to "yyyy"; quoted text is left as it is.
+QString WithFourDigitYear(const QString& pattern);
 
 // Windows language identifier (1033 for English, United States) of a Qt locale.
 int windowsLanguageId(const QLocale& locale);

@@ -108,7 +108,9 @@ QString IncomeTitle()
 
 QString IncomeStartText(double startDate)
 {
-    return FormatLongDate(startDate, LongDateForm::ShortDayMonthYear);
+    // The same day form as the end: one period never reads "2 January to
+    // 03 January".
+    return FormatLongDate(startDate, LongDateForm::DayMonthYear);
 }
 
 QString IncomeEndText(double endDate)

@@ -68,7 +68,7 @@ IncomeMargins IncomeMarginCaptions(const IncomeLines& lines);
 // String 134 without its dots ("Income Statement").
 QString IncomeTitle();
 
-// The period's ends as the statement writes them: the start "d mmmm yyyy",
-// the end "dd mmmm yyyy", month names in the system language.
+// The period's ends as the statement writes them, both "dd mmmm yyyy" with
+// month names in the system language.
 QString IncomeStartText(double startDate);
 QString IncomeEndText(double endDate);

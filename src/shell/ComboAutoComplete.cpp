@@ -11,7 +11,7 @@ constexpr std::int16_t CtrlA = 1;
 
 } // namespace
 
-void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
+void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii, UnmatchedKey unmatched)
 {
     if (keyAscii == 13 || keyAscii == 8)
         return;
@@ -40,6 +40,10 @@ void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii)
 
     CB_SHOWDROPDOWN(combo, true);
     const int found = CB_FINDSTRING(combo, -1, prefix);
+    if (found < 0 && unmatched == UnmatchedKey::Typed) {
+        CB_SHOWDROPDOWN(combo, false);
+        return;
+    }
     if (found >= 0) {
         combo->setCurrentIndex(found);
         emit combo->activated(found);

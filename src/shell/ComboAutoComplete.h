@@ -11,7 +11,13 @@
 
 class QComboBox;
 
+// What a character that continues no item's name does: nothing (the key
+// is consumed), or it is typed into the box as it is, so that the box shows
+// a name of no account which Enter can refuse.
+enum class UnmatchedKey { Dropped, Typed };
+
 // Called from the box's key-press handler with the character code; on
 // return the key has been consumed (keyAscii is 0) except for Enter (13)
-// and Backspace (8), which reach the box as usual.
-void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii);
+// and Backspace (8), which reach the box as usual, and an unmatched
+// character the box types.
+void ComboAutoComplete(QComboBox* combo, std::int16_t& keyAscii, UnmatchedKey unmatched = UnmatchedKey::Dropped);

@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -53,7 +54,22 @@ CashFlow::CashFlow(BookSession& session, QWidget* parent) : StatementWindow(sess
     createControls();
     client()->installEventFilter(this);
     resize(ScreenPixels(InnerWidthTwips), ScreenPixels(InnerHeightTwips) + menuBar()->sizeHint().height());
+    // The drawing area takes its size now, so that the load draws the grid
+    // and the window knows how wide it is before it shows.
+    QMainWindow::layout()->activate();
     Form_Load();
+    widenToShowEveryColumn();
+}
+
+void CashFlow::widenToShowEveryColumn()
+{
+    // The grid shows whole when its heading row ends the scroll bar's
+    // allowance short of the window's right edge; the screen's placement
+    // narrows the window again where the screen has no room for it.
+    const int needed = int(std::ceil((m_hits.headingEndX + 750) / TwipsPerPixel));
+    const int missing = needed - width();
+    if (missing > 0)
+        resize(width() + missing, height());
 }
 
 CashFlow::~CashFlow() = default;
@@ -77,7 +93,9 @@ void CashFlow::createMenus()
 {
     OpFile = menuBar()->addMenu(LoadResString(StringId::Accounts));
     SaveB = OpFile->addAction(LoadResString(StringId::CopyEllipsis));
+    SaveB->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     PrintCash = OpFile->addAction(LoadResString(StringId::PrintEllipsis));
+    PrintCash->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     EmalSt = OpFile->addAction(LoadResString(StringId::SendEllipsis));
     OpFile->addSeparator();
     SaveA = OpFile->addAction(LoadResString(StringId::ExportEllipsis));

@@ -98,6 +98,8 @@ private:
     void createControls();
     void createMenus();
     void placeControls();
+    // Opens wide enough to show every period and the Total column.
+    void widenToShowEveryColumn();
     // Draws at the offset; a window drawing records the hit table.
     void DrawCashFlow(double mX, double mY);
     double measureLabelWidth(Canvas& target) const;

@@ -148,8 +148,12 @@ void PrintIncomeSheet(Canvas& pt, const Book& book, const IncomeLines& lines, co
     pt.Font.Size = 10 * scale;
     pt.Font.Bold = false;
     pt.Font.Underline = false;
-    if (target.window)
-        pt.Print(); // keeps the titles below the tool band
+    if (target.window) {
+        // Two empty lines of the titles' size keep the titles clear of the
+        // tool band with a margin, as on the balance sheet.
+        pt.Font.Size = 12 * scale;
+        pt.Print();
+    }
     pt.Font.Bold = true;
     pt.Print();
     pt.Font.Size = 12 * scale;

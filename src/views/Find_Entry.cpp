@@ -7,11 +7,13 @@
 #include "core/BookSession.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/WindowFrames.h"
 #include "views/GeneralJournal.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -44,10 +46,13 @@ void Find_Entry::ShowFind(BookSession& session)
     window->raise();
     window->activateWindow();
     window->Text1->setFocus();
+    // The last text searched, selected: typing replaces it, End keeps it.
+    window->Text1->lineEdit()->selectAll();
 }
 
-Find_Entry::Find_Entry(BookSession& session, QWidget* owner) : QWidget(owner, Qt::Tool), m_session(session)
+Find_Entry::Find_Entry(BookSession& session, QWidget* owner) : QWidget(owner, FixedDialogFrame()), m_session(session)
 {
+    KeepFixedDialogFrame(this);
     CloseOnEscape(this);
     Text1 = new QComboBox(this);
     Text1->setEditable(true);

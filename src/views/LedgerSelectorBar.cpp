@@ -11,6 +11,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
 #include "core/BookSession.h"
+#include "ledger/JournalSelection.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -220,15 +221,32 @@ void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
     // completes the name: a build per key would put the wait window up while
     // the user goes on typing and take the keys typed meanwhile.
     if (KeyAscii == KeyEnter) {
-        rebuildWithAcceptedDates();
         KeyAscii = 0;
+        // A name that is no account is said so, as the folio box does, and
+        // the view stays on its account.
+        if (!namesAnAccount(tReportAcc->currentText())) {
+            MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
+            const QString shown = AccountNameByFolio(m_session.book(), m_host.ledgerAccount());
+            showAccountName(shown.isEmpty() && m_policy.allAccountsChoice ? AllAccountsText() : shown);
+            return;
+        }
+        rebuildWithAcceptedDates();
         return;
     }
     if (tReportAcc->currentText().size() > m_policy.completeAfter) {
         m_typingAhead = true;
-        ComboAutoComplete(tReportAcc, KeyAscii);
+        // A name that is no account stays as typed: Enter then says so,
+        // where dropping its letters would complete another account.
+        ComboAutoComplete(tReportAcc, KeyAscii, UnmatchedKey::Typed);
         m_typingAhead = false;
     }
+}
+
+bool LedgerSelectorBar::namesAnAccount(const QString& text) const
+{
+    if (m_policy.allAccountsChoice && (text.isEmpty() || text == AllAccountsText()))
+        return true;
+    return FolioByAccountName(m_session.book(), text) != Currency();
 }
 
 void LedgerSelectorBar::FolioChoiceTx_GotFocus()

@@ -59,6 +59,8 @@ struct LedgerSelectorPolicy {
     // folio box pages as a date box; the page buttons hand the focus to the
     // scroll bar.
     bool journalDateBoxes = false;
+    // The account combo also takes "ALL" (or nothing) for every account.
+    bool allAccountsChoice = false;
 
     // The T-account window's selectors.
     static LedgerSelectorPolicy TAccount() { return {}; }
@@ -66,7 +68,7 @@ struct LedgerSelectorPolicy {
     static LedgerSelectorPolicy GeneralJournal()
     {
         return {.completeAfter = -1, .comboArrowsCancelled = false, .datesReadOnChange = false,
-                .clickRebuildsAfterPickOnly = false, .datePagingKeys = true, .journalDateBoxes = true};
+                .clickRebuildsAfterPickOnly = false, .datePagingKeys = true, .journalDateBoxes = true, .allAccountsChoice = true};
     }
 };
 
@@ -129,6 +131,8 @@ public:
 
 private:
     void stepScrollBar(std::int32_t by);
+    // Whether the account combo's text names something the view can show.
+    bool namesAnAccount(const QString& text) const;
     // The host's rebuild, after the boxes' dates were taken.
     void rebuildWithAcceptedDates();
 

@@ -80,6 +80,9 @@ public:
     DateValue LedgerStartDate = 0;
     DateValue LedgerEndDate = 0;
     std::int32_t SeenChangeCount = 0;
+    // 1 after a key a date box took, until the next build: leaving the box
+    // then builds the ledger for the dates typed.
+    int DateTyped = 0;
     int LastVisibleRow = 19;
     int TotalsRow = 0;
     std::int32_t MaxRows() const { return m_ledger.MaxRows; }
@@ -97,6 +100,8 @@ private:
     std::int32_t pageSize() const override { return LastVisibleRow; }
     Currency ledgerAccount() const override { return m_ledger.LedgerAccount; }
     void datesChanged(DateValue start, DateValue end) override;
+    void dateTyped() override { DateTyped = 1; }
+    void dateLeft() override;
 
     void Form_Load();
     void Form_Resize();

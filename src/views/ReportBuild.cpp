@@ -53,6 +53,7 @@ void Report::tReportAcc_Click()
     if (!guard.entered())
         return;
     Selectors->acceptDates();
+    DateTyped = 0;
     for (int r = 0; r <= LastVisibleRow && r < int(DateR.size()); ++r) {
         for (auto* labels : {&DateR, &DebitR, &MoneyR, &DateR2, &CreditR, &CMoneyR})
             (*labels)[std::size_t(r)]->setCaption(QString());
@@ -115,6 +116,10 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
+    // Dates typed and not yet taken (the focus still in their box) are the
+    // period the user means to print.
+    if (DateTyped == 1)
+        tReportAcc_Click();
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;

@@ -208,6 +208,12 @@ void Report::datesChanged(DateValue start, DateValue end)
     LedgerEndDate = end;
 }
 
+void Report::dateLeft()
+{
+    if (DateTyped == 1)
+        tReportAcc_Click();
+}
+
 void Report::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -54,6 +54,7 @@ public:
     QMenu* PrintAuccount = nullptr;
     QAction* PrintAccount = nullptr;
     QAction* ExportAccount = nullptr;
+    QAction* EmailAccount = nullptr;
 
     // --- Public members -------------------------------------------------------
     // The load: captions, the account list and the journal's dates. Run
@@ -73,6 +74,9 @@ public:
     void Form_Activate();
     void mButton_MouseDown(int Index);
     void mButton_MouseUp(int Index, double X, double Y);
+    // Writes the statement of account as an unsent e-mail (the envelope
+    // button and File > Send...); nothing before a ledger was built.
+    void EmailAccount_Click();
     void PrintAccount_Click();
     void ExportAccount_Click();
     // The statement page; "" before the first build.

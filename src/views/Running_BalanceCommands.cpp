@@ -55,10 +55,15 @@ void Running_Balance::mButton_MouseUp(int Index, double X, double Y)
     CalcButtonDown->hide();
     if (!over)
         return;
-    if (Index == 0) {
+    if (Index == 0)
         PrintAccount_Click();
-        return;
-    }
+    else
+        EmailAccount_Click();
+}
+
+void Running_Balance::EmailAccount_Click()
+{
+    rebuildIfDateTyped();
     if (!m_built)
         return;
     lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), HTMLcode(), StatementSubject(m_session.book(), statement()));

@@ -76,7 +76,11 @@ void Running_Balance::createMenus()
 {
     PrintAuccount = menuBar()->addMenu(QStringLiteral("Option"));
     PrintAccount = PrintAuccount->addAction(QStringLiteral("Print..."));
+    PrintAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(PrintAccount, &QAction::triggered, this, &Running_Balance::PrintAccount_Click);
+    // The statement of account as an e-mail, as the envelope button writes it.
+    EmailAccount = PrintAuccount->addAction(LoadResString(StringId::SendEllipsis));
+    connect(EmailAccount, &QAction::triggered, this, &Running_Balance::EmailAccount_Click);
     PrintAuccount->addSeparator();
     ExportAccount = PrintAuccount->addAction(QStringLiteral("Export..."));
     connect(ExportAccount, &QAction::triggered, this, &Running_Balance::ExportAccount_Click);

@@ -98,10 +98,12 @@ TEST(ParseEntryDate, ReadsBackEveryDateWrittenInEveryStyleOnEverySystem)
                         dayOf(2400, 2, 29), dayOf(9999, 12, 31)})
         anyYear.push_back(d);
 
-    for (const NamedSystem& system : systems()) {
+    // A system whose short date has two-digit years too.
+    std::vector<NamedSystem> all = systems();
+    all.push_back({"day-first dd.MM.yy", NamedLocale("de_DE")});
+    for (const NamedSystem& system : all) {
         for (int style = 0; style <= 8; ++style) {
-            const bool twoDigitYear = style % 2 == 1;
-            for (DateValue d : twoDigitYear ? withinWindow : anyYear) {
+            for (DateValue d : anyYear) {
                 const QString text = FormatEntryDate(d, style, system.locale);
                 SCOPED_TRACE(testing::Message() << system.name << " style " << style << " text " << text.toStdString());
                 EXPECT_EQ(isoOf(ParseEntryDate(text, style, system.locale)), isoOf(d));
@@ -110,11 +112,38 @@ TEST(ParseEntryDate, ReadsBackEveryDateWrittenInEveryStyleOnEverySystem)
     }
 }
 
+TEST(FormatEntryDate, WritesFourDigitYearsWhereTwoWouldReadAsAnotherCentury)
+{
+    const int thisYear = QDate::currentDate().year();
+    const SystemLocale german = NamedLocale("de_DE"); // dd.MM.yy
+    const auto yy = [](int year) { return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0')); };
+    struct Case {
+        int style;
+        SystemLocale system;
+        DateValue date;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, german, dayOf(thisYear - 79, 1, 15), "15.01." + yy(thisYear - 79)},
+        {0, german, dayOf(thisYear - 80, 1, 15), "15.01." + QString::number(thisYear - 80)},
+        {0, german, dayOf(thisYear + 21, 1, 15), "15.01." + QString::number(thisYear + 21)},
+        {1, DayFirstLocale(), dayOf(thisYear + 20, 1, 15), "15/01/" + yy(thisYear + 20)},
+        {1, DayFirstLocale(), dayOf(thisYear - 80, 1, 15), "15/01/" + QString::number(thisYear - 80)},
+        {3, DayFirstLocale(), dayOf(1900, 3, 1), "01-03-1900"},
+        {5, MonthFirstLocale(), dayOf(thisYear + 100, 3, 1), "03/01/" + QString::number(thisYear + 100)},
+        {7, MonthFirstLocale(), dayOf(thisYear, 3, 1), "03-01-" + yy(thisYear)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " " << c.text.toStdString());
+        EXPECT_EQ(FormatEntryDate(c.date, c.style, c.system), c.text);
+    }
+}
+
 TEST(ParseEntryDate, CompletesTwoDigitYearsInTheWindowAroundToday)
 {
     const int thisYear = QDate::currentDate().year();
     // The year after the window's end reads as its first year.
-    const QString beyond = FormatEntryDate(dayOf(thisYear + 21, 6, 1), 1, DayFirstLocale());
+    const QString beyond = QStringLiteral("01/06/%1").arg((thisYear + 21) % 100, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(isoOf(ParseEntryDate(beyond, 1, DayFirstLocale())), isoOf(dayOf(thisYear - 79, 6, 1)));
 }
 
@@ -176,7 +205,8 @@ TEST(EntryDate, OpenBookVersionsUseItsStyleAndRecordTheSeparator)
 // separator included.
 TEST(ParseEntryDate, ReadsBackTheShortDateOfEveryKnownLocale)
 {
-    const QList<QDate> dates = {QDate(2001, 2, 3), QDate(2026, 1, 5), QDate(2030, 12, 31)};
+    const QList<QDate> dates = {QDate(2001, 2, 3), QDate(2026, 1, 5), QDate(2030, 12, 31), QDate(1900, 3, 1),
+                                QDate(2150, 7, 8)};
     int checked = 0;
     for (const QLocale& qt : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         const SystemLocale locale = SystemLocale::fromQLocale(qt);

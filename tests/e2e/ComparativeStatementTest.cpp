@@ -1,11 +1,14 @@
 // The comparative statement as a user opens it: F6 shows the whole book by
 // month, a folio typed with Enter shows that account's flows, and
-// Accounts > Export... writes them as a CSV file chosen in the file dialog.
+// Accounts > Export... writes them as a CSV file chosen in the file dialog;
+// Ctrl+C copies the grid and Ctrl+P prints it.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -49,4 +52,28 @@ TEST_F(EndToEnd, F6OpensTheComparativeStatementWhereAFolioShowsItsFlowsForExport
     EXPECT_TRUE(csv.startsWith(" Comparative Statement...\r\n\r\n,Jan 2026,Total\r\n")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("\r\nInflows:\r\nCapital,\"1,000\",\"1,000\",\r\n")) << csv.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+}
+
+TEST_F(EndToEnd, TheComparativeStatementCopiesByCtrlCAndPrintsByCtrlP)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    x.key(QStringLiteral("F6"));
+    ASSERT_FALSE(x.waitForActiveWindow(StatementTitle).isEmpty()) << "the comparative statement did not open";
+
+    QGuiApplication::clipboard()->clear();
+    x.key(QStringLiteral("ctrl+c"));
+    QString copied;
+    EXPECT_TRUE(WaitUntil([&] {
+        copied = QGuiApplication::clipboard()->text();
+        return !copied.isEmpty();
+    })) << "Ctrl+C copied nothing";
+    EXPECT_TRUE(copied.contains(QStringLiteral("\tJan 2026\tTotal\r\n"))) << copied.toStdString();
+
+    ASSERT_TRUE(askToPrint(StatementTitle)) << "Ctrl+P did not ask for the print settings";
+    x.key(QStringLiteral("Return"));
+    EXPECT_FALSE(WaitForFileBelow(pathOf(QStringLiteral("home")), QStringLiteral("*.pdf")).isEmpty())
+        << "nothing was printed";
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "no word of the printed file";
+    x.key(QStringLiteral("Return"));
+    EXPECT_FALSE(x.waitForActiveWindow(StatementTitle).isEmpty());
 }

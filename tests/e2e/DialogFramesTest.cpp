@@ -1,6 +1,7 @@
 // The small dialogs' frames as a window manager reads them: a message box,
-// the password prompt, the help window, the file dialog, Move Account and
-// the print settings each declare a fixed frame (no resizing, no minimise or maximise
+// the password prompt, the find window, the help window, the file dialog,
+// Move Account and the print settings each declare a fixed frame (no
+// resizing, no minimise or maximise
 // button, least size equal to greatest), and the window manager offers no
 // minimise, maximise or resize for them: fluxbox, which follows what a
 // window declares, on the suite's display, and Openbox, which gives every
@@ -148,6 +149,7 @@ protected:
             {"alt+s f", "", "", "^Password Required$"},
             // Move Account, behind the administrator password.
             {"alt+t m", "boss", "Return", "^Move Account to Account$"},
+            {"ctrl+f", "", "", "^Find Entry\\.\\.\\.$"},
             // A date typed over the opening entry's, then Exit: the question
             // about the unsaved change.
             {"Tab Tab", "20/02/2026", "ctrl+q", "^Norvale$"},

@@ -71,7 +71,7 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
             page = file.readAll();
         return page.endsWith("</html>\r\n");
     })) << "income.htm was not written";
-    EXPECT_TRUE(page.contains("Income Statement<br><br>2 January 2026 To 20 January 2026</b>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Income Statement<br><br>02 January 2026 To 20 January 2026</b>")) << page.toStdString();
     EXPECT_TRUE(page.contains("align=\"left\">Sales</td>")) << page.toStdString();
     EXPECT_TRUE(page.contains("<b>PROFIT / LOSS</b>")) << page.toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());

@@ -1,6 +1,7 @@
 // Entries typed as a keyboard user types them: field by field with Tab,
 // account names by type-ahead, saved with Ctrl+S and read back from the
-// file with the program's own reader.
+// file with the program's own reader; a date of another century edited
+// under German settings, whose short date has two-digit years.
 
 #include "EndToEndTest.h"
 
@@ -100,4 +101,33 @@ TEST_F(EndToEnd, EscapeThenEnterInAFilledAccountBoxKeepsItsAccount)
                                {{DebitLine, Folio::Cash, 1000}, {CreditLine, Folio::Capital, 1000}},
                                QStringLiteral("Opening")}),
               QString());
+}
+
+TEST_F(EndToEnd, EditingOnlyTheDayOfADateKeepsItsCenturyUnderTwoDigitYears)
+{
+    Book book = StartingBook();
+    book.Settings.DateStyleIndex = 0; // the system's short date: dd.MM.yy under de_DE
+    writeBook(BookName, book);
+    programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("Tab Tab")); // the opening entry's date
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("15.01.1946"));
+    x.key(QStringLiteral("Tab ctrl+s"));
+    std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(DateToQDate(saved->Lines[0].LineDate), QDate(1946, 1, 15));
+
+    // Back in the date box, the day alone typed over.
+    before = bytesOf(BookName);
+    x.key(QStringLiteral("shift+Tab"));
+    x.key(QStringLiteral("Home shift+Right shift+Right"));
+    x.type(QStringLiteral("16"));
+    x.key(QStringLiteral("Tab ctrl+s"));
+    saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(DateToQDate(saved->Lines[0].LineDate), QDate(1946, 1, 16));
+    EXPECT_EQ(DateToQDate(saved->Lines[1].LineDate), QDate(1946, 1, 16));
 }

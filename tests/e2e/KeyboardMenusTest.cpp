@@ -56,8 +56,8 @@ TEST_F(EndToEnd, EveryWindowThatPrintsAsksForThePrintSettingsByKeys)
         {{"alt+d b", "^Trial Balance -"}, "ctrl+p"},
         {{"alt+d i", "^Income Statement\\.\\.\\.$"}, "ctrl+p"},
         {{"alt+d s", "^Balance Sheet\\.\\.\\.$"}, "ctrl+p"},
-        {{"alt+d r", "^Running Balance Ledger\\.\\.\\.$"}, "alt+f p"},
-        {{"alt+d c", "^Comparative Statement\\.\\.\\.$"}, "alt+a p"},
+        {{"alt+d r", "^Running Balance Ledger\\.\\.\\.$"}, "ctrl+p"},
+        {{"alt+d c", "^Comparative Statement\\.\\.\\.$"}, "ctrl+p"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window.keys);

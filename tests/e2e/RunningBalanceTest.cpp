@@ -1,14 +1,17 @@
 // The running-balance ledger as a user opens it: F3, an account chosen by
-// its number or by its name typed into the account box, File > Export... to
-// a CSV file named in the file dialog; the statement page of a book whose
-// names a spreadsheet would evaluate, read back as a spreadsheet imports it;
-// and the reconciliation view from Ctrl+R.
+// its number or by its name typed into the account box (a name of no
+// account refused), File > Export... to a CSV file named in the file
+// dialog, printing by Ctrl+P and the statement of account as an e-mail by
+// File > Send...; the statement page of a book whose names a spreadsheet
+// would evaluate, read back as a spreadsheet imports it; and the
+// reconciliation view from Ctrl+R.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
 #include "core/Lookups.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,12 +25,12 @@ const QString LedgerTitle = QStringLiteral("^Running Balance Ledger\\.\\.\\.$");
 // scenario's folder); returns the file's bytes ("" when it was not written).
 QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString& csvPath)
 {
-    // The menu's first item is Print..., then Export... past the separator.
+    // The menu's items are Print... and Send..., then Export... past the separator.
     if (!ClickMenuTitle(x, ledger, 0)) {
         ADD_FAILURE() << "no File menu shows";
         return {};
     }
-    x.key(QStringLiteral("Down Down Return"));
+    x.key(QStringLiteral("Down Down Down Return"));
     if (x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) {
         ADD_FAILURE() << "the file dialog did not open";
         return {};
@@ -126,8 +129,9 @@ TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
 
     // File > Export...; the type list offers *.xls, *.csv and *.htm, and each
     // step down in it hands the keyboard back to the name box.
+    // The menu's items are Print... and Send..., then Export... past the separator.
     ASSERT_TRUE(ClickMenuTitle(x, ledger, 0)) << "no File menu shows";
-    x.key(QStringLiteral("Down Down Return"));
+    x.key(QStringLiteral("Down Down Down Return"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("statement"));
@@ -162,4 +166,61 @@ TEST_F(EndToEnd, CtrlROpensTheReconciledRunningBalanceLedger)
     x.key(QStringLiteral("ctrl+r"));
     EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Reconciled Running Balance Ledger\\.\\.\\.$")).isEmpty())
         << "the reconciliation view did not open";
+}
+
+TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccount)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Cash")); // the account box has the focus
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    ASSERT_TRUE(ClickTopBox(x, ledger, 2, 4)) << "the window's boxes do not show";
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("Zebra"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account was taken in silence";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+}
+
+TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)
+{
+    // The drafts go into the scenario's own temporary folder, and the
+    // desktop's opener only notes what it was given.
+    const QString tmp = pathOf(QStringLiteral("tmp"));
+    const QString bin = pathOf(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(tmp) && QDir().mkpath(bin));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"" + pathOf(QStringLiteral("opened.txt")).toUtf8() + "\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    programEnvironment.insert(QStringLiteral("TMP"), tmp);
+    programEnvironment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Cash"));
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(askToPrint(LedgerTitle)) << "Ctrl+P did not ask for the print settings";
+    x.key(QStringLiteral("Return"));
+    const QString pdf = WaitForFileBelow(pathOf(QStringLiteral("home")), QStringLiteral("*.pdf"));
+    EXPECT_FALSE(pdf.isEmpty()) << "nothing was printed";
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "no word of the printed file";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    x.key(QStringLiteral("alt+f s")); // File > Send...
+    const QString draft = WaitForFileBelow(tmp, QStringLiteral("AccountLedger*.eml"));
+    ASSERT_FALSE(draft.isEmpty()) << "File > Send... wrote no e-mail";
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains(", Cash, 02 01 2026 to 02 01 2026\r\n")) << content.left(600).toStdString();
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

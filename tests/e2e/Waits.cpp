@@ -1,6 +1,8 @@
 #include "Waits.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -16,4 +18,21 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
+}
+
+QString WaitForFileBelow(const QString& folder, const QString& pattern)
+{
+    QString found;
+    WaitUntil([&] {
+        QDirIterator files(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (QFileInfo(path).size() > 0) {
+                found = path;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
 }

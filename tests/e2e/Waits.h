@@ -12,3 +12,8 @@ constexpr int ExpectationMs = 40000;
 // Polls `done` every few milliseconds until it is true (returns true) or
 // `timeoutMs` has passed (returns false).
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = ExpectationMs);
+
+// Waits until a file whose name matches the wildcard `pattern` lies in the
+// folder or below it, and has its bytes written; returns its path, "" when
+// none came in time.
+QString WaitForFileBelow(const QString& folder, const QString& pattern);

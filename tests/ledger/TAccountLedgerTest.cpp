@@ -203,8 +203,11 @@ TEST_F(TAccountBuild, AuditLeavesOutReconciledLinesOfTheAccount)
 
     TAccountLedger all = build("Cash", Jan(2));
     ExpectRows(all.Debit, {{Bf, 10, 0}, {"Sales", 20, 2}, {"Sales", 30, 4}});
+    // With its one earlier line reconciled, nothing is brought forward on
+    // either side: no empty row stands above the entries.
     TAccountLedger audit = build("Cash", Jan(2), Jan(31), true);
-    ExpectRows(audit.Debit, {{Blank, 0, 0}, {"Sales", 30, 4}});
+    ExpectRows(audit.Debit, {{"Sales", 30, 4}});
+    EXPECT_FALSE(audit.hasBroughtForward);
     EXPECT_EQ(audit.shownTotal(), C(30));
 }
 

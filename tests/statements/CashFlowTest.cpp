@@ -237,6 +237,24 @@ TEST_F(CashFlowTest, HorizontalRangeIsZeroWhenEveryColumnFits)
     EXPECT_EQ(w.hits().headingEndX, w.LabelWidth - 3000 + 1500.0 * w.grid().BoundaryCount());
 }
 
+TEST_F(CashFlowTest, OpensWideEnoughToShowEveryPeriodAndTheTotal)
+{
+    // March 2014 to April 2015: fourteen months and the Total, wider than
+    // the designed window.
+    AppendEntry(ArrangedBook(session), "9", {Dr(110, 1), Cr(400, 1)}, "later", Day(2015, 4, 1));
+    CashFlow* w = CashFlow::DefaultInstance(session);
+    w->show();
+    EXPECT_EQ(w->HScroll1->ValueMax(), 0) << "the Total column is out of view";
+    EXPECT_LE(w->hits().headingEndX, w->ScaleWidth() - 750);
+}
+
+TEST_F(CashFlowTest, CopyAndPrintHaveTheirShortcuts)
+{
+    CashFlow& w = open();
+    EXPECT_EQ(w.SaveB->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(w.PrintCash->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
 TEST_F(CashFlowTest, SelectorsDoNothingWhileAComputationRuns)
 {
     CashFlow& w = open();

@@ -23,7 +23,7 @@ const QString IncomePrologue = QStringLiteral(
 
 const QString IncomePageHead = QStringLiteral(
     "<html><body><br><br><p align=\"center\" Style=\"font-family:Arial; font-size:12pt; Width:800px;\"><b>Acme<br><br>"
-    "Income Statement<br><br>1 January 2024 To 31 December 2024</b></p><table cellspacing=\"0\" cellpadding=\"0\" "
+    "Income Statement<br><br>01 January 2024 To 31 December 2024</b></p><table cellspacing=\"0\" cellpadding=\"0\" "
     "Style=\"font-size:12pt; border:none; Width:800px;\">");
 const QString IncomePageTail = QStringLiteral("</table></body></html>");
 
@@ -64,7 +64,7 @@ TEST_F(IncomeDocuments, NoRowsGivePrologueAndEndOnly)
     EXPECT_EQ(Page({}), IncomePageHead + IncomePageTail);
     const auto cells = Cells({});
     EXPECT_EQ(SheetTexts(cells),
-              (QStringList{"|||", "Acme|||", "|||", "Income Statement... 1 January 2024 To 31 December 2024|||", "|||",
+              (QStringList{"|||", "Acme|||", "|||", "Income Statement... 01 January 2024 To 31 December 2024|||", "|||",
                            "|||"}));
     for (const IncomeSheetCell& c : cells) {
         EXPECT_EQ(c.locked, c.row <= 3) << c.row;

@@ -111,7 +111,10 @@ TEST_F(IncomeDrawing, TheWindowStartsTwoLinesDownAndAPrintedCopyOne)
 {
     const double windowTop = Find(Draw(WorkedExample(), true), "Acme")->y;
     const double printedTop = Find(Draw(WorkedExample(), false), "Acme")->y;
-    EXPECT_DOUBLE_EQ(windowTop, 480);
+    // On the window two lines of the titles' size: the business name
+    // stands clear of the 450-twip tool band by more than 5 pixels.
+    EXPECT_DOUBLE_EQ(windowTop, 576);
+    EXPECT_GE(windowTop, 450 + 5 * 15);
     EXPECT_DOUBLE_EQ(printedTop, 240);
 }
 

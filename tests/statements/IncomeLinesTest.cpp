@@ -165,11 +165,11 @@ TEST(IncomeTexts, AmountsHaveNoLeadingZeroAndParenthesesForNegatives)
     EXPECT_EQ(StatementAmountText(Currency::fromDouble(1234.5), 0), QStringLiteral("1,235"));
 }
 
-TEST(IncomeTexts, PeriodEndsHaveTheirOwnDayForms)
+TEST(IncomeTexts, PeriodEndsShareOneDayForm)
 {
     ScopedLocale english(MonthFirstLocale());
     const double date = QDateToDate(QDate(2024, 3, 5));
-    EXPECT_EQ(IncomeStartText(date), QStringLiteral("5 March 2024"));
+    EXPECT_EQ(IncomeStartText(date), QStringLiteral("05 March 2024"));
     EXPECT_EQ(IncomeEndText(date), QStringLiteral("05 March 2024"));
     EXPECT_EQ(IncomeTitle(), QStringLiteral("Income Statement"));
 }

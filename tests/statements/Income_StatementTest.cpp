@@ -335,7 +335,7 @@ TEST_F(Income_StatementTest, TheEmailDraftCarriesThePageAndThePeriod)
     QFile file(w.lastDraft);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    EXPECT_TRUE(content.contains("Subject: Acme, Income Statement 5 January 2024 to 30 June 2024\r\n"));
+    EXPECT_TRUE(content.contains("Subject: Acme, Income Statement 05 January 2024 to 30 June 2024\r\n"));
     EXPECT_TRUE(EmailDraftBody(content).contains("<td style=\"border:none\" align=\"left\">Sales</td>"));
     qunsetenv("TMP");
 }

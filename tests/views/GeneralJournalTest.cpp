@@ -239,6 +239,21 @@ TEST_F(GeneralJournalTest, FindWindowRepeatsItsOwnSearchAfterUnbalancedEntries)
     EXPECT_FALSE(find->isVisible());
 }
 
+TEST_F(GeneralJournalTest, FindWindowReopensWithItsLastTextSelectedSoTypingReplacesIt)
+{
+    Find_Entry::ShowFind(session);
+    Find_Entry* find = Find_Entry::Instance(session);
+    find->Text1->setEditText(QStringLiteral("ab"));
+    find->Command2_Click();
+    find->Command3_Click();
+
+    Find_Entry::ShowFind(session);
+    EXPECT_EQ(find->Text1->lineEdit()->selectedText(), QStringLiteral("ab"));
+    QTest::keyClicks(find->Text1->lineEdit(), QStringLiteral("fee"));
+    EXPECT_EQ(find->Text1->currentText(), QStringLiteral("fee"));
+    find->Command3_Click();
+}
+
 TEST_F(GeneralJournalTest, ReconciliationViewLeavesOutReconciledAccountLines)
 {
     ArrangedBook(session).Lines[0].LineReconciled = 1;

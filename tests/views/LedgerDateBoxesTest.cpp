@@ -104,6 +104,19 @@ TYPED_TEST(LedgerDateBoxes, ATextThatIsNoDateKeepsTheLastGoodDate)
     }
 }
 
+// A date typed and left by any key (Tab, a click elsewhere) is the view's
+// date at once, as Enter makes it.
+TYPED_TEST(LedgerDateBoxes, ADateTypedIsAppliedWhenTheBoxIsLeft)
+{
+    TypeParam& w = this->openOnCash();
+    QLineEdit* box = w.DateSearch[0]->DateX;
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("04/01/2024"));
+    w.Selectors->DateSearch_LostFocus(0);
+    EXPECT_EQ(View<TypeParam>::builtStart(w), Jan(4));
+    EXPECT_TRUE(MessageSeam::shown().empty());
+}
+
 // Under de_DE and de_CH the boxes show 03.01.2024 and take "." as it is typed.
 TYPED_TEST(LedgerDateBoxes, TheLocalesDotSeparatedDatesCanBeTyped)
 {

@@ -4,6 +4,7 @@
 
 #include "controls/KelVerticalScroll.h"
 #include "core/BookSession.h"
+#include "platform/Messages.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "views/LedgerSelectorBar.h"
@@ -39,6 +40,10 @@ struct TypedCase {
     const char* policy;
     QString typed;
     QString shown; // the box's text after the keys
+    // Whether that text names an account: Enter builds it; otherwise Enter
+    // says the account does not exist, builds nothing and shows the view's
+    // account again (none here: nothing, or "ALL" in the general journal).
+    bool account = true;
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os)
@@ -89,9 +94,15 @@ TEST_P(LedgerSelectorTyping, TypingCompletesTheNameAndEnterBuildsItOnce)
     QTest::keyClicks(s.tReportAcc, c.typed);
     EXPECT_EQ(s.tReportAcc->currentText(), c.shown);
     EXPECT_TRUE(host.builtFor.isEmpty()) << "typing rebuilt the ledger for " << host.builtFor.join(", ").toStdString();
+    MessageSeam::clear();
     QTest::keyClick(s.tReportAcc, Qt::Key_Return);
-    EXPECT_EQ(host.builtFor, QStringList{c.shown});
-    EXPECT_EQ(s.tReportAcc->currentText(), c.shown);
+    EXPECT_EQ(host.builtFor, c.account ? QStringList{c.shown} : QStringList{});
+    const QString noAccount = QByteArray(c.policy) == "journal" ? QStringLiteral("ALL") : QString();
+    EXPECT_EQ(s.tReportAcc->currentText(), c.account ? c.shown : noAccount);
+    ASSERT_EQ(MessageSeam::shown().size(), c.account ? 0u : 1u);
+    if (!c.account)
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("This account does not exists..."));
+    MessageSeam::clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,11 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The T-account and running-balance boxes complete from the third key.
         TypedCase{"taccount", "Cash", "Cash"}, TypedCase{"taccount", "cas", "Cash"},
-        TypedCase{"taccount", "Capi", "Capital"}, TypedCase{"taccount", "Ca", "Ca"},
-        TypedCase{"taccount", "Cax", "Ca"},
+        TypedCase{"taccount", "Capi", "Capital"}, TypedCase{"taccount", "Ca", "Ca", false},
+        // A name of no account stays as typed, never completing another.
+        TypedCase{"taccount", "Cax", "Cax", false}, TypedCase{"taccount", "Zebra", "Zebra", false},
         // The general journal's box completes from the first key.
         TypedCase{"journal", "Cash", "Cash"}, TypedCase{"journal", "b", "Bank"},
-        TypedCase{"journal", "Cars", "Cars"}));
+        TypedCase{"journal", "Cars", "Cars"}, TypedCase{"journal", "Zebra", "Zebra", false},
+        // An empty box lists every account there.
+        TypedCase{"journal", "", ""}));
 
 TEST_F(LedgerSelectorBarTest, AClickInTheListBuildsTheAccountClicked)
 {

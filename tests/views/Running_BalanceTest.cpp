@@ -82,10 +82,12 @@ TEST_F(Running_BalanceTest, LoadSetsCaptionsMenuAccountListAndTheJournalsDates)
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(PlainCaption(w.PrintAuccount->title()), QStringLiteral("File"));
     const QList<QAction*> items = w.PrintAuccount->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(PlainCaption(items[0]->text()), QStringLiteral("Print..."));
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(PlainCaption(items[2]->text()), QStringLiteral("Export..."));
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(PlainCaption(items[1]->text()), QStringLiteral("Send..."));
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(PlainCaption(items[3]->text()), QStringLiteral("Export..."));
     EXPECT_EQ(w.mButton[0]->toolTip(), QStringLiteral("Print..."));
     EXPECT_EQ(w.tReportAcc->toolTip(), QStringLiteral("Select the Account..."));
     EXPECT_EQ(w.FolioChoiceTx->toolTip(), QStringLiteral("Enter Folio Number..."));
@@ -247,6 +249,13 @@ TEST_F(Running_BalanceTest, TheEmailButtonWritesTheDraftOnlyWhenReleasedOverIt)
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("Subject: Acme, Cash, 03/01/2024 to 10/01/2024\r\n"));
     EXPECT_TRUE(EmailDraftBody(content).contains("<b><center>Cash (110)"));
+
+    // File > Send... writes the same draft, for the keyboard.
+    w.EmailAccount->trigger();
+    ASSERT_EQ(ShellSeam::opened().size(), 2);
+    QFile second(ShellSeam::opened()[1]);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(EmailDraftBody(second.readAll()), EmailDraftBody(content));
     qunsetenv("TMP");
 }
 
