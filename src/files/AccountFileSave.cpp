@@ -1,6 +1,7 @@
 #include "files/AccountFileSave.h"
 
 #include "core/FileErrors.h"
+#include "files/AccountFileFingerprint.h"
 #include "files/AccountFileWriter.h"
 
 #include <new>
@@ -16,6 +17,8 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
             return result;
         }
         result.errorNumber = WriteWholeFile(path, encoded.bytes, progress);
+        if (result.errorNumber == 0)
+            result.fingerprint = FingerprintOfWrittenFile(path, encoded.bytes);
     } catch (const std::bad_alloc&) {
         result.errorNumber = ErrOutOfMemory;
     }

@@ -58,7 +58,8 @@ void TAcount::InsertEntries_Click()
                                   {QStringLiteral("*.csv"), AccountFilePattern},
                                   QString(),
                                   QStringLiteral("acc"),
-                                  AccountFilePattern};
+                                  AccountFilePattern,
+                                  false};
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString path = LoadSave::TargetPath(m_session);
