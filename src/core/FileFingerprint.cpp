@@ -59,3 +59,10 @@ quint64 FileChecksum::value() const
     h ^= h >> 33;
     return h;
 }
+
+FileFingerprint FingerprintOfBytes(const QByteArray& bytes)
+{
+    FileChecksum checksum;
+    checksum.add(bytes.constData(), bytes.size());
+    return {bytes.size(), checksum.value()};
+}

@@ -1,14 +1,14 @@
 #pragma once
 // What a copy of the program knows of the account file it opened or last
-// saved: its size, its modification time and a checksum of its bytes, so
-// that a save can tell whether another program has written the file since.
+// saved: its size and a checksum of its bytes, so that a save can tell
+// whether another program has written other bytes into the file since.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 struct FileFingerprint {
-    qint64 size = -1;       // -1: nothing known (no file, or one not read whole)
-    qint64 modifiedMs = 0;  // modification time, milliseconds since 1970 (UTC)
-    quint64 checksum = 0;   // FileChecksum of the bytes
+    qint64 size = -1;     // -1: nothing known (no file, or one not read whole)
+    quint64 checksum = 0; // FileChecksum of the bytes
 
     bool isKnown() const { return size >= 0; }
     friend bool operator==(const FileFingerprint&, const FileFingerprint&) = default;
@@ -29,3 +29,6 @@ private:
     int m_partialBytes = 0;
     quint64 m_length = 0;
 };
+
+// The fingerprint of a file that holds exactly these bytes.
+FileFingerprint FingerprintOfBytes(const QByteArray& bytes);

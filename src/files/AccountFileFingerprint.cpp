@@ -1,22 +1,9 @@
 #include "files/AccountFileFingerprint.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <vector>
-
-FileFingerprint FingerprintOfWrittenFile(const QString& path, const QByteArray& bytes)
-{
-    FileChecksum checksum;
-    checksum.add(bytes.constData(), bytes.size());
-    return {bytes.size(), FileModifiedMs(path), checksum.value()};
-}
-
-qint64 FileModifiedMs(const QString& path)
-{
-    return QFileInfo(path).lastModified().toMSecsSinceEpoch();
-}
 
 bool FileChangedSince(const QString& path, const FileFingerprint& known)
 {
@@ -25,10 +12,11 @@ bool FileChangedSince(const QString& path, const FileFingerprint& known)
     const QFileInfo info(path);
     if (!info.exists())
         return false;
-    if (info.size() != known.size || FileModifiedMs(path) != known.modifiedMs)
+    if (info.size() != known.size)
         return true;
-    // The same size and time: the bytes tell, as a time kept only to the
-    // second (or set back) can hide a write.
+    // The same size: the bytes tell. The time does not: a time kept only to
+    // the second (or set back) can hide a write, and a file only touched
+    // holds the same book.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -4,7 +4,6 @@
 #include "files/AccountFileReader.h"
 #include "files/FileErrorNumbers.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <new>
@@ -24,7 +23,6 @@ AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, cons
     result.readOnly = IsReadOnlyFile(path);
     // The fingerprint is of the bytes decoded, so a later save can tell
     // whether the file is still the one this book came from.
-    const qint64 modifiedMs = file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
     FileChecksum checksum;
     qint64 bytesRead = 0;
     try {
@@ -52,7 +50,7 @@ AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, cons
         result.filePassword = decoded.filePassword;
         // A file read only in part (it grew while read) is not known whole.
         if (bytesRead == file.size())
-            result.fingerprint = {bytesRead, modifiedMs, checksum.value()};
+            result.fingerprint = {bytesRead, checksum.value()};
     } catch (const std::bad_alloc&) {
         result.book.reset();
         result.errorNumber = ErrOutOfMemory;

@@ -1,7 +1,6 @@
 #include "files/AccountFileSave.h"
 
 #include "core/FileErrors.h"
-#include "files/AccountFileFingerprint.h"
 #include "files/AccountFileWriter.h"
 
 #include <new>
@@ -18,7 +17,7 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
         }
         result.errorNumber = WriteWholeFile(path, encoded.bytes, progress);
         if (result.errorNumber == 0)
-            result.fingerprint = FingerprintOfWrittenFile(path, encoded.bytes);
+            result.fingerprint = FingerprintOfBytes(encoded.bytes);
     } catch (const std::bad_alloc&) {
         result.errorNumber = ErrOutOfMemory;
     }

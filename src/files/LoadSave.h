@@ -30,8 +30,8 @@ struct LoadSaveRequest {
     QString SaveType;        // the type the operation starts with ("acc")
     QString ShownPattern;    // the listed type shown first and used as the file pattern; "" for the first listed
     // A name of an existing file is answered only after the user agrees to
-    // replace it: every caller that writes asks; one that reads says false.
-    bool AsksBeforeReplacing = true;
+    // replace it: every caller that writes a file sets it.
+    bool AsksBeforeReplacing = false;
 };
 
 class LoadSave : public QDialog {

@@ -94,7 +94,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     if (Ld == 0) {
         if (!LoadSave::Ask(m_session, this,
                            {LoadResString(StringId::OpenProjectEllipsis), LoadResString(StringId::Open),
-                            OpenFormPatterns(), QString(), AccountFileType, QString(), false}))
+                            OpenFormPatterns(), QString(), AccountFileType, QString()}))
             return keepOpenBook();
         path = LoadSave::TargetPath(m_session);
         pattern = LoadSave::Instance(m_session).Pattern();
@@ -272,7 +272,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
 bool TAcount::askSaveTarget()
 {
     LoadSaveRequest request{LoadResString(StringId::SaveAsEllipsis), LoadResString(StringId::Save), SaveFormTypes(),
-                            QString(), AccountFileType, QString()};
+                            QString(), AccountFileType, QString(), true};
     for (;;) {
         if (!LoadSave::Ask(m_session, this, request))
             return false;

@@ -58,8 +58,7 @@ void TAcount::InsertEntries_Click()
                                   {QStringLiteral("*.csv"), AccountFilePattern},
                                   QString(),
                                   QStringLiteral("acc"),
-                                  AccountFilePattern,
-                                  false};
+                                  AccountFilePattern};
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString path = LoadSave::TargetPath(m_session);

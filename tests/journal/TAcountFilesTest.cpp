@@ -602,13 +602,14 @@ TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
 // Save over an account file that another copy of the program wrote after
 // this one opened or saved it says so and asks: Yes replaces the file, No
 // (the default) goes to Save As, Cancel writes nothing. A file as this copy
-// left it (after its own save too) is saved over without a word.
+// left it (after its own save too, or only touched) is saved over without a
+// word.
 TEST_F(TAcountFiles, SaveOverAFileAnotherCopyChangedAsksFirst)
 {
     const QString question = QStringLiteral(
         "\"shop.acc\" has been changed by another program since this copy opened or last saved it.\r\n"
         "Do you want to replace it with this book?\r\n(No saves this book under another name.)");
-    enum class Outside { None, Rewritten, SameSizeAndTime };
+    enum class Outside { None, Touched, Rewritten, SameSizeAndTime };
     const struct {
         const char* what;
         Outside outside;
@@ -617,6 +618,7 @@ TEST_F(TAcountFiles, SaveOverAFileAnotherCopyChangedAsksFirst)
         bool savedAs;
     } cases[] = {
         {"nothing changed", Outside::None, vbYes, true, false},
+        {"the same bytes at a new time", Outside::Touched, vbYes, true, false},
         {"changed, Yes", Outside::Rewritten, vbYes, true, false},
         {"changed, Cancel", Outside::Rewritten, vbCancel, false, false},
         {"the same size and time, other bytes", Outside::SameSizeAndTime, vbCancel, false, false},
@@ -634,6 +636,10 @@ TEST_F(TAcountFiles, SaveOverAFileAnotherCopyChangedAsksFirst)
             other.Settings.BusinessName = QStringLiteral("The other copy's shop");
             outside = WriteAccountFile(other, QStringLiteral("Norvale V7.5 : ")).bytes;
             writeBytes(QStringLiteral("shop.acc"), outside);
+        } else if (c.outside == Outside::Touched) {
+            QFile file(shop);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QFileInfo(shop).lastModified().addSecs(60), QFileDevice::FileModificationTime));
         } else if (c.outside == Outside::SameSizeAndTime) {
             const QDateTime time = QFileInfo(shop).lastModified();
             const qsizetype at = outside.indexOf("Corner Shop");
@@ -652,8 +658,9 @@ TEST_F(TAcountFiles, SaveOverAFileAnotherCopyChangedAsksFirst)
         w.session().markChanged(BookSession::Part::Entries);
         w.SaveFile_Click(0);
         const QByteArray ours = WriteAccountFile(session().book(), w.windowTitle()).bytes;
-        ASSERT_EQ(MessageSeam::shown().size(), c.outside == Outside::None ? 0 : 1);
-        if (c.outside != Outside::None) {
+        const bool asks = c.outside != Outside::None && c.outside != Outside::Touched;
+        ASSERT_EQ(MessageSeam::shown().size(), asks ? 1 : 0);
+        if (asks) {
             EXPECT_EQ(MessageSeam::shown()[0].prompt, question);
             EXPECT_EQ(MessageSeam::shown()[0].style,
                       MsgBoxStyle::YesNoCancel | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
