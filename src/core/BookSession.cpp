@@ -20,6 +20,7 @@ void BookSession::replaceBook(Book book, const QString& fileName)
 {
     m_book = std::move(book);
     m_fileName = fileName;
+    m_fileFingerprint = FileFingerprint();
     setChanged(false);
     emit bookReplaced();
 }

@@ -6,6 +6,7 @@
 // it whole (replaceBook), which is not a change to save.
 
 #include "core/Book.h"
+#include "core/FileFingerprint.h"
 #include "core/SharedState.h"
 
 #include <QObject>
@@ -61,6 +62,11 @@ public:
     // The account file the book was opened from or last saved to ("" for none).
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // The account file as this copy last read or wrote it (nothing known
+    // after replaceBook until the loader tells): a save over the file checks
+    // that it is still so before replacing it.
+    const FileFingerprint& fileFingerprint() const { return m_fileFingerprint; }
+    void setFileFingerprint(const FileFingerprint& fingerprint) { m_fileFingerprint = fingerprint; }
 
     // Whether the book holds changes not yet saved.
     bool isChanged() const { return m_changed; }
@@ -88,6 +94,7 @@ private:
 
     Book m_book;
     QString m_fileName;
+    FileFingerprint m_fileFingerprint;
     bool m_changed = false;
     SharedState m_state;
 };

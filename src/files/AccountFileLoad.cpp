@@ -21,9 +21,21 @@ AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, cons
         return result;
     }
     result.readOnly = IsReadOnlyFile(path);
+    // The fingerprint is of the bytes decoded, so a later save can tell
+    // whether the file is still the one this book came from.
+    FileChecksum checksum;
+    qint64 bytesRead = 0;
     try {
         AccountFileResult decoded = ReadAccountFile(
-            [&file](char* into, qint64 count) { return file.read(into, count); }, file.size(), today, progress);
+            [&](char* into, qint64 count) {
+                const qint64 read = file.read(into, count);
+                if (read > 0) {
+                    checksum.add(into, read);
+                    bytesRead += read;
+                }
+                return read;
+            },
+            file.size(), today, progress);
         // A file that could not be read is a file error, whatever the
         // decoder made of the bytes it did not get.
         if (file.error() != QFileDevice::NoError) {
@@ -36,6 +48,9 @@ AccountFileLoadResult LoadAccountFile(const QString& path, DateValue today, cons
         }
         result.book = std::move(decoded.book);
         result.filePassword = decoded.filePassword;
+        // A file read only in part (it grew while read) is not known whole.
+        if (bytesRead == file.size())
+            result.fingerprint = {bytesRead, checksum.value()};
     } catch (const std::bad_alloc&) {
         result.book.reset();
         result.errorNumber = ErrOutOfMemory;

@@ -5,6 +5,7 @@
 
 #include "core/Book.h"
 #include "core/DateValue.h"
+#include "core/FileFingerprint.h"
 #include "files/WholeFile.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct AccountFileLoadResult {
     int errorNumber = 0;      // for ShowFileError, when the file could not be read
     QString refusal;          // why its contents were refused
     bool refusalStandsAlone = false; // the refusal says all: it is shown without the file's name
+    FileFingerprint fingerprint;     // the account file as it was read (account files only)
 
     bool ok() const { return book.has_value(); }
 };

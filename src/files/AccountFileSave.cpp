@@ -16,6 +16,8 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
             return result;
         }
         result.errorNumber = WriteWholeFile(path, encoded.bytes, progress);
+        if (result.errorNumber == 0)
+            result.fingerprint = FingerprintOfBytes(encoded.bytes);
     } catch (const std::bad_alloc&) {
         result.errorNumber = ErrOutOfMemory;
     }

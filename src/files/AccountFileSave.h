@@ -4,6 +4,7 @@
 // complete, so a save that fails leaves the file that was there intact.
 
 #include "core/Book.h"
+#include "core/FileFingerprint.h"
 #include "files/WholeFile.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ struct BookFileSaveResult {
     int errorNumber = 0; // for ShowFileError, when the file could not be written
     QString refusal;     // why the book could not be put in the file's form
     QString notice;      // what the user is told after a write that went through (lines a sheet could not hold)
+    FileFingerprint fingerprint; // the account file as written (account files only)
 
     bool ok() const { return errorNumber == 0 && refusal.isEmpty(); }
 };

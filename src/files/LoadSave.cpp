@@ -376,11 +376,15 @@ bool LoadSave::mayAnswerWith(const QString& name)
     }
     if (!m_asksBeforeReplacing)
         return true;
-    const QString fileName = CompleteFileName(name, m_session.state().SaveType.text());
-    const QFileInfo file(JoinFolderAndName(QDir::currentPath(), fileName));
-    if (!file.exists() || file.isDir())
+    const QString saveType = m_session.state().SaveType.text();
+    const QStringList written = FilesWrittenAs(CompleteFileName(name, saveType), saveType);
+    const auto existing = std::find_if(written.begin(), written.end(), [](const QString& fileName) {
+        const QFileInfo file(JoinFolderAndName(QDir::currentPath(), fileName));
+        return file.exists() && !file.isDir();
+    });
+    if (existing == written.end())
         return true;
-    const int answer = MsgBox(ReplaceFileQuestion(fileName),
+    const int answer = MsgBox(ReplaceFileQuestion(*existing),
                               MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
     if (answer == vbYes)
         return true;

@@ -29,7 +29,9 @@ struct LoadSaveRequest {
     QString ProposedName;    // the name proposed in the name box ("" for none)
     QString SaveType;        // the type the operation starts with ("acc")
     QString ShownPattern;    // the listed type shown first and used as the file pattern; "" for the first listed
-    bool AsksBeforeReplacing = false; // a name of an existing file is answered only after the user agrees to replace it
+    // A name of an existing file is answered only after the user agrees to
+    // replace it: every caller that writes a file sets it.
+    bool AsksBeforeReplacing = false;
     bool ReadsFile = false; // an open or insert: the caption stays when a type is picked (those captions name saving)
 };
 

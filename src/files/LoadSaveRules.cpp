@@ -1,6 +1,8 @@
 #include "files/LoadSaveRules.h"
 
+#include "core/Book.h"
 #include "core/FileNames.h"
+#include "files/EditionExport.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -133,6 +135,18 @@ QString ForbiddenNameCharMessage()
 QString ReplaceFileQuestion(const QString& fileName)
 {
     return QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?").arg(fileName);
+}
+
+QStringList FilesWrittenAs(const QString& completedName, const QString& saveType)
+{
+    QStringList names{completedName};
+    if (saveType.trimmed() != QLatin1String("NVX"))
+        return names;
+    const QString base = StripExtension(completedName);
+    names << base + QStringLiteral(".ENT");
+    for (int group = 1; group <= GroupCount; ++group)
+        names << EditionGroupPath(base, group);
+    return names;
 }
 
 QStringList FileTypeEntries(const QStringList& typesOrPatterns)

@@ -51,6 +51,10 @@ QString ForbiddenNameCharMessage();
 
 // The question before a save replaces the file of that name.
 QString ReplaceFileQuestion(const QString& fileName);
+// The files a save of the type under the completed name writes or removes,
+// the named one first: the export for the other edition also writes its
+// entry file and its group files beside it.
+QStringList FilesWrittenAs(const QString& completedName, const QString& saveType);
 
 // The entries of the type list: each type as a pattern ("acc" and "*.acc"
 // both give "*.acc"), in the given order, without blanks and repeats.

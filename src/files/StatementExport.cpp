@@ -20,6 +20,7 @@ std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner
     request.FileTypes = patterns;
     request.ShownPattern = shownPattern;
     request.SaveType = saveType;
+    request.AsksBeforeReplacing = true;
     request.ProposedName = LoadSave::Instance(session).txtSearchSpec->text();
     if (!LoadSave::Ask(session, owner, request))
         return std::nullopt;

@@ -21,7 +21,8 @@ struct ExportTarget {
 // Shows the file dialog modally over the owner, captioned "Save As..." with
 // a "Save" button, offering `patterns` ("*.xls", ...) with `shownPattern`
 // chosen and `saveType` preset; the name the dialog holds stays proposed.
-// Nothing when the user cancels.
+// A name of an existing file is the target only after the user agrees to
+// replace it. Nothing when the user cancels.
 std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner, const QStringList& patterns,
                                             const QString& shownPattern, const QString& saveType);
 

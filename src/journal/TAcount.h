@@ -203,6 +203,9 @@ private:
     void takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty);
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
+    // Save As's file dialog, until a name and a type are chosen whose
+    // losses (if any) the user accepts; false when cancelled.
+    bool askSaveTarget();
     // A loaded book's font that is not installed gives way to the one shown.
     void settleBookFontName();
     bool m_fileCommandRunning = false;

@@ -17,7 +17,9 @@
 #include "shell/Passit.h"
 #include "core/BookSession.h"
 #include "shell/WaitScreen.h"
+#include "files/AccountFileFingerprint.h"
 #include "files/AccountFileForms.h"
+#include "files/AccountFormLosses.h"
 #include "files/LoadSave.h"
 #include "files/LoadSaveRules.h"
 #include "shell/FileFailureMessage.h"
@@ -39,6 +41,16 @@
 namespace {
 
 const QString AccountFileType = QStringLiteral("acc");
+
+// Asked before Save replaces an account file that another program wrote
+// after this copy read or saved it; No goes to Save As.
+QString ChangedElsewhereQuestion(const QString& fileName)
+{
+    return QStringLiteral("\"%1\" has been changed by another program since this copy opened or last saved it.\r\n"
+                          "Do you want to replace it with this book?\r\n"
+                          "(No saves this book under another name.)")
+        .arg(fileName);
+}
 
 // Asked before a changed book gives way to a file, as closing asks.
 QString ReplaceChangedBookQuestion()
@@ -126,6 +138,7 @@ void TAcount::LoadAccFile(std::int32_t Ld)
         return takeLoadedBook(std::move(*loaded.book), QString(), false);
     }
     takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly);
+    m_session.setFileFingerprint(loaded.fingerprint);
 }
 
 bool TAcount::closeWindowsShowingBook()
@@ -213,10 +226,21 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
-    if (Index == 1 || path.isEmpty()) {
-        if (!LoadSave::Ask(m_session, this,
-                           {LoadResString(StringId::SaveAsEllipsis), LoadResString(StringId::Save), SaveFormTypes(),
-                            QString(), AccountFileType, QString(), true}))
+    bool asksForName = Index == 1 || path.isEmpty();
+    if (!asksForName) {
+        // Another copy of the program (or any other program) may have
+        // written the file since this copy read or wrote it: its work is
+        // not replaced without the question.
+        if (FileChangedSince(path, m_session.fileFingerprint())) {
+            const int answer = MsgBox(ChangedElsewhereQuestion(QFileInfo(path).fileName()),
+                                      MsgBoxStyle::YesNoCancel | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+            if (answer != vbYes && answer != vbNo)
+                return;
+            asksForName = answer == vbNo;
+        }
+    }
+    if (asksForName) {
+        if (!askSaveTarget())
             return;
         path = LoadSave::CompletedTargetPath(m_session);
         shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
@@ -244,6 +268,27 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (form->accountFile) {
         shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
         m_session.setFileName(path);
+        m_session.setFileFingerprint(saved.fingerprint);
         m_session.markSaved();
+    }
+}
+
+bool TAcount::askSaveTarget()
+{
+    LoadSaveRequest request{LoadResString(StringId::SaveAsEllipsis), LoadResString(StringId::Save), SaveFormTypes(),
+                            QString(), AccountFileType, QString(), true};
+    for (;;) {
+        if (!LoadSave::Ask(m_session, this, request))
+            return false;
+        // A type that cannot keep all the book holds says what it loses,
+        // once; No offers the dialog again on the account file's type.
+        const QString type = m_session.state().SaveType.trimmed();
+        const QStringList losses = WhatFormCannotKeep(m_session.book(), type);
+        if (losses.isEmpty()
+            || MsgBox(FormLossQuestion(type, losses),
+                      MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2)
+                   == vbYes)
+            return true;
+        request.ProposedName = CompleteFileName(m_session.state().TargetFileName, AccountFileType);
     }
 }

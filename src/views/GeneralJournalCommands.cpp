@@ -232,7 +232,8 @@ void GeneralJournal::SaveJournal_Click()
                         {QStringLiteral("*.xls")},
                         QString(),
                         type,
-                        QString()}))
+                        QString(),
+                        true}))
         return;
     const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);

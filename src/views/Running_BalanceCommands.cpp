@@ -92,6 +92,7 @@ void Running_Balance::ExportAccount_Click()
     request.FileTypes = {QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
     request.SaveType = QStringLiteral("csv");
     request.ShownPattern = QStringLiteral("*.csv");
+    request.AsksBeforeReplacing = true;
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString type = LoadSave::ChosenSaveType(m_session);

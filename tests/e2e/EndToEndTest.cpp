@@ -67,7 +67,7 @@ void EndToEnd::writeBook(const QString& name, const Book& book)
     ASSERT_TRUE(WriteBookFile(book, pathOf(name))) << qPrintable(name);
 }
 
-QString EndToEnd::startProgram(const QString& fileName)
+void EndToEnd::launch(QProcess& copy, const QString& fileName, const QString& logName)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), TestDisplay());
@@ -79,14 +79,35 @@ QString EndToEnd::startProgram(const QString& fileName)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     environment.insert(programEnvironment);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder.path());
-    program.setStandardOutputFile(pathOf(QStringLiteral("program.log")));
-    program.setStandardErrorFile(pathOf(QStringLiteral("program.log")), QIODevice::Append);
-    StartTiedToTest(program, ProgramUnderTest(), {fileName});
+    copy.setProcessEnvironment(environment);
+    copy.setWorkingDirectory(folder.path());
+    copy.setStandardOutputFile(pathOf(logName));
+    copy.setStandardErrorFile(pathOf(logName), QIODevice::Append);
+    StartTiedToTest(copy, ProgramUnderTest(), {fileName});
+}
+
+QString EndToEnd::startProgram(const QString& fileName)
+{
+    launch(program, fileName, QStringLiteral("program.log"));
     if (!program.waitForStarted(ExpectationMs))
         return QString();
     return x.waitForActiveWindow(MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName));
+}
+
+QString EndToEnd::startAnotherCopy(QProcess& copy, const QString& fileName, const QString& otherWindow)
+{
+    launch(copy, fileName, QStringLiteral("program-2.log"));
+    if (!copy.waitForStarted(ExpectationMs))
+        return QString();
+    const QString title = MainWindowTitle + QStringLiteral(".*/") + QRegularExpression::escape(fileName);
+    QString window;
+    WaitUntil([&] {
+        window = x.waitForActiveWindow(title);
+        if (window == otherWindow)
+            window.clear();
+        return !window.isEmpty();
+    });
+    return window;
 }
 
 QString EndToEnd::startOnStartingBook()

@@ -73,6 +73,10 @@ protected:
     // Starts the program with the file and waits until its main window has
     // the focus; returns the window's id ("" when it did not come up).
     QString startProgram(const QString& fileName);
+    // Starts a second copy of the program with the file (its output in
+    // program-2.log; the caller ends it) and waits until a main window other
+    // than `otherWindow` has the focus; returns its id ("" when none came up).
+    QString startAnotherCopy(QProcess& copy, const QString& fileName, const QString& otherWindow);
     // Writes the starting book as BookName and starts the program with it.
     QString startOnStartingBook();
     // Waits until the file's bytes differ from `before` and the wait window
@@ -93,6 +97,8 @@ protected:
     // must be waited out, as that window takes the keys typed meanwhile.
     bool waitForBuild(const QString& windowTitle);
     bool programRunning() const;
+    // Starts the program with the file in `copy`, its output in the log.
+    void launch(QProcess& copy, const QString& fileName, const QString& logName);
     bool waitForProgramEnd();
     // Waits until the picture shows in the window; returns the window
     // coordinates of its middle, or (-1, -1) when it did not show in time.

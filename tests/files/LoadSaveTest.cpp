@@ -645,3 +645,51 @@ TEST_F(LoadSaveTest, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo)
         }
     }
 }
+
+// The export for the other edition writes its entry and group files beside
+// the header file: any of them that exists is asked about before the name
+// is the answer, the header file first.
+TEST_F(LoadSaveTest, TheOtherEditionsCompanionFilesAreAskedAbout)
+{
+    const struct {
+        QStringList existing;
+        const char* asked; // "" for no question
+    } cases[] = {
+        {{"x.ENT"}, "x.ENT"},
+        {{"x07.Grp"}, "x07.Grp"},
+        {{"x07.Grp", "x.NVX"}, "x.NVX"},
+        {{"x.acc", "x.ENTRY", "x11.Grp"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir folder;
+        for (const QString& name : c.existing) {
+            QFile file(QDir(folder.path()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        MessageSeam::clear();
+        MessageSeam::answerNext(vbNo);
+        bool answered = false;
+        ask(
+            [&](LoadSave& d) {
+                QDir::setCurrent(folder.path());
+                const int nvx = d.Combo1->findText(QStringLiteral("*.NVX"));
+                d.Combo1->setCurrentIndex(nvx);
+                emit d.Combo1->activated(nvx);
+                const AnswerCount answers(d);
+                d.txtSearchSpec->setText(QStringLiteral("x"));
+                d.Command1[1]->click();
+                answered = answers.count > 0;
+                if (!answered)
+                    d.Command1[2]->click();
+            },
+            {QStringLiteral("acc"), QStringLiteral("NVX")}, QString(), true);
+        const bool asks = *c.asked != 0;
+        EXPECT_EQ(answered, !asks);
+        ASSERT_EQ(MessageSeam::shown().size(), asks ? 1 : 0);
+        if (asks)
+            EXPECT_EQ(MessageSeam::shown()[0].prompt,
+                      QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?").arg(QString::fromUtf8(c.asked)));
+        QDir::setCurrent(m_root);
+    }
+}

@@ -8,6 +8,7 @@
 #include "files/StatementSheet.h"
 #include "support/XlrdReadBack.h"
 #include "platform/Messages.h"
+#include "support/ExportDialogAnswer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,40 @@ TEST(StatementExport, TheDialogOffersTheTypesAndAnswersTheCompletedTarget)
         return dialog->result();
     });
     EXPECT_FALSE(AskExportTarget(ProgramSession(), nullptr, patterns, "*.xls", "xls").has_value());
+    LoadSave::Unload();
+    MessageSeam::clear();
+    QDir::setCurrent(before);
+}
+
+// Every statement export asks before it replaces a file, as Save As does:
+// No (the default) keeps the dialog open and gives no target.
+TEST(StatementExportDialog, AnExistingFileIsTheTargetOnlyAfterYes)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    WriteFile(dir.filePath(QStringLiteral("rt.csv")), "the book");
+    const struct {
+        const char* name;
+        std::optional<int> answer; // none: no question expected
+        bool target;
+    } cases[] = {{"rt", vbNo, false}, {"rt.csv", vbYes, true}, {"new", std::nullopt, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageSeam::clear();
+        if (c.answer)
+            MessageSeam::answerNext(*c.answer);
+        AnswerExportDialog(QStringLiteral("*.csv"), QString::fromUtf8(c.name));
+        const std::optional<ExportTarget> target =
+            AskExportTarget(ProgramSession(), nullptr, {"*.xls", "*.csv"}, "*.xls", "xls");
+        EXPECT_EQ(target.has_value(), c.target);
+        ASSERT_EQ(MessageSeam::shown().size(), c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("\"rt.csv\" already exists.\r\nDo you want to replace it?"));
+            EXPECT_EQ(MessageSeam::shown()[0].style,
+                      MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+        }
+    }
     LoadSave::Unload();
     MessageSeam::clear();
     QDir::setCurrent(before);

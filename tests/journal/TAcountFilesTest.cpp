@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,11 +472,12 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
     const struct {
         const char* pattern;
         QStringList files; // besides shop.acc
+        bool tellsWhatIsLost; // the one question, answered Yes
     } cases[] = {
-        {"*.csv", {QStringLiteral("out.csv")}},
-        {"*.xls", {QStringLiteral("out.xls")}},
-        {"*.NVX", {QStringLiteral("out.ENT"), QStringLiteral("out.NVX")}},
-        {"*.txt", {QStringLiteral("out.txt")}},
+        {"*.csv", {QStringLiteral("out.csv")}, true},
+        {"*.xls", {QStringLiteral("out.xls")}, false},
+        {"*.NVX", {QStringLiteral("out.ENT"), QStringLiteral("out.NVX")}, false},
+        {"*.txt", {QStringLiteral("out.txt")}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -484,8 +487,10 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
         MessageSeam::clear();
         w.session().markChanged(BookSession::Part::Entries);
         AnswerFileDialog(QStringLiteral("out.acc"), QString::fromLatin1(c.pattern));
+        if (c.tellsWhatIsLost)
+            MessageSeam::answerNext(vbYes);
         w.SaveFile_Click(1);
-        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        EXPECT_EQ(MessageSeam::shown().size(), c.tellsWhatIsLost ? 1 : 0);
         QStringList expected = c.files;
         expected << QStringLiteral("shop.acc");
         expected.sort();
@@ -505,9 +510,13 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
     showBook(TypedBook(), 0);
     for (const char* pattern : {"*.txt", "*.csv"}) {
         AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
+        MessageSeam::answerNext(vbYes); // to what the type cannot keep
         w.SaveFile_Click(1);
     }
-    ASSERT_TRUE(MessageSeam::shown().isEmpty());
+    ASSERT_EQ(MessageSeam::shown().size(), 2);
+    EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("A text file (.txt) cannot keep")));
+    EXPECT_TRUE(MessageSeam::shown()[1].prompt.startsWith(QStringLiteral("A CSV file (.csv) cannot keep")));
+    MessageSeam::clear();
     const Book typed = session().book();
 
     for (const char* file : {"typed.txt", "typed.csv"}) {
@@ -629,3 +638,137 @@ TEST_F(TAcountFiles, ARefusedTextOrCsvFileSaysWhyAndChangesNothing)
 }
 
 } // namespace
+
+// Save over an account file that another copy of the program wrote after
+// this one opened or saved it says so and asks: Yes replaces the file, No
+// (the default) goes to Save As, Cancel writes nothing. A file as this copy
+// left it (after its own save too, or only touched) is saved over without a
+// word.
+TEST_F(TAcountFiles, SaveOverAFileAnotherCopyChangedAsksFirst)
+{
+    const QString question = QStringLiteral(
+        "\"shop.acc\" has been changed by another program since this copy opened or last saved it.\r\n"
+        "Do you want to replace it with this book?\r\n(No saves this book under another name.)");
+    enum class Outside { None, Touched, Rewritten, SameSizeAndTime };
+    const struct {
+        const char* what;
+        Outside outside;
+        int answer; // to the question, when asked
+        bool replaced;
+        bool savedAs;
+    } cases[] = {
+        {"nothing changed", Outside::None, vbYes, true, false},
+        {"the same bytes at a new time", Outside::Touched, vbYes, true, false},
+        {"changed, Yes", Outside::Rewritten, vbYes, true, false},
+        {"changed, Cancel", Outside::Rewritten, vbCancel, false, false},
+        {"the same size and time, other bytes", Outside::SameSizeAndTime, vbCancel, false, false},
+        {"changed, No", Outside::Rewritten, vbNo, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path(QStringLiteral("other.acc")));
+        const QString shop = writeBook(QStringLiteral("shop.acc"), TypedBook());
+        TAcount& w = open(shop);
+        // The other copy saves its own book over the file.
+        QByteArray outside = contents(shop);
+        if (c.outside == Outside::Rewritten) {
+            Book other = TypedBook();
+            other.Settings.BusinessName = QStringLiteral("The other copy's shop");
+            outside = WriteAccountFile(other, QStringLiteral("Norvale V7.5 : ")).bytes;
+            writeBytes(QStringLiteral("shop.acc"), outside);
+        } else if (c.outside == Outside::Touched) {
+            QFile file(shop);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QFileInfo(shop).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+        } else if (c.outside == Outside::SameSizeAndTime) {
+            const QDateTime time = QFileInfo(shop).lastModified();
+            const qsizetype at = outside.indexOf("Corner Shop");
+            ASSERT_GT(at, 0);
+            outside[at] = 'K';
+            writeBytes(QStringLiteral("shop.acc"), outside);
+            QFile file(shop);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        MessageSeam::clear();
+        MessageSeam::answerNext(c.answer);
+        if (c.savedAs)
+            AnswerFileDialog(QStringLiteral("other"));
+        ArrangedBook(session()).Settings.BusinessName = QStringLiteral("This copy's shop");
+        w.session().markChanged(BookSession::Part::Entries);
+        w.SaveFile_Click(0);
+        const QByteArray ours = WriteAccountFile(session().book(), w.windowTitle()).bytes;
+        const bool asks = c.outside != Outside::None && c.outside != Outside::Touched;
+        ASSERT_EQ(MessageSeam::shown().size(), asks ? 1 : 0);
+        if (asks) {
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, question);
+            EXPECT_EQ(MessageSeam::shown()[0].style,
+                      MsgBoxStyle::YesNoCancel | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+        }
+        EXPECT_EQ(contents(shop), c.replaced ? ours : outside);
+        EXPECT_EQ(contents(path(QStringLiteral("other.acc"))), c.savedAs ? ours : QByteArray());
+        EXPECT_EQ(w.session().isChanged(), !c.replaced && !c.savedAs);
+        if (!c.replaced)
+            continue;
+        // Its own save is the file this copy knows now.
+        MessageSeam::clear();
+        w.session().markChanged(BookSession::Part::Entries);
+        w.SaveFile_Click(0);
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+    }
+}
+
+// Save As a text or CSV file says once what that type cannot keep of this
+// book: Yes saves it so, No (the default) offers the dialog again on the
+// account file's type with the name typed.
+TEST_F(TAcountFiles, SaveAsTextOrCsvSaysWhatTheTypeCannotKeep)
+{
+    const QString loaded = writeBook(QStringLiteral("shop.acc"), TypedBook());
+    TAcount& w = open(loaded);
+    const struct {
+        const char* pattern;
+        int answer;
+        const char* written;
+        const char* firstLoss;
+    } cases[] = {
+        {"*.csv", vbYes, "out.csv", "the reconcile marks of 2 lines"},
+        {"*.txt", vbYes, "out.txt", "the reconcile marks of 2 lines"},
+        {"*.csv", vbNo, "out.acc", "the reconcile marks of 2 lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            if (name != QLatin1String("shop.acc"))
+                QFile::remove(path(name));
+        MessageSeam::clear();
+        MessageSeam::answerNext(c.answer);
+        AnswerFileDialog(QStringLiteral("out"), QString::fromLatin1(c.pattern));
+        QString proposed;
+        QString shownType;
+        if (c.answer == vbNo) {
+            MessageSeam::answerNextModal([&](QWidget* window) {
+                auto* dialog = qobject_cast<LoadSave*>(window);
+                proposed = dialog->txtSearchSpec->text();
+                shownType = dialog->Combo1->currentText();
+                dialog->Command1[1]->click();
+                return dialog->result();
+            });
+        }
+        w.SaveFile_Click(1);
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        const QString question = MessageSeam::shown()[0].prompt;
+        EXPECT_TRUE(question.contains(QStringLiteral("\r\n- ") + QString::fromLatin1(c.firstLoss) + "\r\n"))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("- the business address"))) << question.toStdString();
+        EXPECT_EQ(MessageSeam::shown()[0].style,
+                  MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+        QStringList expected{QString::fromLatin1(c.written), QStringLiteral("shop.acc")};
+        expected.sort();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        if (c.answer == vbNo) {
+            EXPECT_EQ(proposed, QStringLiteral("out.acc"));
+            EXPECT_EQ(shownType, QStringLiteral("*.acc"));
+            EXPECT_EQ(session().state().AccountFilePath, path(QStringLiteral("out.acc")));
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Answers the next file dialog as a user exporting does: a type chosen in
-// the type list (none keeps the one proposed), a name typed, Save pressed.
+// the type list (none keeps the one proposed), a name typed, Save pressed
+// (and Cancel, when the dialog stays open after the question about an
+// existing file was answered No).
 // Header-only: the test binaries that use it link the files layer.
 
 #include "files/LoadSave.h"
@@ -30,7 +32,14 @@ inline void AnswerExportDialog(const QString& pattern, const QString& name,
             emit dialog->Combo1->activated(type);
         }
         dialog->txtSearchSpec->setText(name);
+        bool answered = false;
+        const QMetaObject::Connection finished =
+            QObject::connect(dialog, &QDialog::finished, dialog, [&answered] { answered = true; });
         dialog->Command1[1]->click();
+        QObject::disconnect(finished);
+        // A name the user would not replace keeps the dialog open: then Cancel.
+        if (!answered)
+            dialog->Command1[2]->click();
         return dialog->result();
     });
 }

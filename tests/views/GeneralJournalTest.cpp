@@ -264,6 +264,31 @@ TEST_F(GeneralJournalTest, ReconciliationViewLeavesOutReconciledAccountLines)
     EXPECT_EQ(window->selection().SelectedLines, (std::vector<std::int32_t>{2, 3, 6, 7}));
 }
 
+// The export asks before it replaces a file; No writes nothing.
+TEST_F(GeneralJournalTest, ExportOverAnExistingFileAsksAndNoKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        QFile book(dir.filePath(QStringLiteral("rt.xls")));
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write("the book");
+    }
+    GeneralJournal& j = open();
+    MessageSeam::clear();
+    MessageSeam::answerNext(vbNo);
+    AnswerExportDialog(QString(), QStringLiteral("rt"));
+    j.SaveJournal_Click();
+    LoadSave::Unload();
+    QDir::setCurrent(current);
+    QFile file(dir.filePath(QStringLiteral("rt.xls")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the book"));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("\"rt.xls\" already exists.\r\nDo you want to replace it?"));
+}
+
 TEST_F(GeneralJournalTest, ExportWritesTheSheetUnderTheXlsName)
 {
     QTemporaryDir dir;

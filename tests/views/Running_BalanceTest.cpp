@@ -323,6 +323,33 @@ TEST_F(Running_BalanceTest, ExportWritesTheChosenTypeUnderTheCompletedName)
     QDir::setCurrent(before);
 }
 
+// The export asks before it replaces a file (the book's own CSV file, say);
+// No writes nothing.
+TEST_F(Running_BalanceTest, ExportOverAnExistingFileAsksAndNoKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        QFile book(dir.filePath(QStringLiteral("rt.csv")));
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write("the book");
+    }
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    MessageSeam::clear();
+    MessageSeam::answerNext(vbNo);
+    AnswerExportDialog(QStringLiteral("*.csv"), QStringLiteral("rt"));
+    w.ExportAccount_Click();
+    QFile file(dir.filePath(QStringLiteral("rt.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the book"));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("\"rt.csv\" already exists.\r\nDo you want to replace it?"));
+    LoadSave::Unload();
+    QDir::setCurrent(before);
+}
+
 TEST_F(Running_BalanceTest, TheStatementDocumentWritesDatesInTheStyleOfTheWindowsBook)
 {
     ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
