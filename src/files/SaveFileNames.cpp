@@ -15,14 +15,14 @@ namespace {
 const QByteArray SaveFileMark(".nvsave-");
 constexpr int RandomLetters = 6;
 
-bool isDigit(char c)
+bool IsNameDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 bool isLetterOrDigit(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsNameDigit(c);
 }
 
 bool processRuns(qint64 process)
@@ -65,7 +65,7 @@ qint64 SaveFileProcessOf(const QByteArray& fileName)
     if (dash <= 0 || rest.size() - dash - 1 != RandomLetters)
         return 0;
     for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (i < dash ? !isDigit(rest[i]) : i > dash && !isLetterOrDigit(rest[i]))
+        if (i < dash ? !IsNameDigit(rest[i]) : i > dash && !isLetterOrDigit(rest[i]))
             return 0;
     }
     bool number = false;

@@ -8,12 +8,6 @@
 
 #include <QProcess>
 
-namespace {
-
-const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
-
-} // namespace
-
 // The book's own file, named like a sheet, is the name the trial balance's
 // export is given: the export asks, and No leaves the book as it was.
 TEST_F(EndToEnd, AnExportOverTheBooksOwnFileAsksAndReturnKeepsIt)

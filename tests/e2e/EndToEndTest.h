@@ -55,6 +55,8 @@ bool ClickFileTypeList(const Xdo& x, const QString& dialog);
 // saved yet), and that of the program's message boxes.
 inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 :( |$)");
 inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
+// The file dialog as Save As and every export open it.
+inline const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
 // The wait window of long operations carries no caption of its own.
 inline const QString WaitWindowTitle = QStringLiteral("^NV$");
 // The account file most scenarios work in.

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
 const QString PrintSetupTitle = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
 
 struct KeyboardOpened {

@@ -15,7 +15,6 @@ namespace {
 const QString ChooserTitle = QStringLiteral("^Groups of Entries$");
 const QString EditorTitle = QStringLiteral("^Include Entries\\.\\.\\.$");
 const QString ChartEditorTitle = QStringLiteral("^Account Settings\\.\\.\\.$");
-const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
 
 } // namespace
 

@@ -576,10 +576,12 @@ TEST_F(TAcountFiles, TheCommandLineOpensTextAndCsvFilesAndRefusesOtherFilesPlain
         showBook(TypedBook(), 0);
         for (const char* pattern : {"*.txt", "*.csv"}) {
             AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
+            MessageSeam::answerNext(vbYes); // to what the type cannot keep
             w.SaveFile_Click(1);
         }
     }
-    ASSERT_TRUE(MessageSeam::shown().isEmpty());
+    ASSERT_EQ(MessageSeam::shown().size(), 2);
+    MessageSeam::clear();
     // The files hold no reconciled marks.
     std::vector<EntryLine> typedLines = session().book().Lines;
     for (EntryLine& line : typedLines)
