@@ -14,18 +14,6 @@ namespace {
 
 const QString TapeWindowTitle = QStringLiteral("^Norvale V7\\.5$");
 
-// The clipboard's text once `expected` holds of it, or its last text when
-// the time ran out.
-QString WaitForClipboardText(const std::function<bool(const QString&)>& expected)
-{
-    QString text;
-    WaitUntil([&] {
-        text = QGuiApplication::clipboard()->text();
-        return expected(text);
-    });
-    return text;
-}
-
 } // namespace
 
 // de_DE: "0.500" was read as 500 (a zero group before a group of three);

@@ -12,18 +12,6 @@ namespace {
 
 const QString CalculatorTitle = QStringLiteral("^Norvale V7\\.5$");
 
-// What the clipboard of the display holds once it holds `expected`, or its
-// last text when the time ran out.
-QString WaitForClipboard(const std::function<bool(const QString&)>& expected)
-{
-    QString text;
-    WaitUntil([&] {
-        text = QGuiApplication::clipboard()->text();
-        return expected(text);
-    });
-    return text;
-}
-
 } // namespace
 
 TEST_F(EndToEnd, TheRollingCalculatorWorksAProductTypedInItsRows)
@@ -44,13 +32,13 @@ TEST_F(EndToEnd, TheRollingCalculatorWorksAProductTypedInItsRows)
     // Back through row 0 to the result line (it comes before the rows in
     // the focus chain), whose text is then copied.
     x.key(QStringLiteral("shift+Tab shift+Tab ctrl+a ctrl+c"));
-    EXPECT_EQ(WaitForClipboard([](const QString& t) { return t == QStringLiteral("30.00"); }),
+    EXPECT_EQ(WaitForClipboardText([](const QString& t) { return t == QStringLiteral("30.00"); }),
               QStringLiteral("30.00"));
 
     // Edit > Copy... puts the tape's values on the clipboard, one a line.
     ASSERT_TRUE(ClickMenuTitle(x, calculator, 0)) << "no Edit menu shows";
     x.key(QStringLiteral("Down Down Return"));
-    const QString tape = WaitForClipboard([](const QString& t) { return t.startsWith(QStringLiteral("10\r\n")); });
+    const QString tape = WaitForClipboardText([](const QString& t) { return t.startsWith(QStringLiteral("10\r\n")); });
     EXPECT_TRUE(tape.startsWith(QStringLiteral("10\r\n3\r\n0"))) << qPrintable(tape.left(40));
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }

@@ -1,5 +1,8 @@
 #include "Waits.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -35,4 +38,14 @@ QString WaitForFileBelow(const QString& folder, const QString& pattern)
         return false;
     });
     return found;
+}
+
+QString WaitForClipboardText(const std::function<bool(const QString&)>& expected)
+{
+    QString text;
+    WaitUntil([&] {
+        text = QGuiApplication::clipboard()->text();
+        return expected(text);
+    });
+    return text;
 }

@@ -17,3 +17,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = ExpectationMs)
 // folder or below it, and has its bytes written; returns its path, "" when
 // none came in time.
 QString WaitForFileBelow(const QString& folder, const QString& pattern);
+
+// The display's clipboard text once `expected` holds of it, or its last
+// text when the time ran out.
+QString WaitForClipboardText(const std::function<bool(const QString&)>& expected);

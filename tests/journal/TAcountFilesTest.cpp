@@ -48,6 +48,17 @@ QStringList ShownPrompts()
     return prompts;
 }
 
+// Saves the window's book as "typed.txt" and "typed.csv", going on past
+// what each type cannot keep.
+void SaveAsTextAndCsv(TAcount& w)
+{
+    for (const char* pattern : {"*.txt", "*.csv"}) {
+        AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
+        MessageSeam::answerNext(vbYes); // to what the type cannot keep
+        w.SaveFile_Click(1);
+    }
+}
+
 // The fields the account file keeps, compared one by one.
 void ExpectSameBook(const Book& opened, const Book& saved)
 {
@@ -508,11 +519,7 @@ TEST_F(TAcountFiles, TextAndCsvFilesLoadBehindTheAdministratorGateAndLeaveNoAcco
 {
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    for (const char* pattern : {"*.txt", "*.csv"}) {
-        AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
-        MessageSeam::answerNext(vbYes); // to what the type cannot keep
-        w.SaveFile_Click(1);
-    }
+    SaveAsTextAndCsv(w);
     ASSERT_EQ(MessageSeam::shown().size(), 2);
     EXPECT_TRUE(MessageSeam::shown()[0].prompt.startsWith(QStringLiteral("A text file (.txt) cannot keep")));
     EXPECT_TRUE(MessageSeam::shown()[1].prompt.startsWith(QStringLiteral("A CSV file (.csv) cannot keep")));
@@ -574,11 +581,7 @@ TEST_F(TAcountFiles, TheCommandLineOpensTextAndCsvFilesAndRefusesOtherFilesPlain
     {
         TAcount& w = open();
         showBook(TypedBook(), 0);
-        for (const char* pattern : {"*.txt", "*.csv"}) {
-            AnswerFileDialog(QStringLiteral("typed"), QString::fromLatin1(pattern));
-            MessageSeam::answerNext(vbYes); // to what the type cannot keep
-            w.SaveFile_Click(1);
-        }
+        SaveAsTextAndCsv(w);
     }
     ASSERT_EQ(MessageSeam::shown().size(), 2);
     MessageSeam::clear();
