@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,10 +124,18 @@ QMargins FrameOf(const QWidget* window)
     const QRect inner = window->geometry();
     const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
-    return known.top() > 0 ? known : FrameAllowance;
+    return FrameWithScaleRounding(known.top() > 0 ? known : FrameAllowance, window->devicePixelRatioF());
 }
 
 } // namespace
+
+QMargins FrameWithScaleRounding(const QMargins& known, double devicePixelRatio)
+{
+    if (devicePixelRatio == std::floor(devicePixelRatio))
+        return known;
+    return {std::max(known.left(), FrameAllowance.left()), std::max(known.top(), FrameAllowance.top()),
+            std::max(known.right(), FrameAllowance.right()), std::max(known.bottom(), FrameAllowance.bottom())};
+}
 
 QRect FitFrameInside(const QRect& inner, const QMargins& frame, const QRect& available)
 {

@@ -19,6 +19,13 @@ inline constexpr QMargins FrameAllowance{6, 32, 6, 10};
 // inside `available`. A window that already lies inside stays as it is.
 QRect FitFrameInside(const QRect& inner, const QMargins& frame, const QRect& available);
 
+// The frame to keep inside the screen, from the frame `known` in the
+// toolkit's scaled pixels. At a scale that is not whole the toolkit rounds
+// the window manager's frame badly (a 5-pixel handle below a window showed
+// as 1 scaled pixel at 1.5, and the screen's own size rounds up), so there
+// each side takes at least the allowance.
+QMargins FrameWithScaleRounding(const QMargins& known, double devicePixelRatio);
+
 // Fits a top-level window into its screen's available area as above,
 // lowering a minimum size larger than the area allows. Before it shows, a
 // window left to the window manager only takes the fitted size; a window the

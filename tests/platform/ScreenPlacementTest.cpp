@@ -28,6 +28,28 @@ TEST(ScreenPlacement, AFrameIsKeptInsideTheAreaShrinkingOnlyWhatDoesNotFit)
         EXPECT_EQ(FitFrameInside(c.inner, frame, area), c.fitted) << c.what;
 }
 
+// At a scale of 1.5 Openbox's 5-pixel handle below a window was reported as
+// 1 scaled pixel, and the window's frame ended 3 pixels below the screen.
+TEST(ScreenPlacement, AtAScaleThatIsNotWholeEachSideOfTheFrameTakesAtLeastTheAllowance)
+{
+    const QMargins reported(1, 13, 1, 1);
+    const QMargins wide(10, 40, 12, 16);
+    const struct {
+        double scale;
+        QMargins known;
+        QMargins kept;
+    } cases[] = {
+        {1.0, reported, reported},
+        {2.0, reported, reported},
+        {1.5, reported, FrameAllowance},
+        {1.25, reported, FrameAllowance},
+        {1.5, wide, wide},
+        {1.5, QMargins(8, 13, 1, 12), QMargins(8, FrameAllowance.top(), FrameAllowance.right(), 12)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameWithScaleRounding(c.known, c.scale), c.kept) << c.scale;
+}
+
 TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideWithItsMinimumLowered)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
