@@ -305,3 +305,17 @@ bool ClickFileTypeList(const Xdo& x, const QString& dialog)
     x.click(dialog, at.x(), at.y());
     return true;
 }
+
+void TypeRentGroup(const Xdo& x)
+{
+    x.key(QStringLiteral("ctrl+a")); // the title box has the focus
+    x.type(QStringLiteral("Rent"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("510")); // Rent, on the debit line
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("250"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("110")); // Cash, on the credit line
+    x.key(QStringLiteral("Tab Tab"));
+    x.type(QStringLiteral("250"));
+}

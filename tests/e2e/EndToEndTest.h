@@ -51,6 +51,10 @@ bool ClickTopBox(const Xdo& x, const QString& window, std::size_t index, std::si
 bool DoubleClickFirstFile(const Xdo& x, const QString& dialog);
 bool ClickFileTypeList(const Xdo& x, const QString& dialog);
 
+// In the entry-group editor with its title box focused: names the group
+// "Rent" and types its entry, Rent (510) debited and Cash (110) credited 250.
+void TypeRentGroup(const Xdo& x);
+
 // The main window's title (with the file's name, or none for a book not
 // saved yet), and that of the program's message boxes.
 inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 :( |$)");

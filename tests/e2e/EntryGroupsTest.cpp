@@ -48,16 +48,7 @@ TEST_F(EndToEnd, AGroupEditedInTheEditorIsIncludedInTheJournalAndSaved)
 
     ASSERT_TRUE(ClickWordOf(x, chooser, false, 0, 1)) << "no group title shows"; // group 1
     ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "the title did not open the group";
-    x.key(QStringLiteral("ctrl+a")); // the title box has the focus
-    x.type(QStringLiteral("Rent"));
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("510")); // Rent, on the debit line
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("250"));
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("110")); // Cash, on the credit line
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("250"));
+    TypeRentGroup(x);
     x.key(QStringLiteral("ctrl+w")); // copy the entry
     x.key(QStringLiteral("ctrl+e")); // and paste it after the group's lines
     x.key(QStringLiteral("ctrl+n")); // then an empty entry

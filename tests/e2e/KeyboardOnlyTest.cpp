@@ -27,16 +27,7 @@ TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
     ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
     x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
     ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
-    x.key(QStringLiteral("ctrl+a")); // the title box has the focus
-    x.type(QStringLiteral("Rent"));
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("510")); // Rent, on the debit line
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("250"));
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("110")); // Cash, on the credit line
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("250"));
+    TypeRentGroup(x);
     x.key(QStringLiteral("Escape")); // closing stores the group
     ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
 

@@ -10,6 +10,7 @@
 #include "files/CsvAccountFile.h"
 #include "files/TextAccountFile.h"
 #include "support/TestSupport.h"
+#include "AddressSpaceTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,20 +23,8 @@ namespace {
 
 constexpr rlim_t MiB = 1024 * 1024;
 
-class LoadMemoryTest : public ::testing::Test {
+class LoadMemoryTest : public AddressSpaceTest {
 protected:
-    void SetUp() override
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the address sanitizer takes the address space for itself";
-#endif
-        ASSERT_TRUE(m_dir.isValid());
-        // Large blocks come from mappings of their own and go back when
-        // freed, so that the address space in use is what the process holds.
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-    }
-
     QString write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(m_dir.filePath(name));
@@ -44,7 +33,6 @@ protected:
         return file.fileName();
     }
 
-    QTemporaryDir m_dir;
     ScopedLocale m_locale{DayFirstLocale()};
 };
 

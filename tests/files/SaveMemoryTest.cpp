@@ -7,6 +7,7 @@
 #include "core/FileErrors.h"
 #include "files/AccountFileForms.h"
 #include "support/TestSupport.h"
+#include "AddressSpaceTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,20 +22,7 @@ namespace {
 constexpr rlim_t MiB = 1024 * 1024;
 const QByteArray OldFile("the file saved before");
 
-class SaveMemoryTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "the address sanitizer takes the address space for itself";
-#endif
-        ASSERT_TRUE(m_dir.isValid());
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-    }
-
-    QTemporaryDir m_dir;
-};
+using SaveMemoryTest = AddressSpaceTest;
 
 } // namespace
 

@@ -56,6 +56,14 @@ protected:
 
     QString path(const QString& name) const { return QDir(m_dir.path()).absoluteFilePath(name); }
 
+    // Removes every file of the folder but `kept`.
+    void removeFilesBut(const QString& kept) const
+    {
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            if (name != kept)
+                QFile::remove(path(name));
+    }
+
     QString writeBook(const QString& name, const Book& book, const QString& caption = QStringLiteral("Norvale V7.5 : "));
 
     QString writeBytes(const QString& name, const QByteArray& bytes)

@@ -492,9 +492,7 @@ TEST_F(TAcountFiles, SaveAsWritesEveryFormButOnlyTheAccountFileSavesTheBook)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
-            if (name != QLatin1String("shop.acc"))
-                QFile::remove(path(name));
+        removeFilesBut(QStringLiteral("shop.acc"));
         MessageSeam::clear();
         w.session().markChanged(BookSession::Part::Entries);
         AnswerFileDialog(QStringLiteral("out.acc"), QString::fromLatin1(c.pattern));
@@ -742,9 +740,7 @@ TEST_F(TAcountFiles, SaveAsTextOrCsvSaysWhatTheTypeCannotKeep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
-            if (name != QLatin1String("shop.acc"))
-                QFile::remove(path(name));
+        removeFilesBut(QStringLiteral("shop.acc"));
         MessageSeam::clear();
         MessageSeam::answerNext(c.answer);
         AnswerFileDialog(QStringLiteral("out"), QString::fromLatin1(c.pattern));
