@@ -7,6 +7,8 @@
 #include "journal/TAcount.h"
 #include "platform/Instance.h"
 #include "platform/ScreenPlacement.h"
+#include "platform/SharedPaletteStyle.h"
+#include "platform/XlibRoundTrip.h"
 
 #include <QApplication>
 
@@ -17,8 +19,12 @@ int main(int argc, char** argv)
     LetOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
+    // Windows of equal colours share the style's drawings.
+    ShareStylePalettes();
     // Every window opens whole inside the screen's available area.
     KeepWindowsOnScreen(app);
+    // Closing a window lets the X client library forget what it sent for it.
+    RoundTripWhenWindowsClose(app);
     // The e-mail drafts of earlier sessions go, unless another copy of the
     // program may still be handing one of its own to the mail program.
     if (!AnotherInstanceRunning())

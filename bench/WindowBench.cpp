@@ -5,6 +5,8 @@
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/SharedPaletteStyle.h"
+#include "platform/XlibRoundTrip.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,6 +30,10 @@ int RunBenchmarks(int argc, char** argv, Around around)
     QApplication app(argc, argv);
     MessageSeam::setTestMode(true);
     InstanceSeam::forceAnswer(false);
+    // As in the program: windows of equal colours share the style's
+    // drawings, and a window that closes lets the X library forget it.
+    ShareStylePalettes();
+    RoundTripWhenWindowsClose(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

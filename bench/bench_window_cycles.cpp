@@ -2,10 +2,17 @@
 // window opens (the ledgers, the statements, the calculators) opened and
 // closed 100 times on a generated book of 2,000 lines, after a few cycles
 // that fill the program's lasting caches. Reports the growth of the live
-// heap per cycle (bytesPerCycle); a window that takes everything it made
-// along when it closes grows it by nothing. Run it on an X display
-// (QT_QPA_PLATFORM=xcb) to count what the window system's link keeps: the
-// offscreen platform keeps pictures of its own for every window.
+// heap per cycle: bytesPerCycle is what the windows keep, counted with the
+// toolkit's picture cache off; withStyleCache counts that cache too. The
+// style keeps its drawings there under each window's own colours; the cache
+// is bounded (10 MB) and sheds a quarter of itself every few seconds once
+// idle, which a hundred cycles in two seconds never let it do. A window
+// that takes everything it made along when it closes grows bytesPerCycle
+// by nothing. Run it on an X display (QT_QPA_PLATFORM=xcb) to count what
+// the window system's link keeps: the offscreen platform keeps pictures of
+// its own for every window. The C library's per-thread cache of freed
+// blocks, which its count takes for live, is turned off: the program
+// starts itself again without it.
 
 #include "BookGenerator.h"
 #include "WindowBench.h"
@@ -15,10 +22,15 @@
 #include "journal/WindowOpeners.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 
 
 namespace {
@@ -53,6 +65,19 @@ void Cycle(void (*open)(TAcount&))
     SettleEvents();
 }
 
+// The growth of the live heap per cycle over Cycles cycles, after the
+// warm-up ones.
+double GrowthPerCycle(void (*open)(TAcount&))
+{
+    for (int i = 0; i < WarmUpCycles; ++i)
+        Cycle(open);
+    malloc_trim(0);
+    const double start = LiveHeapBytes();
+    for (int i = 0; i < Cycles; ++i)
+        Cycle(open);
+    return (LiveHeapBytes() - start) / Cycles;
+}
+
 void BM_WindowCycles(benchmark::State& state, void (*open)(TAcount&))
 {
     static bool placed = false;
@@ -60,17 +85,17 @@ void BM_WindowCycles(benchmark::State& state, void (*open)(TAcount&))
         BenchBook(BenchMainWindow().session()) = CachedBook(2000, 60);
         placed = true;
     }
-    double growth = 0;
+    const int cacheLimit = QPixmapCache::cacheLimit();
+    double withStyleCache = 0;
+    double kept = 0;
     for (auto _ : state) {
-        for (int i = 0; i < WarmUpCycles; ++i)
-            Cycle(open);
-        malloc_trim(0);
-        const double start = LiveHeapBytes();
-        for (int i = 0; i < Cycles; ++i)
-            Cycle(open);
-        growth = LiveHeapBytes() - start;
+        withStyleCache = GrowthPerCycle(open);
+        QPixmapCache::setCacheLimit(0);
+        kept = GrowthPerCycle(open);
+        QPixmapCache::setCacheLimit(cacheLimit);
     }
-    state.counters["bytesPerCycle"] = growth / Cycles;
+    state.counters["bytesPerCycle"] = kept;
+    state.counters["withStyleCache"] = withStyleCache;
 }
 
 BENCHMARK_CAPTURE(BM_WindowCycles, GeneralJournal, OpenJournalEntries)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -92,6 +117,14 @@ BENCHMARK_CAPTURE(BM_WindowCycles, DepreciationCalculator, OpenDepreciationCalcu
 
 int main(int argc, char** argv)
 {
+    // Freed blocks held in the C library's per-thread cache count as live
+    // in its figures (up to a few hundred kB at random): start again
+    // without that cache.
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables || !std::strstr(tunables, "tcache_count")) {
+        setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+        execv("/proc/self/exe", argv);
+    }
     BookSession session;
     return RunMainWindowBenchmarks(argc, argv, session, true);
 }

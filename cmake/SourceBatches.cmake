@@ -4,8 +4,9 @@
 # their path below `base` (not an absolute path), so two clones produce the
 # same translation units and share the compiler cache. A file whose object
 # needs moc (it includes its own .moc) or that opens a namespace to the whole
-# file (using namespace) stays alone. With a batch size of 1 every source is
-# compiled alone.
+# file (using namespace) or includes the X client library's header (whose
+# macros, None and Bool among them, would reach its batch-mates) stays
+# alone. With a batch size of 1 every source is compiled alone.
 #
 # Names with internal linkage (an anonymous namespace, static) must differ
 # between the files of one folder, since batch-mates share one translation
@@ -30,7 +31,7 @@ function(nv_batched_sources out moc_out name base batch_size prelude_header)
       list(APPEND result ${source})
       list(APPEND mocs ${source})
       continue()
-    elseif(batch_size LESS_EQUAL 1 OR text MATCHES "(^|\n)using namespace ")
+    elseif(batch_size LESS_EQUAL 1 OR text MATCHES "(^|\n)using namespace " OR text MATCHES "#include <X11/")
       list(APPEND result ${source})
       continue()
     endif()

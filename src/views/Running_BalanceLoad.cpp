@@ -104,7 +104,7 @@ void Running_Balance::createControls()
     FolioChoiceTx->setGeometry(612, 4, 73, 24);
 
     Command1 = new QCheckBox(m_client);
-    Command1->setIcon(QIcon(QPixmap::fromImage(ReversePicture())));
+    Command1->setIcon(ReverseButtonIcon());
     Command1->setToolTip(QStringLiteral("Reverse the order of the rows"));
     Command1->setGeometry(684, 4, 40, 25);
     connect(Command1, &QCheckBox::clicked, this, &Running_Balance::Command1_MouseUp);

@@ -1,8 +1,10 @@
 #pragma once
-// The T-account window's own icon (the toolbar's T-accounts picture),
-// which the running-balance window and the statements take as well.
+// The icons the ledger windows show, each made once for every window that
+// shows it: the T-account window's own (the toolbar's T-accounts picture),
+// which the running-balance window and the statements take as well, and the
+// running-balance window's reverse button.
 
 #include <QIcon>
 
-// One icon for every window that shows it, made once.
 QIcon TAccountWindowIcon();
+QIcon ReverseButtonIcon();

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-// The window system keeps an icon's pictures under the icon's key until the
-// program ends: the ledgers and statements share one icon, so a closed
-// window leaves no pictures of its own behind.
+// The window system and the toolkit's picture cache keep an icon's pictures
+// under the icon's key until the program ends: every window is given the
+// one icon, so a closed window leaves no pictures of its own behind.
 TEST(ViewIcon, EveryWindowIsGivenTheSameIcon)
 {
-    const QIcon first = TAccountWindowIcon();
-    EXPECT_FALSE(first.isNull());
-    EXPECT_EQ(TAccountWindowIcon().cacheKey(), first.cacheKey());
+    for (QIcon (*icon)() : {TAccountWindowIcon, ReverseButtonIcon}) {
+        const QIcon first = icon();
+        EXPECT_FALSE(first.isNull());
+        EXPECT_EQ(icon().cacheKey(), first.cacheKey());
+    }
+    EXPECT_NE(TAccountWindowIcon().cacheKey(), ReverseButtonIcon().cacheKey());
 }
