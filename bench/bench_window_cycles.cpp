@@ -3,12 +3,11 @@
 // closed 100 times on a generated book of 2,000 lines, after a few cycles
 // that fill the program's lasting caches. Reports the growth of the live
 // heap per cycle: bytesPerCycle is what the windows keep, counted with the
-// toolkit's picture cache off; withStyleCache counts that cache too. The
-// style keeps its drawings there under each window's own colours; the cache
-// is bounded (10 MB) and sheds a quarter of itself every few seconds once
-// idle, which a hundred cycles in two seconds never let it do. A window
-// that takes everything it made along when it closes grows bytesPerCycle
-// by nothing. Run it on an X display (QT_QPA_PLATFORM=xcb) to count what
+// toolkit's picture cache off; withStyleCache counts that cache too, where
+// the style keeps its drawings under the colours they were drawn in (small
+// drawings stay there for good: they cost nothing against its limit). A
+// window that takes everything it made along when it closes grows both by
+// nothing. Run it on an X display (QT_QPA_PLATFORM=xcb) to count what
 // the window system's link keeps: the offscreen platform keeps pictures of
 // its own for every window. The C library's per-thread cache of freed
 // blocks, which its count takes for live, is turned off: the program

@@ -11,6 +11,16 @@
 
 namespace {
 
+// One round trip to the X server, when the program runs on one.
+void RoundTripToXServer()
+{
+#ifdef NV_HAVE_X11
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (Display* display = x11 ? x11->display() : nullptr)
+        XSync(display, False);
+#endif
+}
+
 bool ClosesAsWindow(const QWidget& widget)
 {
     if (!widget.isWindow())
@@ -41,15 +51,6 @@ protected:
 };
 
 } // namespace
-
-void RoundTripToXServer()
-{
-#ifdef NV_HAVE_X11
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (Display* display = x11 ? x11->display() : nullptr)
-        XSync(display, False);
-#endif
-}
 
 void RoundTripWhenWindowsClose(QApplication& application)
 {

@@ -12,6 +12,3 @@ class QApplication;
 // Makes every window of the application that closes (a top-level window
 // hidden; menus and tips aside) end with a round trip to the X server.
 void RoundTripWhenWindowsClose(QApplication& application);
-
-// One round trip to the X server now, when the program runs on one.
-void RoundTripToXServer();
