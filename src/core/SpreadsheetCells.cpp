@@ -1,34 +1,102 @@
 #include "core/SpreadsheetCells.h"
 
+#include <optional>
+
 namespace {
 
-constexpr QStringView SheetNbspEntity = u"&nbsp;";
-
-// The text a reader of the page sees at the start of the markup: past its
-// leading tags (<b>, <center>, ...), blanks and non-breaking spaces, which a
-// spreadsheet may trim.
-QStringView SheetShownStart(QStringView content)
+// A character a web page collapses or a spreadsheet may trim from the start
+// of a cell before it looks for a formula: white space of every kind (blanks,
+// TABs, line and paragraph breaks, line feeds, form feeds, vertical tabs,
+// no-break and other wide spaces) and the other control characters.
+bool SheetBlank(char32_t c)
 {
-    qsizetype i = 0;
-    while (i < content.size()) {
-        const QChar c = content.at(i);
-        if (c == QLatin1Char('<')) {
-            const qsizetype end = content.indexOf(QLatin1Char('>'), i);
-            if (end < 0)
-                break;
-            i = end + 1;
-        } else if (c == QLatin1Char(' ') || c == QChar(0xA0)) {
-            ++i;
-        } else if (content.mid(i).startsWith(SheetNbspEntity)) {
-            i += SheetNbspEntity.size();
-        } else {
-            break;
-        }
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+        return true;
+    default:
+        return false;
     }
-    return content.mid(i);
 }
 
-// The characters a written amount holds besides its digits.
+// The character a character reference ("nbsp", "#160", "#xA0", without its
+// & and ;) stands for; a name other than nbsp stands for no blank.
+char32_t SheetReferenced(QStringView reference)
+{
+    if (reference == u"nbsp")
+        return 0xA0;
+    if (!reference.startsWith(QLatin1Char('#')))
+        return '&';
+    bool number = false;
+    const bool hex = reference.size() > 1 && (reference.at(1) == QLatin1Char('x') || reference.at(1) == QLatin1Char('X'));
+    const uint code = reference.mid(hex ? 2 : 1).toUInt(&number, hex ? 16 : 10);
+    return number && code <= 0x10FFFF ? char32_t(code) : char32_t('&');
+}
+
+// The characters a reader sees, one by one: in markup the tags (<b>,
+// <center>, ...) are passed over and a character reference reads as its
+// character; a surrogate pair reads as one character.
+class SheetCharacters {
+public:
+    SheetCharacters(QStringView text, bool markup) : m_text(text), m_markup(markup) {}
+
+    std::optional<char32_t> next()
+    {
+        while (m_at < m_text.size()) {
+            const QChar c = m_text.at(m_at);
+            if (m_markup && c == QLatin1Char('<')) {
+                const qsizetype end = m_text.indexOf(QLatin1Char('>'), m_at);
+                if (end < 0)
+                    return std::nullopt;
+                m_at = end + 1;
+                continue;
+            }
+            if (m_markup && c == QLatin1Char('&')) {
+                const qsizetype end = m_text.indexOf(QLatin1Char(';'), m_at);
+                const char32_t referenced = end < 0 ? char32_t('&') : SheetReferenced(m_text.mid(m_at + 1, end - m_at - 1));
+                m_at = referenced == '&' ? m_at + 1 : end + 1;
+                return referenced;
+            }
+            ++m_at;
+            if (c.isHighSurrogate() && m_at < m_text.size() && m_text.at(m_at).isLowSurrogate())
+                return QChar::surrogateToUcs4(c, m_text.at(m_at++));
+            return c.unicode();
+        }
+        return std::nullopt;
+    }
+
+private:
+    QStringView m_text;
+    bool m_markup;
+    qsizetype m_at = 0;
+};
+
+// Whether a spreadsheet would take the text for a formula or a command: the
+// first character it shows past the blanks is = + - or @, or a TAB or a
+// carriage return stands before it.
+bool SheetFormulaStart(SheetCharacters characters)
+{
+    while (const std::optional<char32_t> c = characters.next()) {
+        switch (*c) {
+        case '\t':
+        case '\r':
+        case '=':
+        case '+':
+        case '-':
+        case '@':
+            return true;
+        default:
+            if (!SheetBlank(*c))
+                return false;
+        }
+    }
+    return false;
+}
+
+// The characters a written amount holds besides its digits: its marks and
+// the white space a spreadsheet passes over.
 bool SheetAmountMark(QChar c)
 {
     switch (c.unicode()) {
@@ -45,7 +113,7 @@ bool SheetAmountMark(QChar c)
     case '-':
         return true;
     default:
-        return false;
+        return SheetBlank(c.unicode());
     }
 }
 
@@ -80,26 +148,14 @@ constexpr qsizetype SheetNumberDigitsKept = 15;
 // Whether the cell or line of markup would not stay as typed.
 bool SheetAltersMarkup(QStringView content)
 {
-    return ReadAsFormula(SheetShownStart(content)) || SheetNumberDigits(content, true) > SheetNumberDigitsKept;
+    return SheetFormulaStart(SheetCharacters(content, true)) || SheetNumberDigits(content, true) > SheetNumberDigitsKept;
 }
 
 } // namespace
 
 bool ReadAsFormula(QStringView text)
 {
-    if (text.isEmpty())
-        return false;
-    switch (text.front().unicode()) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r':
-        return true;
-    default:
-        return false;
-    }
+    return SheetFormulaStart(SheetCharacters(text, false));
 }
 
 bool ReadAsInexactNumber(QStringView text)

@@ -9,13 +9,17 @@
 #include <QStringView>
 
 // True when a spreadsheet that opens the text would take it for a formula
-// (or a command): it begins with = + - @, a TAB or a carriage return.
+// (or a command): past the white space a page collapses or a spreadsheet
+// trims (blanks, line feeds, form feeds, vertical tabs, no-break spaces and
+// every other space or control character) it begins with = + - or @, or a
+// TAB or a carriage return comes before anything else it shows. Cells and lines of a page
+// are tested the same way, past their tags and character references.
 bool ReadAsFormula(QStringView text);
 
 // True when a spreadsheet would read the text as a number of more than the
 // 15 significant digits a number cell keeps, so that it shows a nearby,
-// different figure: digits with only the marks of a written amount (blanks,
-// grouping and decimal marks, sign, parentheses) around them.
+// different figure: digits with only the marks of a written amount (white
+// space of any kind, grouping and decimal marks, sign, parentheses) around them.
 bool ReadAsInexactNumber(QStringView text);
 
 // One HTML table cell "<td ATTRIBUTES>CONTENT</td>". `attributes` are the

@@ -42,20 +42,23 @@ QString InvoiceHtml(const Book& book, std::int32_t first, std::int32_t last, con
         + HtmlEscape(invoice.dateText) + QStringLiteral("<br><br>");
     html += QStringLiteral("<b>") + HtmlEscape(LoadResString(StringId::ReferenceNoLabel)) + QLatin1Char(' ')
         + HtmlEscape(invoice.entryNumber.trimmed()) + QStringLiteral("<br><br>");
-    html += QStringLiteral("<center>") + HtmlEscape(invoice.title());
+    html += QStringLiteral("<center>") + HtmlTextLine(HtmlEscape(invoice.title()), u"center", u"");
     html += Rule;
     html += QStringLiteral("<table style=\"border:none; Width:780px;\">");
     html += QStringLiteral("<tr><td width=\"10%\" style=\"border:none\" align=\"left\"></td>"
                            "<td style=\"border:none\" align=\"left\"></td>"
                            "<td align=\"right\" width=\"20%\" style=\"border:none\"></td></tr>");
     for (const InvoiceLine& line : invoice.lines) {
-        html += QStringLiteral("<tr><td>") + HtmlEscape(line.folioText) + QStringLiteral("</td><td>")
-            + HtmlEscape(line.accountName) + QStringLiteral("</td><td align=\"right\">") + HtmlEscape(line.amountText)
-            + QStringLiteral("</td></tr>");
+        html += QStringLiteral("<tr>");
+        AppendHtmlCell(html, u"", HtmlEscape(line.folioText));
+        AppendHtmlCell(html, u"", HtmlEscape(line.accountName));
+        AppendHtmlCell(html, u" align=\"right\"", HtmlEscape(line.amountText));
+        html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("<tr><td></td><td></td><td align=\"right\"><br><b>")
-        + HtmlEscape(LoadResString(StringId::Total)) + QStringLiteral(" -  ") + HtmlEscape(invoice.totalText)
-        + QStringLiteral("</b></td>");
+    html += QStringLiteral("<tr><td></td><td></td>");
+    AppendHtmlCell(html, u" align=\"right\"",
+                   QString(QStringLiteral("<br><b>") + HtmlEscape(LoadResString(StringId::Total)) + QStringLiteral(" -  ")
+                           + HtmlEscape(invoice.totalText) + QStringLiteral("</b>")));
     html += QStringLiteral("</tr></table></p></font></html></body>");
     return html;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The e-mailed invoice: the invoice of one entry as an HTML page (the same
 // content as the printed one, without the note) sent to the mail program as
-// an unsent draft. Book text in the page is HTML-escaped.
+// an unsent draft. Book text in the page is HTML-escaped, and every cell and
+// line a spreadsheet would run or change is marked as text.
 
 #include "core/Book.h"
 

@@ -32,6 +32,12 @@ TEST(DocumentText, BookTextInEachKindOfDocument)
          "=HYPERLINK(\"x\",\"y\")", true},
         {"\tlead", " lead", "'\tlead", " lead", true}, // a TAB cleaned from a tab text leaves nothing to evaluate
         {"\r\nlead", " lead", "\"'\r\nlead\"", " lead", true},
+        // White space a page collapses or a spreadsheet trims before the formula.
+        {"\n=1+1", "' =1+1", "\"'\n=1+1\"", " =1+1", true},
+        {"\f=HYPERLINK(\"x\")", "'\f=HYPERLINK(\"x\")", "\"'\f=HYPERLINK(\"\"x\"\")\"", "\f=HYPERLINK(\"x\")", true},
+        {"\v@cmd", "'\v@cmd", "'\v@cmd", "\v@cmd", true},
+        {"\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "\\'a0\\u12288?-2+3", true},
+        {"a\n=b", "a =b", "\"a\n=b\"", "a =b", false},
         {"{\\b}", "{\\b}", "{\\b}", "\\{\\\\b\\}", false},
         {"a=b", "a=b", "a=b", "a=b", false},
         {"", "", "", "", false},
@@ -64,6 +70,13 @@ TEST(DocumentText, HtmlCellsThatWouldReadAsFormulasAreMarkedAsText)
          "<td width=\"10%\" style=\"mso-number-format:\\@;border:none\" align=\"left\"" + mark + "><b>@cmd</b></td>"},
         {" bgcolor=\"#F0F0F0\"", "&nbsp;&nbsp;-2+3",
          "<td bgcolor=\"#F0F0F0\" style=\"mso-number-format:\\@;\"" + mark + ">&nbsp;&nbsp;-2+3</td>"},
+        // Past the white space a page collapses, written or as a reference.
+        {"", "\n=1+1", "<td style=\"mso-number-format:\\@;\"" + mark + ">\n=1+1</td>"},
+        {"", "<b>\f\v+SUM(A1)</b>", "<td style=\"mso-number-format:\\@;\"" + mark + "><b>\f\v+SUM(A1)</b></td>"},
+        {"", "&#160;&#x0A;&#12;@cmd", "<td style=\"mso-number-format:\\@;\"" + mark + ">&#160;&#x0A;&#12;@cmd</td>"},
+        {"", "&#61;1", "<td style=\"mso-number-format:\\@;\"" + mark + ">&#61;1</td>"},
+        {"", "&amp;=1", "<td>&amp;=1</td>"},
+        {"", "a\n=b", "<td>a\n=b</td>"},
         {"", "a=b", "<td>a=b</td>"},
         {" align=\"right\"", "<b>922,337,203,685,477.58</b>",
          "<td align=\"right\" style=\"mso-number-format:\\@;\"" + mark + "><b>922,337,203,685,477.58</b></td>"},
@@ -94,6 +107,8 @@ TEST(DocumentText, NumbersOfMoreThanFifteenDigitsAreKeptAsText)
         {"922,337,203,685,477.58 Dr", false}, // text to a spreadsheet anyway
         {"Account 12345678901234567", false},
         {"12345678901234567", true},        // an entry number of digits
+        {"\v\f12345678901234567", true},
+        {"1234567890123456\vx", false},
         {"0000000000000000012", false},
         {"", false},
     };
@@ -122,6 +137,8 @@ TEST(DocumentText, APageLineThatASpreadsheetWouldChangeStandsAsATextCell)
         {"<b>=1+1</b>", "right", "<br>", table + "<td align=\"right\"" + mark + "><b>=1+1</b></td></tr></table>"},
         {"=HYPERLINK(&quot;x&quot;) (110)", "center", "<br>",
          table + "<td align=\"center\"" + mark + ">=HYPERLINK(&quot;x&quot;) (110)</td></tr></table>"},
+        {"<b>\n=1+1</b>", "right", "<br>", table + "<td align=\"right\"" + mark + "><b>\n=1+1</b></td></tr></table>"},
+        {"&#160;\v-2+3", "left", "", table + "<td align=\"left\"" + mark + ">&#160;\v-2+3</td></tr></table>"},
         {"12345678901234567890", "left", "", table + "<td align=\"left\"" + mark + ">12345678901234567890</td></tr></table>"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "core/Book.h"
 #include "core/Lookups.h"
+#include "files/InvoiceEmail.h"
 #include "shell/EmailDraft.h"
 #include "core/MarkupEscapes.h"
 #include "ledger/ChartText.h"
@@ -86,12 +87,23 @@ QStringList ListOf(const QJsonObject& read, const char* key)
     return read[QLatin1String(key)].toVariant().toStringList();
 }
 
-// A text cell as a spreadsheet shows it: without the apostrophe that kept it text.
+// A character a spreadsheet may pass over before the formula.
+bool SheetBlankChar(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
+
+// A text cell as a spreadsheet shows it: without the apostrophe that kept it
+// text (before a formula, or before the white space in front of one).
 QString Shown(const QString& cell)
 {
-    if (cell.size() > 1 && cell.front() == QLatin1Char('\'') && QStringLiteral("=+-@\t\r").contains(cell.at(1)))
-        return cell.mid(1);
-    return cell;
+    if (cell.size() < 2 || cell.front() != QLatin1Char('\''))
+        return cell;
+    qsizetype shown = 1;
+    while (shown < cell.size() && SheetBlankChar(cell.at(shown)) && cell.at(shown) != QLatin1Char('\t')
+           && cell.at(shown) != QLatin1Char('\r'))
+        ++shown;
+    return shown < cell.size() && QStringLiteral("=+-@\t\r").contains(cell.at(shown)) ? cell.mid(1) : cell;
 }
 
 // Book text as a line-based document holds it: on one line, TABs as blanks.
@@ -116,12 +128,21 @@ const QStringList& HostileNames()
         QStringLiteral("-2+3"),
         QStringLiteral("@cmd"),
         QStringLiteral("=HYPERLINK(\"http://example.invalid\",\"x\")"),
+        // White space a page collapses before the formula.
+        QStringLiteral("\n=1+1"),
+        QStringLiteral("\f=HYPERLINK(\"http://example.invalid\",\"ff\")"),
+        QStringLiteral("\v+SUM(A1:A2)"),
+        QStringLiteral("\r\n\u00A0@cmd"),
         QString::fromUtf8("Caf\u00e9 \u20ac \u4e2d\u6587 \U0001F600"),
         QString(255, QLatin1Char('N')),
         QString(300, QLatin1Char('M')),
     };
     return names;
 }
+
+// A business name behind a line feed, a form feed and a vertical tab, as a
+// received book file may hold it.
+const QString HostileBusinessName = QStringLiteral("\n\f\v=HYPERLINK(\"http://example.invalid\",\"Acme\")");
 
 constexpr double HugeAmount = 900000000000000.0; // 900 trillion: near the largest amount a book holds
 const QString HugeText = QStringLiteral("900,000,000,000,000.00");
@@ -151,7 +172,9 @@ TrialBalanceDocument HostileTrialBalance()
     }
     rows.push_back({Currency::fromInt(900), QStringLiteral("Huge debit"), Currency::fromDouble(HugeAmount)});
     rows.push_back({Currency::fromInt(901), QStringLiteral("Huge credit"), Currency::fromDouble(-HugeAmount)});
-    return TrialBalanceOf(std::move(rows));
+    TrialBalanceDocument d = TrialBalanceOf(std::move(rows));
+    d.businessName = HostileBusinessName;
+    return d;
 }
 
 // Cash against a revenue account for every hostile name, and a huge sale.
@@ -166,7 +189,7 @@ Book HostileBook()
         builder.entry(QString::number(i + 1), Day(2024, 1, 10), {Dr(110, 1234.5), Cr(400 + i, 1234.5)});
     builder.entry(QStringLiteral("99"), Day(2024, 1, 20), {Dr(110, HugeAmount), Cr(900, HugeAmount)});
     Book book = builder.build();
-    book.Settings.BusinessName = QStringLiteral("Acme");
+    book.Settings.BusinessName = HostileBusinessName;
     book.Settings.AppFontName = QStringLiteral("Arial");
     book.Settings.TrialDecimals = 2;
     book.Settings.IncomeDecimals = 2;
@@ -514,6 +537,9 @@ TEST(DocumentReadBack, EveryLineOfEveryPageIsTakenAsTextHeadingsIncluded)
         QStringLiteral("=1+1"),       QStringLiteral("=HYPERLINK(\"http://evil.example/\";\"click\")&T"),
         QStringLiteral("+SUM(A1:A2)"), QStringLiteral("-2+3"),
         QStringLiteral("@cmd"),       QStringLiteral("12345678901234567890"),
+        // Behind the white space a page collapses.
+        QStringLiteral("\n=1+1"),     QStringLiteral("\f=HYPERLINK(\"http://evil.example/\";\"click\")"),
+        QStringLiteral("\v@cmd"),     QStringLiteral("\n\u00A0-2+3"),
     };
     for (const QString& text : hostile) {
         SCOPED_TRACE(text.toStdString());
@@ -524,6 +550,7 @@ TEST(DocumentReadBack, EveryLineOfEveryPageIsTakenAsTextHeadingsIncluded)
         const auto cash = std::size_t(AccountSlotByFolio(book, Currency::fromInt(110)));
         book.AccName[cash] = text;
         book.AccAddress[cash] = text + QStringLiteral("\r\nTown");
+        book.AccName[std::size_t(AccountSlotByFolio(book, Currency::fromInt(400)))] = text;
         const RunningBalanceLedger ledger = BuildRunningBalance(book, {text, Day(2024, 1, 1), Day(2024, 1, 31)});
         const StatementOf s{&ledger.rows, Currency::fromInt(110), text, "110", "01/01/2024", "31/01/2024", NumberChars{}};
         TrialBalanceDocument trial = HostileTrialBalance();
@@ -544,6 +571,7 @@ TEST(DocumentReadBack, EveryLineOfEveryPageIsTakenAsTextHeadingsIncluded)
             {"income statement", IncomeWebTable(book, held.lines(), Day(2024, 1, 1), Day(2024, 1, 31)), text},
             {"balance sheet", BalanceSheetPage({&sheet, BalanceLayout::WorkingCapitalLayout, text, 2}), text},
             {"comparative", CashFlowWebTable(grid, 800), grid.title},
+            {"invoice e-mail", InvoiceHtml(book, 0, 1, DayFirstLocale()), text + QStringLiteral("   (110)")},
         };
         for (const auto& page : pages) {
             SCOPED_TRACE(page.name);

@@ -21,8 +21,15 @@ import io
 import json
 import re
 import sys
+import unicodedata
 
-FORMULA_START = ('=', '+', '-', '@', '\t', '\r')
+FORMULA_START = ('=', '+', '-', '@')
+# Characters that start a command wherever they stand before the text shown.
+COMMAND_BLANKS = ('\t', '\r')
+# White space a page collapses (blanks, TAB, line feed, form feed, carriage
+# return) and what a spreadsheet may trim before it looks for a formula: any
+# other space, line or paragraph separator and any control character.
+HTML_WHITE_SPACE = ' \t\n\f\r'
 NUMBER = re.compile(r'^[-+]?[\d,]*\.?\d+$')
 AMOUNT = re.compile(r'^\(?[-+]?\d[\d,]*(\.\d*)?\)?$')
 # Tags that end a line of text outside the tables.
@@ -30,15 +37,31 @@ BLOCKS = {'br', 'p', 'div', 'center', 'table', 'tr', 'td', 'th', 'h1', 'h2', 'h3
           'hr', 'li', 'ul', 'ol', 'body', 'html', 'head'}
 
 
+def blank(c):
+    """Whether a spreadsheet may pass over the character at the ends of a cell."""
+    return unicodedata.category(c) in ('Zs', 'Zl', 'Zp', 'Cc')
+
+
+def strip_blanks(text):
+    start, end = 0, len(text)
+    while start < end and blank(text[start]):
+        start += 1
+    while end > start and blank(text[end - 1]):
+        end -= 1
+    return text[:start], text[start:end]
+
+
 def evaluated(text):
     """Whether a spreadsheet would take a text cell for a formula."""
-    shown = text.lstrip(' \xa0')
+    leading, shown = strip_blanks(text)
+    if any(c in leading for c in COMMAND_BLANKS):
+        return True
     return shown.startswith(FORMULA_START) and not NUMBER.match(shown)
 
 
 def inexact(text):
     """Whether a spreadsheet would read the text as a number it cannot hold exactly."""
-    shown = text.strip(' \xa0')
+    shown = strip_blanks(text)[1]
     if not AMOUNT.match(shown):
         return False
     return len(re.sub(r'\D', '', shown).strip('0')) > 15
@@ -63,7 +86,7 @@ class Tables(html.parser.HTMLParser):
         self.line = ''
 
     def end_line(self):
-        text, self.line = self.line.strip(' \t\r\n'), ''
+        text, self.line = self.line.strip(HTML_WHITE_SPACE), ''
         if not text:
             return
         self.lines.append(text)
@@ -92,7 +115,7 @@ class Tables(html.parser.HTMLParser):
         if self.cell is not None:
             self.cell['text'] += data
         else:
-            self.line += re.sub(r'[ \t\r\n]+', ' ', data)
+            self.line += re.sub('[' + HTML_WHITE_SPACE + ']+', ' ', data)
 
     def end_cell(self):
         cell, self.cell = self.cell, None
