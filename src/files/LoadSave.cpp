@@ -377,14 +377,16 @@ bool LoadSave::mayAnswerWith(const QString& name)
     if (!m_asksBeforeReplacing)
         return true;
     const QString saveType = m_session.state().SaveType.text();
-    const QStringList written = FilesWrittenAs(CompleteFileName(name, saveType), saveType);
-    const auto existing = std::find_if(written.begin(), written.end(), [](const QString& fileName) {
+    // Every file the save would replace or remove is named in the question.
+    QStringList existing;
+    for (const QString& fileName : FilesWrittenAs(CompleteFileName(name, saveType), saveType)) {
         const QFileInfo file(JoinFolderAndName(QDir::currentPath(), fileName));
-        return file.exists() && !file.isDir();
-    });
-    if (existing == written.end())
+        if (file.exists() && !file.isDir())
+            existing << fileName;
+    }
+    if (existing.isEmpty())
         return true;
-    const int answer = MsgBox(ReplaceFileQuestion(*existing),
+    const int answer = MsgBox(ReplaceFilesQuestion(existing),
                               MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
     if (answer == vbYes)
         return true;

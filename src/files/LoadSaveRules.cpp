@@ -137,6 +137,23 @@ QString ReplaceFileQuestion(const QString& fileName)
     return QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?").arg(fileName);
 }
 
+QString ReplaceFilesQuestion(const QStringList& fileNames)
+{
+    const bool groupFiles = std::any_of(fileNames.begin(), fileNames.end(), [](const QString& name) {
+        return name.endsWith(QStringLiteral(".Grp"));
+    });
+    if (fileNames.size() == 1 && !groupFiles)
+        return ReplaceFileQuestion(fileNames.front());
+    QString question = fileNames.size() == 1 ? QStringLiteral("This file already exists:\r\n")
+                                             : QStringLiteral("These files already exist:\r\n");
+    for (const QString& name : fileNames)
+        question += QLatin1Char('"') + name + QStringLiteral("\"\r\n");
+    if (groupFiles)
+        question += QStringLiteral("A group file whose entry group now has fewer than three lines is removed.\r\n");
+    return question
+        + (fileNames.size() == 1 ? QStringLiteral("Do you want to replace it?") : QStringLiteral("Do you want to replace them?"));
+}
+
 QStringList FilesWrittenAs(const QString& completedName, const QString& saveType)
 {
     QStringList names{completedName};

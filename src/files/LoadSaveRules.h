@@ -51,6 +51,12 @@ QString ForbiddenNameCharMessage();
 
 // The question before a save replaces the file of that name.
 QString ReplaceFileQuestion(const QString& fileName);
+// The question before a save replaces or removes the files of those names
+// (those of FilesWrittenAs that exist): each one named, and a group file of
+// the other edition's export said to be removed when its group has become
+// too small to be written. One file that is not a group file is asked
+// about as ReplaceFileQuestion asks.
+QString ReplaceFilesQuestion(const QStringList& fileNames);
 // The files a save of the type under the completed name writes or removes,
 // the named one first: the export for the other edition also writes its
 // entry file and its group files beside it.

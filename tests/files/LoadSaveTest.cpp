@@ -647,17 +647,24 @@ TEST_F(LoadSaveTest, AnExistingFileIsReplacedOnlyAfterTheUserSaysSo)
 }
 
 // The export for the other edition writes its entry and group files beside
-// the header file: any of them that exists is asked about before the name
-// is the answer, the header file first.
+// the header file, and removes the group files of groups that are no longer
+// written: every one of them that exists is named in the question before the
+// name is the answer, the header file first.
 TEST_F(LoadSaveTest, TheOtherEditionsCompanionFilesAreAskedAbout)
 {
+    const QString removal = QStringLiteral("A group file whose entry group now has fewer than three lines is removed.\r\n");
     const struct {
         QStringList existing;
-        const char* asked; // "" for no question
+        QString asked; // "" for no question
     } cases[] = {
-        {{"x.ENT"}, "x.ENT"},
-        {{"x07.Grp"}, "x07.Grp"},
-        {{"x07.Grp", "x.NVX"}, "x.NVX"},
+        {{"x.ENT"}, "\"x.ENT\" already exists.\r\nDo you want to replace it?"},
+        {{"x07.Grp"}, "This file already exists:\r\n\"x07.Grp\"\r\n" + removal + "Do you want to replace it?"},
+        {{"x07.Grp", "x.NVX"},
+         "These files already exist:\r\n\"x.NVX\"\r\n\"x07.Grp\"\r\n" + removal + "Do you want to replace them?"},
+        {{"x.ENT", "x.NVX", "x10.Grp", "x01.Grp"},
+         "These files already exist:\r\n\"x.NVX\"\r\n\"x.ENT\"\r\n\"x01.Grp\"\r\n\"x10.Grp\"\r\n" + removal
+             + "Do you want to replace them?"},
+        {{"x.NVX", "x.ENT"}, "These files already exist:\r\n\"x.NVX\"\r\n\"x.ENT\"\r\nDo you want to replace them?"},
         {{"x.acc", "x.ENTRY", "x11.Grp"}, ""},
     };
     for (const auto& c : cases) {
@@ -684,12 +691,12 @@ TEST_F(LoadSaveTest, TheOtherEditionsCompanionFilesAreAskedAbout)
                     d.Command1[2]->click();
             },
             {QStringLiteral("acc"), QStringLiteral("NVX")}, QString(), true);
-        const bool asks = *c.asked != 0;
+        const bool asks = !c.asked.isEmpty();
         EXPECT_EQ(answered, !asks);
         ASSERT_EQ(MessageSeam::shown().size(), asks ? 1 : 0);
-        if (asks)
-            EXPECT_EQ(MessageSeam::shown()[0].prompt,
-                      QStringLiteral("\"%1\" already exists.\r\nDo you want to replace it?").arg(QString::fromUtf8(c.asked)));
+        if (asks) {
+            EXPECT_EQ(MessageSeam::shown()[0].prompt, c.asked);
+        }
         QDir::setCurrent(m_root);
     }
 }
