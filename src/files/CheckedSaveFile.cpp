@@ -29,6 +29,7 @@ struct SaveFileFaults {
     int rename = 0;
     int spared = 0;
     bool unnamed = true;
+    bool noHardLinks = false;
 };
 
 SaveFileFaults& saveFileFaults()
@@ -80,6 +81,13 @@ QByteArray descriptorPath(int fd)
 }
 
 } // namespace
+
+int LinkSavedFile(const QByteArray& existing, const QByteArray& link)
+{
+    if (saveFileFaults().noHardLinks)
+        return EPERM;
+    return ::link(existing.constData(), link.constData()) == 0 ? 0 : errno;
+}
 
 void LetOversizedWritesFail()
 {
@@ -262,4 +270,5 @@ void failCreateWith(int errnoValue) { saveFileFaults().create = errnoValue; }
 void failRenameWith(int errnoValue) { saveFileFaults().rename = errnoValue; }
 void spareFiles(int count) { saveFileFaults().spared = count; }
 void useUnnamedFiles(bool use) { saveFileFaults().unnamed = use; }
+void refuseHardLinks(bool refuse) { saveFileFaults().noHardLinks = refuse; }
 } // namespace SaveFileSeam

@@ -56,6 +56,11 @@ private:
     bool m_faulty = false; // the test seam's faults apply to this file
 };
 
+// Makes `link` a second name (a hard link) of the file `existing`. Returns 0
+// or the errno of the refusal: a file system without hard links (vfat,
+// exFAT, many network shares) refuses every one.
+int LinkSavedFile(const QByteArray& existing, const QByteArray& link);
+
 // Makes a write past the process's file-size limit fail with EFBIG, which
 // the writers report as drive full, instead of ending the program with the
 // signal the system sends by default. Called once at start-up.
@@ -65,7 +70,8 @@ void LetOversizedWritesFail();
 // file, the making of that file or its rename fail with an errno as a
 // failing disk would (0: they work); the first `count` files opened from
 // then on are spared. Without unnamed files every save goes through a named
-// temporary file, as on a file system that has none.
+// temporary file, as on a file system that has none; with hard links
+// refused every LinkSavedFile fails with EPERM, as it does there too.
 namespace SaveFileSeam {
 void failWritesWith(int errnoValue);
 void failCloseWith(int errnoValue);
@@ -73,4 +79,5 @@ void failCreateWith(int errnoValue);
 void failRenameWith(int errnoValue);
 void spareFiles(int count);
 void useUnnamedFiles(bool use);
+void refuseHardLinks(bool refuse);
 } // namespace SaveFileSeam

@@ -9,5 +9,7 @@ class CheckedSaveFile;
 // Prepares every file (open and written), then renames each over its
 // target. A failure on the way leaves every target as it was: the files
 // renamed before it are taken back, an older file put back through a link
-// kept to it until all are in place. Returns 0 or the first error number.
+// kept to it until all are in place or, on a file system without hard
+// links, from the name it was renamed aside to. Returns 0 or the first
+// error number.
 int CommitTogether(const std::vector<CheckedSaveFile*>& files);

@@ -13,6 +13,7 @@
 namespace {
 
 const QByteArray SaveFileMark(".nvsave-");
+const QByteArray KeptFileMark(".nvkept-");
 constexpr int RandomLetters = 6;
 
 bool IsNameDigit(char c)
@@ -44,15 +45,26 @@ bool isUnheldOwnFile(int folder, const char* name)
     return unheld;
 }
 
+// The target's path, the mark, this process's id, "-" and random letters.
+QByteArray MarkedName(const QByteArray& target, const QByteArray& mark)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target + mark + QByteArray::number(qint64(::getpid())) + '-';
+    for (int i = 0; i < RandomLetters; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
 } // namespace
 
 QByteArray SaveFileTemporaryName(const QByteArray& target)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = target + SaveFileMark + QByteArray::number(qint64(::getpid())) + '-';
-    for (int i = 0; i < RandomLetters; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return name;
+    return MarkedName(target, SaveFileMark);
+}
+
+QByteArray SaveFileKeptName(const QByteArray& target)
+{
+    return MarkedName(target, KeptFileMark);
 }
 
 qint64 SaveFileProcessOf(const QByteArray& fileName)

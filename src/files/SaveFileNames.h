@@ -9,6 +9,13 @@
 // letters or digits.
 QByteArray SaveFileTemporaryName(const QByteArray& target);
 
+// The target's path, ".nvkept-", this process's id, "-" and six random
+// letters or digits: the name an older file is kept under while a group of
+// saves puts new files in place on a file system without hard links. Never
+// cleared as stale: a program ended between the renames leaves the older
+// file there for the user.
+QByteArray SaveFileKeptName(const QByteArray& target);
+
 // The process that made a temporary file of that form, or 0 when the name is
 // not one.
 qint64 SaveFileProcessOf(const QByteArray& fileName);

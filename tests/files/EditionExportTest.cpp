@@ -81,6 +81,11 @@ Book bookWithSlots(int slotCount)
 class EditionExportTest : public ::testing::Test {
 protected:
     void SetUp() override { MessageSeam::clear(); }
+    void TearDown() override
+    {
+        SaveFileSeam::refuseHardLinks(false);
+        SaveFileSeam::useUnnamedFiles(true);
+    }
 
     QString base() const { return m_dir.filePath(QStringLiteral("book")); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -99,6 +104,8 @@ protected:
     }
 
     QStringList folder() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    void anEntryFileThatFails();
 
     QTemporaryDir m_dir;
 };
@@ -327,8 +334,18 @@ TEST_F(EditionExportTest, ABookTheFilesCannotHoldIsRefusedWithItsReason)
 
 // The entry file fails after the header file was written or put in place:
 // every file of the base stays as it was, old or absent, and no temporary
-// file is left.
+// file is left; on a file system without hard links (nor unnamed files) too.
 TEST_F(EditionExportTest, AnEntryFileThatFailsLeavesTheHeaderFileAsItWas)
+{
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+        SaveFileSeam::refuseHardLinks(!hardLinks);
+        SaveFileSeam::useUnnamedFiles(hardLinks);
+        anEntryFileThatFails();
+    }
+}
+
+void EditionExportTest::anEntryFileThatFails()
 {
     const struct {
         const char* what;
@@ -364,6 +381,22 @@ TEST_F(EditionExportTest, AnEntryFileThatFailsLeavesTheHeaderFileAsItWas)
                 QFile::remove(file(name));
         }
     }
+}
+
+// Where the folder refuses hard links the older files are kept aside until
+// all the new ones are in place, and nothing of them is left after.
+TEST_F(EditionExportTest, WithoutHardLinksTheOlderFilesAreReplacedAndNothingIsLeft)
+{
+    SaveFileSeam::refuseHardLinks(true);
+    SaveFileSeam::useUnnamedFiles(false);
+    put(QStringLiteral("book.NVX"), "old header");
+    put(QStringLiteral("book.ENT"), "old entries");
+    put(QStringLiteral("book04.Grp"), "old group");
+    const EditionExportResult result = ExportForOtherEdition(newBook(), base());
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(folder(), (QStringList{QStringLiteral("book.ENT"), QStringLiteral("book.NVX")}));
+    EXPECT_EQ(contents(QStringLiteral("book.ENT")).size(), 2 * 46 + 1);
+    EXPECT_GE(contents(QStringLiteral("book.NVX")).size(), 10000005);
 }
 
 TEST_F(EditionExportTest, AFileThatCannotBeWrittenEndsTheExportAndIsReported)
