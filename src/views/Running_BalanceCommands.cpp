@@ -14,6 +14,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
 #include "platform/DoEvents.h"
+#include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
@@ -86,6 +87,14 @@ void Running_Balance::PrintAccount_Click()
 void Running_Balance::ExportAccount_Click()
 {
     rebuildIfDateTyped();
+    // Until an account of the chart is chosen the window holds no statement:
+    // nothing is asked and no empty file is written.
+    if (!m_built || m_ledger.LedgerAccount == Currency()) {
+        MsgBox(QStringLiteral("Choose an account first: the export writes the statement of the account the window "
+                              "shows."),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        return;
+    }
     LoadSaveRequest request;
     request.Caption = LoadResString(StringId::SaveAsEllipsis);
     request.ActionCaption = LoadResString(StringId::Save);

@@ -350,6 +350,40 @@ TEST_F(Running_BalanceTest, ExportOverAnExistingFileAsksAndNoKeepsIt)
     QDir::setCurrent(before);
 }
 
+// Without an account there is no statement: the export says so, asks for
+// no file name and writes nothing, whatever the type.
+TEST_F(Running_BalanceTest, ExportWithoutAnAccountSaysSoAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const struct {
+        const char* what;
+        bool shown; // the window shows the ledger of a name not in the chart
+    } cases[] = {{"no account chosen yet", false}, {"a name not in the chart", true}};
+    for (const auto& c : cases) {
+        for (const char* pattern : {"*.csv", "*.htm", "*.xls"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + pattern);
+            Running_Balance& w = open();
+            if (c.shown) {
+                w.tReportAcc->setCurrentIndex(-1);
+                w.tReportAcc_Click();
+            }
+            MessageSeam::clear();
+            AnswerExportDialog(QString::fromLatin1(pattern), QStringLiteral("empty"));
+            w.ExportAccount_Click();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            ASSERT_EQ(MessageSeam::shown().size(), 1);
+            EXPECT_EQ(MessageSeam::shown()[0].prompt,
+                      QStringLiteral("Choose an account first: the export writes the statement of the account the "
+                                     "window shows."));
+            MessageSeam::clear(); // the dialog's answer, never asked for
+            LoadSave::Unload();
+        }
+    }
+    QDir::setCurrent(before);
+}
+
 TEST_F(Running_BalanceTest, TheStatementDocumentWritesDatesInTheStyleOfTheWindowsBook)
 {
     ArrangedBook(session).Settings.DateStyleIndex = 4; // dd-mm-yyyy
