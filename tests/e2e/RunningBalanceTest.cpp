@@ -105,8 +105,9 @@ TEST_F(RunningBalanceLedger, AnAccountNameTypedKeyByKeyThenEnterShowsThatAccount
 }
 
 // The business, its address, the client's account and address named as
-// formulas: the page the ledger exports keeps every one of them text, the
-// heading "name (folio)" above the table included.
+// formulas, some behind a line feed, form feed or vertical tab (as a received
+// book file may hold them): the page the ledger exports keeps every one of
+// them text, the heading "name (folio)" above the table included.
 TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
 {
     const QString link = QStringLiteral("=HYPERLINK(\"http://evil.example/\";\"click\")&T");
@@ -114,9 +115,9 @@ TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
     const auto cash = std::size_t(AccountSlotByFolio(book, Currency::fromInt(Folio::Cash)));
     book.AccountList.replaceInStrings(book.AccName[cash], link);
     book.AccName[cash] = link;
-    book.AccAddress[cash] = QStringLiteral("-2+3\r\nTown");
-    book.Settings.BusinessName = QStringLiteral("=1+1");
-    book.Settings.BusinessAddress = QStringLiteral("@cmd\r\nHigh Street");
+    book.AccAddress[cash] = QStringLiteral("-2+3\r\n\v=3+3\r\nTown");
+    book.Settings.BusinessName = QStringLiteral("\n=1+1");
+    book.Settings.BusinessAddress = QStringLiteral("@cmd\r\n\f=HYPERLINK(\"http://evil.example/\";\"ff\")\r\nHigh Street");
     writeBook(QStringLiteral("hostile.acc"), book);
     ASSERT_FALSE(startProgram(QStringLiteral("hostile.acc")).isEmpty());
     x.key(QStringLiteral("F3"));
@@ -154,8 +155,9 @@ TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
     for (const QVariant& row : read[QStringLiteral("rows")].toVariant().toList())
         texts += row.toStringList();
     EXPECT_EQ(read[QStringLiteral("formulas")].toVariant().toStringList(), QStringList()) << texts.join(" | ").toStdString();
-    for (const QString& shown : {link + QStringLiteral(" (110)"), QStringLiteral("=1+1"), QStringLiteral("@cmd"),
-                                 QStringLiteral("-2+3"), QStringLiteral("Capital")})
+    for (const QString& shown : {link + QStringLiteral(" (110)"), QStringLiteral("\n=1+1"), QStringLiteral("@cmd"),
+                                 QStringLiteral("\f=HYPERLINK(\"http://evil.example/\";\"ff\")"), QStringLiteral("-2+3"),
+                                 QStringLiteral("\v=3+3"), QStringLiteral("Capital")})
         EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << " in " << texts.join(" | ").toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
