@@ -126,7 +126,7 @@ private:
 
     // Whether a line of the account or of one of its sub-accounts counts in
     // a main account's T: as the statements roll it up, so a sub-account
-    // typed across the profit line from its control keeps out of it.
+    // drawn in another section than its control keeps out of it.
     bool rollsIn(Currency folio) const
     {
         return m_control < 0 || folio == m_ledger.LedgerAccount ||
