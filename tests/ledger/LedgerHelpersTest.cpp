@@ -57,6 +57,16 @@ TEST(LedgerFolios, ReadingTakesDashDotAndTheSystemDecimalAsThePoint)
     }
 }
 
+// Each listed name with the folio of its own account: the n-th listing of a
+// name is the n-th account of that name; a name of no account has folio 0.
+TEST(LedgerFolios, TheAccountListNamesEachAccountByItsOwnFolio)
+{
+    Book book = BookBuilder().account(110, "Cash").account(200, "Bank").account(120, "Cash").build();
+    book.AccountList = {"Cash", "Bank", "Cash", "Gone", "Cash"};
+    EXPECT_EQ(AccountListFolios(book), (std::vector<Currency>{Currency::fromInt(110), Currency::fromInt(200),
+                                                              Currency::fromInt(120), Currency(), Currency()}));
+}
+
 TEST(LedgerFolios, MainAccountsTakeInTheirSubAccountsSubAccountsOnlyThemselves)
 {
     const struct {
