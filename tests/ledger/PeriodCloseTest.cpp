@@ -1,5 +1,6 @@
 #include "support/JournalBuilder.h"
 
+#include "ledger/BalanceSheet.h"
 #include "ledger/PeriodClose.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,33 @@ TEST(CarriedOver, SharesTheNetInWholeCentsByLargestRemainder)
         }
         EXPECT_EQ(distribution, c.distribution);
     }
+}
+
+// A partner's capital account kept as a sub-account of cash is drawn in
+// another section (equity): rolled up it keeps its own row, so its share of
+// the profit moves no figure of the rolled-up cash row.
+TEST(CarriedOver, LeavesTheRolledUpBalanceSheetRowsAsTheyWere)
+{
+    const Book book = chart()
+                          .account(111, "Till")
+                          .sub(5, "Partner", AccountType::CapitalEquity)
+                          .entry("1", Jan(3), {Dr(111, 600), Cr(300, 400), Cr(111.5, 200)})
+                          .entry("2", Jan(4), {Dr(110, 100), Cr(400, 100)})
+                          .build();
+    const PeriodCloseResult result = CarryAccountsOver(book);
+    ASSERT_FALSE(result.refused());
+    ASSERT_TRUE(result.journal.has_value());
+    Book closed = book;
+    closed.Lines = result.journal->Lines;
+    closed.LineId = result.journal->LineId;
+    closed.LastLine = std::int32_t(closed.Lines.size()) - 1;
+    const BalanceSheetInput rolledUp{Day(2030, 1, 1), false};
+    const BalanceSheetResult before = ComputeBalanceSheet(book, rolledUp);
+    const BalanceSheetResult after = ComputeBalanceSheet(closed, rolledUp);
+    const std::vector<SectionItem> cash{{"Cash", Currency::fromInt(100), {}}, {"Till", Currency::fromInt(600), {}}};
+    EXPECT_EQ(before.CurrentAssetItems, cash);
+    EXPECT_EQ(after.CurrentAssetItems, cash);
+    EXPECT_EQ(after.EquityTotal, before.EquityTotal + before.PeriodProfit);
 }
 
 TEST(CarriedOver, DatesTheNewJournalWithTheLastLineNotTheLatestDate)
