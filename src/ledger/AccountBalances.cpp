@@ -40,13 +40,13 @@ using UnknownSums = std::map<std::int64_t, SideSums>;
 
 // The slot of a sub-account's line rolled up, given its control account's
 // slot (-1 when the chart has none): the control account's, unless the
-// sub-account stands on the other side of the profit line (a sub-folio
-// outside the chart stands in the balance sheet) or has no control
+// sub-account is drawn in another section of the statements (a sub-folio
+// outside the chart stands in the Other section) or has no control
 // account, when it keeps its own slot (or none).
 int RolledUpSlot(const FolioIndex& index, int control, Currency folio)
 {
     const int own = index.firstSlot(folio);
-    if (control < 0 || index.incomeSide(own) != index.incomeSide(control))
+    if (control < 0 || index.section(own) != index.section(control))
         return own;
     return control;
 }

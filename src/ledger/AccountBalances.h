@@ -54,12 +54,13 @@ struct UnknownFolioTotals {
 // equals its folio exactly; rolled up, to the first slot of its folio's
 // whole part (its control account), or to its own slot when the chart has
 // no control account for it (an orphan sub-account keeps a row of its own)
-// or it stands on the other side of the profit line from its control
-// account (so a roll-up never moves a figure across the profit line): a
-// sub-account typed so, or a sub-folio outside the chart (counted with the
-// balance sheet's Other) under an income account. A
-// line booked to no slot, a line without an account (folio 0) always, is
-// counted in `unknown` under its own folio.
+// or it is drawn in another section of the statements than its control
+// account (StatementSection: so a roll-up never moves a figure from one
+// section to another, nor across the profit line): a sub-account typed
+// so, or a sub-folio outside the chart (counted with the balance sheet's
+// Other) under an account of any other section. A line booked to no slot,
+// a line without an account (folio 0) always, is counted in `unknown`
+// under its own folio.
 struct AccountBalanceTable {
     FolioIndex index;
     std::vector<AccountTotals> perSlot; // 0 .. index.slotCount() - 1

@@ -87,7 +87,8 @@ struct BalanceSheetResult {
 // Sums the lines dated on or before AsAtDate (by their whole day) per chart
 // slot as AccountBalances books them: a line goes to the first slot of its
 // folio when SubAccounts, else of its folio's whole part, or of its own
-// folio when the chart has no such control account. Then lists in chart
+// folio when the chart has no such control account or the control account
+// is drawn in another section (StatementSection). Then lists in chart
 // order each slot that lines are booked to, once, by type and sign:
 //   current asset: D - C > 0 current assets, < 0 current liabilities (C - D);
 //   current liability: C - D > 0 current liabilities, < 0 current assets (D - C);

@@ -3,6 +3,7 @@
 #include "core/StoredNames.h"
 #include "core/TrimSpaces.h"
 #include "ledger/FoliosInUse.h"
+#include "ledger/StatementSection.h"
 
 #include <QHash>
 
@@ -56,10 +57,10 @@ ChartProblem SharedPairProblem(const Book& book, const QString& heading, std::pa
             pair.second};
 }
 
-// The first sub-account (in slot order) whose type falls on the other side
-// of the profit line from its control account's, the slot of the control
-// account first: the statements cannot roll such a sub-account up.
-std::optional<std::pair<int, int>> FirstSubAccountAcrossProfitLine(const Book& book)
+// The first sub-account (in slot order) whose type is drawn in another
+// section of the statements than its control account's, the slot of the
+// control account first: the statements cannot roll such a sub-account up.
+std::optional<std::pair<int, int>> FirstSubAccountInAnotherSection(const Book& book)
 {
     std::unordered_map<std::int64_t, int> controlSlot; // whole folio -> its first slot
     for (int i = book.AccountTop; i >= 0; --i) {
@@ -73,7 +74,7 @@ std::optional<std::pair<int, int>> FirstSubAccountAcrossProfitLine(const Book& b
             continue;
         const auto control = controlSlot.find(raw - raw % Currency::Scale);
         if (control != controlSlot.end() &&
-            IsIncomeType(book.AccType[std::size_t(control->second)]) != IsIncomeType(book.AccType[std::size_t(i)]))
+            SectionOfType(book.AccType[std::size_t(control->second)]) != SectionOfType(book.AccType[std::size_t(i)]))
             return std::pair{control->second, i};
     }
     return std::nullopt;
@@ -123,12 +124,20 @@ std::optional<ChartProblem> CheckChart(const Book& book, const FolioSet& missing
         return problem;
     }
 
-    if (const auto pair = FirstSubAccountAcrossProfitLine(book))
+    if (const auto pair = FirstSubAccountInAnotherSection(book)) {
+        const bool acrossProfitLine =
+            IsIncomeSection(SectionOfType(book.AccType[std::size_t(pair->first)])) !=
+            IsIncomeSection(SectionOfType(book.AccType[std::size_t(pair->second)]));
         return SharedPairProblem(book,
-                                 QStringLiteral("A sub-account's type is on the other side of the profit line from "
-                                                "its control account's (one is an income statement type, the other "
-                                                "a balance sheet type)"),
+                                 acrossProfitLine
+                                     ? QStringLiteral("A sub-account's type is on the other side of the profit line "
+                                                      "from its control account's (one is an income statement type, "
+                                                      "the other a balance sheet type)")
+                                     : QStringLiteral("A sub-account's type is drawn in another section of the "
+                                                      "statements than its control account's (give both types of "
+                                                      "one section, or give the sub-account a folio of its own)"),
                                  *pair, decimalChar);
+    }
 
     if (const std::optional<Currency> lost = NewlyMissingFolio(book, missingAtOpen)) {
         return ChartProblem{

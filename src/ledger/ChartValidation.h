@@ -26,8 +26,10 @@ bool RaiseChartTop(Book& book);
 // Checks slots 0 .. AccountTop in this order: a name without a folio, a
 // folio above 0 without a name, two slots with one folio, two slots with one
 // name (exact, letter case and blanks counting, as the account file will
-// store it: see StoredName), a sub-account typed on the other side of the
-// profit line from its control account (both named), and last a folio that lines
+// store it: see StoredName), a sub-account whose type is drawn in another
+// section of the statements than its control account's (StatementSection;
+// both named, the message saying whether the two stand across the profit
+// line), and last a folio that lines
 // use and no slot has, unless it was already missing when the editor opened
 // (`missingAtOpen`). Folios are written as plain text with the decimal
 // character. Each duplicate check is one pass and reports the pair the

@@ -2,6 +2,7 @@
 
 #include "core/Book.h"
 #include "ledger/CheckedCurrency.h"
+#include "ledger/ContraNames.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/LedgerEntries.h"
 #include "ledger/LedgerFolios.h"
@@ -256,16 +257,17 @@ struct PendingRow {
 
 QString FlowRowName(const Book& book, const SlotFlow& flow)
 {
-    if (flow.slot >= 0)
-        return book.AccName[std::size_t(flow.slot)];
-    return flow.broughtForward ? BroughtForwardText() : UnknownFolioItemName(Currency::fromRaw(flow.folio));
+    if (flow.slot < 0 && flow.broughtForward)
+        return BroughtForwardText();
+    return ContraAccountName(book, flow.slot, Currency::fromRaw(flow.folio));
 }
 
 // Every line of the account counts: each contra row as its contra account
 // (the account itself included, so that an entry out of balance loses
-// nothing), a folio outside the chart as "Not in the chart", and a line
-// with no account on the other side as "Balance b/f" (folio 1), so the
-// rows end at the account's movement as its ledgers do.
+// nothing), a folio outside the chart as "Not in the chart", a contra line
+// without an account as "No account", and a line with no contra line on
+// the other side as "Balance b/f" (folio 1), so the rows end at the
+// account's movement as its ledgers do.
 void OneAccount(const Book& book, Currency account, ComparativeStatement& out, const FlowProgress& progress)
 {
     const FolioIndex index(book);

@@ -15,13 +15,14 @@ FolioIndex::FolioIndex(const Book& book)
     const int inUse = std::min({int(book.AccountTop) + 1, book.chartSlots(), int(book.AccName.size())});
     build(book.AccFolio, std::max(inUse, 0));
     for (int slot = 0; slot < m_slotCount; ++slot)
-        m_incomeSide[std::size_t(slot)] = std::size_t(slot) < book.AccType.size() && IsIncomeType(book.AccType[std::size_t(slot)]);
+        m_section[std::size_t(slot)] =
+            std::size_t(slot) < book.AccType.size() ? SectionOfType(book.AccType[std::size_t(slot)]) : StatementSection::Undrawn;
 }
 
 void FolioIndex::build(const std::vector<Currency>& folios, int slotCount)
 {
     m_slotCount = slotCount;
-    m_incomeSide.assign(std::size_t(slotCount), false);
+    m_section.assign(std::size_t(slotCount), StatementSection::Undrawn);
     // At most half the entries in use keeps probe runs short; never full, so
     // a look-up of a missing folio always ends on a free entry.
     int bits = 4;

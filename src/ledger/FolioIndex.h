@@ -3,6 +3,7 @@
 // walk over the journal finds each line's account without scanning the chart.
 
 #include "core/Currency.h"
+#include "ledger/StatementSection.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ public:
     // An index that finds nothing.
     FolioIndex();
     // Indexes slots 0 .. AccountTop of the book's chart, as the look-ups walk
-    // them, and the side of the profit line each slot's type falls on.
+    // them, and the section of the statements each slot's type is drawn in.
     explicit FolioIndex(const Book& book);
 
     // The first slot whose folio equals `folio` exactly; -1 when no slot has
@@ -42,10 +43,12 @@ public:
     // The chart slots indexed: 0 .. slotCount() - 1.
     int slotCount() const { return m_slotCount; }
 
-    // Whether a slot's type is one of the income statement's, above the
-    // profit line; -1 (no slot) is not: lines outside the chart stand in
-    // the balance sheet.
-    bool incomeSide(int slot) const { return slot >= 0 && m_incomeSide[std::size_t(slot)]; }
+    // The section of the statements a slot's type is drawn in; -1 (no
+    // slot): Other, where the balance sheet lists lines outside the chart.
+    StatementSection section(int slot) const
+    {
+        return slot >= 0 ? m_section[std::size_t(slot)] : StatementSection::Other;
+    }
 
 private:
     struct Entry {
@@ -62,7 +65,7 @@ private:
     }
 
     std::vector<Entry> m_table;
-    std::vector<bool> m_incomeSide; // per slot: cost of goods sold, revenue or expense
+    std::vector<StatementSection> m_section; // per slot
     std::size_t m_mask = 0;
     int m_shift = 63;
     int m_slotCount = 0;

@@ -48,7 +48,8 @@ struct IncomeStatementResult {
 // any line while CarryForwardRun) to a chart slot as AccountBalances does:
 // the first slot of the line's folio when IncludeSubAccounts, else of its
 // whole part, so a sub-account's lines go to its control account, or stay
-// on the sub-account's own slot when the chart has no control account.
+// on the sub-account's own slot when the chart has no control account or
+// the control account is drawn in another section (StatementSection).
 // Debit (kind 1) and credit (kind 2) lines count. Lines on folios the chart
 // does not hold have no type and no place here: the balance sheet lists
 // them. Throws CurrencyOverflow when an amount or a total leaves the

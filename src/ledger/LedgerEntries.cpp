@@ -73,7 +73,10 @@ void ContraShares(const Book& book, std::int32_t line, std::vector<ContraShare>&
     __int128 sum = 0, sizes = 0;
     for (std::int32_t k = from; k <= to; ++k) {
         const EntryLine& other = book.Lines[std::size_t(k)];
-        if (other.LineKind == contraKind && other.LineFolio.raw() > 0) {
+        // A line without an account (folio 0 or below) that carries an
+        // amount is a contra line too, named "No account" (or as outside the
+        // chart), rather than its share falling to another row.
+        if (other.LineKind == contraKind && (other.LineFolio.raw() > 0 || !other.LineAmount.isZero())) {
             rows.push_back({k, other.LineAmount});
             sum += other.LineAmount.raw();
             sizes += Magnitude(other.LineAmount.raw());

@@ -20,8 +20,8 @@ constexpr std::int32_t LedgerEntryReach = 100;
 // entry's end.
 EntryBounds LedgerEntryBounds(const Book& book, std::int32_t line);
 
-// The contra line of a row whose entry has no line with an account on the
-// other side: the row stands against "Balance b/f" (folio 1).
+// The contra line of a row whose entry has no contra line on the other
+// side: the row stands against "Balance b/f" (folio 1).
 constexpr std::int32_t NoContraLine = -1;
 
 // One contra row: the line on the other side (or NoContraLine) and its
@@ -37,7 +37,9 @@ Currency ContraFolio(const Book& book, const ContraShare& share);
 
 // The contra rows of journal line `line`: for a debit line the credit lines
 // after it in its entry, for a credit line the debit lines before it, each
-// with an account number above 0. Each row's amount is the contra line's
+// with an account number above 0 or with an amount (a line without an
+// account that carries an amount is named "No account", never folded into
+// another row or into "Balance b/f"). Each row's amount is the contra line's
 // amount × the account line's amount ÷ the sum of the contra amounts,
 // whatever their signs, rounded to four decimals with the last row taking
 // what the rounding left, so the rows add up to the line's amount exactly.

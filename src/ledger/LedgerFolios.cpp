@@ -5,6 +5,8 @@
 #include "core/Lookups.h"
 #include "ledger/FolioIndex.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 QString LedgerFolioText(Currency folio, QChar decimalChar, bool folioDash)
@@ -44,6 +46,25 @@ Currency ChosenAccountFolio(const Book& book, const std::optional<Currency>& fol
     if (folio && AccountSlotByFolio(book, *folio) >= 0)
         return *folio;
     return FolioByAccountName(book, name);
+}
+
+std::vector<Currency> AccountListFolios(const Book& book)
+{
+    const int top = std::min<int>(book.AccountTop, int(std::min(book.AccName.size(), book.AccFolio.size())) - 1);
+    QHash<QString, std::vector<int>> slotsByName; // each name's slots, in chart order
+    for (int slot = 0; slot <= top; ++slot)
+        slotsByName[book.AccName[std::size_t(slot)]].push_back(slot);
+    QHash<QString, std::size_t> listed; // how often each name was listed so far
+    std::vector<Currency> folios;
+    folios.reserve(std::size_t(book.AccountList.size()));
+    for (const QString& name : book.AccountList) {
+        const std::size_t nth = listed[name]++;
+        const auto found = slotsByName.constFind(name);
+        folios.push_back(found != slotsByName.cend() && nth < found->size()
+                             ? book.AccFolio[std::size_t((*found)[nth])]
+                             : Currency());
+    }
+    return folios;
 }
 
 QString UnknownFolioCaption(Currency folio)

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <vector>
 
 struct Book;
 class FolioIndex;
@@ -30,6 +31,12 @@ Currency ReadLedgerFolio(const QString& text, QChar decimalChar);
 // none). A view that knows which account was chosen gives its folio, so
 // two accounts of one name each show their own lines.
 Currency ChosenAccountFolio(const Book& book, const std::optional<Currency>& folio, const QString& name);
+
+// The folio of each name of the book's account list, as an account box
+// lists them: the n-th time a name is listed, the folio of the n-th chart
+// slot of that name (0 when there is none), so that two accounts of one
+// name, which an old file may hold, stay two accounts.
+std::vector<Currency> AccountListFolios(const Book& book);
 
 // The name under which the statements show the lines of a folio that the
 // chart does not hold: "No account" for folio 0, "Not in the chart" for

@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <unordered_set>
 
@@ -87,14 +86,44 @@ PeriodCloseResult Refusal(PeriodCloseRefusal refusal, std::vector<Currency> foli
     return result;
 }
 
-// A share of the net rounded to 2 decimals, halves to even.
-Currency RoundedShare(double exact)
+// The net shared by weights (each above 0) exactly in integers: each share
+// is its exact part (net x weight / the weights' sum) cut toward 0 to whole
+// cents; the cents left over go one each to the shares with the largest
+// cut-off remainders (the first in chart order among equal ones), and what
+// is left below a cent to the next in that order. So each share lies
+// within a cent of its exact value, none has the other sign than the net,
+// and the shares add up to the net exactly.
+std::vector<Currency> LargestRemainderShares(Currency net, const std::vector<__int128>& weights)
 {
-    const double cents = std::nearbyint(exact * 100.0);
-    const std::optional<Currency> share = Currency::tryFromDouble(cents / 100.0);
-    if (!share)
-        throw CurrencyOverflow();
-    return *share;
+    constexpr __int128 Cent = Currency::Scale / 100;
+    const __int128 size = net.raw() < 0 ? -__int128(net.raw()) : __int128(net.raw());
+    __int128 total = 0;
+    for (__int128 weight : weights)
+        total += weight;
+    std::vector<__int128> shares(weights.size(), 0);
+    std::vector<__int128> remainders(weights.size(), 0); // in units of size x weight, below Cent x total
+    __int128 left = size;
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+        const __int128 product = size * weights[k]; // below 2^126: both below 2^63
+        shares[k] = product / (Cent * total) * Cent;
+        remainders[k] = product - shares[k] * total;
+        left -= shares[k];
+    }
+    std::vector<std::size_t> order(weights.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    for (std::size_t k = 0; left > 0 && k < order.size(); ++k) {
+        const __int128 give = std::min(left, Cent);
+        shares[order[k]] += give;
+        left -= give;
+    }
+    std::vector<Currency> out;
+    out.reserve(shares.size());
+    for (__int128 share : shares)
+        out.push_back(CheckedCurrency(net.raw() < 0 ? -share : share));
+    return out;
 }
 
 // A positive amount in ten-thousandths, beyond the Currency range too, as
@@ -187,15 +216,14 @@ PeriodCloseResult CarryAccountsOver(const Book& book)
         if (!net.isZero()) {
             const Currency one = Currency::fromDouble(BroughtForwardFolio);
             const QString note = LoadResString(StringId::ProfitLossDistribution);
-            const double total = double(CheckedCurrency(creditTotal).raw());
-            __int128 sharedOut = 0;
+            std::vector<__int128> weights;
+            weights.reserve(capitals.size());
+            for (const auto& capital : capitals)
+                weights.push_back(-capital.second); // a credit balance, above 0
+            const std::vector<Currency> shares = LargestRemainderShares(net, weights);
             for (std::size_t k = 0; k < capitals.size(); ++k) {
-                const auto& [folio, balance] = capitals[k];
-                // The last share is what the others leave of the net.
-                const Currency share = k + 1 < capitals.size()
-                                           ? RoundedShare(net.toDouble() * (double(balance) / total))
-                                           : CheckedCurrency(__int128(net.raw()) - sharedOut);
-                sharedOut += share.raw();
+                const Currency folio = capitals[k].first;
+                const Currency share = shares[k];
                 if (share.isZero())
                     continue;
                 // Profit: folio 1 to the capital account; loss: the other way.

@@ -52,16 +52,16 @@ PeriodCloseResult BringBalancesForward(const Book& book, DateValue today);
 // expense carried as in BringBalancesForward but unnumbered and dated with
 // the journal's last line; then, when the net of every line (the income
 // statement with each sub-account under its own folio and type) is not 0,
-// a pair per capital account with a credit balance: its share, net x
-// balance / the sum of those balances in double precision rounded to 2
-// decimals half to even, against folio 1, noted 273 "Profit / Loss
-// Distribution" (a profit credits the capital account with the share, a
-// loss debits it). Capital accounts with a debit balance (drawings, an
-// overdrawn partner) take no share. The last capital account with a credit
-// balance, in chart order, takes what the rounding of the others leaves, so
-// that the shares add up to the net exactly and folio 1 nets to what the
-// journal's own imbalance left on it. A net with no capital credit balance
-// to share it is refused.
+// a pair per capital account with a credit balance: its share of the net
+// by that balance over the sum of those balances, computed exactly in
+// integers and given in whole cents by largest remainder (each share within
+// a cent of its exact value, never of the other sign than the net, the
+// shares adding up to the net exactly), against folio 1, noted 273
+// "Profit / Loss Distribution" (a profit credits the capital account with
+// the share, a loss debits it; a share of 0 writes no pair). Capital
+// accounts with a debit balance (drawings, an overdrawn partner) take no
+// share. Folio 1 so nets to what the journal's own imbalance left on it. A
+// net with no capital credit balance to share it is refused.
 PeriodCloseResult CarryAccountsOver(const Book& book);
 
 // The message of a refusal, its reason first: the folios of lines outside

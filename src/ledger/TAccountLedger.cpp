@@ -2,6 +2,7 @@
 
 #include "core/Lookups.h"
 #include "ledger/AccountBalances.h"
+#include "ledger/ContraNames.h"
 #include "ledger/FolioIndex.h"
 #include "ledger/JournalDates.h"
 #include "ledger/LedgerEntries.h"
@@ -53,7 +54,7 @@ public:
     QString operator()(Currency folio) const
     {
         const int slot = m_places >= 4 ? m_index.accountSlot(folio) : BookingSlot(m_index, folio, SubAccounts::RolledUp);
-        return slot >= 0 ? m_book.AccName[std::size_t(slot)] : UnknownFolioItemName(folio);
+        return ContraAccountName(m_book, slot, folio);
     }
     const FolioIndex& index() const { return m_index; }
 
@@ -126,7 +127,7 @@ private:
 
     // Whether a line of the account or of one of its sub-accounts counts in
     // a main account's T: as the statements roll it up, so a sub-account
-    // typed across the profit line from its control keeps out of it.
+    // drawn in another section than its control keeps out of it.
     bool rollsIn(Currency folio) const
     {
         return m_control < 0 || folio == m_ledger.LedgerAccount ||

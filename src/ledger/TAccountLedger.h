@@ -93,8 +93,8 @@ struct TAccountProgress {
 };
 
 // Builds the T-account. A main account's T takes in its sub-accounts as the
-// statements roll them up (one typed across the profit line from it keeps
-// out). A debit line of the account dated within the range
+// statements roll them up (one drawn in another section of the statements
+// keeps out). A debit line of the account dated within the range
 // adds one debit row per contra line, a credit line one credit row; lines
 // dated before the start add to the brought-forward sums. The brought-
 // forward rows are made whenever some journal line is dated before the

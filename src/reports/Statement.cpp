@@ -6,6 +6,7 @@
 #include "core/MarkupEscapes.h"
 #include "files/InvoiceContent.h"
 #include "files/InvoiceEmail.h"
+#include "ledger/ContraNames.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -38,10 +39,9 @@ QString RightCell(const QString& text)
 
 StatementTexts::StatementTexts(const Book& book) : m_book(book), m_index(book) {}
 
-const QString& StatementTexts::accountName(Currency folio) const
+QString StatementTexts::accountName(Currency folio) const
 {
-    const int slot = m_index.accountSlot(folio);
-    return slot >= 0 && std::size_t(slot) < m_book.AccName.size() ? m_book.AccName[std::size_t(slot)] : m_none;
+    return RunningContraName(m_book, m_index, folio);
 }
 
 QStringList StatementAddress(const Book& book, Currency account)

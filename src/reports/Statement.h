@@ -34,13 +34,14 @@ QStringList StatementAddress(const Book& book, Currency account);
 // ledger row. Book text is escaped. "" when no ledger was built.
 QString StatementHtml(const Book& book, const StatementOf& statement, const SystemLocale& locale, DateValue today);
 
-// The account names of a long statement by folio, found through the folio
-// index (the first chart slot of a folio, "" for none), and the text of the
-// date last asked for, which consecutive rows mostly share.
+// The contra names of a long statement by folio, found through the folio
+// index and named by RunningContraName (a folio outside the chart as
+// "Not in the chart: 999", a line without an account as "No account"), and
+// the text of the date last asked for, which consecutive rows mostly share.
 class StatementTexts {
 public:
     explicit StatementTexts(const Book& book);
-    const QString& accountName(Currency folio) const;
+    QString accountName(Currency folio) const;
     // The date in the given writer ("" until asked), kept while rows repeat it.
     template <class Format>
     const QString& date(DateValue d, Format&& format)
@@ -56,7 +57,6 @@ public:
 private:
     const Book& m_book;
     FolioIndex m_index;
-    QString m_none;
     bool m_hasDate = false;
     DateValue m_date = 0;
     QString m_dateText;

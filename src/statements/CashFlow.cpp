@@ -12,6 +12,8 @@
 #include "core/Lookups.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
+#include "ledger/LedgerFolios.h"
+#include "shell/AccountBoxFolios.h"
 #include "platform/Canvas.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -171,6 +173,7 @@ void CashFlow::Form_Load()
     tReportAcc->setEditText(WholeBookText());
     // In one insertion: the box's list takes every name at once.
     tReportAcc->addItems(m_session.book().AccountList);
+    SetAccountBoxFolios(*tReportAcc, AccountListFolios(m_session.book()));
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(WholeBookText());
     DateTerm->setCurrentIndex(0);

@@ -105,6 +105,8 @@ private:
     double measureLabelWidth(Canvas& target) const;
     CashFlowLayout layout() const;
     bool inputBlocked() const;
+    // Shows the account of `folio` in both boxes and computes its flows.
+    void computeAccount(Currency folio);
 
     CashFlowGrid m_grid;
     CashFlowHits m_hits;

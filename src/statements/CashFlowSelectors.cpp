@@ -9,6 +9,7 @@
 #include "core/EntryFieldNumbers.h"
 #include "core/Lookups.h"
 #include "core/BookSession.h"
+#include "shell/AccountBoxFolios.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/DoEvents.h"
@@ -75,15 +76,19 @@ void CashFlow::Form_Cash_Flow(Currency SelectedAccount)
     m_computing = false;
 }
 
-void CashFlow::tReportAcc_Click()
+void CashFlow::computeAccount(Currency folio)
 {
-    const Book& book = m_session.book();
-    SelectedFolio = FolioByAccountName(book, tReportAcc->currentText());
+    SelectedFolio = folio;
     FolioChoiceTx->setText(LedgerFolioText(SelectedFolio, CurrentEntryTextRules(m_session)));
     Form_Cash_Flow(SelectedFolio);
     VScroll1->setValue(0);
     HScroll1->setValue(0);
     Form_Resize();
+}
+
+void CashFlow::tReportAcc_Click()
+{
+    computeAccount(AccountBoxFolio(*tReportAcc, m_session.book()));
 }
 
 void CashFlow::DateTerm_Click()
@@ -115,8 +120,9 @@ void CashFlow::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
         if (name.isEmpty()) {
             MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
         } else {
-            tReportAcc->setEditText(name);
-            tReportAcc_Click();
+            // The typed folio's own account, whatever other account shares its name.
+            ShowAccountInBox(*tReportAcc, m_session.book(), folio);
+            computeAccount(folio);
         }
     }
     KeyAscii = 0;

@@ -3,6 +3,8 @@
 #include "core/DateStyle.h"
 #include "core/Lookups.h"
 #include "platform/SystemLocale.h"
+#include "ledger/ContraNames.h"
+#include "ledger/FolioIndex.h"
 #include "ledger/LedgerAmounts.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -57,6 +59,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
         return style;
     }();
     BalanceMarkCarry balances(LedgerPrintStyle(in.decimals), in.chars);
+    const FolioIndex index(book);
     int s = 0;
     for (; s <= page.PageRows; ++s) {
         const std::int64_t n = std::int64_t(in.first) + s;
@@ -82,7 +85,7 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
         double nameEnd = edge[3];
         for (std::size_t t = nameAt; t < page.texts.size(); ++t)
             nameEnd = std::min(nameEnd, page.texts[t].x);
-        const QString name = ClipToMeasure(AccountNameByFolio(book, in.rows->RowContraFolio[k]), nameEnd - 4 - (edge[2] + 4),
+        const QString name = ClipToMeasure(RunningContraName(book, index, in.rows->RowContraFolio[k]), nameEnd - 4 - (edge[2] + 4),
                                            [&](const QString& text) { return measure(text, bold); });
         if (!name.isEmpty())
             page.texts.insert(page.texts.begin() + std::ptrdiff_t(nameAt), {edge[2] + 4, y, name, bold});

@@ -2,10 +2,12 @@
 
 #include "core/Lookups.h"
 #include "ledger/AccountBalances.h"
+#include "ledger/StatementSection.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -74,8 +76,8 @@ int scanChart(const Book& book, Currency folio)
 
 // Line by line, scanning the chart for each: the rule the statements state.
 // Rolled up, a line goes to its control account's slot, or to its own when
-// the chart has no control account for it or it stands on the other side
-// of the profit line (a folio outside the chart below it).
+// the chart has no control account for it or it is drawn in another
+// section of the statements (a folio outside the chart in Other).
 std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuery& query)
 {
     std::vector<AccountTotals> sums(std::size_t(book.AccountTop) + 1);
@@ -88,8 +90,11 @@ std::vector<AccountTotals> referenceBalances(const Book& book, const BalanceQuer
         int slot = scanChart(book, line.LineFolio);
         if (query.subAccounts == SubAccounts::RolledUp) {
             const int control = scanChart(book, TruncateCurrency(line.LineFolio, 0));
-            const auto income = [&](int s) { return s >= 0 && IsIncomeType(book.AccType[std::size_t(s)]); };
-            if (control >= 0 && income(slot) == income(control))
+            // A folio outside the chart stands in the Other section.
+            const auto section = [&](int s) {
+                return s >= 0 ? SectionOfType(book.AccType[std::size_t(s)]) : StatementSection::Other;
+            };
+            if (control >= 0 && section(slot) == section(control))
                 slot = control;
         }
         if (slot >= 0)
@@ -178,6 +183,53 @@ TEST(AccountBalances, FindsTheTotalsOfAFolioAsItsLinesAreBooked)
     EXPECT_EQ(acrossRolled.atFolio(Folio(110.2)), (AccountTotals{0, 8}));
     EXPECT_EQ(acrossRolled.atFolio(Folio(110.1)), (AccountTotals{5, 0}));
     EXPECT_EQ(acrossRolled.perSlot, referenceBalances(across, {{}, {}, SubAccounts::RolledUp}));
+}
+
+// Rolled up, a sub-account's lines go into its control account's slot only
+// when both are drawn in one section of the statements; otherwise the
+// sub-account keeps its own slot (a sub-folio outside the chart, drawn in
+// Other, keeps none), so that no figure moves from one section to another.
+TEST(AccountBalances, RollsASubAccountUpOnlyWithinTheSectionOfItsControl)
+{
+    using T = AccountType;
+    const struct {
+        const char* name;
+        T control;
+        std::optional<T> sub; // none: 110.7 is not in the chart
+        bool rolled;
+    } cases[] = {
+        {"current asset under current asset", T::CurrentAsset, T::CurrentAsset, true},
+        {"current liability under current asset (one section, drawn by sign)", T::CurrentAsset, T::CurrentLiability,
+         true},
+        {"non-current asset under current asset", T::CurrentAsset, T::NonCurrentAsset, false},
+        {"non-current liability under non-current asset", T::NonCurrentAsset, T::NonCurrentLiability, false},
+        {"capital under current asset", T::CurrentAsset, T::CapitalEquity, false},
+        {"capital under capital", T::CapitalEquity, T::CapitalEquity, true},
+        {"other under current liability", T::CurrentLiability, T::Other, false},
+        {"revenue under expense", T::Expense, T::Revenue, false},
+        {"cost of goods sold under expense", T::Expense, T::CostOfGoodsSold, false},
+        {"expense under expense", T::Expense, T::Expense, true},
+        {"revenue under current asset", T::CurrentAsset, T::Revenue, false},
+        {"a sub-folio outside the chart under current asset", T::CurrentAsset, std::nullopt, false},
+        {"a sub-folio outside the chart under other", T::Other, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book book = ChartBook({Folio(110), Folio(110.7), Folio(120)});
+        book.AccType[0] = std::uint8_t(c.control);
+        if (c.sub)
+            book.AccType[1] = std::uint8_t(*c.sub);
+        else
+            book.AccFolio[1] = Folio(120.5);
+        setJournal(book, {{100, DebitLine, Folio(110), 1}, {100, DebitLine, Folio(110.7), 2},
+                          {100, CreditLine, Folio(120), 3}});
+        const AccountBalanceTable rolled = AccountBalances(book, {{}, {}, SubAccounts::RolledUp});
+        EXPECT_EQ(rolled.atFolio(Folio(110)), (AccountTotals{c.rolled ? 3 : 1, 0}));
+        EXPECT_EQ(rolled.atFolio(Folio(110.7)), (AccountTotals{c.rolled ? 3 : c.sub ? 2 : 0, 0}));
+        EXPECT_EQ(rolled.perSlot, referenceBalances(book, {{}, {}, SubAccounts::RolledUp}));
+        const bool outside = !c.rolled && !c.sub;
+        EXPECT_EQ(rolled.unknown.size(), outside ? 1u : 0u);
+    }
 }
 
 TEST(AccountBalances, CountsTheLinesOfFoliosOutsideTheChartApart)

@@ -119,23 +119,44 @@ TEST(ChartValidation, ClosingRaisesAccountTopAndPublishesNamedSlotsInOrder)
     EXPECT_EQ(PublishedAccountList(book), (QStringList{"Balance b/f", "Cash", "Bank "}));
 }
 
-// A sub-account typed on the other side of the profit line from its
-// control account could not be rolled up into it without moving a figure
-// between the income statement and the balance sheet: refused, both named.
-TEST(ChartValidation, RefusesASubAccountTypedAcrossTheProfitLineFromItsControl)
+// A sub-account drawn in another section of the statements than its
+// control account (across the profit line, or between two sections on one
+// side of it) could not be rolled up into it without moving a figure from
+// one section to the other: refused, both named. Current assets and
+// current liabilities are one section, drawn on either side by the sign.
+TEST(ChartValidation, RefusesASubAccountDrawnInAnotherSectionThanItsControl)
 {
-    constexpr int Asset = 0, NonCurrentAsset = 2, Revenue = 5, Expense = 6, Capital = 7;
+    constexpr int Asset = 0, Liability = 1, NonCurrentAsset = 2, Cogs = 4, Revenue = 5, Expense = 6, Capital = 7;
+    const QString anotherSection = QStringLiteral(
+        "A sub-account's type is drawn in another section of the statements than its control account's (give both "
+        "types of one section, or give the sub-account a folio of its own)\r\n\r\n");
     const struct {
         const char* name;
         std::vector<std::tuple<int, const char*, double, int>> chart; // slot, name, folio, type
         std::optional<ChartProblem> problem;
     } cases[] = {
-        {"an asset sub-account under an asset", {{1, "Cash", 110, Asset}, {2, "Till", 110.1, NonCurrentAsset}},
+        {"an asset sub-account under an asset", {{1, "Cash", 110, Asset}, {2, "Till", 110.1, Asset}}, std::nullopt},
+        {"a current liability sub-account under a current asset",
+         {{1, "Bank", 110, Asset}, {2, "Overdraft", 110.1, Liability}},
          std::nullopt},
+        {"a non-current asset sub-account under a current asset",
+         {{1, "Cash", 110, Asset}, {2, "Till", 110.1, NonCurrentAsset}},
+         ChartProblem{anotherSection + QStringLiteral("Account 110    Cash\r\nAccount 110,1    Till\r\n"), FixNow,
+                      true, 2}},
+        {"a capital sub-account under a current asset",
+         {{1, "Cash", 110, Asset}, {2, "Partner", 110.5, Capital}},
+         ChartProblem{anotherSection + QStringLiteral("Account 110    Cash\r\nAccount 110,5    Partner\r\n"),
+                      FixNow, true, 2}},
         {"an expense sub-account under an expense", {{1, "Rent", 600, Expense}, {2, "Rates", 600.5, Expense}},
          std::nullopt},
-        {"a revenue sub-account under an expense", {{1, "Rent", 600, Expense}, {2, "Sublet", 600.5, Revenue}},
-         std::nullopt},
+        {"a revenue sub-account under an expense",
+         {{1, "Rent", 600, Expense}, {2, "Sublet", 600.5, Revenue}},
+         ChartProblem{anotherSection + QStringLiteral("Account 600    Rent\r\nAccount 600,5    Sublet\r\n"),
+                      FixNow, true, 2}},
+        {"a cost-of-goods-sold sub-account listed before its expense control",
+         {{1, "Freight", 600.25, Cogs}, {2, "Wages", 600, Expense}},
+         ChartProblem{anotherSection + QStringLiteral("Account 600    Wages\r\nAccount 600,25    Freight\r\n"),
+                      FixNow, true, 1}},
         {"a revenue sub-account whose control is missing", {{2, "Interest", 110.1, Revenue}}, std::nullopt},
         {"an income sub-account under an asset",
          {{1, "Cash", 110, Asset}, {2, "Interest", 110.1, Revenue}},

@@ -337,7 +337,8 @@ TEST(ComparativeStatement, OneAccountLineAgainstContraLinesOfZeroKeepsItsAmount)
 
 // Every line of the account counts, as its ledgers count it: a line with
 // no other side under "Balance b/f", a contra on a folio outside the chart
-// under "Not in the chart", so the rows end at the account's movement.
+// under "Not in the chart", a contra without an account under "No account",
+// so the rows end at the account's movement.
 TEST(ComparativeStatement, OneAccountCountsOneSidedLinesAndContrasOutsideTheChart)
 {
     const struct {
@@ -354,7 +355,7 @@ TEST(ComparativeStatement, OneAccountCountsOneSidedLinesAndContrasOutsideTheChar
              .entry("3", Day(2014, 3, 4), {Dr(110, 50), Cr(450, 50)})
              .entry("4", Day(2014, 3, 5), {Dr(110, 20), Cr(0, 20)})
              .build(),
-         {{"Sales", {100, 100}}, {"Not in the chart: 450", {50, 50}}, {"Balance b/f", {50, 50}}},
+         {{"Sales", {100, 100}}, {"No account", {20, 20}}, {"Not in the chart: 450", {50, 50}}, {"Balance b/f", {30, 30}}},
          {}},
         {"a one-sided credit against folio 1 of the chart",
          BookBuilder()

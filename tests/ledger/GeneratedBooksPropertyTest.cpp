@@ -3,14 +3,17 @@
 // generated and once with every line inside the chart:
 // - the trial balance holds every line, the income statement agrees with
 //   its income rows and with the balance sheet's profit, the sheet ties;
-// - the income statement gives one profit with sub-accounts rolled up or
-//   shown;
+// - the income statement and the balance sheet give the same section
+//   totals, profits, working capital and equity with sub-accounts rolled
+//   up or shown (a sub-account drawn in another section than its control
+//   account keeps a row of its own);
 // - every account's T-account and running balance end where its own lines
 //   and the trial balance put it, and its one-account comparative
 //   statement ends at its movement;
 // - Balance Brought Forward and Carried Over leave a book whose balances and
-//   balance sheet equal the old ones (the net shared over the capital
-//   accounts in credit alone), or refuse it for the reason it has.
+//   balance sheets, sub-accounts shown and rolled up, equal the old ones
+//   (the net shared over the capital accounts in credit alone), or refuse
+//   it for the reason it has.
 
 #include "support/GeneratedBooks.h"
 #include "support/JournalBuilder.h"
@@ -22,6 +25,7 @@
 #include "ledger/IncomeStatement.h"
 #include "ledger/JournalDates.h"
 #include "ledger/PeriodClose.h"
+#include "ledger/StatementSection.h"
 #include "ledger/RunningBalanceLedger.h"
 #include "ledger/TAccountLedger.h"
 #include "ledger/TrialBalance.h"
@@ -49,6 +53,7 @@ struct Tally {
     int ledgers = 0;
     int comparatives = 0;        // one-account comparatives with a row outside the chart or "Balance b/f"
     int profitAcross = 0;        // statements of a book with a sub-account typed across the profit line
+    int sectionApart = 0;        // statements of a book with a sub-account in another section on its control's side
     int closed = 0;              // books both period closes accepted
     int refusedOutsideChart = 0; // refused for lines outside the chart, as they must be
     int refusedCapital = 0;      // carried over refused for its capital accounts, as it must be
@@ -101,15 +106,20 @@ std::int64_t BalanceOf(const std::map<std::int64_t, std::int64_t>& balances, Cur
 
 // ---- Statements -------------------------------------------------------------
 
-// Whether the chart holds a sub-account typed across the profit line from its control account.
-bool HasSubAccountAcrossTheProfitLine(const Book& book)
+// Whether the chart holds a sub-account whose type is drawn in another
+// section than its control account's, across the profit line or not.
+bool HasSubAccountInAnotherSection(const Book& book, bool acrossTheProfitLine)
 {
     for (int sub = 0; sub <= book.AccountTop; ++sub) {
         const Currency folio = book.AccFolio[std::size_t(sub)];
         if (folio.isZero() || folio.floorToPlaces(0) == folio)
             continue;
         const int control = AccountSlotByFolio(book, folio.floorToPlaces(0));
-        if (control >= 0 && IsIncomeType(book.AccType[std::size_t(control)]) != IsIncomeType(book.AccType[std::size_t(sub)]))
+        if (control < 0)
+            continue;
+        const StatementSection own = SectionOfType(book.AccType[std::size_t(sub)]);
+        const StatementSection its = SectionOfType(book.AccType[std::size_t(control)]);
+        if (own != its && (IsIncomeSection(own) != IsIncomeSection(its)) == acrossTheProfitLine)
             return true;
     }
     return false;
@@ -118,7 +128,8 @@ bool HasSubAccountAcrossTheProfitLine(const Book& book)
 void CheckStatements(const GeneratedBook& generated, Tally& tally)
 {
     const Book& book = generated.book;
-    const bool across = HasSubAccountAcrossTheProfitLine(book);
+    const bool across = HasSubAccountInAnotherSection(book, true);
+    const bool apart = HasSubAccountInAnotherSection(book, false);
     const DateValue profitStart = DefaultIncomePeriod(book).PeriodStartDate;
     for (DateValue asAt : generated.daysOfInterest) {
         const __int128 journal = JournalDifference(book, Always, asAt);
@@ -143,9 +154,15 @@ void CheckStatements(const GeneratedBook& generated, Tally& tally)
 
             const IncomeStatementResult income = ComputeIncomeStatement(book, {profitStart, asAt, false, subAccounts});
             EXPECT_EQ(Text(income.NetProfit.raw()), Text(ProfitOfRows(book, trial)));
-            // Rolling sub-accounts up moves no figure across the profit line.
-            EXPECT_EQ(income.NetProfit, ComputeIncomeStatement(book, {profitStart, asAt, false, !subAccounts}).NetProfit);
+            // Rolling sub-accounts up moves no figure from one section to another.
+            const IncomeStatementResult other = ComputeIncomeStatement(book, {profitStart, asAt, false, !subAccounts});
+            EXPECT_EQ(income.NetProfit, other.NetProfit);
+            EXPECT_EQ(income.GrossProfit, other.GrossProfit);
+            EXPECT_EQ(income.RevenueTotal, other.RevenueTotal);
+            EXPECT_EQ(income.CogsTotal, other.CogsTotal);
+            EXPECT_EQ(income.ExpenseTotal, other.ExpenseTotal);
             tally.profitAcross += across ? 1 : 0;
+            tally.sectionApart += apart ? 1 : 0;
 
             const BalanceSheetResult sheet = ComputeBalanceSheet(book, {asAt, subAccounts});
             EXPECT_EQ(sheet.PeriodProfit, income.NetProfit);
@@ -156,6 +173,15 @@ void CheckStatements(const GeneratedBook& generated, Tally& tally)
             if (generated.balanced) {
                 EXPECT_EQ(sheet.NetAssets, sheet.EquityBalance + sheet.OtherTotal);
             }
+            // Current assets and liabilities are drawn by the sign of each
+            // row, so only their difference is one in both views.
+            const BalanceSheetResult otherSheet = ComputeBalanceSheet(book, {asAt, !subAccounts});
+            EXPECT_EQ(sheet.WorkingCapital, otherSheet.WorkingCapital);
+            EXPECT_EQ(sheet.NonCurrentAssetTotal, otherSheet.NonCurrentAssetTotal);
+            EXPECT_EQ(sheet.NonCurrentLiabilityTotal, otherSheet.NonCurrentLiabilityTotal);
+            EXPECT_EQ(sheet.EquityTotal, otherSheet.EquityTotal);
+            EXPECT_EQ(sheet.OtherTotal, otherSheet.OtherTotal);
+            EXPECT_EQ(sheet.NetAssets, otherSheet.NetAssets);
         }
     }
 }
@@ -272,11 +298,11 @@ void CheckLedgers(const GeneratedBook& generated, Tally& tally)
 
 // ---- Period close -----------------------------------------------------------
 
-BalanceSheetResult Sheet(const Book& book)
+BalanceSheetResult Sheet(const Book& book, bool subAccounts = true)
 {
     BalanceSheetInput input;
     input.AsAtDate = AfterAll;
-    input.SubAccounts = true;
+    input.SubAccounts = subAccounts;
     return ComputeBalanceSheet(book, input);
 }
 
@@ -323,7 +349,7 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
     }
 
     const auto oldBalances = Balances(old, AfterAll, true);
-    const BalanceSheetResult oldSheet = Sheet(old);
+    const BalanceSheetResult oldSheets[] = {Sheet(old, true), Sheet(old, false)};
     const __int128 imbalance = JournalDifference(old, Always, AfterAll);
     const Currency one = Currency::fromDouble(BroughtForwardFolio);
     const std::int64_t folioOne = BalanceOf(oldBalances, one) - std::int64_t(imbalance);
@@ -405,14 +431,23 @@ void CheckPeriodClose(const GeneratedBook& generated, Tally& tally)
     // on folio 1, which moves with it).
     if (imbalance != 0)
         return;
-    for (const BalanceSheetResult& sheet : {Sheet(forward), Sheet(over)}) {
-        EXPECT_EQ(sheet.CurrentAssetTotal, oldSheet.CurrentAssetTotal);
-        EXPECT_EQ(sheet.CurrentLiabilityTotal, oldSheet.CurrentLiabilityTotal);
-        EXPECT_EQ(sheet.NonCurrentAssetTotal, oldSheet.NonCurrentAssetTotal);
-        EXPECT_EQ(sheet.NonCurrentLiabilityTotal, oldSheet.NonCurrentLiabilityTotal);
-        EXPECT_EQ(sheet.NetAssets, oldSheet.NetAssets);
-        EXPECT_EQ(sheet.EquityBalance, oldSheet.EquityBalance) << "equity and profit";
-        EXPECT_EQ(sheet.OtherTotal, oldSheet.OtherTotal);
+    for (bool subAccounts : {true, false}) {
+        SCOPED_TRACE(subAccounts ? "sub-accounts shown" : "rolled up");
+        const BalanceSheetResult& oldSheet = oldSheets[subAccounts ? 0 : 1];
+        for (const BalanceSheetResult& sheet : {Sheet(forward, subAccounts), Sheet(over, subAccounts)}) {
+            EXPECT_EQ(sheet.CurrentAssetTotal, oldSheet.CurrentAssetTotal);
+            EXPECT_EQ(sheet.CurrentLiabilityTotal, oldSheet.CurrentLiabilityTotal);
+            EXPECT_EQ(sheet.NonCurrentAssetTotal, oldSheet.NonCurrentAssetTotal);
+            EXPECT_EQ(sheet.NonCurrentLiabilityTotal, oldSheet.NonCurrentLiabilityTotal);
+            EXPECT_EQ(sheet.NetAssets, oldSheet.NetAssets);
+            EXPECT_EQ(sheet.EquityBalance, oldSheet.EquityBalance) << "equity and profit";
+            EXPECT_EQ(sheet.OtherTotal, oldSheet.OtherTotal);
+            // Row by row: the rolled-up rows of the balance-sheet accounts stay as they were.
+            EXPECT_EQ(sheet.CurrentAssetItems, oldSheet.CurrentAssetItems);
+            EXPECT_EQ(sheet.CurrentLiabilityItems, oldSheet.CurrentLiabilityItems);
+            EXPECT_EQ(sheet.NonCurrentAssetItems, oldSheet.NonCurrentAssetItems);
+            EXPECT_EQ(sheet.NonCurrentLiabilityItems, oldSheet.NonCurrentLiabilityItems);
+        }
     }
     EXPECT_EQ(Sheet(over).PeriodProfit, Currency()) << "the profit went into the capital accounts";
 }
@@ -470,4 +505,5 @@ TEST(GeneratedBooksProperty, EveryStatementLedgerAndPeriodCloseAgrees)
     EXPECT_GT(tally.unbalancedClosed, 0);
     EXPECT_GT(tally.comparatives, 0);
     EXPECT_GT(tally.profitAcross, 0);
+    EXPECT_GT(tally.sectionApart, 0);
 }

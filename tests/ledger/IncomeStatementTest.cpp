@@ -97,8 +97,10 @@ std::vector<Case> cases()
                               .account(600, "Motor", AccountType::Expense)
                               .entry("1", Jan(5), {Dr(600.1, 30), Dr(600, 20), Cr(110, 50)})
                               .build();
-    all.push_back({"sub-account first, rolled up under the control's type", subFirst, period(Jan(1), Jan(31)), {}, {},
-                   {{"Motor", 50}}, 0, -50});
+    // Cost of goods sold is another section than expenses: rolled up, the
+    // sub-account keeps its row, so the gross profit is that of the other view.
+    all.push_back({"sub-account first, of another section: rolled up it keeps its own row", subFirst,
+                   period(Jan(1), Jan(31)), {}, {{"Fuel", 30}}, {{"Motor", 20}}, -30, -50});
     all.push_back({"sub-account first, separate under its own type", subFirst, period(Jan(1), Jan(31), true), {},
                    {{"Fuel", 30}}, {{"Motor", 20}}, -30, -50});
 

@@ -57,6 +57,16 @@ TEST(LedgerFolios, ReadingTakesDashDotAndTheSystemDecimalAsThePoint)
     }
 }
 
+// Each listed name with the folio of its own account: the n-th listing of a
+// name is the n-th account of that name; a name of no account has folio 0.
+TEST(LedgerFolios, TheAccountListNamesEachAccountByItsOwnFolio)
+{
+    Book book = BookBuilder().account(110, "Cash").account(200, "Bank").account(120, "Cash").build();
+    book.AccountList = {"Cash", "Bank", "Cash", "Gone", "Cash"};
+    EXPECT_EQ(AccountListFolios(book), (std::vector<Currency>{Currency::fromInt(110), Currency::fromInt(200),
+                                                              Currency::fromInt(120), Currency(), Currency()}));
+}
+
 TEST(LedgerFolios, MainAccountsTakeInTheirSubAccountsSubAccountsOnlyThemselves)
 {
     const struct {
@@ -138,9 +148,12 @@ TEST(LedgerEntries, ContraSharesAddUpToTheLinesOwnAmount)
         {"... Bank", {{DebitLine, 610, 50}, {CreditLine, 120, 0}}, 1, {{0, 0}}},
         {"two contra lines of 0", {{DebitLine, 110, 0}, {DebitLine, 120, 0}, {CreditLine, 610, 9}}, 2,
          {{0, 4.5}, {1, 4.5}}},
-        // A line with no account on the other side keeps its amount against "Balance b/f".
+        // A line with no contra line on the other side keeps its amount
+        // against "Balance b/f"; a line without an account that carries an
+        // amount is a contra line ("No account").
         {"a one-sided debit", {{DebitLine, 110, 30}}, 0, {{NoContraLine, 30}}},
-        {"a debit against a line without an account", {{DebitLine, 110, 30}, {CreditLine, 0, 30}}, 0,
+        {"a debit against a line without an account", {{DebitLine, 110, 30}, {CreditLine, 0, 30}}, 0, {{1, 30}}},
+        {"a debit against a blank line (no account, no amount)", {{DebitLine, 110, 30}, {CreditLine, 0, 0}}, 0,
          {{NoContraLine, 30}}},
         {"a credit with debits only after it", {{CreditLine, 400, 12}, {DebitLine, 110, 12}}, 0,
          {{NoContraLine, 12}}},
@@ -148,8 +161,10 @@ TEST(LedgerEntries, ContraSharesAddUpToTheLinesOwnAmount)
          {{DebitLine, 110, 100}, {CreditLine, 400, 150}, {CreditLine, 500, -50}}, 0, {{1, 150}, {2, -50}}},
         {"a negative own amount", {{DebitLine, 110, -30}, {CreditLine, 400, 20}, {CreditLine, 500, 10}}, 0,
          {{1, -20}, {2, -10}}},
-        {"lines without an account give no row",
-         {{DebitLine, 110, 10}, {CreditLine, 0, 4}, {CreditLine, 400, 10}}, 0, {{2, 10}}},
+        {"a line without an account takes its share",
+         {{DebitLine, 110, 10}, {CreditLine, 0, 4}, {CreditLine, 400, 10}}, 0, {{1, 2.8571}, {2, 7.1429}}},
+        {"a blank line without an account gives no row",
+         {{DebitLine, 110, 10}, {CreditLine, 0, 0}, {CreditLine, 400, 10}}, 0, {{2, 10}}},
         {"a line of amount 0", {{DebitLine, 110, 0}, {CreditLine, 400, 5}}, 0, {{1, 0}}},
     };
     std::vector<ContraShare> rows;

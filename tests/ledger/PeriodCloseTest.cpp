@@ -1,5 +1,6 @@
 #include "support/JournalBuilder.h"
 
+#include "ledger/BalanceSheet.h"
 #include "ledger/PeriodClose.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 1000", "Cr 310 1000" + BF},
                 {"Dr 300 300", "Cr 1 300" + PL},
                 {"Dr 310 100", "Cr 1 100" + PL}})},
-        {"three equal capitals: 33.33 twice, the last takes 33.34",
+        {"three equal capitals: the left-over cent to the first, 33.34, 33.33, 33.33",
          chart()
              .account(320, "Capital C", AccountType::CapitalEquity)
              .entry("1", Jan(3), {Dr(110, 300), Cr(300, 100), Cr(310, 100), Cr(320, 100)})
@@ -147,10 +148,10 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 100", "Cr 300 100" + BF},
                 {"Dr 1 100", "Cr 310 100" + BF},
                 {"Dr 1 100", "Cr 320 100" + BF},
-                {"Dr 1 33.33", "Cr 300 33.33" + PL},
+                {"Dr 1 33.34", "Cr 300 33.34" + PL},
                 {"Dr 1 33.33", "Cr 310 33.33" + PL},
-                {"Dr 1 33.34", "Cr 320 33.34" + PL}})},
-        {"three equal capitals and a loss of 100: the last takes -33.34",
+                {"Dr 1 33.33", "Cr 320 33.33" + PL}})},
+        {"three equal capitals and a loss of 100: the first takes -33.34",
          chart()
              .account(320, "Capital C", AccountType::CapitalEquity)
              .entry("1", Jan(3), {Dr(110, 300), Cr(300, 100), Cr(310, 100), Cr(320, 100)})
@@ -161,9 +162,9 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
                 {"Dr 1 100", "Cr 300 100" + BF},
                 {"Dr 1 100", "Cr 310 100" + BF},
                 {"Dr 1 100", "Cr 320 100" + BF},
-                {"Dr 300 33.33", "Cr 1 33.33" + PL},
+                {"Dr 300 33.34", "Cr 1 33.34" + PL},
                 {"Dr 310 33.33", "Cr 1 33.33" + PL},
-                {"Dr 320 33.34", "Cr 1 33.34" + PL}})},
+                {"Dr 320 33.33", "Cr 1 33.33" + PL}})},
         {"no net and no capital account: nothing to share",
          chart().entry("1", Jan(4), {Dr(110, 100), Cr(200, 100)}).build(), 0,
          pairs({{"Dr 110 100", "Cr 1 100" + BF}, {"Dr 1 100", "Cr 200 100" + BF}})},
@@ -241,6 +242,100 @@ TEST(CarriedOver, ClosesTheIncomeAccountsAndSharesTheNet)
             EXPECT_EQ(result.journal->LineId[k], EntryNumber());
         }
     }
+}
+
+// Partners 300, 310, 320 (and 330 when `fourth` is not 0) paid in through
+// cash, then the net through revenue (a profit) or expense (a loss), all
+// in ten-thousandths, so that amounts beyond a double's cents stay exact.
+Book partnersBook(std::int64_t first, std::int64_t fourth, std::int64_t netRaw)
+{
+    BookBuilder builder = chart();
+    builder.account(320, "Capital C", AccountType::CapitalEquity).account(330, "Capital D", AccountType::CapitalEquity);
+    std::vector<LineShape> paidIn{Dr(110, 1), Cr(300, 1), Cr(310, 1), Cr(320, 1)};
+    if (fourth != 0)
+        paidIn.push_back(Cr(330, 1));
+    builder.entry("1", Jan(3), paidIn);
+    if (netRaw > 0)
+        builder.entry("2", Jan(4), {Dr(110, 1), Cr(400, 1)});
+    else
+        builder.entry("2", Jan(4), {Dr(600, 1), Cr(110, 1)});
+    Book book = builder.build();
+    const std::int64_t paid = first * 3 + fourth;
+    const std::int64_t raws[] = {paid, first, first, first};
+    for (std::size_t k = 0; k < 4; ++k)
+        book.Lines[k].LineAmount = Currency::fromRaw(raws[k]);
+    std::size_t next = 4;
+    if (fourth != 0)
+        book.Lines[next++].LineAmount = Currency::fromRaw(fourth);
+    book.Lines[next].LineAmount = Currency::fromRaw(netRaw > 0 ? netRaw : -netRaw);
+    book.Lines[next + 1].LineAmount = Currency::fromRaw(netRaw > 0 ? netRaw : -netRaw);
+    return book;
+}
+
+// The net is shared exactly in integers, the left-over cents by largest
+// remainder (the first in chart order among equal remainders): each share
+// within a cent of its exact value, none of the other sign than the net,
+// the shares adding up to the net. A share of 0 writes no pair.
+TEST(CarriedOver, SharesTheNetInWholeCentsByLargestRemainder)
+{
+    constexpr std::int64_t Unit = 10000; // ten-thousandths in one
+    const struct {
+        const char* name;
+        Book book;
+        QStringList distribution;
+    } cases[] = {
+        {"a profit of 0.05 over 30/30/30/10: no partner debited",
+         partnersBook(30 * Unit, 10 * Unit, 500),
+         pairs({{"Dr 1 0.02", "Cr 300 0.02" + PL}, {"Dr 1 0.02", "Cr 310 0.02" + PL}, {"Dr 1 0.01", "Cr 320 0.01" + PL}})},
+        {"a profit near the largest amount over three equal partners: .86, .86, .85",
+         partnersBook(100 * Unit, 0, 900000000000002 * Unit + 5700),
+         pairs({{"Dr 1 300000000000000.86", "Cr 300 300000000000000.86" + PL},
+                {"Dr 1 300000000000000.86", "Cr 310 300000000000000.86" + PL},
+                {"Dr 1 300000000000000.85", "Cr 320 300000000000000.85" + PL}})},
+        {"a loss of 0.05 over 30/30/30/10: no partner credited",
+         partnersBook(30 * Unit, 10 * Unit, -500),
+         pairs({{"Dr 300 0.02", "Cr 1 0.02" + PL}, {"Dr 310 0.02", "Cr 1 0.02" + PL}, {"Dr 320 0.01", "Cr 1 0.01" + PL}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PeriodCloseResult result = CarryAccountsOver(c.book);
+        ASSERT_FALSE(result.refused()) << PeriodCloseRefusalMessage(result).toStdString();
+        ASSERT_TRUE(result.journal.has_value());
+        const QStringList lines = describe(*result.journal);
+        QStringList distribution;
+        for (qsizetype k = 0; k + 1 < lines.size(); k += 2) {
+            if (lines[k + 1].endsWith(PL))
+                distribution << lines[k] << lines[k + 1];
+        }
+        EXPECT_EQ(distribution, c.distribution);
+    }
+}
+
+// A partner's capital account kept as a sub-account of cash is drawn in
+// another section (equity): rolled up it keeps its own row, so its share of
+// the profit moves no figure of the rolled-up cash row.
+TEST(CarriedOver, LeavesTheRolledUpBalanceSheetRowsAsTheyWere)
+{
+    const Book book = chart()
+                          .account(111, "Till")
+                          .sub(5, "Partner", AccountType::CapitalEquity)
+                          .entry("1", Jan(3), {Dr(111, 600), Cr(300, 400), Cr(111.5, 200)})
+                          .entry("2", Jan(4), {Dr(110, 100), Cr(400, 100)})
+                          .build();
+    const PeriodCloseResult result = CarryAccountsOver(book);
+    ASSERT_FALSE(result.refused());
+    ASSERT_TRUE(result.journal.has_value());
+    Book closed = book;
+    closed.Lines = result.journal->Lines;
+    closed.LineId = result.journal->LineId;
+    closed.LastLine = std::int32_t(closed.Lines.size()) - 1;
+    const BalanceSheetInput rolledUp{Day(2030, 1, 1), false};
+    const BalanceSheetResult before = ComputeBalanceSheet(book, rolledUp);
+    const BalanceSheetResult after = ComputeBalanceSheet(closed, rolledUp);
+    const std::vector<SectionItem> cash{{"Cash", Currency::fromInt(100), {}}, {"Till", Currency::fromInt(600), {}}};
+    EXPECT_EQ(before.CurrentAssetItems, cash);
+    EXPECT_EQ(after.CurrentAssetItems, cash);
+    EXPECT_EQ(after.EquityTotal, before.EquityTotal + before.PeriodProfit);
 }
 
 TEST(CarriedOver, DatesTheNewJournalWithTheLastLineNotTheLatestDate)

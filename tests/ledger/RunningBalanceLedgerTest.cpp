@@ -140,7 +140,8 @@ TEST(RunningBalanceBuild, TableOfJournals)
          },
          {"Nobody", Jan(1), Jan(31)},
          {}},
-        {"a line without a contra line with an account stands against Balance b/f (folio 1)",
+        {"a contra line without an account is named by folio 0; a line with no contra line stands against Balance "
+         "b/f (folio 1)",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, 9}, {CreditLine, 0, 9}}, "_", Jan(10));
              AppendEntry(b, "2", {{DebitLine, 110, 1}, {CreditLine, 400, 1}}, "_", Jan(11));
@@ -148,7 +149,7 @@ TEST(RunningBalanceBuild, TableOfJournals)
              AppendEntry(b, "4", {{CreditLine, 110, 4}}, "one-sided", Jan(13));
          },
          {"Cash", Jan(1), Jan(31)},
-         {{1, 9, 0, 9, 0}, {400, 1, 0, 10, 2}, {1, 30, 0, 40, 4}, {1, 0, 4, 36, 5}}},
+         {{0, 9, 0, 9, 0}, {400, 1, 0, 10, 2}, {1, 30, 0, 40, 4}, {1, 0, 4, 36, 5}}},
         {"negative amounts share as the helpers do and add up to the line",
          [](Book& b) {
              AppendEntry(b, "1", {{DebitLine, 110, -90}, {CreditLine, 400, -60}, {CreditLine, 500, -30}}, "_", Jan(10));

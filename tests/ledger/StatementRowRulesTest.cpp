@@ -1,6 +1,7 @@
 // Where the statements book a line whatever the chart's blank slots and
 // sub-account types hold: a line without an account on the "No account"
-// row, a sub-account typed across the profit line on a row of its own.
+// row, a sub-account drawn in another section than its control account on
+// a row of its own.
 
 #include "ledger/BalanceSheet.h"
 #include "ledger/FolioIndex.h"
@@ -92,20 +93,32 @@ TEST(StatementRowRules, ALineWithoutAnAccountStandsOnTheNoAccountRowWhateverBlan
     }
 }
 
-TEST(StatementRowRules, ASubAccountAcrossTheProfitLineKeepsARowOfItsOwnSoBothViewsGiveOneProfit)
+// Rolled up, a sub-account drawn in another section of the statements than
+// its control account (across the profit line, or in another section on
+// the same side) keeps a row of its own, so both views give one profit,
+// one gross profit, one working capital and one equity.
+TEST(StatementRowRules, ASubAccountOfAnotherSectionKeepsARowOfItsOwnSoBothViewsGiveOneStatement)
 {
+    using T = AccountType;
+    const char* const ownRow = "Cash:60 Cash.1:-40 Sales:-60 Capital:40";
     const struct {
         const char* name;
         AccountType control, sub;
         const char* rolledUp; // the trial balance's rows, sub-accounts rolled up
         double profit;        // in both views
     } cases[] = {
-        {"an income sub-account under an asset control", AccountType::CurrentAsset, AccountType::Revenue,
-         "Cash:60 Cash.1:-40 Sales:-60 Capital:40", 100},
-        {"an asset sub-account under an expense control", AccountType::Expense, AccountType::CurrentAsset,
-         "Cash:60 Cash.1:-40 Sales:-60 Capital:40", 0},
-        {"a sub-account on its control's side rolls up", AccountType::CurrentAsset, AccountType::NonCurrentAsset,
+        {"an income sub-account under an asset control", T::CurrentAsset, T::Revenue, ownRow, 100},
+        {"an asset sub-account under an expense control", T::Expense, T::CurrentAsset, ownRow, 0},
+        {"a non-current asset sub-account under a current asset", T::CurrentAsset, T::NonCurrentAsset, ownRow, 60},
+        {"a capital sub-account under a current asset", T::CurrentAsset, T::CapitalEquity, ownRow, 60},
+        {"a non-current liability sub-account under a current liability", T::CurrentLiability,
+         T::NonCurrentLiability, ownRow, 60},
+        {"a cost-of-goods-sold sub-account under an expense", T::Expense, T::CostOfGoodsSold, ownRow, 40},
+        {"a revenue sub-account under an expense", T::Expense, T::Revenue, ownRow, 40},
+        {"a current liability sub-account under a current asset rolls up", T::CurrentAsset, T::CurrentLiability,
          "Cash:20 Sales:-60 Capital:40", 60},
+        {"an expense sub-account under an expense rolls up", T::Expense, T::Expense, "Cash:20 Sales:-60 Capital:40",
+         40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,13 +131,20 @@ TEST(StatementRowRules, ASubAccountAcrossTheProfitLineKeepsARowOfItsOwnSoBothVie
                               .entry("2", RuleDay, {Dr(300, 40), Cr(110.1, 40)})
                               .build();
         EXPECT_EQ(TrialRows(book, false), QString::fromLatin1(c.rolledUp));
+        const IncomeStatementResult shown = ComputeIncomeStatement(book, {RuleDay, RuleDay, false, true});
+        const BalanceSheetResult shownSheet = ComputeBalanceSheet(book, {RuleDay, true});
         for (bool showSub : {false, true}) {
             SCOPED_TRACE(showSub ? "sub-accounts shown" : "rolled up");
             const IncomeStatementResult income = ComputeIncomeStatement(book, {RuleDay, RuleDay, false, showSub});
             EXPECT_EQ(income.NetProfit.toDouble(), c.profit);
+            EXPECT_EQ(income.GrossProfit, shown.GrossProfit);
             const BalanceSheetResult sheet = ComputeBalanceSheet(book, {RuleDay, showSub});
             EXPECT_EQ(sheet.PeriodProfit, income.NetProfit);
             EXPECT_EQ(sheet.NetAssets, sheet.EquityBalance + sheet.OtherTotal);
+            EXPECT_EQ(sheet.WorkingCapital, shownSheet.WorkingCapital);
+            EXPECT_EQ(sheet.NonCurrentNet, shownSheet.NonCurrentNet);
+            EXPECT_EQ(sheet.EquityTotal, shownSheet.EquityTotal);
+            EXPECT_EQ(sheet.OtherTotal, shownSheet.OtherTotal);
         }
     }
 }

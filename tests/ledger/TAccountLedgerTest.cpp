@@ -279,7 +279,7 @@ TEST_F(TAccountBuild, EveryLineKeepsItsAmountWhateverItsOtherSide)
     ExpectRows(a.Debit, {{"Bank", 50, 0}, {"Cash", 20, 2}});
     EXPECT_EQ(a.shownTotal(), C(70));
     ExpectRows(build("Bank").Credit, {{"A", 0, 1}, {Cd, 8, 0}});
-    ExpectRows(build("Bank").Debit, {{Bf, 8, 5}});
+    ExpectRows(build("Bank").Debit, {{"No account", 8, 5}}); // as the trial balance names it
     ExpectRows(build("B").Credit, {{Bf, 6, 7}});
     TAccountLedger cash = build("Cash");
     ExpectRows(cash.Debit, {{Bf, 30, 4}, {Bf, 6, 8}});

@@ -54,7 +54,7 @@ TEST_F(StatementTest, ThePageOfASmallBookEscapedAndClosed)
         Heading("12%", "No.") + QStringLiteral("<td><b><center>Account</center></b></td>") + Heading("15%", "Debit") +
         Heading("15%", "Credit") + Heading("15%", "Balance") +
         QStringLiteral("</tr>"
-                       "<tr><td>03/01/2024</td><td></td><td></td><td align=\"right\"></td><td align=\"right\"></td>"
+                       "<tr><td>03/01/2024</td><td></td><td>Balance b/f</td><td align=\"right\"></td><td align=\"right\"></td>"
                        "<td align=\"right\">50.00 Dr</td></tr>"
                        "<tr><td>05/01/2024</td><td>2</td><td>Sales &amp; &lt;Co&gt;</td><td align=\"right\"></td>"
                        "<td align=\"right\">20.00</td><td align=\"right\">30.00 Dr</td></tr>"
@@ -84,7 +84,7 @@ TEST_F(StatementTest, CsvLinesQuoteWhatNeedsItAndWriteSignedPlainNumbers)
 
     EXPECT_EQ(RunningBalanceCsv(book, s, DayFirstLocale()),
               QStringLiteral("Date,No,\"Cash \"\"main\"\" Account\",Debit,Credit,Balance\r\n"
-                             "03/01/2024,,,0,0,50\r\n"
+                             "03/01/2024,,Balance b/f,0,0,50\r\n"
                              "05/01/2024,2,\"Sales, retail\",0,20,30\r\n"
                              "06/01/2024,3,Tax,0,260.5,-230.5\r\n"));
     SystemLocale comma = DayFirstLocale();

@@ -34,6 +34,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -219,6 +220,69 @@ TEST_F(CashFlowTest, AnAccountShowsItsFlowsAndTheHoverTipNamesTheRow)
     EXPECT_EQ(ledger->tReportAcc->currentText(), "Sales");
     EXPECT_EQ(ledger->DateSearch[1]->Text(), end);
     EXPECT_TRUE(ledger->isVisible());
+}
+
+// Two accounts of one name (an old file's): each way of choosing an account
+// takes the one chosen, by its folio, never the first of its name.
+TEST_F(CashFlowTest, TwoAccountsOfOneNameEachShowTheirOwnFlows)
+{
+    ArrangedBook(session) = BookBuilder()
+                                .account(110, "Cash")
+                                .account(120, "Cash")
+                                .account(400, "Sales", AccountType::Revenue)
+                                .account(600, "Rent", AccountType::Expense)
+                                .entry("1", Day(2014, 3, 10), {Dr(110, 100), Cr(400, 100)})
+                                .entry("2", Day(2014, 3, 11), {Dr(600, 30), Cr(120, 30)})
+                                .build();
+    const struct {
+        const char* name;
+        std::function<void(CashFlow&)> choose;
+        const char* folio;
+        QStringList inflows, outflows;
+    } cases[] = {
+        {"the second Cash of the list",
+         [](CashFlow& w) {
+             w.tReportAcc->setCurrentIndex(1);
+             w.tReportAcc_Click();
+         },
+         "120", {}, {"Rent"}},
+        {"the first Cash of the list",
+         [](CashFlow& w) {
+             w.tReportAcc->setCurrentIndex(0);
+             w.tReportAcc_Click();
+         },
+         "110", {"Sales"}, {}},
+        {"folio 120 typed, Enter",
+         [](CashFlow& w) {
+             Type(w.FolioChoiceTx, QStringLiteral("120"));
+             QTest::keyClick(w.FolioChoiceTx, Qt::Key_Return);
+         },
+         "120", {}, {"Rent"}},
+        {"folio 110 typed, Enter",
+         [](CashFlow& w) {
+             Type(w.FolioChoiceTx, QStringLiteral("110"));
+             QTest::keyClick(w.FolioChoiceTx, Qt::Key_Return);
+         },
+         "110", {"Sales"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CashFlow& w = open();
+        w.FolioChoiceTx->clear();
+        c.choose(w);
+        EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        EXPECT_EQ(w.tReportAcc->currentText(), "Cash");
+        EXPECT_EQ(w.FolioChoiceTx->text(), QString::fromLatin1(c.folio));
+        EXPECT_EQ(w.SelectedFolio, Currency::fromInt(QString::fromLatin1(c.folio).toInt()));
+        EXPECT_EQ(w.grid().statement.inflows.names, c.inflows);
+        EXPECT_EQ(w.grid().statement.outflows.names, c.outflows);
+        // A new period type keeps the chosen account.
+        w.DateTerm->setCurrentIndex(3);
+        w.DateTerm_Click();
+        EXPECT_EQ(w.grid().statement.inflows.names, c.inflows);
+        EXPECT_EQ(w.grid().statement.outflows.names, c.outflows);
+        CashFlow::Unload();
+    }
 }
 
 TEST_F(CashFlowTest, HorizontalRangeIsZeroWhenEveryColumnFits)

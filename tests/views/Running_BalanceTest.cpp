@@ -115,7 +115,8 @@ TEST_F(Running_BalanceTest, ChoosingAnAccountShowsItsRowsAndTheCheckBoxReversesT
     w.DateSearch[0]->setText(QStringLiteral("04/01/2024"));
     choose(QStringLiteral("Cash"));
     EXPECT_EQ(w.FolioChoiceTx->text(), QStringLiteral("110"));
-    EXPECT_EQ(slotTexts(0), (QStringList{"04/01/2024", "70.00 Dr"})); // b/f, contra folio 1 has no name
+    // The b/f row: folio 1, outside this chart, named as the T-account names it.
+    EXPECT_EQ(slotTexts(0), (QStringList{"04/01/2024", "Balance b/f", "70.00 Dr"}));
     EXPECT_EQ(slotTexts(1), (QStringList{"05/01/2024", "2", "Sales", "20.00", "50.00 Dr"}));
     EXPECT_EQ(slotTexts(2), (QStringList{"10/01/2024", "3", "Bank", "5.00", "55.00 Dr"}));
     EXPECT_EQ(w.ClickedRow, -1);
@@ -124,7 +125,7 @@ TEST_F(Running_BalanceTest, ChoosingAnAccountShowsItsRowsAndTheCheckBoxReversesT
     EXPECT_TRUE(w.Command1->isChecked());
     EXPECT_EQ(slotTexts(0), (QStringList{"10/01/2024", "3", "Bank", "5.00", "55.00 Dr"}));
     EXPECT_EQ(w.page().PageRowLines[0], 4);
-    EXPECT_EQ(slotTexts(2), (QStringList{"04/01/2024", "70.00 Dr"}));
+    EXPECT_EQ(slotTexts(2), (QStringList{"04/01/2024", "Balance b/f", "70.00 Dr"}));
     // A build clears the box and builds in journal order.
     choose(QStringLiteral("Cash"));
     EXPECT_FALSE(w.Command1->isChecked());
