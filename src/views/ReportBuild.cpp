@@ -116,8 +116,9 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
-    // Dates typed and not yet taken (the focus still in their box) are the
-    // period the user means to print.
+    // A name and dates typed and not yet taken (the focus still in their
+    // box) are the account and period the user means to print.
+    Selectors->commitAccountBox();
     if (DateTyped == 1)
         tReportAcc_Click();
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
