@@ -102,6 +102,7 @@ void Report::Form_Activate()
 
 void Report::Subsee_Click()
 {
+    Selectors->commitAccountBox(); // the rebuild reads the account box
     Subsee->setChecked(!Subsee->isChecked());
     tReportAcc_Click();
 }

@@ -35,6 +35,9 @@ struct LedgerWindow {
     std::unique_ptr<QMainWindow> window;
     LedgerSelectorControls* selectors = nullptr;
     QAction* print = nullptr;
+    // A command that builds the view again without a dialog (the T-account's
+    // sub-accounts switch); none in the running balance.
+    QAction* rebuild = nullptr;
 };
 
 struct Ledger {
@@ -55,7 +58,10 @@ LedgerWindow OpenReport(BookSession& session, bool audit)
     auto w = std::make_unique<Report>(session);
     w->Audit = audit;
     QAction* print = w->Print_Account;
-    return Opened(std::move(w), print);
+    QAction* rebuild = w->Subsee;
+    LedgerWindow l = Opened(std::move(w), print);
+    l.rebuild = rebuild;
+    return l;
 }
 
 const std::vector<Ledger>& Ledgers()
@@ -166,6 +172,22 @@ TEST_F(LedgerAccountBox, LeftByTabOrAShortcutAppliesTheNameOrRefusesItAndPutsThe
         EXPECT_EQ(box->currentText(), QStringLiteral("Bank"));
         EXPECT_EQ(folio->text(), QStringLiteral("120"));
         MessageSeam::clear();
+
+        if (l.rebuild) {
+            TypeName(l, "Zebra");
+            l.rebuild->trigger();
+            ASSERT_EQ(MessageSeam::shown().size(), 1u);
+            EXPECT_EQ(box->currentText(), QStringLiteral("Bank"));
+            EXPECT_EQ(folio->text(), QStringLiteral("120"));
+            MessageSeam::clear();
+            TypeName(l, "Cash");
+            l.rebuild->trigger();
+            EXPECT_EQ(folio->text(), QStringLiteral("110"));
+            TypeName(l, "Bank");
+            l.rebuild->trigger();
+            EXPECT_EQ(folio->text(), QStringLiteral("120"));
+            EXPECT_TRUE(MessageSeam::shown().isEmpty());
+        }
 
         // Leaving the box as it shows the built account builds nothing and says nothing.
         box->setFocus();
