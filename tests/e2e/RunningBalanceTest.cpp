@@ -188,6 +188,35 @@ TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccoun
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
 }
 
+// Tab out of the account box does what Enter does: the name typed is
+// taken, a name of no account is refused and the shown one put back, and
+// the export then holds the rows of the account it names.
+TEST_F(RunningBalanceLedger, ANameLeftByTabIsTakenOrRefusedAsByEnter)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Capital")); // the account box has the focus
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    ASSERT_TRUE(ClickTopBox(x, ledger, 2, 4)) << "the window's boxes do not show";
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("Cash"));
+    x.key(QStringLiteral("Tab"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    x.key(QStringLiteral("shift+Tab")); // back from the folio box
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("Zebra"));
+    x.key(QStringLiteral("Tab"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account left by Tab was not refused";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+}
+
 TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)
 {
     // The drafts go into the scenario's own temporary folder, and the
