@@ -12,7 +12,9 @@
 #include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 
 namespace {
@@ -133,14 +135,24 @@ void PayRoll::PayP1_Change()
 
 void PayRoll::timeLeft(QLineEdit* box, int Index, bool startOrEnd)
 {
+    // A text that is no time stays as typed, marked red (markTime), and the
+    // period keeps the figures of its last times: changing it to midnight
+    // would work out hours nobody typed.
     const std::optional<double> time = ReadPayTime(box->text(), SystemLocale::current());
-    if (!time || *time == 0) {
+    if (time && *time == 0) {
         m_writing = true;
         Write(box, startOrEnd ? QStringLiteral("12:00am") : QStringLiteral("00:00"));
         m_writing = false;
     }
-    // Recomputed in either case, so that the figures follow the times shown.
     PayTime(Index);
+}
+
+void PayRoll::markTime(QLineEdit* box, const QColor& normal)
+{
+    const bool refused = !ReadPayTime(box->text(), SystemLocale::current());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, refused ? QColor(Qt::red) : normal);
+    box->setPalette(palette);
 }
 
 void PayRoll::AmountLeft(QLineEdit* box, int Index)
@@ -187,11 +199,19 @@ void PayRoll::AmountKeyPress(std::int16_t& KeyAscii) const
 void PayRoll::hookHandlers()
 {
     const auto filter = [this](std::int16_t& ascii) { AmountKeyPress(ascii); };
+    // Every box shows its text selected when it takes the focus, however it
+    // takes it (the first box as the window opens, a click), so that a
+    // figure typed at once replaces the one shown instead of joining it.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        HookFieldEvents(box, {.gotFocus = [box] { box->selectAll(); }});
     for (int i = 0; i < PayPeriods; ++i) {
         const auto p = std::size_t(i);
         HookFieldEvents(PaySt[p], {.lostFocus = [this, i] { PaySt_LostFocus(i); }});
         HookFieldEvents(PayEnd[p], {.lostFocus = [this, i] { PayEnd_LostFocus(i); }});
         HookFieldEvents(PayBreak[p], {.lostFocus = [this, i] { PayBreak_LostFocus(i); }});
+        for (QLineEdit* time : {PaySt[p], PayEnd[p], PayBreak[p]})
+            connect(time, &QLineEdit::textChanged, this,
+                    [this, time, normal = time->palette().color(QPalette::Text)] { markTime(time, normal); });
         HookFieldEvents(PayRate[p], {.keyPress = filter, .lostFocus = [this, i] { AmountLeft(PayRate[std::size_t(i)], i); }});
         connect(PayRate[p], &QLineEdit::textChanged, this, [this, i] {
             if (!m_writing)

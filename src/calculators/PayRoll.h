@@ -12,6 +12,7 @@
 #include <vector>
 
 class BookSession;
+class QColor;
 class QLabel;
 class QLineEdit;
 
@@ -59,6 +60,8 @@ private:
     void arrangeTabOrder();
     void hookHandlers();
     void timeLeft(QLineEdit* box, int Index, bool startOrEnd);
+    // Shows a time box's text red while it is no time, else in `normal`.
+    void markTime(QLineEdit* box, const QColor& normal);
     void readSheet();
     void writeSheet();
 

@@ -6,6 +6,7 @@
 #include "chart/ConfigAccounts.h"
 
 #include "chart/ChartSurface.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/EventHook.h"
 #include "core/StoredNames.h"
 #include "controls/FieldEvents.h"
@@ -66,6 +67,7 @@ void ConfigAccounts::connectControls()
         QLineEdit* folio = Folio[std::size_t(k)];
         connect(name, &QLineEdit::textEdited, this, [this, k] { RenameAccount_Change(k); });
         connect(folio, &QLineEdit::textEdited, this, [this, k] { Folio_Change(k); });
+        MarkUnreadableFolios(folio, m_session);
         HookFieldEvents(name, {.keyDown = [this, k](std::int16_t& code, std::int16_t) { Row_KeyDown(false, k, code); },
                                .keyUp = [this, k](std::int16_t&, std::int16_t) { Row_KeyUp(false, k); },
                                .gotFocus = [this, k] { RenameAccount_GotFocus(k); },
@@ -196,8 +198,12 @@ void ConfigAccounts::RenameAccount_Change(int Index)
 
 void ConfigAccounts::Folio_Change(int Index)
 {
-    m_session.changeChart()->AccFolio[std::size_t(slotOfRow(Index))] =
-        ReadFolioText(Folio[std::size_t(Index)]->text(), CurrentNumberChars(m_session.state()).decimal);
+    // Read as the main window's folio boxes read: a text that is no folio
+    // shows red and the account keeps its folio.
+    const std::optional<Currency> folio =
+        ReadFolioBox(Folio[std::size_t(Index)]->text(), CurrentNumberChars(m_session.state()).decimal);
+    if (folio)
+        m_session.changeChart()->AccFolio[std::size_t(slotOfRow(Index))] = *folio;
 }
 
 void ConfigAccounts::ANote_Change()
@@ -216,8 +222,8 @@ void ConfigAccounts::ANote2_Change()
 
 void ConfigAccounts::Folio_KeyPress(std::int16_t& KeyAscii)
 {
-    // Backspace, "-", ".", "/" and the digits.
-    if (KeyAscii != 8 && (KeyAscii < 45 || KeyAscii > 57))
+    // The keys of the main window's folio boxes, the system's decimal character included.
+    if (!FolioKeyPasses(KeyAscii, CurrentNumberChars(m_session.state()).decimal))
         KeyAscii = 0;
 }
 

@@ -63,6 +63,11 @@ QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale)
     return dayFirstStyle(style) ? day + sep + month + sep + year : month + sep + day + sep + year;
 }
 
+QString FormatSystemShortDate(DateValue d, const SystemLocale& locale)
+{
+    return FormatEntryDate(d, 0, locale);
+}
+
 DateValue ParseEntryDate(const QString& text, int style, const SystemLocale& locale)
 {
     std::optional<QDate> date;

@@ -19,6 +19,11 @@ constexpr int DateStyleCount = 9;
 // so that every text written reads back as the same date.
 QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
 
+// d in the system's short-date form (style 0), as documents, exports, sheets
+// and e-mails write a date whatever the book's style: four-digit years where
+// two would read back in another century, as FormatEntryDate writes them.
+QString FormatSystemShortDate(DateValue d, const SystemLocale& locale);
+
 // The date the text denotes in the style, 0 when it is not a date. Styles 1
 // to 8 are read by their own order of day and month whatever the system's
 // order, with "/", "-", "." or the system's separator between the fields;

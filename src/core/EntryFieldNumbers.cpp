@@ -4,6 +4,10 @@
 
 namespace {
 
+// The decimals an amount of the book holds (Currency::Scale is 10^4).
+constexpr qsizetype HeldDecimals = 4;
+static_assert(Currency::Scale == 10000);
+
 bool IsAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
@@ -115,7 +119,8 @@ AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar group
     if (text.trimmed().isEmpty())
         return {AmountReading::Amount, Currency()};
     const std::optional<LeadingDecimal> number = ReadAmountDigits(text, {decimalChar, groupChar});
-    if (!number)
+    // Rounding a fifth decimal away would store another amount than the box shows.
+    if (!number || number->fractionDigits.size() > HeldDecimals)
         return {};
     const std::optional<Currency> value = CurrencyFromDecimal(*number);
     if (!value)

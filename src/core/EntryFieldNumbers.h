@@ -43,9 +43,9 @@ std::optional<Currency> ReadFolioBox(const QString& text, QChar decimalChar);
 std::optional<LeadingDecimal> ReadAmountDigits(const QString& text, NumberChars chars);
 
 // An amount box's text by the one reading above; an empty box is 0. Text
-// that is not an amount, or beyond the currency range, cannot be read: the
-// box stores nothing from it. A negative amount is refused. Values are
-// rounded to four decimals, halves to even.
+// that is not an amount, beyond the currency range, or with a fifth decimal
+// that is not 0 (an amount the book cannot hold: it keeps four) cannot be
+// read: the box stores nothing from it. A negative amount is refused.
 struct AmountReading {
     enum Kind { Amount, Negative, Unreadable };
     Kind kind = Unreadable;

@@ -1,7 +1,7 @@
 #include "files/ExcelFileChecks.h"
 
 #include "core/Currency.h"
-#include "core/DateValue.h"
+#include "core/DateStyle.h"
 #include "platform/SystemLocale.h"
 
 #include <cmath>
@@ -111,7 +111,7 @@ int toText(const TaggedValue& value, QString& text)
         text = Currency::fromRaw(value.currencyRaw).toPlainText(locale.decimalChar);
         return 0;
     case TaggedType::Date:
-        text = locale.formatShortDate(DateToQDate(value.number));
+        text = FormatSystemShortDate(value.number, locale);
         return 0;
     default:
         return TypeMismatch;

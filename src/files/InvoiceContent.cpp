@@ -1,5 +1,6 @@
 #include "files/InvoiceContent.h"
 
+#include "core/DateStyle.h"
 #include "core/Lookups.h"
 #include "platform/SystemLocale.h"
 
@@ -77,7 +78,7 @@ InvoiceContent BuildInvoice(const Book& book, std::int32_t first, std::int32_t l
         invoice.clientAddress = AddressLines(book.AccAddress[std::size_t(slot)]);
     invoice.clientName = AccountNameByFolio(book, clientFolio);
     invoice.clientFolioText = clientFolio.toPlainText(locale.decimalChar);
-    invoice.dateText = locale.formatShortDate(DateToQDate(lineAt(first).LineDate));
+    invoice.dateText = FormatSystemShortDate(lineAt(first).LineDate, locale);
     if (std::size_t(first) < book.LineId.size())
         invoice.entryNumber = book.LineId[std::size_t(first)].text().replace(QChar(0), QLatin1Char(' '));
     invoice.note = trimmedNote(lineAt(last).LineNote);

@@ -175,7 +175,9 @@ std::optional<QDate> SystemLocale::parseDate(const QString& text, DateOrder orde
             return std::nullopt;
         month = fieldValue(monthText);
     }
-    if (dayText.size() > 2 || yearText.size() > 4)
+    // Years are written with two digits or four: three are a four-digit
+    // year short of a digit ("15.01.202"), never the year 202.
+    if (dayText.size() > 2 || yearText.size() > 4 || yearText.size() == 3)
         return std::nullopt;
 
     int year = fieldValue(yearText);

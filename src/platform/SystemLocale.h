@@ -34,7 +34,8 @@ QString WithFourDigitYear(const QString& pattern);
     // Reads a date whose numeric fields stand in the given order, separated
     // by any run of characters that are neither letters nor digits. A month
     // may also be written by name. Two-digit years are completed by
-    // completeTwoDigitYear. Returns nothing for text that is not a date.
+    // completeTwoDigitYear; a year of three digits is refused. Returns
+    // nothing for text that is not a date.
     std::optional<QDate> parseDate(const QString& text, DateOrder order) const;
     // A date in the system's short-date form.
     std::optional<QDate> parseShortDate(const QString& text) const;

@@ -1,6 +1,6 @@
 #include "reports/RunningBalanceExport.h"
 
-#include "core/DateValue.h"
+#include "core/DateStyle.h"
 #include "shell/FileErrorBox.h"
 #include "core/Lookups.h"
 #include "files/CheckedSaveFile.h"
@@ -27,11 +27,6 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-QString ShortDate(DateValue d, const SystemLocale& locale)
-{
-    return locale.formatShortDate(DateToQDate(d));
-}
-
 QString WithoutNuls(QString text)
 {
     return text.remove(QChar(0));
@@ -56,7 +51,7 @@ void AppendCsvRows(QString& csv, StatementTexts& texts, const LedgerRows& rows, 
                    const SystemLocale& locale)
 {
     const QChar decimal = locale.decimalChar;
-    const auto shortDate = [&locale](DateValue d) { return ShortDate(d, locale); };
+    const auto shortDate = [&locale](DateValue d) { return FormatSystemShortDate(d, locale); };
     for (std::int32_t r = from; r < to; ++r) {
         const auto k = std::size_t(r);
         csv += CsvNumberCell(texts.date(rows.RowDate[k], shortDate)) + QLatin1Char(',') +
@@ -163,7 +158,7 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
         const NumberChars chars = LocaleNumberChars(locale);
         const LedgerRows& rows = *s.rows;
         StatementTexts texts(book);
-        const auto shortDate = [&locale](DateValue d) { return ShortDate(d, locale); };
+        const auto shortDate = [&locale](DateValue d) { return FormatSystemShortDate(d, locale); };
         for (std::int32_t r = 0; r < rows.RowCount && !sheet.writeError(); ++r) {
             const auto k = std::size_t(r);
             const std::int32_t row = 7 + r;

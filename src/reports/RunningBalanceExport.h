@@ -15,7 +15,7 @@
 struct SystemLocale;
 
 // The whole CSV text: the header line and one line per row, each ending in
-// CR LF; dates in the system short date, amounts as plain signed numbers
+// CR LF; dates in the system short date (FormatSystemShortDate), amounts as plain signed numbers
 // with the system's decimal character; names and entry numbers as text cells
 // (reports/DocumentText.h).
 QString RunningBalanceCsv(const Book& book, const StatementOf& statement, const SystemLocale& locale);

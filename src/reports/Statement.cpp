@@ -60,7 +60,7 @@ QString StatementHtml(const Book& book, const StatementOf& s, const SystemLocale
     for (const QString& line : StatementAddress(book, s.account))
         html += HtmlTextLine(HtmlEscape(line), u"left");
     html += QStringLiteral("<br><br><b>") + HtmlEscape(LoadResString(StringId::DateOfIssueLabel))
-        + QStringLiteral(" </b>") + HtmlEscape(locale.formatShortDate(DateToQDate(today))) + QStringLiteral("<br><br>");
+        + QStringLiteral(" </b>") + HtmlEscape(FormatSystemShortDate(today, locale)) + QStringLiteral("<br><br>");
     html += QStringLiteral("<b><center>")
         + HtmlTextLine(QString(HtmlEscape(s.accountName) + QStringLiteral(" (") + HtmlEscape(s.folioText) + QLatin1Char(')')),
                        u"center")

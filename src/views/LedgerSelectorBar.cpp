@@ -66,7 +66,8 @@ LedgerSelectorBar::LedgerSelectorBar(BookSession& session, QWidget* window, Ledg
             rebuildWithAcceptedDates();
     });
     HookFieldEvents(tReportAcc, {.keyDown = [this](std::int16_t& code, std::int16_t) { tReportAcc_KeyDown(code); },
-                                 .keyPress = [this](std::int16_t& ascii) { tReportAcc_KeyPress(ascii); }});
+                                 .keyPress = [this](std::int16_t& ascii) { tReportAcc_KeyPress(ascii); },
+                                 .lostFocus = [this] { commitAccountBox(); }});
 
     FolioChoiceTx = new QLineEdit(window);
     FolioChoiceTx->setAlignment(Qt::AlignCenter);
@@ -240,6 +241,24 @@ void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
         ComboAutoComplete(tReportAcc, KeyAscii, UnmatchedKey::Typed);
         m_typingAhead = false;
     }
+}
+
+void LedgerSelectorBar::commitAccountBox()
+{
+    if (m_window->metaObject() != m_windowClass || showsViewAccount())
+        return;
+    std::int16_t enter = KeyEnter;
+    tReportAcc_KeyPress(enter);
+}
+
+bool LedgerSelectorBar::showsViewAccount() const
+{
+    const QString text = tReportAcc->currentText();
+    const Currency account = m_host.ledgerAccount();
+    const QString shown = AccountNameByFolio(m_session.book(), account);
+    if (shown.isEmpty()) // no account built yet, or every account
+        return text.isEmpty() || (m_policy.allAccountsChoice && text == AllAccountsText());
+    return text == shown && chosenFolio() == account;
 }
 
 bool LedgerSelectorBar::namesAnAccount(const QString& text) const

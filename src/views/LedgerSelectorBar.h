@@ -100,6 +100,13 @@ public:
     // The folio of the account the combo shows: its listed item's when the
     // text is that item's, else the first account of the typed name (0 for none).
     Currency chosenFolio() const;
+    // What Enter does with a name typed into the account box and not yet
+    // applied, done when the box is left (Tab, a click elsewhere) and before
+    // a command of the window reads it (a shortcut): the account of that
+    // name is built, or the user is told there is none and the box shows
+    // the view's account again. Nothing while the box shows the view's
+    // account, so that every heading names the account whose rows are shown.
+    void commitAccountBox();
     // The hover look of the page buttons ends (the window's Form_MouseMove).
     void showBothPageButtons();
 
@@ -133,6 +140,8 @@ private:
     void stepScrollBar(std::int32_t by);
     // Whether the account combo's text names something the view can show.
     bool namesAnAccount(const QString& text) const;
+    // Whether the account combo shows the account the view was built for.
+    bool showsViewAccount() const;
     // The host's rebuild, after the boxes' dates were taken.
     void rebuildWithAcceptedDates();
 

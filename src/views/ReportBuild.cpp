@@ -102,6 +102,7 @@ void Report::Form_Activate()
 
 void Report::Subsee_Click()
 {
+    Selectors->commitAccountBox(); // the rebuild reads the account box
     Subsee->setChecked(!Subsee->isChecked());
     tReportAcc_Click();
 }
@@ -116,8 +117,9 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
-    // Dates typed and not yet taken (the focus still in their box) are the
-    // period the user means to print.
+    // A name and dates typed and not yet taken (the focus still in their
+    // box) are the account and period the user means to print.
+    Selectors->commitAccountBox();
     if (DateTyped == 1)
         tReportAcc_Click();
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);

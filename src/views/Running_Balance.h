@@ -117,6 +117,8 @@ private:
     void createMenus();
     void setDefaultDates();
     void paintPage();
+    // Before a command: the account typed into its box and the dates typed
+    // and not yet taken are applied first.
     void rebuildIfDateTyped();
 
     QWidget* m_client = nullptr;

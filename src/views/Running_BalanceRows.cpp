@@ -84,6 +84,7 @@ void Running_Balance::Form_Activate()
 
 void Running_Balance::rebuildIfDateTyped()
 {
+    Selectors->commitAccountBox();
     if (DateTyped == 1)
         tReportAcc_Click();
 }

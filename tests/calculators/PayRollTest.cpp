@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -125,12 +126,53 @@ TEST_F(PayRollWindow, LeavingATimeBox)
     EXPECT_EQ(w->PaySt[1]->text(), "09:30 pm");
     EXPECT_EQ(w->PayTotal[1]->text(), "11:30");
 
-    typeAndLeave(w->PayBreak[1], QStringLiteral("abc"));
-    EXPECT_EQ(w->PayBreak[1]->text(), "00:00");
-    typeAndLeave(w->PaySt[1], QStringLiteral("xyz"));
-    // Reset to midnight and recomputed, so the figures match the times shown.
+    // A text that is no time stays as typed and shows red; the period keeps
+    // the figures of its last times (they were reset to midnight: 09:00).
+    const QColor normal = w->PaySt[1]->palette().color(QPalette::Text);
+    for (QLineEdit* box : {w->PayBreak[1], w->PaySt[1], w->PayEnd[1]}) {
+        const QString kept = w->PayTotal[1]->text(); // 11:30 at first
+        for (const char* typed : {"abc", "09:00 am08:00 am", "25:00", ""}) {
+            SCOPED_TRACE(typed);
+            typeAndLeave(box, QString::fromLatin1(typed));
+            EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+            EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::red));
+            EXPECT_EQ(w->PayTotal[1]->text(), kept);
+        }
+        typeAndLeave(box, QStringLiteral("00:00"));
+        EXPECT_EQ(box->palette().color(QPalette::Text), normal);
+    }
     EXPECT_EQ(w->PaySt[1]->text(), "12:00 am");
-    EXPECT_EQ(w->PayTotal[1]->text(), "09:00");
+    EXPECT_EQ(w->PayTotal[1]->text(), "00:00");
+}
+
+// A box shows its text selected however it takes the focus, the first
+// start-time box as the window opens included: a time typed at once
+// replaces the one shown (it was added to it, and the unreadable result
+// became 12:00 am: 08:00 am to 05:00 pm with an hour's lunch at 20 gave
+// 16 hours and 320.00).
+TEST_F(PayRollWindow, ABoxTakingTheFocusSelectsItsTextSoATimeTypedAtOnceReplacesIt)
+{
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::TabFocusReason}) {
+        for (QLineEdit* box : {w->PaySt[0], w->PayBreak[2], w->PayRate[3], w->PayP[0], w->PayDe[4][1]}) {
+            SCOPED_TRACE(testing::Message() << "reason " << int(reason) << " box " << box->text().toStdString());
+            w->PayNetT->setFocus();
+            box->setFocus(reason);
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+    }
+    w->PayNetT->setFocus();
+    w->PaySt[0]->setFocus(Qt::ActiveWindowFocusReason); // as the window opens
+    QTest::keyClicks(w->PaySt[0], QStringLiteral("08:00 am"));
+    EXPECT_EQ(w->PaySt[0]->text(), "08:00 am");
+    for (const char* typed : {"05:00 pm", "01:00"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    }
+    typeAndLeave(w->PayRate[0], QStringLiteral("20"));
+    EXPECT_EQ(w->PayEnd[0]->text(), "05:00 pm");
+    EXPECT_EQ(w->PayBreak[0]->text(), "01:00");
+    EXPECT_EQ(w->PayTotal[0]->text(), "08:00");
+    EXPECT_EQ(w->PayGross[0]->text(), "160.00");
 }
 
 TEST_F(PayRollWindow, AmountBoxesCleanUpWhenLeft)

@@ -4,6 +4,7 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/ChartSurface.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/ButtonUd.h"
 #include "shell/HC.h"
 #include "shell/HelpMode.h"
@@ -118,6 +119,39 @@ TEST_F(ChartEditorTest, TypingWritesTheRowsSlotAndMarksTheBookScrollingWritesNot
     w.ScrollAcc->setValue(3);
     EXPECT_EQ(w.ANote2->toPlainText(), QStringLiteral("1 Road\nTown"));
     EXPECT_EQ(main.changeMarks, marks);
+}
+
+// The folio box takes the forms the main window's folio boxes take and
+// refuses the rest: it shows a refused text red, and the account keeps the
+// last folio the box read as the keys were typed.
+TEST_F(ChartEditorTest, TheFolioBoxTakesTheMainWindowsFormsAndRefusesTheRest)
+{
+    const struct {
+        const char* decimal;
+        const char* typed;
+        double stored;
+        bool refused;
+    } cases[] = {
+        {",", "110,2", 110.2, false}, // the "," was dropped: folio 1102
+        {",", "110.2", 110.2, false},   {",", "110-2", 110.2, false}, {",", "120", 120, false},
+        {",", "110/3", 110, true},      // was taken as 110, not shown refused
+        {".", "110/3", 110, true},      {".", "110,1", 110, true}, // was 1101
+        {".", "110.1", 110.1, false},   {".", "110-1", 110.1, false}, {".", "110.1.2", 110.1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("decimal ") + c.decimal + " typed " + c.typed);
+        session.state().DecimalSep = QString::fromLatin1(c.decimal);
+        ConfigAccounts& w = open(ChartBook(5)); // Account 5, folio 105, on row 5
+        QLineEdit* box = w.Folio[5];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "no key dropped";
+        EXPECT_EQ(session.book().AccFolio[5], Currency::fromDouble(c.stored));
+        EXPECT_EQ(AmountBoxMarked(box), c.refused);
+        SingleWindows().unload(QStringLiteral("ConfigAccounts"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ChartEditorTest, ArrowsMoveWithinTheColumnAndScrollOnlyAtTheEnds)

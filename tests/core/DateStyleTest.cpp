@@ -177,7 +177,9 @@ TEST(ParseEntryDate, ReadsEachStyleInItsOwnOrderWhateverTheSystem)
 TEST(ParseEntryDate, TextThatIsNotADateGivesZero)
 {
     const QString texts[] = {"", "abc", "31/02/2026", "05/2026", "32/13/2026", "05/01/2026/7", "5 Jan 2026x",
-                             "05/01/20261", "05/01/026"};
+                             "05/01/20261", "05/01/026",
+                             // A year of three digits, a digit short of four, was read as the year 202.
+                             "15/01/202", "15.01.202", "01/15/202", "202-01-15", "15 Jan 202"};
     for (const NamedSystem& system : systems()) {
         for (int style = 0; style <= 8; ++style) {
             for (const QString& text : texts) {

@@ -82,8 +82,11 @@ TEST(AmountText, ReadByTheSystemRulesRefusingNegativesAndUnreadableText)
         {"1.234,5", Comma, QLatin1Char('.'), K::Amount, 12345000},
         {"1 234,5", Comma, QChar(0x00A0), K::Amount, 12345000}, // any blank where the grouping is a blank
         {" 7 ", Point, Comma, K::Amount, 70000},
-        {"0.00005", Point, Comma, K::Amount, 0},        // halves to even
-        {"0.00015", Point, Comma, K::Amount, 2},
+        {"0.00005", Point, Comma, K::Unreadable, 0},    // a fifth decimal the book cannot hold
+        {"0.00015", Point, Comma, K::Unreadable, 0},    // was rounded to 0.0002
+        {"1,00005", Comma, QLatin1Char('.'), K::Unreadable, 0}, // was stored as 1
+        {"1.23450", Point, Comma, K::Amount, 12345},    // a fifth decimal 0 changes nothing
+        {"2.0000000", Point, Comma, K::Amount, 20000},
         {"99999999999999", Point, Comma, K::Amount, 999999999999990000},
         {"+3", Point, Comma, K::Amount, 30000},
         {"-5", Point, Comma, K::Negative, 0},           // a pasted minus is refused

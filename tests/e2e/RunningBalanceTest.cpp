@@ -49,6 +49,19 @@ QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString&
     return csv;
 }
 
+// Types `name` over the text of the ledger's account box, clicked into,
+// and leaves the box by `keys` ("Return", "Tab"); false when the window's
+// boxes do not show.
+bool RetypeAccount(const Xdo& x, const QString& ledger, const QString& name, const QString& keys)
+{
+    if (!ClickTopBox(x, ledger, 2, 4))
+        return false;
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(name);
+    x.key(keys);
+    return true;
+}
+
 // The scenarios that choose an account in the window opened by F3 and read
 // the ledger back from its CSV export.
 class RunningBalanceLedger : public EndToEnd {
@@ -178,11 +191,35 @@ TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccoun
     x.key(QStringLiteral("Return"));
     ASSERT_TRUE(waitForBuild(LedgerTitle));
 
-    ASSERT_TRUE(ClickTopBox(x, ledger, 2, 4)) << "the window's boxes do not show";
-    x.key(QStringLiteral("Home shift+End"));
-    x.type(QStringLiteral("Zebra"));
-    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(RetypeAccount(x, ledger, QStringLiteral("Zebra"), QStringLiteral("Return")))
+        << "the window's boxes do not show";
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account was taken in silence";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+
+    const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+}
+
+// Tab out of the account box does what Enter does: the name typed is
+// taken, a name of no account is refused and the shown one put back, and
+// the export then holds the rows of the account it names.
+TEST_F(RunningBalanceLedger, ANameLeftByTabIsTakenOrRefusedAsByEnter)
+{
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Capital")); // the account box has the focus
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+
+    ASSERT_TRUE(RetypeAccount(x, ledger, QStringLiteral("Cash"), QStringLiteral("Tab")))
+        << "the window's boxes do not show";
+    ASSERT_TRUE(waitForBuild(LedgerTitle));
+    // Back from the folio box, which Tab gave the focus, and out again.
+    x.key(QStringLiteral("shift+Tab Home shift+End"));
+    x.type(QStringLiteral("Zebra"));
+    x.key(QStringLiteral("Tab"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account left by Tab was not refused";
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
 
