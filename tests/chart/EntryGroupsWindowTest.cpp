@@ -338,15 +338,21 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
 // The editor's folio boxes read folios as the main window's do: "110,1"
 // under a "." system (the "," once dropped, folio 1101) is no folio, shown
 // refused, and the line takes no account.
+// The editor does not close while a box is refused or a line names no
+// account in the chart: it says which line, and closes once it is mended.
 TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
 {
     const struct {
         QChar decimal, group;
         const char* typed;
-        double folio; // -1: refused, 0 stored
+        double folio; // -1: refused
+        const char* refusal; // of the close; "" when it closes
     } cases[] = {
-        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1}, {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1},
-        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1}, {QLatin1Char('.'), QLatin1Char(','), "120", 120},
+        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1, "Line 1 of the group: 110,1 is not a folio."},
+        {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1, "Line 1 of the group: 110,1 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1, "Line 1 of the group: 110.1 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "999", 999, "Line 1 of the group: 999 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "120", 120, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + char(c.decimal.toLatin1()));
@@ -355,7 +361,22 @@ TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
         EXPECT_EQ(e.Folio[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromDouble(std::max(c.folio, 0.0)));
         EXPECT_EQ(AmountBoxMarked(e.Folio[0]), c.folio < 0);
-        RecurringEntries::CloseIfOpen();
+
+        MessageSeam::clear();
+        const bool closes = *c.refusal == 0;
+        EXPECT_EQ(RecurringEntries::CloseIfOpen(), closes);
+        QStringList prompts;
+        for (const ShownMessage& message : MessageSeam::shown())
+            prompts << message.prompt;
+        EXPECT_EQ(prompts, closes ? QStringList()
+                                  : QStringList{QString::fromLatin1(c.refusal).chopped(1)
+                                                + QStringLiteral(". Mend the folio or choose the account.")});
+        if (closes)
+            continue;
+        ASSERT_EQ(RecurringEntries::Find(), &e) << "the editor stays open";
+        Type(e.Folio[0], QStringLiteral("120"));
+        EXPECT_TRUE(RecurringEntries::CloseIfOpen());
+        EXPECT_EQ(session.book().GroupNLines[0][0].LineFolio, Currency::fromInt(120));
     }
 }
 
@@ -392,6 +413,8 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
         SCOPED_TRACE(decimal);
         session.state().DecimalSep = QString::fromLatin1(decimal);
         Book book = GroupBook();
+        book.AccName[4] = QStringLiteral("Sales returns");
+        book.AccFolio[4] = Currency::fromDouble(400.5);
         book.GroupNLines[0][2].LineFolio = Currency::fromDouble(400.5);
         book.GroupNLines[0][2].LineAmount = Currency::fromDouble(10.25);
         session.replaceBook(book);
