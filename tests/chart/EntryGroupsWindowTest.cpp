@@ -166,6 +166,46 @@ TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
     EXPECT_EQ(book.GroupNLines[0].size(), 5u) << "the stored group stays";
 }
 
+// Include books nothing while a stored line of the group names no account
+// in the chart (a folio outside it, or an amount on no account): it says
+// which line; a group of empty lines and chart folios is booked.
+TEST_F(EntryGroupsTest, IncludeRefusesAGroupLineThatNamesNoAccount)
+{
+    const struct {
+        const char* name;
+        double folio;  // of line 2
+        double amount; // of line 2
+        const char* refusal;
+    } cases[] = {
+        {"a folio outside the chart", 999, 5, "Line 2 of the group: 999 is not in the chart."},
+        {"a fraction of a folio outside the chart", 110.1, 5, "Line 2 of the group: 110.1 is not in the chart."},
+        {"an amount on no account", 0, 5, "Line 2 of the group: a line of 5 has no account."},
+        {"an empty line", 0, 0, ""},
+        {"a folio of the chart", 120, 5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book book = GroupBook();
+        book.GroupNLines[0][1].LineFolio = Currency::fromDouble(c.folio);
+        book.GroupNLines[0][1].LineAmount = Currency::fromDouble(c.amount);
+        session.replaceBook(book);
+        MessageSeam::clear();
+        clickInclude(0);
+        QStringList prompts;
+        for (const ShownMessage& message : MessageSeam::shown())
+            prompts << message.prompt;
+        if (*c.refusal == 0) {
+            EXPECT_EQ(prompts, QStringList());
+            EXPECT_EQ(session.book().LastLine, 6);
+            continue;
+        }
+        EXPECT_EQ(prompts, QStringList{QString::fromLatin1(c.refusal).chopped(1)
+                                       + QStringLiteral(". Open the group, mend the folio or choose the account, "
+                                                        "then include it.")});
+        EXPECT_EQ(session.book().LastLine, 1) << "nothing booked";
+    }
+}
+
 TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
 {
     session.replaceBook(GroupBook());
