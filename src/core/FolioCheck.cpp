@@ -124,14 +124,19 @@ QString FolioFaultText(const EntryLine& line, const EntryTextRules& rules)
     return QStringLiteral("%1 is not in the chart").arg(folio);
 }
 
-QString EntryFolioFaultMessage(const Book& book, EntryBounds entry, const EntryTextRules& rules)
+std::int32_t FirstFailingLine(const Book& book, EntryBounds entry)
 {
     const std::span<const EntryLine> lines(book.Lines.data() + entry.first, std::size_t(entry.last - entry.first + 1));
-    const std::size_t bad = FirstFolioFault(book, lines).value_or(0);
+    return entry.first + std::int32_t(FirstFolioFault(book, lines).value_or(0));
+}
+
+QString EntryFolioFaultMessage(const Book& book, EntryBounds entry, const EntryTextRules& rules)
+{
+    const EntryLine& bad = book.Lines[std::size_t(FirstFailingLine(book, entry))];
     const QString number = book.LineId[std::size_t(entry.first)].trimmed();
     const QString entryName = number.isEmpty() ? QStringLiteral("The entry without a number on line %1 of the journal")
                                                      .arg(entry.first + 1)
                                                : QStringLiteral("Entry %1").arg(number);
     return QStringLiteral("%1: %2. Mend the folio or choose the account, then save.")
-        .arg(entryName, FolioFaultText(lines[bad], rules));
+        .arg(entryName, FolioFaultText(bad, rules));
 }

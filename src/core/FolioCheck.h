@@ -50,6 +50,9 @@ std::optional<EntryBounds> FirstChangedFolioFault(const Book& book, const FolioB
 // The first line of `lines` that fails the folio check; none when all pass.
 std::optional<std::size_t> FirstFolioFault(const Book& book, std::span<const EntryLine> lines);
 
+// The entry's first line that fails the folio check (its first line when none does).
+std::int32_t FirstFailingLine(const Book& book, EntryBounds entry);
+
 // What a failing line's message says of it: "999 is not in the chart" or
 // "a line of 50.00 has no account".
 QString FolioFaultText(const EntryLine& line, const EntryTextRules& rules);

@@ -135,6 +135,20 @@ bool EntryEditor::entryFoliosInChart()
     return true;
 }
 
+void EntryEditor::focusLineFolio(std::int32_t line)
+{
+    for (bool debit : {true, false}) {
+        for (int row = 0; row < int(m_rowsMade); ++row) {
+            if (rowLine(debit, row) != line)
+                continue;
+            QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return;
+        }
+    }
+}
+
 // --- Account names ----------------------------------------------------------------
 
 void EntryEditor::DebitAccName_Click(int Index)

@@ -286,6 +286,7 @@ bool TAcount::changedEntriesPassFolioCheck()
     MsgBox(EntryFolioFaultMessage(book, *fault, CurrentEntryTextRules(m_session)),
            MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
     showJournalLine(fault->first);
+    Editor->focusLineFolio(FirstFailingLine(book, *fault));
     return false;
 }
 

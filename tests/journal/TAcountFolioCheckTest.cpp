@@ -99,6 +99,7 @@ TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
             EXPECT_EQ(contents(file), before) << "nothing written";
             EXPECT_TRUE(w.session().isChanged());
             EXPECT_EQ(w.editor().shownEntry().first, c.shownFirst) << "the entry named shows";
+            EXPECT_EQ(Probe(w).DebitFolio[0]->window()->focusWidget(), Probe(w).DebitFolio[0]) << "the cursor is in the folio to mend";
             continue;
         }
         EXPECT_EQ(Prompts(), QStringList());
