@@ -7,6 +7,8 @@
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
+#include "core/FolioCheck.h"
+#include "platform/Messages.h"
 #include "ledger/GroupInclude.h"
 #include "platform/Twips.h"
 
@@ -74,8 +76,10 @@ void Group_Entries::fitToMenu()
 void Group_Entries::Edit_Group_Click()
 {
     // The editor's close writes its working copy into the group it edits,
-    // before anything else happens.
-    RecurringEntries::CloseIfOpen();
+    // before anything else happens; while it fails the folio check it stays
+    // open and nothing else happens.
+    if (!RecurringEntries::CloseIfOpen())
+        return;
     const int k = Edit_Group->ClickedIndex();
     if (k >= 0 && k < GroupCount) {
         // The working copy of the group to include or edit: not saved.
@@ -95,6 +99,16 @@ void Group_Entries::Edit_Group_Click()
 
 void Group_Entries::include()
 {
+    // Include books no line that names no account in the chart.
+    const Book& book = m_session.book();
+    if (const std::optional<std::size_t> bad = FirstFolioFault(book, book.GroupLines)) {
+        MsgBox(QStringLiteral("Line %1 of the group: %2. Open the group, mend the folio or choose the account, then "
+                              "include it.")
+                   .arg(*bad + 1)
+                   .arg(FolioFaultText(book.GroupLines[*bad], CurrentEntryTextRules(m_session))),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        return;
+    }
     std::int32_t last = 0;
     {
         auto change = m_session.changeEntries();

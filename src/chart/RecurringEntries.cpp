@@ -14,6 +14,9 @@
 #include "shell/MainWindowLink.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
+#include "core/EntryFieldNumbers.h"
+#include "core/FolioCheck.h"
+#include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -104,7 +107,8 @@ RecurringEntries::~RecurringEntries() = default;
 
 RecurringEntries* RecurringEntries::OpenGroup(BookSession& session, int groupIndex, QWidget* owner)
 {
-    CloseIfOpen();
+    if (!CloseIfOpen())
+        return Find();
     {
         // Which group the working copy is: not saved.
         auto working = session.changeEntries();
@@ -146,12 +150,54 @@ bool RecurringEntries::IsVisible()
     return Find() && Find()->isVisible();
 }
 
-void RecurringEntries::CloseIfOpen()
+bool RecurringEntries::CloseIfOpen()
 {
-    if (RecurringEntries* editor = Find()) {
-        editor->close();
-        OpenEditor() = nullptr;
+    RecurringEntries* editor = Find();
+    if (!editor)
+        return true;
+    if (!editor->close())
+        return false;
+    OpenEditor() = nullptr;
+    return true;
+}
+
+bool RecurringEntries::FolioCheckPasses()
+{
+    RecurringEntries* editor = Find();
+    return !editor || editor->folioCheckPasses();
+}
+
+bool RecurringEntries::folioCheckPasses()
+{
+    const EntryTextRules rules = CurrentEntryTextRules(m_session);
+    const auto refuse = [&](std::int32_t line, const QString& what) {
+        MsgBox(QStringLiteral("Line %1 of the group: %2. Mend the folio or choose the account.").arg(line + 1).arg(what),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        return false;
+    };
+    // A box whose text is no folio stored nothing: its line is not what it shows.
+    for (int row = 0; row < Rows; ++row) {
+        QLineEdit* box = Folio[std::size_t(row)];
+        if (!box->isHidden() && AmountBoxMarked(box)) {
+            const std::int32_t line = m_model.lineOfRow(row);
+            refuse(line, QStringLiteral("%1 is not a folio").arg(box->text().trimmed()));
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     }
+    const std::optional<std::size_t> bad = FirstFolioFault(m_session.book(), m_model.lines());
+    if (!bad)
+        return true;
+    const auto line = std::int32_t(*bad);
+    refuse(line, FolioFaultText(m_model.line(line), rules));
+    showFrom(line);
+    for (int row = 0; row < Rows; ++row) {
+        if (!Folio[std::size_t(row)]->isHidden() && m_model.lineOfRow(row) == line) {
+            Folio[std::size_t(row)]->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return false;
 }
 
 void RecurringEntries::StoreIntoBook()
@@ -351,6 +397,14 @@ void RecurringEntries::Form_Resize()
 
 void RecurringEntries::closeEvent(QCloseEvent* event)
 {
+    // What a box still holds unstored goes in before the check; the editor
+    // stays open while a line fails it.
+    if (QWidget* focused = focusWidget(); focused && !m_written)
+        focused->clearFocus();
+    if (!m_written && !folioCheckPasses()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

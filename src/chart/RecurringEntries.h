@@ -37,12 +37,18 @@ public:
 
     // The chooser's title click: opens the editor on the GroupLines of
     // `session`'s book as group `groupIndex`, titled and shown beside `owner`.
+    // An open editor that fails the folio check stays, on its own group.
     static RecurringEntries* OpenGroup(BookSession& session, int groupIndex, QWidget* owner);
     // The open editor; nullptr when there is none.
     static RecurringEntries* Find();
     static bool IsVisible();
     // Closes the open editor, which writes its working copy into its group.
-    static void CloseIfOpen();
+    // False when the editor stays open: a line fails the folio check.
+    static bool CloseIfOpen();
+    // The folio check of the open editor's lines (true without an editor):
+    // a folio box whose text is no folio, or a line that names no account
+    // in the chart, is named and shown, and the check fails.
+    static bool FolioCheckPasses();
     // Before a save: the open editor's working copy goes into its group; the
     // editor stays open.
     static void StoreIntoBook();
@@ -115,6 +121,7 @@ private:
     void commitRow(int row);
     void paintRows(std::int32_t copiedFirst, std::int32_t copiedLast);
     void markChanged();
+    bool folioCheckPasses();
     // Writes the working copy into its group, and into GroupLines when `workingCopyToo`.
     void writeIntoGroup(bool workingCopyToo);
 

@@ -220,7 +220,9 @@ void RecurringEntries::Folio_KeyUp(int row)
         return;
     box->setModified(false);
     m_model.GroupCurrentLine = m_model.lineOfRow(row);
-    // Text that is no folio stores nothing (0), its box marked.
+    // Text that is no folio stores no account (0), its box marked: the
+    // editor does not close while it shows, nor while the line books an
+    // amount on no account.
     const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     if (m_model.storeFolio(folio))
         markChanged();

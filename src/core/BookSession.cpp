@@ -21,6 +21,7 @@ void BookSession::replaceBook(Book book, const QString& fileName)
     m_book = std::move(book);
     m_fileName = fileName;
     m_fileFingerprint = FileFingerprint();
+    m_folioBaseline = FolioBaseline(m_book);
     setChanged(false);
     emit bookReplaced();
 }
@@ -43,6 +44,7 @@ void BookSession::markChanged(Part part)
 
 void BookSession::markSaved()
 {
+    m_folioBaseline = FolioBaseline(m_book);
     setChanged(false);
 }
 

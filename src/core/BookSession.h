@@ -7,6 +7,7 @@
 
 #include "core/Book.h"
 #include "core/FileFingerprint.h"
+#include "core/FolioCheck.h"
 #include "core/SharedState.h"
 
 #include <QObject>
@@ -76,6 +77,10 @@ public:
     // The book was saved (or its changes may be dropped): no longer changed.
     void markSaved();
 
+    // The entries that failed the folio check when the book was last
+    // replaced or saved: unchanged, they still save.
+    const FolioBaseline& folioBaseline() const { return m_folioBaseline; }
+
     // The values the windows hand each other beside the book (dialog
     // answers, locale separators, the entry window's position).
     SharedState& state() { return m_state; }
@@ -95,6 +100,7 @@ private:
     Book m_book;
     QString m_fileName;
     FileFingerprint m_fileFingerprint;
+    FolioBaseline m_folioBaseline;
     bool m_changed = false;
     SharedState m_state;
 };

@@ -3,6 +3,7 @@
 #include "files/AccountFileFieldReader.h"
 #include "files/AccountFileLayout.h"
 #include "files/JournalSteps.h"
+#include "files/LineSideRules.h"
 #include "files/PasswordScramble.h"
 
 #include <algorithm>
@@ -172,7 +173,11 @@ private:
             oldLines.reserve(std::size_t(count));
             for (std::int64_t i = 0; i < count && m_in.ok(); ++i)
                 oldLines.push_back(m_in.readOldEntryLine());
-            m_book.GroupNLines[k] = ConvertOldGroup(oldLines);
+            std::vector<EntryLine> group = ConvertOldGroup(oldLines);
+            if (!keepSidedGroupLines(group, k))
+                return;
+            // A group left with fewer than two lines is the empty group.
+            m_book.GroupNLines[k] = group.size() < 2 ? GroupTemplate() : std::move(group);
         }
     }
 
@@ -204,7 +209,19 @@ private:
             group.resize(std::size_t(count));
             for (EntryLine& line : group)
                 line = m_in.readEntryLine();
+            if (!m_in.ok() || !keepSidedGroupLines(group, k))
+                return;
         }
+    }
+
+    // A group's lines are read as journal lines are: an empty line with no
+    // side is dropped, any other line with no side refuses the file.
+    bool keepSidedGroupLines(std::vector<EntryLine>& group, int k)
+    {
+        const QString problem = ReadGroupLineSides(group, k);
+        if (!problem.isEmpty())
+            m_in.refuse(problem);
+        return problem.isEmpty();
     }
 
     // Fields 24 to 31.
@@ -237,13 +254,10 @@ private:
             m_in.readEntryLine(line);
             // A line that is neither a debit nor a credit would count
             // nowhere: the file is refused rather than read with a gap.
-            if (m_in.ok() && line.LineKind != DebitLine && line.LineKind != CreditLine)
-                m_in.refuse(QStringLiteral("Entry %1 holds a line (line %2 of the journal) that is neither a debit "
-                                           "nor a credit (its kind is %3).")
-                                .arg(m_in.lineNumber().trimmed().isEmpty() ? QStringLiteral("without a number")
-                                                                           : m_in.lineNumber().trimmed())
-                                .arg(i + 1)
-                                .arg(line.LineKind));
+            if (!m_in.ok())
+                break;
+            if (const QString problem = JournalLineSideProblem(line, m_in.lineNumber(), i); !problem.isEmpty())
+                m_in.refuse(problem);
         }
         m_in.finishEntryNumbers(m_book.LineId);
         m_book.LastLine = m_lastLine;

@@ -3,6 +3,7 @@
 #include "core/ChartSlots.h"
 #include "files/AccountFileLayout.h"
 #include "files/JournalSteps.h"
+#include "files/LineSideRules.h"
 #include "files/PasswordScramble.h"
 #include "platform/BinaryWriter.h"
 #include "platform/HugePages.h"
@@ -47,7 +48,8 @@ QString layoutProblem(const Book& book)
         return chart;
     if (book.AccountList.size() > std::numeric_limits<std::int16_t>::max())
         return QStringLiteral("The account list has more than %1 items.").arg(std::numeric_limits<std::int16_t>::max());
-    return {};
+    // The loader would refuse the file.
+    return GroupLineSideProblem(book);
 }
 
 // Fields 1 to 20.
@@ -122,6 +124,9 @@ QString appendJournal(QByteArray& file, const Book& book, const FileProgress& pr
     JournalSteps steps(progress, book.LastLine);
     for (std::size_t i = 0; i < count; ++i) {
         const EntryLine& line = book.Lines[i];
+        // A line the loader would refuse is never written.
+        if (QString problem = JournalLineSideProblem(line, book.LineId[i], i); !problem.isEmpty())
+            return problem;
         QByteArrayView note = line.LineNote.codePageBytes();
         if (!line.LineNote.isCodePage()) {
             encoded = CodePage::encode(line.LineNote);

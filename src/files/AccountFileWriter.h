@@ -18,6 +18,8 @@ struct AccountFileWriteResult {
 // `caption` is the main window's caption, stored after the version marker.
 // Fails, writing nothing, when a text does not fit its 16-bit byte count,
 // the account list has more items than its 16-bit bound can count, or the
-// journal or chart arrays are shorter than their bounds say.
+// journal or chart arrays are shorter than their bounds say, or a line is
+// one the loader would refuse (a journal line with no side, a group line
+// with no side that books something).
 // `progress` runs after journal line 0 and then every ProgressStep lines.
 AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption, const FileProgress& progress = {});

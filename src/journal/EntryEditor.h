@@ -84,6 +84,8 @@ public:
     // first folio box that shows no account of the chart (or no folio) and
     // puts the focus there. Nothing is saved without the message.
     bool entryFoliosInChart();
+    // Puts the cursor in the folio box of the shown entry's row of `line`.
+    void focusLineFolio(std::int32_t line);
     void Command1_Click();               // New Entry
     void CompoundEntry_Click(int Index); // adds a debit (1) or credit (2) line
     void ArUshore_Click();               // Delete Entry, behind the gate

@@ -86,8 +86,10 @@ void EntryEditor::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
         return;
     box->setModified(false);
     const Book& book = m_session.book();
-    // Text that is no folio stores nothing (0), its box marked: the line is
-    // never booked to a folio the box does not show.
+    // Text that is no folio stores no account (0), its box marked: the line
+    // is never booked to a folio the box does not show (such as the part
+    // typed before the refused character), and Save refuses its entry while
+    // it books an amount on no account.
     const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
     SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
@@ -113,10 +115,16 @@ bool EntryEditor::entryFoliosInChart()
 {
     if (!IsWhole(this))
         return true;
+    // An entry of the book as it was read or saved, unchanged, still saves
+    // on its folios; a box whose text is no folio never does.
+    const Book& book = m_session.book();
+    const bool unchanged = m_session.folioBaseline().holds(book, m_shownEntry);
     for (bool debit : {true, false}) {
         for (int row = 0; row < int(m_rowsMade); ++row) {
             QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
             if (rowLine(debit, row) < 0 || folioInChart(box->text()))
+                continue;
+            if (unchanged && ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal))
                 continue;
             MsgBox(box->text().trimmed() + QStringLiteral(" : ") + LoadResString(StringId::AccountDoesNotExist),
                    MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
@@ -125,6 +133,20 @@ bool EntryEditor::entryFoliosInChart()
         }
     }
     return true;
+}
+
+void EntryEditor::focusLineFolio(std::int32_t line)
+{
+    for (bool debit : {true, false}) {
+        for (int row = 0; row < int(m_rowsMade); ++row) {
+            if (rowLine(debit, row) != line)
+                continue;
+            QLineEdit* box = (debit ? DebitFolio : CreditFolio).at(std::size_t(row));
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return;
+        }
+    }
 }
 
 // --- Account names ----------------------------------------------------------------

@@ -206,6 +206,9 @@ private:
     // Save As's file dialog, until a name and a type are chosen whose
     // losses (if any) the user accepts; false when cancelled.
     bool askSaveTarget();
+    // Save's folio check over every entry changed since the book was read
+    // or last saved: the first that fails is named and shown.
+    bool changedEntriesPassFolioCheck();
     // A loaded book's font that is not installed gives way to the one shown.
     void settleBookFontName();
     bool m_fileCommandRunning = false;

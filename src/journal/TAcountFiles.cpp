@@ -12,7 +12,9 @@
 #include "chart/RecurringEntries.h"
 #include "journal/EntryEditor.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/EntryFieldNumbers.h"
 #include "core/FileErrors.h"
+#include "core/FolioCheck.h"
 #include "shell/OpenWindows.h"
 #include "shell/Passit.h"
 #include "core/BookSession.h"
@@ -144,8 +146,10 @@ void TAcount::LoadAccFile(std::int32_t Ld)
 bool TAcount::closeWindowsShowingBook()
 {
     // The entry-group editor closes before anything else, writing its
-    // working copy into the old book's group.
-    RecurringEntries::CloseIfOpen();
+    // working copy into the old book's group; while a line of it fails the
+    // folio check it stays open and nothing is replaced.
+    if (!RecurringEntries::CloseIfOpen())
+        return false;
     // The chart editor closes through its checks first: while they fail it
     // stays open and nothing is replaced. Then the journals, ledgers,
     // balance sheets and statements go before another book can replace the
@@ -221,7 +225,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    if (!Editor->entryFoliosInChart())
+    if (!Editor->entryFoliosInChart() || !RecurringEntries::FolioCheckPasses() || !changedEntriesPassFolioCheck())
         return;
     SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
@@ -271,6 +275,19 @@ void TAcount::SaveFile_Click(std::int16_t Index)
         m_session.setFileFingerprint(saved.fingerprint);
         m_session.markSaved();
     }
+}
+
+bool TAcount::changedEntriesPassFolioCheck()
+{
+    const Book& book = m_session.book();
+    const std::optional<EntryBounds> fault = FirstChangedFolioFault(book, m_session.folioBaseline());
+    if (!fault)
+        return true;
+    MsgBox(EntryFolioFaultMessage(book, *fault, CurrentEntryTextRules(m_session)),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    showJournalLine(fault->first);
+    Editor->focusLineFolio(FirstFailingLine(book, *fault));
+    return false;
 }
 
 bool TAcount::askSaveTarget()

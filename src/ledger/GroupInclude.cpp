@@ -3,6 +3,7 @@
 #include "core/EntryNumbers.h"
 #include "core/EntryRules.h"
 #include "core/LeadingNumber.h"
+#include "core/LineSides.h"
 
 std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalChar)
 {
@@ -25,8 +26,11 @@ std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalC
     return number.negative ? -whole : whole;
 }
 
-std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& group, DateValue today, QChar decimalChar)
+std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& stored, DateValue today, QChar decimalChar)
 {
+    // A line with no side would count nowhere (and the loader refuses a
+    // journal that holds one): only debits and credits are booked.
+    const std::vector<EntryLine> group = SidedLines(stored);
     std::optional<std::int64_t> number;
     if (book.Settings.AutoIncrementId == 1)
         number = FirstIncludedNumber(book, decimalChar);

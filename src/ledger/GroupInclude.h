@@ -14,7 +14,8 @@
 // exactly to a whole number, halves to even; none when it proposes none.
 std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalChar);
 
-// Appends every line of `group` to the journal in order, dated `today`, not
+// Appends every debit and credit line of `group` to the journal in order
+// (a line with no side is left out, its note kept), dated `today`, not
 // reconciled, numbered (when AutoIncrementId is 1) from
 // FirstIncludedNumber up by one after each line that ends an entry. A last
 // line without a note gets "_" in the journal. Returns the last line added

@@ -166,6 +166,46 @@ TEST_F(EntryGroupsTest, IncludeAddsTheGroupNumberedAndShowsTheLastEntry)
     EXPECT_EQ(book.GroupNLines[0].size(), 5u) << "the stored group stays";
 }
 
+// Include books nothing while a stored line of the group names no account
+// in the chart (a folio outside it, or an amount on no account): it says
+// which line; a group of empty lines and chart folios is booked.
+TEST_F(EntryGroupsTest, IncludeRefusesAGroupLineThatNamesNoAccount)
+{
+    const struct {
+        const char* name;
+        double folio;  // of line 2
+        double amount; // of line 2
+        const char* refusal;
+    } cases[] = {
+        {"a folio outside the chart", 999, 5, "Line 2 of the group: 999 is not in the chart."},
+        {"a fraction of a folio outside the chart", 110.1, 5, "Line 2 of the group: 110.1 is not in the chart."},
+        {"an amount on no account", 0, 5, "Line 2 of the group: a line of 5 has no account."},
+        {"an empty line", 0, 0, ""},
+        {"a folio of the chart", 120, 5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book book = GroupBook();
+        book.GroupNLines[0][1].LineFolio = Currency::fromDouble(c.folio);
+        book.GroupNLines[0][1].LineAmount = Currency::fromDouble(c.amount);
+        session.replaceBook(book);
+        MessageSeam::clear();
+        clickInclude(0);
+        QStringList prompts;
+        for (const ShownMessage& message : MessageSeam::shown())
+            prompts << message.prompt;
+        if (*c.refusal == 0) {
+            EXPECT_EQ(prompts, QStringList());
+            EXPECT_EQ(session.book().LastLine, 6);
+            continue;
+        }
+        EXPECT_EQ(prompts, QStringList{QString::fromLatin1(c.refusal).chopped(1)
+                                       + QStringLiteral(". Open the group, mend the folio or choose the account, "
+                                                        "then include it.")});
+        EXPECT_EQ(session.book().LastLine, 1) << "nothing booked";
+    }
+}
+
 TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
 {
     session.replaceBook(GroupBook());
@@ -338,15 +378,21 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
 // The editor's folio boxes read folios as the main window's do: "110,1"
 // under a "." system (the "," once dropped, folio 1101) is no folio, shown
 // refused, and the line takes no account.
+// The editor does not close while a box is refused or a line names no
+// account in the chart: it says which line, and closes once it is mended.
 TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
 {
     const struct {
         QChar decimal, group;
         const char* typed;
-        double folio; // -1: refused, 0 stored
+        double folio; // -1: refused
+        const char* refusal; // of the close; "" when it closes
     } cases[] = {
-        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1}, {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1},
-        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1}, {QLatin1Char('.'), QLatin1Char(','), "120", 120},
+        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1, "Line 1 of the group: 110,1 is not a folio."},
+        {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1, "Line 1 of the group: 110,1 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1, "Line 1 of the group: 110.1 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "999", 999, "Line 1 of the group: 999 is not in the chart."},
+        {QLatin1Char('.'), QLatin1Char(','), "120", 120, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + char(c.decimal.toLatin1()));
@@ -355,7 +401,22 @@ TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
         EXPECT_EQ(e.Folio[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineFolio, Currency::fromDouble(std::max(c.folio, 0.0)));
         EXPECT_EQ(AmountBoxMarked(e.Folio[0]), c.folio < 0);
-        RecurringEntries::CloseIfOpen();
+
+        MessageSeam::clear();
+        const bool closes = *c.refusal == 0;
+        EXPECT_EQ(RecurringEntries::CloseIfOpen(), closes);
+        QStringList prompts;
+        for (const ShownMessage& message : MessageSeam::shown())
+            prompts << message.prompt;
+        EXPECT_EQ(prompts, closes ? QStringList()
+                                  : QStringList{QString::fromLatin1(c.refusal).chopped(1)
+                                                + QStringLiteral(". Mend the folio or choose the account.")});
+        if (closes)
+            continue;
+        ASSERT_EQ(RecurringEntries::Find(), &e) << "the editor stays open";
+        Type(e.Folio[0], QStringLiteral("120"));
+        EXPECT_TRUE(RecurringEntries::CloseIfOpen());
+        EXPECT_EQ(session.book().GroupNLines[0][0].LineFolio, Currency::fromInt(120));
     }
 }
 
@@ -392,6 +453,8 @@ TEST_F(EntryGroupsTest, CopyMarksTheEntryAndPasteAppendsItOnAnySystem)
         SCOPED_TRACE(decimal);
         session.state().DecimalSep = QString::fromLatin1(decimal);
         Book book = GroupBook();
+        book.AccName[4] = QStringLiteral("Sales returns");
+        book.AccFolio[4] = Currency::fromDouble(400.5);
         book.GroupNLines[0][2].LineFolio = Currency::fromDouble(400.5);
         book.GroupNLines[0][2].LineAmount = Currency::fromDouble(10.25);
         session.replaceBook(book);

@@ -71,7 +71,7 @@ TEST(AccountFileForms, ThePatternChoosesTheReaderAndTheListsKeepTheirOrder)
 
 TEST_F(AccountFileFormsTest, EveryFormWritesItsFilesUnderTheCompletedName)
 {
-    const Book book = HeldBook(7, 20, FileKind::Csv, 2);
+    const Book book = WithSides(HeldBook(7, 20, FileKind::Csv, 2));
     const struct {
         const char* type;
         const char* name;
@@ -104,7 +104,7 @@ TEST_F(AccountFileFormsTest, ASaveTheDriveCannotHoldIsDriveFullAndKeepsTheOldFil
 {
     const QByteArray old("the file saved before");
     for (const int entries : {20, 3000}) {
-        const Book book = HeldBook(5, entries, FileKind::Csv, 2);
+        const Book book = WithSides(HeldBook(5, entries, FileKind::Csv, 2));
         for (const BookSaveForm& form : BookSaveForms()) {
             SCOPED_TRACE(form.type.toStdString() + " of " + std::to_string(entries) + " entries");
             QDir(m_dir.path()).removeRecursively();

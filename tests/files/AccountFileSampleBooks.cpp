@@ -11,14 +11,14 @@ TaggedText SampleSetting(Picker& pick, int length)
     return TaggedText(pick.anyText(length));
 }
 
-// A line of any kind for a group; a journal line is a debit or a credit
-// (a file holding any other is refused).
-EntryLine SampleLine(Picker& pick, bool anyKind)
+// A debit or a credit line: a file holding a journal line of another kind,
+// or a group line of another kind that books something, is refused.
+EntryLine SampleLine(Picker& pick)
 {
     EntryLine line;
     line.LineDate = 30000 + pick.upTo(20000) + (pick.oneIn(5) ? 0.25 : 0.0);
     const int kind = pick.oneIn(10) ? pick.upTo(255) : 1 + pick.upTo(1);
-    line.LineKind = std::uint8_t(anyKind ? kind : 1 + kind % 2);
+    line.LineKind = std::uint8_t(1 + kind % 2);
     line.LineFolio = Currency::fromRaw(pick.raw());
     line.LineAmount = Currency::fromRaw(pick.oneIn(2) ? -pick.raw() : pick.raw());
     line.LineNote = pick.oneIn(3) ? QStringLiteral("_") : pick.anyText(30);
@@ -79,7 +79,7 @@ Book SampleBook(std::uint64_t seed, int lines)
             book.GroupNames[k] = pick.anyText(120);
         const int size = pick.oneIn(5) ? pick.upTo(1) : 2 + pick.upTo(5);
         for (int i = 0; i < size; ++i)
-            book.GroupNLines[k].push_back(SampleLine(pick, true));
+            book.GroupNLines[k].push_back(SampleLine(pick));
     }
 
     book.resizeJournal(std::max(lines, 2) - 1);
@@ -88,7 +88,7 @@ Book SampleBook(std::uint64_t seed, int lines)
         if (i > 0 && pick.oneIn(3))
             ++entry;
         book.LineId[i] = pick.oneIn(20) ? pick.anyText(14) : QString::number(entry);
-        book.Lines[i] = SampleLine(pick, false);
+        book.Lines[i] = SampleLine(pick);
     }
     return book;
 }

@@ -87,10 +87,11 @@ TEST(AccountFileVersion5, ConvertsEachOldGroupLineIntoOneLineOfOneSide)
     const AccountFileResult result = ReadAccountFile(BuildAccountFile(fixture()), Version5Today);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     const Book& book = *result.book;
+    // The old line with neither side is dropped; its note ends the entry
+    // on the line before.
     const std::vector<EntryLine> group1 = {
         {0, DebitLine, Bank, {}, QStringLiteral("ab"), 0},
-        {0, CreditLine, Sales, {}, QString(), 0},
-        {0, 0, {}, {}, QStringLiteral("x"), 0},
+        {0, CreditLine, Sales, {}, QStringLiteral("x"), 0},
     };
     EXPECT_EQ(book.GroupNLines[0], group1);
     const std::vector<EntryLine> group4 = {{0, DebitLine, Bank, {}, QString(), 0},

@@ -98,7 +98,7 @@ TEST(FullDriveInside, EveryFormFailsAsDriveFullWithTheOldFileWhole)
     };
     const Case cases[] = {{60, 0}, {60, 4096}, {3000, 0}, {3000, 4096}};
     for (const Case& c : cases) {
-        const Book book = HeldBook(5, c.entries, FileKind::Csv, 2);
+        const Book book = WithSides(HeldBook(5, c.entries, FileKind::Csv, 2));
         for (const BookSaveForm& form : BookSaveForms()) {
             SCOPED_TRACE(form.type.toStdString() + " of " + std::to_string(c.entries) + " entries with "
                          + std::to_string(c.freeBytes) + " bytes free");

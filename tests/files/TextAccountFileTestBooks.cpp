@@ -87,6 +87,14 @@ Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
     return book;
 }
 
+Book WithSides(Book book)
+{
+    for (EntryLine& line : book.Lines)
+        if (line.LineKind != DebitLine && line.LineKind != CreditLine)
+            line.LineKind = DebitLine;
+    return book;
+}
+
 QString HeldDifference(const Book& a, const Book& b, bool withBusinessName)
 {
     if (withBusinessName && a.Settings.BusinessName.text() != b.Settings.BusinessName.text())

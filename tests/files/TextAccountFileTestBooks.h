@@ -22,6 +22,9 @@ constexpr DateValue TestToday = 46000;
 // 2036, so that two-digit years read back. The same seed gives the same book.
 enum class FileKind { Text, Csv };
 Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle);
+// The book with every line of no side made a debit line, as an account
+// file must hold it (its writer refuses any other line).
+Book WithSides(Book book);
 
 // "" when the books agree on what the files hold (the chart slots 0 to
 // AccountTop with folio, name and type, the account-name list, the journal

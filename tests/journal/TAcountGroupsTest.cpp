@@ -80,24 +80,24 @@ TEST_F(TAcountGroups, SavingWithTheEditorOpenStoresItsEditsAndKeepsItOpen)
 {
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    EditGroup(1, QStringLiteral("120"));
+    EditGroup(1, QStringLiteral("102"));
     EXPECT_TRUE(w.session().isChanged()) << "an edit in the group marks the book changed";
     AnswerFileDialog(QStringLiteral("groups.acc"));
     w.SaveFile_Click(0);
     ASSERT_NE(RecurringEntries::Find(), nullptr);
     const AccountFileResult saved = ReadAccountFile(contents(path(QStringLiteral("groups.acc"))));
     ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(saved.book->GroupNLines[1][0].LineFolio, Currency::fromInt(120));
+    EXPECT_EQ(saved.book->GroupNLines[1][0].LineFolio, Currency::fromInt(102));
 }
 
 TEST_F(TAcountGroups, OpenProjectClosesTheEditorIntoTheOldBooksGroupFirst)
 {
     TAcount& w = open();
     showBook(TypedBook(), 0);
-    EditGroup(2, QStringLiteral("130"));
+    EditGroup(2, QStringLiteral("103"));
     w.session().markSaved();
     AnswerFileDialog(QString()); // cancelled after the windows closed
     w.LoadFile_Click();
     EXPECT_EQ(RecurringEntries::Find(), nullptr);
-    EXPECT_EQ(session().book().GroupNLines[2][0].LineFolio, Currency::fromInt(130));
+    EXPECT_EQ(session().book().GroupNLines[2][0].LineFolio, Currency::fromInt(103));
 }

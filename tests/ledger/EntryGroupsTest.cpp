@@ -113,6 +113,45 @@ TEST(GroupInclude, NumbersDatesAndNotesOfTheAddedLines)
     }
 }
 
+TEST(GroupInclude, BooksOnlyDebitAndCreditLinesKeepingTheEntriesAndNotes)
+{
+    struct Case {
+        const char* name;
+        std::vector<EntryLine> group;
+        std::vector<std::uint8_t> kinds; // of the lines added
+        QStringList notes;               // of the lines added
+        QStringList numbers;
+    };
+    const std::vector<Case> cases = {
+        {"kind 0 ending the group",
+         {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5), Line(0, 0, 0, "Rent")},
+         {DebitLine, CreditLine}, {"", "Rent"}, {"18", "18"}},
+        {"kind 3 with an amount between entries",
+         {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5, "Rent"), Line(3, 0, 9), Line(DebitLine, 101, 7),
+          Line(CreditLine, 102, 7, "Wages")},
+         {DebitLine, CreditLine, DebitLine, CreditLine}, {"", "Rent", "", "Wages"}, {"18", "18", "19", "19"}},
+        {"kind 255 on a folio, a note of its own after an ended entry",
+         {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5, "Rent"), Line(255, 101, 0, "Lost")},
+         {DebitLine, CreditLine}, {"", "Rent"}, {"18", "18"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book book = JournalEndingWith(QStringLiteral("17"));
+        const std::int32_t before = book.LastLine;
+        const std::int32_t last = IncludeGroup(book, c.group, Today, QLatin1Char('.'));
+        ASSERT_EQ(last, before + std::int32_t(c.kinds.size()));
+        std::vector<std::uint8_t> kinds;
+        QStringList notes;
+        for (std::int32_t k = before + 1; k <= last; ++k) {
+            kinds.push_back(book.Lines[std::size_t(k)].LineKind);
+            notes << book.Lines[std::size_t(k)].LineNote.toString();
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(Numbers(book, before + 1), c.numbers);
+    }
+}
+
 TEST(GroupInclude, TheStoredGroupStaysAndACommaSystemReadsItsFraction)
 {
     Book book = JournalEndingWith(QStringLiteral("13,5"));

@@ -1,0 +1,111 @@
+// Save's folio check over every entry changed since the book was read:
+// an entry left on a folio outside the chart, or on no account after a
+// refused folio box, is named and shown once another entry is on screen,
+// and nothing is written; an entry of the book as it was read still saves.
+
+#include "FileCommandFixture.h"
+
+#include "core/BookSession.h"
+#include "files/AccountFileReader.h"
+#include "journal/MainActions.h"
+#include "platform/Messages.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+void Retype(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(QString());
+    QTest::keyClicks(box, text);
+}
+
+// Types a new entry (Ctrl+N) of 25 from `debitFolio` to `creditFolio`.
+void TypeEntry(TAcount& w, const QString& debitFolio, const QString& creditFolio)
+{
+    w.action(MainAction::NewEntry)->trigger();
+    Retype(Probe(w).DebitFolio[0], debitFolio);
+    Retype(Probe(w).DebitAmountText[0], QStringLiteral("25"));
+    Retype(Probe(w).CreditFolio[0], creditFolio);
+    Retype(Probe(w).CreditAmountText[0], QStringLiteral("25"));
+}
+
+// The typed book with a fourth entry, on 999, as an old book may hold it.
+Book BookWithAnOldEntryOn999()
+{
+    Book book = TypedBook();
+    AppendEntry(book, QStringLiteral("4"), {Dr(999, 5), Cr(102, 5)}, QStringLiteral("Old"));
+    return book;
+}
+
+QStringList Prompts()
+{
+    QStringList prompts;
+    for (const ShownMessage& message : MessageSeam::shown())
+        prompts << message.prompt;
+    return prompts;
+}
+
+} // namespace
+
+TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
+{
+    const struct Case {
+        const char* name;
+        void (*edit)(TAcount&);
+        QString refusal; // "" when the book saves
+        std::int32_t shownFirst; // the first line of the entry shown after a refusal
+    } cases[] = {
+        {"an entry typed on 999, then another",
+         [](TAcount& w) {
+             TypeEntry(w, QStringLiteral("999"), QStringLiteral("102"));
+             TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
+         },
+         "Entry 5: 999 is not in the chart. Mend the folio or choose the account, then save.", 9},
+        {"a refused folio box, then another entry",
+         [](TAcount& w) {
+             TypeEntry(w, QStringLiteral("101,5"), QStringLiteral("102"));
+             TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
+         },
+         "Entry 5: a line of 25 has no account. Mend the folio or choose the account, then save.", 9},
+        {"the old entry on 999 changed, then another entry",
+         [](TAcount& w) {
+             Retype(Probe(w).CreditAmountText[0], QStringLiteral("6"));
+             Retype(Probe(w).DebitAmountText[0], QStringLiteral("6"));
+             TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
+         },
+         "Entry 4: 999 is not in the chart. Mend the folio or choose the account, then save.", 7},
+        {"the old entry on 999 unchanged, another entry typed",
+         [](TAcount& w) { TypeEntry(w, QStringLiteral("101"), QStringLiteral("102")); }, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLocale locale(DayFirstLocale());
+        const QString file = writeBook(QStringLiteral("old.acc"), BookWithAnOldEntryOn999());
+        const QByteArray before = contents(file);
+        TAcount& w = open(QStringLiteral("\"") + file + QStringLiteral("\""));
+        ASSERT_EQ(w.editor().shownEntry().first, 7) << "the old entry on 999 shows";
+        c.edit(w);
+        ASSERT_NE(w.editor().shownEntry().first, 7) << "another entry shows";
+
+        MessageSeam::clear();
+        w.action(MainAction::Save)->trigger();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(Prompts(), QStringList{c.refusal});
+            EXPECT_EQ(contents(file), before) << "nothing written";
+            EXPECT_TRUE(w.session().isChanged());
+            EXPECT_EQ(w.editor().shownEntry().first, c.shownFirst) << "the entry named shows";
+            EXPECT_EQ(Probe(w).DebitFolio[0]->window()->focusWidget(), Probe(w).DebitFolio[0]) << "the cursor is in the folio to mend";
+            continue;
+        }
+        EXPECT_EQ(Prompts(), QStringList());
+        const AccountFileResult saved = ReadAccountFile(contents(file));
+        ASSERT_TRUE(saved.ok());
+        EXPECT_EQ(saved.book->Lines[7].LineFolio, Currency::fromInt(999)) << "the old line still saves";
+        EXPECT_EQ(saved.book->LastLine, 10);
+    }
+}
