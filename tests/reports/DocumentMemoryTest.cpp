@@ -1,9 +1,11 @@
 // Writing a document that does not fit in the memory there is: every
-// command that writes one (an export of a statement or of the running
-// balance, an e-mail draft) fails with out of memory (7) instead of ending
-// the program, an older file of that name stays as it was and nothing half
-// written is left; with the memory back the same write works. The memory is
-// cut short with an address-space limit for the process.
+// command that writes one (an export of a statement, of the running
+// balance or of the general journal, an e-mail draft) fails with out of
+// memory (7) instead of ending the program, an older file of that name
+// stays as it was and nothing half written is left; with the memory back
+// the same write works. The memory is cut short with an address-space limit
+// for the process. (The statement sheets clip their cells' text and write
+// a book of any size within the limit.)
 
 #include "core/FileErrors.h"
 #include "files/StatementExport.h"
@@ -13,6 +15,7 @@
 #include "platform/Shell.h"
 #include "reports/BalanceSheetExport.h"
 #include "reports/CashFlowDocuments.h"
+#include "reports/GeneralJournalSheet.h"
 #include "reports/IncomeExport.h"
 #include "reports/RunningBalanceExport.h"
 #include "reports/TrialBalanceFiles.h"
@@ -74,6 +77,7 @@ TEST_F(DocumentMemoryTest, EveryDocumentTooBigForTheMemoryIsOutOfMemoryAndTheOld
 
     Book book = LedgerChartBook();
     AppendEntry(book, "1", {{DebitLine, 110, 5}, {CreditLine, 400, 5}}, "_", Jan(1));
+    book.Settings.BusinessName = huge;
     IncomeLines income;
     income.lines = {{IncomeLineKind::Heading, IncomeSection::Revenue, huge, {}, 0}};
     QString incomeRtf;
@@ -94,6 +98,8 @@ TEST_F(DocumentMemoryTest, EveryDocumentTooBigForTheMemoryIsOutOfMemoryAndTheOld
          [&](const QString& path) { return WriteTrialBalanceFile(path, QStringLiteral("csv"), trial, lastCopy); }},
         {"the trial balance's page", "trial.htm",
          [&](const QString& path) { return WriteTrialBalanceFile(path, QStringLiteral("htm"), trial, lastCopy); }},
+        {"the general journal's sheet", "journal.xls",
+         [&](const QString& path) { return WriteGeneralJournalSheet(book, {1, 2}, path, {}).error; }},
         {"the balance sheet's RTF", "balance.rtf",
          [&](const QString& path) {
              return WriteBalanceSheetFile(path, QStringLiteral("rtf"), balanceInput, QStringLiteral("Arial"), balanceRtf);
