@@ -6,12 +6,17 @@
 // goes on.
 
 #include "controls/MyFrame.h"
+#include "core/BookSession.h"
 #include "statements/StatementSurface.h"
+#include "views/GeneralJournal.h"
 #include "support/AddressSpaceTest.h"
+#include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
 #include <QRegion>
 #include <gtest/gtest.h>
 
@@ -63,9 +68,12 @@ void ExpectShownOver(const QImage& shown, const QImage& whole, const QRegion& re
 
 TEST_F(PicturePaintMemoryTest, APictureShownOverAnExposedRegionStartsNoThreadAndIsShownWithTheMemoryShort)
 {
+    BookSession session;
+    session.replaceBook(LedgerChartBook());
     const struct {
         const char* what;
         std::function<std::unique_ptr<QWidget>()> make;
+        bool threadsCounted = true;
     } cases[] = {
         {"a statement's surface",
          [] {
@@ -86,22 +94,41 @@ TEST_F(PicturePaintMemoryTest, APictureShownOverAnExposedRegionStartsNoThreadAnd
              frame->show();
              return frame;
          }},
+        // (The journal's window runs its selection on threads of its own,
+        // so there the count of threads shows nothing; its page is checked
+        // whole under the limit.)
+        {"the general journal's page", [&session] {
+             auto journal = std::make_unique<GeneralJournal>(session);
+             journal->resize(Size);
+             journal->show();
+             return journal;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<QWidget> widget = c.make();
-        ASSERT_EQ(widget->size(), Size);
-        QImage whole(Size, QImage::Format_RGB32);
-        PaintOver(*widget, whole, QRegion(QRect(QPoint(), Size)));
-        QImage shown(Size, QImage::Format_RGB32);
+        const std::unique_ptr<QWidget> owner = c.make();
+        // A main window's page is its central widget.
+        auto* window = qobject_cast<QMainWindow*>(owner.get());
+        QWidget* const widget = window ? window->centralWidget() : owner.get();
+        ASSERT_GE(widget->height(), 600);
+        ASSERT_GE(widget->width(), 1150);
+        QImage whole(widget->size(), QImage::Format_RGB32);
+        // The window settles first: shown, activated, its colours worked out.
+        QCoreApplication::processEvents();
+        PaintOver(*widget, whole, QRegion(widget->rect()));
+
+        QImage shown(widget->size(), QImage::Format_RGB32);
 
         const int threads = ThreadsOfTheProcess();
         PaintOver(*widget, shown, ExposedRegion());
-        EXPECT_EQ(ThreadsOfTheProcess(), threads) << "drawing started a thread";
+        if (c.threadsCounted)
+            EXPECT_EQ(ThreadsOfTheProcess(), threads) << "drawing started a thread";
         ExpectShownOver(shown, whole, ExposedRegion());
 
         {
-            const ScopedMemoryLimit limit(2 * MiB);
+            // Room for a page's band picture, none for a thread's stack.
+            const ScopedMemoryLimit limit(6 * MiB);
             ASSERT_TRUE(limit.active());
             PaintOver(*widget, shown, ExposedRegion());
         }
