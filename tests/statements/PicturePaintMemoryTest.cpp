@@ -122,8 +122,9 @@ TEST_F(PicturePaintMemoryTest, APictureShownOverAnExposedRegionStartsNoThreadAnd
 
         const int threads = ThreadsOfTheProcess();
         PaintOver(*widget, shown, ExposedRegion());
-        if (c.threadsCounted)
+        if (c.threadsCounted) {
             EXPECT_EQ(ThreadsOfTheProcess(), threads) << "drawing started a thread";
+        }
         ExpectShownOver(shown, whole, ExposedRegion());
 
         {
