@@ -5,7 +5,6 @@
 #include "journal/StartupValues.h"
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
-#include "platform/Instance.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/SharedPaletteStyle.h"
 #include "platform/XlibRoundTrip.h"
@@ -25,10 +24,9 @@ int main(int argc, char** argv)
     KeepWindowsOnScreen(app);
     // Closing a window lets the X client library forget what it sent for it.
     RoundTripWhenWindowsClose(app);
-    // The e-mail drafts of earlier sessions go, unless another copy of the
-    // program may still be handing one of its own to the mail program.
-    if (!AnotherInstanceRunning())
-        RemoveOldEmailDrafts();
+    // The drafts handed to the mail program by copies that have ended go;
+    // each running copy holds its own by a lock, so other copies may run.
+    RemoveOldEmailDrafts();
 
     // The main window is the start-up window: it builds the book, opens the
     // account file named on the command line and ends the program when closed.

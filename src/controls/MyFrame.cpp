@@ -1,8 +1,10 @@
 #include "controls/MyFrame.h"
 #include "platform/Twips.h"
+#include "platform/WindowPicture.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,6 +42,8 @@ MyFrame::MyFrame(QWidget* parent) : QWidget(parent), m_backCol(palette().color(Q
     designFont.setPointSize(9);
     designFont.setBold(true);
     setFont(designFont);
+    // The frame's picture covers it whole (platform/WindowPicture.h's ShowPicture).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DesignedWidth, DesignedHeight);
     redraw();
 }
@@ -69,10 +73,10 @@ void MyFrame::redraw()
     update();
 }
 
-void MyFrame::paintEvent(QPaintEvent*)
+void MyFrame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_canvas);
+    ShowPicture(painter, event->region(), m_canvas);
 }
 
 void MyFrame::resizeEvent(QResizeEvent* event)

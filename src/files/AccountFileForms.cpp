@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/MemoryGuard.h"
 #include "files/CsvAccountFile.h"
 #include "files/EditionExport.h"
 #include "files/TextAccountFile.h"
@@ -114,13 +115,9 @@ BookFileSaveResult SaveEditionForm(const Book& book, const BookSaveRequest& requ
 template <BookFileSaveResult (*Write)(const Book&, const BookSaveRequest&, const FileProgress&)>
 BookFileSaveResult SaveWithinMemory(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
 {
-    try {
-        return Write(book, request, progress);
-    } catch (const std::bad_alloc&) {
-        BookFileSaveResult result;
-        result.errorNumber = ErrOutOfMemory;
-        return result;
-    }
+    BookFileSaveResult outOfMemory;
+    outOfMemory.errorNumber = ErrOutOfMemory;
+    return WithinMemory(outOfMemory, [&] { return Write(book, request, progress); });
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #include "files/AccountFileSave.h"
 
-#include "core/FileErrors.h"
+#include "core/MemoryGuard.h"
 #include "files/AccountFileWriter.h"
-
-#include <new>
 
 BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, const QString& path,
                                    const FileProgress& progress)
 {
-    BookFileSaveResult result;
-    try {
+    BookFileSaveResult outOfMemory;
+    outOfMemory.errorNumber = ErrOutOfMemory;
+    return WithinMemory(outOfMemory, [&] {
+        BookFileSaveResult result;
         const AccountFileWriteResult encoded = WriteAccountFile(book, caption, progress);
         if (!encoded.ok()) {
             result.refusal = encoded.error;
@@ -18,8 +18,6 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
         result.errorNumber = WriteWholeFile(path, encoded.bytes, progress);
         if (result.errorNumber == 0)
             result.fingerprint = FingerprintOfBytes(encoded.bytes);
-    } catch (const std::bad_alloc&) {
-        result.errorNumber = ErrOutOfMemory;
-    }
-    return result;
+        return result;
+    });
 }

@@ -74,8 +74,12 @@ QString EmailInvoice(const Book& book, std::int32_t first, std::int32_t last, co
 {
     QString draft;
     try {
-        const QString page = InvoiceHtml(book, first, last, SystemLocale::current());
-        draft = WriteEmailDraft(QStringLiteral("Invoice"), page, InvoiceSubject(book, first, last), producedBy);
+        draft = WriteEmailDraft(
+            QStringLiteral("Invoice"),
+            [&] {
+                return DraftText{InvoiceSubject(book, first, last), InvoiceHtml(book, first, last, SystemLocale::current())};
+            },
+            producedBy);
     } catch (const CurrencyOverflow&) {
         // A total out of range builds no page: no draft, as for any failed build.
     }

@@ -2,7 +2,7 @@
 
 #include "shell/FileErrorBox.h"
 #include "core/BookSession.h"
-#include "core/FileErrors.h"
+#include "core/MemoryGuard.h"
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "files/ExportText.h"
@@ -29,7 +29,7 @@ std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner
 
 int WriteCodePageTextFile(const QString& path, const QString& text)
 {
-    return WriteWholeFile(path, EncodeExportText(text));
+    return WriteWithinMemory([&] { return WriteWholeFile(path, EncodeExportText(text)); });
 }
 
 bool ReportExportResult(int error)
@@ -37,4 +37,9 @@ bool ReportExportResult(int error)
     if (error != 0)
         ShowFileError(error);
     return error == 0;
+}
+
+bool ExportWithinMemory(const std::function<int()>& write)
+{
+    return ReportExportResult(WriteWithinMemory(write));
 }

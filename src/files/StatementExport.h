@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class BookSession;
@@ -27,9 +28,15 @@ std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner
                                             const QString& shownPattern, const QString& saveType);
 
 // Writes the text as the file's whole content in Windows-1252 (a space the
-// code page lacks as the no-break space, another character it lacks as "?"). Returns 0 or the error number of the failure.
+// code page lacks as the no-break space, another character it lacks as "?").
+// Returns 0 or the error number of the failure (out of memory among them).
 [[nodiscard]] int WriteCodePageTextFile(const QString& path, const QString& text);
 
 // Shows the file-error message for a failed export. Returns whether the
 // export succeeded (error 0).
 bool ReportExportResult(int error);
+
+// An export command's write: the document built and written (returning 0
+// or an error number) under the out-of-memory guard, a failure shown.
+// Returns whether the export succeeded.
+bool ExportWithinMemory(const std::function<int()>& write);

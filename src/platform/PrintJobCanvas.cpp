@@ -3,22 +3,16 @@
 #include "platform/PainterCanvas.h"
 #include "platform/PrinterDriver.h"
 
-#include <QFile>
 #include <QPainter>
 
-#include <cstdio>
 
-PrintJobCanvas::PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget)
-    : Canvas(PageOf(*printer)), m_printer(std::move(printer)), m_pdfTarget(pdfTarget), m_pages(1)
+PrintJobCanvas::PrintJobCanvas(std::unique_ptr<QPrinter> printer, std::unique_ptr<PdfNameClaim> pdfName)
+    : Canvas(PageOf(*printer)), m_printer(std::move(printer)), m_pdfName(std::move(pdfName)), m_pages(1)
 {
 }
 
-PrintJobCanvas::~PrintJobCanvas()
-{
-    // A PDF document that was never written gives its name back.
-    if (!m_pdfTarget.isEmpty() && !m_written && !m_ended)
-        QFile::remove(m_pdfTarget);
-}
+// A PDF document that was never written gives its name back as its claim goes.
+PrintJobCanvas::~PrintJobCanvas() = default;
 
 CanvasPage PrintJobCanvas::PageOf(const QPrinter& printer)
 {
@@ -34,24 +28,20 @@ bool PrintJobCanvas::EndDoc()
     if (m_ended)
         return false;
     m_ended = true;
-    if (m_pdfTarget.isEmpty())
+    if (!m_pdfName)
         return paintDocument();
-    const QString partial = m_printer->outputFileName();
-    // The rename replaces the empty file that holds the name in one step.
-    if (!paintDocument() || ::rename(QFile::encodeName(partial).constData(),
-                                     QFile::encodeName(m_pdfTarget).constData()) != 0) {
-        QFile::remove(partial);
-        QFile::remove(m_pdfTarget);
+    if (!paintDocument() || !m_pdfName->place()) {
+        m_pdfName->giveUp();
         return false;
     }
-    LastPdfFilePath() = m_pdfTarget;
+    LastPdfFilePath() = m_pdfName->target();
     m_written = true;
     return true;
 }
 
 QString PrintJobCanvas::WrittenFile() const
 {
-    return m_written ? m_pdfTarget : QString();
+    return m_written ? m_pdfName->target() : QString();
 }
 
 bool PrintJobCanvas::paintDocument()

@@ -3,10 +3,11 @@
 // printer itself but keeps every page's drawing until EndDoc, and only then
 // paints the whole document on the printer, so that a job that fails or is
 // dropped halfway sends nothing. A PDF printer's file is written under a
-// temporary name beside its target and renamed when complete; the target's
-// name is held meanwhile by an empty file, made when the job starts.
+// temporary name beside its target, which claims the target's name from the
+// job's start (platform/PdfNameClaim.h), and renamed when complete.
 
 #include "platform/Canvas.h"
+#include "platform/PdfNameClaim.h"
 
 #include <QPrinter>
 
@@ -15,10 +16,11 @@
 
 class PrintJobCanvas : public Canvas {
 public:
-    // pdfTarget: the file a PDF job ends in ("" for a printer job; the
-    // printer's output file is then left as it is).
-    PrintJobCanvas(std::unique_ptr<QPrinter> printer, const QString& pdfTarget);
-    // A PDF job that did not end removes the empty file that held its name.
+    // pdfName: the claimed name of the file a PDF job ends in, the printer
+    // writing into its partial file (none for a printer job; the printer's
+    // output file is then left as it is).
+    PrintJobCanvas(std::unique_ptr<QPrinter> printer, std::unique_ptr<PdfNameClaim> pdfName);
+    // A PDF job that did not end gives its name back.
     ~PrintJobCanvas() override;
 
     bool EndDoc() override;
@@ -50,7 +52,7 @@ private:
     bool paintDocument();
 
     std::unique_ptr<QPrinter> m_printer;
-    QString m_pdfTarget;
+    std::unique_ptr<PdfNameClaim> m_pdfName;
     std::vector<std::vector<DrawOp>> m_pages;
     bool m_ended = false;
     bool m_written = false;

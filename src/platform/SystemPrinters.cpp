@@ -11,9 +11,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,29 +48,6 @@ QString fileStem(const QString& documentName)
             c = QLatin1Char('_');
     }
     return stem.isEmpty() ? QStringLiteral("Document") : stem;
-}
-
-// How many numbered names a PDF print tries before it gives up.
-constexpr int MostPdfNumbers = 10000;
-
-// Takes the first of "stem.pdf", "stem (2).pdf", ... that no file holds, by
-// making it, empty, in one step: a copy of the program printing the same
-// document at the same moment takes the next number. "" when none can be made.
-QString reservePdfName(const QString& folder, const QString& stem)
-{
-    const QDir dir(folder);
-    for (int n = 1; n <= MostPdfNumbers; ++n) {
-        const QString candidate = dir.filePath(n == 1 ? stem + QStringLiteral(".pdf")
-                                                      : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
-        }
-        if (errno != EEXIST)
-            return QString();
-    }
-    return QString();
 }
 
 class SystemPrinters : public PrinterDriver {
@@ -162,15 +136,15 @@ public:
         if (!printerNames().contains(s.DeviceName))
             return nullptr;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QString pdfTarget;
+        std::unique_ptr<PdfNameClaim> pdfName;
         if (isPdf(s.DeviceName)) {
             if (!QDir().mkpath(m_pdfFolder))
                 return nullptr;
-            pdfTarget = reservePdfName(m_pdfFolder, fileStem(documentName));
-            if (pdfTarget.isEmpty())
+            pdfName = std::make_unique<PdfNameClaim>(m_pdfFolder, fileStem(documentName));
+            if (!pdfName->held())
                 return nullptr;
             printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdfTarget + QStringLiteral(".part"));
+            printer->setOutputFileName(pdfName->partial());
             printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         } else {
             printer->setPrinterName(s.DeviceName);
@@ -185,7 +159,7 @@ public:
         printer->setColorMode(s.ColorMode == PrinterCode::BlackAndWhite ? QPrinter::GrayScale : QPrinter::Color);
         printer->setResolution(resolutionOf(s.PrintQuality));
         printer->setDuplex(duplexModeOf(s.Duplex));
-        return std::make_unique<PrintJobCanvas>(std::move(printer), pdfTarget);
+        return std::make_unique<PrintJobCanvas>(std::move(printer), std::move(pdfName));
     }
 
 private:

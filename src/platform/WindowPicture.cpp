@@ -2,10 +2,18 @@
 
 #include "platform/Prefault.h"
 
+#include <QRegion>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double MetresPerInch = 0.0254;
+
+// The toolkit draws a piece of an image on the calling thread when it
+// spans fewer than 96 rows and 131072 pixels: strips stay within both.
+constexpr int MostStripRows = 32;
+constexpr int MostStripPixels = 65536;
 
 CanvasPage PageOfImage(const QImage& image, double dpi)
 {
@@ -14,6 +22,23 @@ CanvasPage PageOfImage(const QImage& image, double dpi)
     return {width, height, width, height};
 }
 } // namespace
+
+void ShowPicture(QPainter& painter, const QRegion& region, const QImage& picture)
+{
+    const QRect shown = picture.rect();
+    for (const QRect& area : region) {
+        const QRect part = area & shown;
+        if (part.isEmpty())
+            continue;
+        const int rows = std::clamp(MostStripPixels / part.width(), 1, MostStripRows);
+        for (int top = part.top(); top <= part.bottom(); top += rows) {
+            const QRect strip(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+            painter.setClipRect(strip);
+            painter.drawImage(strip.topLeft(), picture, strip);
+        }
+    }
+    painter.setClipping(false);
+}
 
 WindowPicture::WindowPicture(QSize size, double dpi) : m_dpi(dpi > 0 ? dpi : 96.0)
 {

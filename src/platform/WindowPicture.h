@@ -11,6 +11,16 @@
 
 #include <memory>
 
+// Shows the picture at the top left of the painter's device, over the
+// region (a paint event's) alone. The toolkit hands the drawing of a large
+// piece to threads it starts and waits for them, which hangs the program
+// when the system cannot start one (the memory short); so the picture is
+// drawn strip by strip within the region's rectangles, each strip small
+// enough that the toolkit draws it on the calling thread. The widget's
+// paint event should be opaque (Qt::WA_OpaquePaintEvent), so that the
+// toolkit fills no background under it.
+void ShowPicture(QPainter& painter, const QRegion& region, const QImage& picture);
+
 class WindowPicture {
 public:
     // dpi: the window's logical dots per inch, by which twips become pixels.

@@ -2,6 +2,7 @@
 
 #include "reports/BalanceSheetExport.h"
 
+#include "core/MemoryGuard.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
 #include "reports/StatementCells.h"
@@ -23,11 +24,13 @@ int WriteBalanceSheetExcel(const QString& path, const BalanceDocumentInput& inpu
 int WriteBalanceSheetFile(const QString& path, const QString& type, const BalanceDocumentInput& input,
                           const QString& fontName, QString& rtf)
 {
-    if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
-        rtf = BalanceSheetCopy(input).rtf;
-        return WriteCodePageTextFile(path, rtf);
-    }
-    if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
-        return WriteCodePageTextFile(path, BalanceSheetPage(input) + QStringLiteral("\r\n"));
-    return WriteBalanceSheetExcel(path, input, fontName);
+    return WriteWithinMemory([&] {
+        if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
+            rtf = BalanceSheetCopy(input).rtf;
+            return WriteCodePageTextFile(path, rtf);
+        }
+        if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
+            return WriteCodePageTextFile(path, BalanceSheetPage(input) + QStringLiteral("\r\n"));
+        return WriteBalanceSheetExcel(path, input, fontName);
+    });
 }

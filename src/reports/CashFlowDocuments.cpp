@@ -3,6 +3,7 @@
 #include "reports/CashFlowDocuments.h"
 
 #include "core/MarkupEscapes.h"
+#include "core/MemoryGuard.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
 #include "platform/StringIds.h"
@@ -273,7 +274,9 @@ bool CashFlowFitsSheet(const CashFlowGrid& grid)
     return grid.BoundaryCount() <= MaxSheetBoundaries;
 }
 
-int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QString& fontName, const QString& business)
+namespace {
+
+int WriteSheetOfGrid(const QString& path, const CashFlowGrid& grid, const QString& fontName, const QString& business)
 {
     if (!CashFlowFitsSheet(grid))
         return ErrOverflow;
@@ -321,12 +324,19 @@ int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QStr
     return sheet.close();
 }
 
+} // namespace
+
+int WriteCashFlowSheet(const QString& path, const CashFlowGrid& grid, const QString& fontName, const QString& business)
+{
+    return WriteWithinMemory([&] { return WriteSheetOfGrid(path, grid, fontName, business); });
+}
+
 int WriteCashFlowCsv(const QString& path, const CashFlowGrid& grid)
 {
-    return WriteCodePageTextFile(path, CashFlowCsv(grid));
+    return WriteWithinMemory([&] { return WriteCodePageTextFile(path, CashFlowCsv(grid)); });
 }
 
 int WriteCashFlowHtml(const QString& path, const QString& page)
 {
-    return WriteCodePageTextFile(path, page + LineEnd);
+    return WriteWithinMemory([&] { return WriteCodePageTextFile(path, page + LineEnd); });
 }

@@ -1,6 +1,7 @@
 #include "reports/GeneralJournalSheet.h"
 
 #include "core/DateStyle.h"
+#include "core/MemoryGuard.h"
 #include "core/EntryFieldNumbers.h"
 #include "files/ExcelFile.h"
 #include "files/JournalExcelExport.h"
@@ -63,10 +64,8 @@ void WriteSetUp(ExcelFile& sheet, SheetCalls& calls, const Book& book)
     calls.check(sheet.SetFooter(business));
 }
 
-} // namespace
-
-GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::vector<std::int32_t>& lines,
-                                                   const QString& fileName, NumberChars chars)
+GeneralJournalSheetResult WriteSheet(const Book& book, const std::vector<std::int32_t>& lines, const QString& fileName,
+                                     NumberChars chars)
 {
     GeneralJournalSheetResult result;
     ExcelFile sheet;
@@ -132,4 +131,14 @@ GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::
     // After a failure the sheet is discarded unfinished: the old file stays as it was.
     result.error = calls.failed() ? calls.error() : sheet.CloseFile();
     return result;
+}
+
+} // namespace
+
+GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::vector<std::int32_t>& lines,
+                                                   const QString& fileName, NumberChars chars)
+{
+    GeneralJournalSheetResult outOfMemory;
+    outOfMemory.error = ErrOutOfMemory;
+    return WithinMemory(outOfMemory, [&] { return WriteSheet(book, lines, fileName, chars); });
 }

@@ -19,6 +19,7 @@ struct GeneralJournalSheetResult {
 
 // Writes the sheet to `fileName`; an old file of that name is replaced only
 // by a complete sheet. Stops at the sheet's last row and counts the lines
-// left out. Amounts and folios are written with `chars`.
+// left out. Amounts and folios are written with `chars`. Out of memory on
+// the way is the error out of memory (7), the old file kept.
 GeneralJournalSheetResult WriteGeneralJournalSheet(const Book& book, const std::vector<std::int32_t>& lines,
                                                    const QString& fileName, NumberChars chars);

@@ -1,6 +1,7 @@
 #include "reports/IncomeExport.h"
 
 #include "core/Book.h"
+#include "core/MemoryGuard.h"
 #include "files/StatementExport.h"
 #include "files/StatementSheet.h"
 #include "reports/IncomeDocuments.h"
@@ -27,12 +28,14 @@ int WriteIncomeSheet(const QString& path, const Book& book, const IncomeLines& l
 
 int WriteIncomeFile(const QString& path, const QString& type, const IncomeExportDocument& d, QString& lastRtf)
 {
-    if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
-        lastRtf = IncomeStatementRtf(d.book, d.lines, d.endDate);
-        return WriteCodePageTextFile(path, lastRtf);
-    }
-    if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
-        return WriteCodePageTextFile(path, IncomeWebTable(d.book, d.lines, d.startDate, d.endDate) +
-                                               QStringLiteral("\r\n"));
-    return WriteIncomeSheet(path, d.book, d.lines, d.startDate, d.endDate);
+    return WriteWithinMemory([&] {
+        if (type.compare(QStringLiteral("rtf"), Qt::CaseInsensitive) == 0) {
+            lastRtf = IncomeStatementRtf(d.book, d.lines, d.endDate);
+            return WriteCodePageTextFile(path, lastRtf);
+        }
+        if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
+            return WriteCodePageTextFile(path, IncomeWebTable(d.book, d.lines, d.startDate, d.endDate) +
+                                                   QStringLiteral("\r\n"));
+        return WriteIncomeSheet(path, d.book, d.lines, d.startDate, d.endDate);
+    });
 }

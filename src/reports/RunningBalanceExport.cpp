@@ -3,6 +3,7 @@
 #include "core/DateStyle.h"
 #include "shell/FileErrorBox.h"
 #include "core/Lookups.h"
+#include "core/MemoryGuard.h"
 #include "files/CheckedSaveFile.h"
 #include "files/ExcelFile.h"
 #include "ledger/LedgerAmounts.h"
@@ -110,7 +111,7 @@ QByteArray StatementHtmlFileBytes(const QString& html)
 
 int WriteStatementHtmlFile(const QString& path, const QString& html)
 {
-    return WriteWhole(path, StatementHtmlFileBytes(html));
+    return WriteWithinMemory([&] { return WriteWhole(path, StatementHtmlFileBytes(html)); });
 }
 
 RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& book, const StatementOf& s,
@@ -176,20 +177,19 @@ RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& boo
 }
 
 bool ExportRunningBalance(const QString& path, const QString& type, const Book& book, const StatementOf& s,
-                          const QString& html)
+                          const std::function<QString()>& html)
 {
     const SystemLocale& locale = SystemLocale::current();
-    int error = 0;
     std::int32_t rowsLeftOut = 0;
-    if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        error = WriteRunningBalanceCsv(path, book, s, locale);
-    } else if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0) {
-        error = WriteStatementHtmlFile(path, html);
-    } else {
+    const int error = WriteWithinMemory([&] {
+        if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+            return WriteRunningBalanceCsv(path, book, s, locale);
+        if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
+            return WriteStatementHtmlFile(path, html());
         const RunningSheetResult sheet = WriteRunningBalanceSheet(path, book, s, locale);
-        error = sheet.error;
         rowsLeftOut = sheet.rowsLeftOut;
-    }
+        return sheet.error;
+    });
     if (error) {
         ShowFileError(error);
         return false;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 struct SystemLocale;
 
@@ -37,8 +38,9 @@ constexpr int RunningSheetWidths[6] = {12, 15, 62, 15, 15, 18};
 RunningSheetResult WriteRunningBalanceSheet(const QString& path, const Book& book, const StatementOf& statement,
                                             const SystemLocale& locale);
 
-// Writes one of the three by the chosen type ("csv", "htm", any other the
-// sheet) and reports a failure, or rows left out of the sheet, to the user.
-// Returns whether the file was written.
+// Writes one of the three by the chosen type ("csv", "htm" the page `html`
+// builds, any other the sheet) under the out-of-memory guard and reports a
+// failure, or rows left out of the sheet, to the user. Returns whether the
+// file was written.
 bool ExportRunningBalance(const QString& path, const QString& type, const Book& book, const StatementOf& statement,
-                          const QString& html);
+                          const std::function<QString()>& html);

@@ -1,6 +1,7 @@
 #include "reports/TrialBalanceFiles.h"
 
 #include "shell/EmailDraft.h"
+#include "core/MemoryGuard.h"
 #include "files/StatementExport.h"
 #include "reports/TrialBalanceCopy.h"
 #include "reports/TrialBalancePage.h"
@@ -10,17 +11,21 @@ int WriteTrialBalanceFile(const QString& path, const QString& type, const TrialB
                           StatementCopy& lastCopy)
 {
     const auto is = [&type](const char* name) { return type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("rtf") || is("csv")) {
-        lastCopy = TrialBalanceCopy(document);
-        return WriteCodePageTextFile(path, is("rtf") ? lastCopy.rtf : lastCopy.text);
-    }
-    if (is("htm"))
-        return WriteCodePageTextFile(path, WebTable(document) + QStringLiteral("\r\n"));
-    return WriteTrialBalanceSheet(path, document);
+    return WriteWithinMemory([&] {
+        if (is("rtf") || is("csv")) {
+            lastCopy = TrialBalanceCopy(document);
+            return WriteCodePageTextFile(path, is("rtf") ? lastCopy.rtf : lastCopy.text);
+        }
+        if (is("htm"))
+            return WriteCodePageTextFile(path, WebTable(document) + QStringLiteral("\r\n"));
+        return WriteTrialBalanceSheet(path, document);
+    });
 }
 
 QString EmailTrialBalance(const TrialBalanceDocument& document)
 {
-    return WriteEmailDraft(QStringLiteral("TrialBalance"), WebTable(document),
-                           document.businessName + QStringLiteral(", ") + TrialBalanceTitle(document.asAtDate));
+    return WriteEmailDraft(QStringLiteral("TrialBalance"), [&] {
+        return DraftText{document.businessName + QStringLiteral(", ") + TrialBalanceTitle(document.asAtDate),
+                         WebTable(document)};
+    });
 }

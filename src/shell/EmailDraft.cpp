@@ -3,9 +3,11 @@
 #include "shell/MainWindowLink.h"
 
 #include "shell/FileErrorBox.h"
+#include "core/MemoryGuard.h"
 #include "platform/CodePage.h"
 #include "platform/FileWrites.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -271,9 +274,63 @@ QString PrivateDraftFolder()
     return QDir(EmailDraftFolder()).filePath(QStringLiteral("norvale-drafts-%1").arg(::geteuid()));
 }
 
-QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject,
-                        const QString& producedBy)
+namespace {
+
+// A draft file made: its name in its folder, or the error number of the failure.
+struct MadeDraft {
+    int error = 0;
+    QString name;
+};
+
+// Makes prefix<n>.eml anew in the open folder, n the lowest number free,
+// readable by the user alone, and writes the content into it. A name
+// already taken, by a draft or anything else (a link included), is passed
+// over; a file the disk failed goes again.
+MadeDraft makeDraftFile(int folder, const QString& prefix, const QByteArray& content)
 {
+    for (int n = 0; n < MaxDraftAttempts; ++n) {
+        const QString name = prefix + QString::number(n) + QStringLiteral(".eml");
+        const QByteArray fileName = QFile::encodeName(name);
+        const int fd = ::openat(folder, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return {ErrPathFileAccess, {}};
+        // The disk's own reason: no room, or a disk that reported an error.
+        const int writeError = WriteAllBytes(fd, content.constData(), content.size());
+        const int closeError = CloseReportingError(fd);
+        if (writeError != 0 || closeError != 0) {
+            ::unlinkat(folder, fileName.constData(), 0);
+            return {WriteErrorNumber(writeError != 0 ? writeError : closeError), {}};
+        }
+        return {0, name};
+    }
+    return {ErrPermissionDenied, {}};
+}
+
+// A draft no mail program took, kept for the user where nothing removes
+// it: in the folder of the prints, in the user's documents. Its path, or
+// "" after telling the user why it could not be kept.
+QString keepDraft(const QString& prefix, const QByteArray& content)
+{
+    const QString kept = Printer::PdfFolder();
+    if (!QDir().mkpath(kept)) {
+        ShowFileError(ErrPathNotFound);
+        return {};
+    }
+    const FolderHandle folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const MadeDraft made = folder.ok() ? makeDraftFile(folder.fd(), prefix, content) : MadeDraft{ErrPathFileAccess, {}};
+    if (made.error != 0) {
+        ShowFileError(made.error);
+        return {};
+    }
+    return QDir(kept).filePath(made.name);
+}
+
+QString writeDraft(const QString& prefix, const std::function<DraftText()>& build, const QString& producedBy)
+{
+    const DraftText text = build();
+    const QByteArray content = EmailDraftContent(text.subject, text.htmlBody, producedBy);
     if (!QFileInfo(EmailDraftFolder()).isDir()) {
         ShowFileError(ErrDeviceUnavailable);
         return {};
@@ -284,35 +341,39 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
         ShowFileError(ErrPathFileAccess);
         return {};
     }
-    const QByteArray content = EmailDraftContent(subject, htmlBody, producedBy);
-    for (int n = 0; n < MaxDraftAttempts; ++n) {
-        const QString name = prefix + QString::number(n) + QStringLiteral(".eml");
-        const QByteArray fileName = QFile::encodeName(name);
-        // Made anew: a name already taken, by a draft or anything else, is passed over.
-        const int fd = ::openat(folder.fd(), fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0) {
-            ShowFileError(ErrPathFileAccess);
-            return {};
-        }
-        // The disk's own reason: no room, or a disk that reported an error.
-        const int writeError = WriteAllBytes(fd, content.constData(), content.size());
-        const int closeError = CloseReportingError(fd);
-        if (writeError != 0 || closeError != 0) {
-            ::unlinkat(folder.fd(), fileName.constData(), 0);
-            ShowFileError(WriteErrorNumber(writeError != 0 ? writeError : closeError));
-            return {};
-        }
-        const QString path = QDir(SessionDraftFolder()).filePath(name);
-        if (!ShellOpen(path))
-            MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(path),
-                   MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-        return path;
+    const MadeDraft made = makeDraftFile(folder.fd(), prefix, content);
+    if (made.error != 0) {
+        ShowFileError(made.error);
+        return {};
     }
-    ShowFileError(ErrPermissionDenied);
-    return {};
+    const QString handed = QDir(SessionDraftFolder()).filePath(made.name);
+    if (ShellOpen(handed))
+        return handed; // the mail program's copy, which goes once this copy of the program has ended
+    // The user is told where the draft is: there it stays.
+    const QString kept = keepDraft(prefix, content);
+    ::unlinkat(folder.fd(), QFile::encodeName(made.name).constData(), 0);
+    if (!kept.isEmpty())
+        MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(kept),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    return kept;
+}
+
+} // namespace
+
+QString WriteEmailDraft(const QString& prefix, const std::function<DraftText()>& text, const QString& producedBy)
+{
+    // Out of memory building or writing the draft: no draft, and the user is told.
+    const std::optional<QString> written =
+        WithinMemory(std::optional<QString>(), [&] { return std::optional(writeDraft(prefix, text, producedBy)); });
+    if (!written)
+        ShowFileError(ErrOutOfMemory);
+    return written.value_or(QString());
+}
+
+QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject,
+                        const QString& producedBy)
+{
+    return WriteEmailDraft(prefix, [&] { return DraftText{subject, htmlBody}; }, producedBy);
 }
 
 void RemoveOldEmailDrafts()
@@ -322,7 +383,7 @@ void RemoveOldEmailDrafts()
         RemoveEndedSessionDrafts(folder.fd());
 }
 
-QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject)
+QString WriteEmailDraft(const QString& prefix, const std::function<DraftText()>& text)
 {
-    return WriteEmailDraft(prefix, htmlBody, subject, MainWindowCaption());
+    return WriteEmailDraft(prefix, text, MainWindowCaption());
 }

@@ -2,11 +2,13 @@
 // Unsent e-mail messages: an .eml file with an HTML body, written into the
 // user's own folder in the temporary folder and handed to the desktop,
 // which opens it in the user's mail program as a draft to address and
-// send. The invoice and the reports build the subject and the page; this
+// send (kept with the prints when no mail program takes it). The invoice and the reports build the subject and the page; this
 // writes and opens the draft.
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // Text made safe for one header line: line breaks and NULs removed.
 QString HeaderText(const QString& text);
@@ -44,20 +46,33 @@ QString PrivateDraftFolder();
 // How many names prefix0.eml, prefix1.eml, ... are tried before giving up.
 constexpr int MaxDraftAttempts = 1000;
 
-// Writes the draft as prefix<n>.eml in this copy's own folder inside the
-// private draft folder (shell/EmailDraftSessions.h), n being
-// the lowest number not taken: the file is made anew (never an existing
-// file or link written through), readable by the user alone. Asks the
-// desktop to open it (when the desktop cannot, the user is told where the
-// draft is) and returns its path; "" when no draft could be
-// written, after telling the user through the file-error message: also when
-// the private folder is a link or belongs to someone else. producedBy goes
-// into the X-MimeOLE line after "Produced By ".
+// A draft's subject and its page.
+struct DraftText {
+    QString subject;
+    QString htmlBody;
+};
+
+// Writes the draft of the subject and page `text` builds as prefix<n>.eml in this
+// copy's own folder inside the private draft folder
+// (shell/EmailDraftSessions.h), n being the lowest number not taken: the
+// file is made anew (never an existing file or link written through),
+// readable by the user alone, and handed to the desktop, which opens it in
+// the mail program; that copy goes once this copy of the program has
+// ended. When the desktop cannot open it, the draft is kept instead as
+// prefix<n>.eml in the folder of the prints (platform/Printer.h, in the
+// user's documents), which nothing removes, and the user is told that
+// path. Returns the draft's path; "" when no draft could be written, after
+// telling the user through the file-error message: also when the private
+// folder is a link or belongs to someone else, and when the memory runs
+// out building or writing it (out of memory, nothing half written).
+// producedBy goes into the X-MimeOLE line after "Produced By ".
+QString WriteEmailDraft(const QString& prefix, const std::function<DraftText()>& text, const QString& producedBy);
 QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject,
                         const QString& producedBy);
 // The same, produced by the main window under its present caption.
-QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QString& subject);
+QString WriteEmailDraft(const QString& prefix, const std::function<DraftText()>& text);
 
-// Removes the drafts of copies of the program that have ended (their
-// folders in the private draft folder); a running copy's drafts stay.
+// Removes the drafts handed to the mail program by copies of the program
+// that have ended (their folders in the private draft folder); a running
+// copy's drafts stay, and so do the drafts kept in the folder of the prints.
 void RemoveOldEmailDrafts();

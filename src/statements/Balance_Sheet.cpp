@@ -242,10 +242,13 @@ void Balance_Sheet::SaveBal_Click()
 
 bool Balance_Sheet::exportTo(const QString& path, const QString& type)
 {
-    QString rtf = StatementRtf;
-    const int error = WriteBalanceSheetFile(path, type, documentInput(), m_session.book().Settings.AppFontName.text(), rtf);
-    StatementRtf = rtf;
-    return ReportExportResult(error);
+    return ExportWithinMemory([&] {
+        QString rtf = StatementRtf;
+        const int error =
+            WriteBalanceSheetFile(path, type, documentInput(), m_session.book().Settings.AppFontName.text(), rtf);
+        StatementRtf = rtf;
+        return error;
+    });
 }
 
 QString Balance_Sheet::emailSubject() const
@@ -255,5 +258,5 @@ QString Balance_Sheet::emailSubject() const
 
 void Balance_Sheet::emailStatement()
 {
-    WriteEmailDraft(QStringLiteral("BalanceSheet"), WebTable(), emailSubject());
+    WriteEmailDraft(QStringLiteral("BalanceSheet"), [this] { return DraftText{emailSubject(), WebTable()}; });
 }

@@ -63,9 +63,9 @@ void CashFlow::SaveA_Click()
         return;
     const auto is = [&target](const char* type) { return target->type.compare(QLatin1String(type), Qt::CaseInsensitive) == 0; };
     if (is("csv")) {
-        ReportExportResult(WriteCashFlowCsv(target->path, m_grid));
+        ExportWithinMemory([&] { return WriteCashFlowCsv(target->path, m_grid); });
     } else if (is("htm")) {
-        ReportExportResult(WriteCashFlowHtml(target->path, WebTable()));
+        ExportWithinMemory([&] { return WriteCashFlowHtml(target->path, WebTable()); });
     } else if (!CashFlowFitsSheet(m_grid)) {
         // Refused before any file is made: a sheet has no column for the rest.
         MsgBox(QStringLiteral("An Excel sheet holds at most %1 periods; this statement has %2. "
@@ -75,13 +75,16 @@ void CashFlow::SaveA_Click()
                    .arg(m_grid.BoundaryCount() - 1),
                MsgBoxStyle::OKOnly);
     } else {
-        ReportExportResult(
-            WriteCashFlowSheet(target->path, m_grid, layout().fontName, m_session.book().Settings.BusinessName.text()));
+        ExportWithinMemory([&] {
+            return WriteCashFlowSheet(target->path, m_grid, layout().fontName,
+                                      m_session.book().Settings.BusinessName.text());
+        });
     }
 }
 
 void CashFlow::EmalSt_Click()
 {
-    lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), WebTable(),
-                                m_session.book().Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle());
+    lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), [this] {
+        return DraftText{m_session.book().Settings.BusinessName.text() + QLatin1Char(' ') + windowTitle(), WebTable()};
+    });
 }

@@ -41,13 +41,18 @@ void Income_Statement::SaveInc_Click()
         return;
     // The copy, the page and the sheet each publish the net, as the drawing does.
     m_session.state().NetProfit = lines.net;
-    ReportExportResult(
-        WriteIncomeFile(target->path, target->type, {m_session.book(), lines, PeriodStartDate, PeriodEndDate}, StatementRtf));
+    ExportWithinMemory([&] {
+        return WriteIncomeFile(target->path, target->type, {m_session.book(), lines, PeriodStartDate, PeriodEndDate},
+                               StatementRtf);
+    });
 }
 
 void Income_Statement::SendStatement()
 {
-    const QString subject = m_session.book().Settings.BusinessName.text() + QStringLiteral(", ") + IncomeTitle() +
-        QLatin1Char(' ') + IncomeStartText(PeriodStartDate) + QStringLiteral(" to ") + IncomeEndText(PeriodEndDate);
-    lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), WebTable(), subject);
+    lastDraft = WriteEmailDraft(QStringLiteral("IncomeStatement"), [this] {
+        return DraftText{m_session.book().Settings.BusinessName.text() + QStringLiteral(", ") + IncomeTitle()
+                             + QLatin1Char(' ') + IncomeStartText(PeriodStartDate) + QStringLiteral(" to ")
+                             + IncomeEndText(PeriodEndDate),
+                         WebTable()};
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 StatementSurface::StatementSurface(QWidget* parent) : QWidget(parent)
@@ -12,10 +13,10 @@ StatementSurface::StatementSurface(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StatementSurface::paintEvent(QPaintEvent*)
+void StatementSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_picture.image());
+    ShowPicture(p, event->region(), m_picture.image());
 }
 
 void StatementSurface::resizeEvent(QResizeEvent* event)

@@ -27,5 +27,5 @@ bool SaveTrialBalance(BookSession& session, QWidget* owner, const TrialBalanceDo
         QStringLiteral("*.xls"), QStringLiteral("xls"));
     if (!target)
         return false;
-    return ReportExportResult(WriteTrialBalanceFile(target->path, target->type, document, lastCopy));
+    return ExportWithinMemory([&] { return WriteTrialBalanceFile(target->path, target->type, document, lastCopy); });
 }

@@ -102,7 +102,8 @@ private:
     static int& SelectionsRunning();
     void createControls();
     void createMenus();
-    void paintPage();
+    // Paints the page over the region of the client's paint event.
+    void paintPage(const QRegion& region);
     std::optional<JournalSearch> searchOfThisSelection();
     void openRow(int row);
 

@@ -17,6 +17,7 @@
 #include "platform/Instance.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/WindowPicture.h"
 #include "views/ViewIcon.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -170,7 +172,7 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client) {
         switch (event->type()) {
         case QEvent::Paint:
-            paintPage();
+            paintPage(static_cast<QPaintEvent*>(event)->region());
             return true;
         case QEvent::MouseButtonPress: {
             const QPointF at = static_cast<QMouseEvent*>(event)->position();
@@ -200,11 +202,11 @@ void GeneralJournal::activateWhenIdle()
     Form_Activate();
 }
 
-void GeneralJournal::paintPage()
+void GeneralJournal::paintPage(const QRegion& region)
 {
     QPainter painter(m_client);
     const QColor background = palette().color(QPalette::Window);
-    painter.drawImage(0, 0, BandPicture(m_session.state().GradientColours, m_client->size(), background));
+    ShowPicture(painter, region, BandPicture(m_session.state().GradientColours, m_client->size(), background));
     QFont plain = font();
     for (const JournalDrawOp& op : m_page.ops) {
         switch (op.kind) {

@@ -67,7 +67,9 @@ void Running_Balance::EmailAccount_Click()
     rebuildIfDateTyped();
     if (!m_built)
         return;
-    lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), HTMLcode(), StatementSubject(m_session.book(), statement()));
+    lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), [this] {
+        return DraftText{StatementSubject(m_session.book(), statement()), HTMLcode()};
+    });
 }
 
 void Running_Balance::PrintAccount_Click()
@@ -105,5 +107,6 @@ void Running_Balance::ExportAccount_Click()
     if (!LoadSave::Ask(m_session, this, request))
         return;
     const QString type = LoadSave::ChosenSaveType(m_session);
-    ExportRunningBalance(LoadSave::CompletedTargetPath(m_session), type, m_session.book(), statement(), HTMLcode());
+    ExportRunningBalance(LoadSave::CompletedTargetPath(m_session), type, m_session.book(), statement(),
+                         [this] { return HTMLcode(); });
 }

@@ -10,7 +10,7 @@
 #include "files/CsvAccountFile.h"
 #include "files/TextAccountFile.h"
 #include "support/TestSupport.h"
-#include "AddressSpaceTest.h"
+#include "support/AddressSpaceTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "core/FileErrors.h"
 #include "files/AccountFileForms.h"
 #include "support/TestSupport.h"
-#include "AddressSpaceTest.h"
+#include "support/AddressSpaceTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class PrinterTest : public ::testing::Test {
@@ -192,6 +197,74 @@ TEST_F(PrinterTest, PdfJobsOfOneDocumentRunningTogetherWriteAFileEach)
               QStringList({"Trial Balance (2).pdf", "Trial Balance.pdf"}));
     for (const Canvas* job : {first.get(), second.get()})
         EXPECT_GT(QFileInfo(job->WrittenFile()).size(), 0);
+}
+
+namespace {
+
+// Another copy of the program, killed in the middle of a PDF print: a child
+// process that starts the job, says so and waits until it is killed.
+void KillAPrintHalfway(const QString& document)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::unique_ptr<Canvas> job = Printer::StartJob(document);
+        const char started = job ? 'y' : 'n';
+        (void)!::write(pipeEnds[1], &started, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(pipeEnds[1]);
+    char started = 0;
+    EXPECT_EQ(::read(pipeEnds[0], &started, 1), 1);
+    ::close(pipeEnds[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(started, 'y');
+}
+
+} // namespace
+
+// A print killed halfway leaves no file under the document's own name, only
+// its claim, which the next print recognises as its program's ended and
+// clears: that print takes the document's name, and nothing else stays.
+// The empty file an older kind of claim left goes the same way.
+TEST_F(PrinterTest, TheNextPrintClearsTheClaimOfAPrintKilledHalfway)
+{
+    const QString document = QStringLiteral("Trial Balance");
+    const struct {
+        const char* what;
+        std::function<void(const QDir&)> leave;
+        QStringList left; // what the killed print leaves
+    } cases[] = {
+        {"a print killed halfway", [&](const QDir&) { KillAPrintHalfway(document); }, {"Trial Balance.pdf.part"}},
+        {"an older print killed halfway",
+         [](const QDir& folder) {
+             for (const char* name : {"Trial Balance.pdf", "Trial Balance.pdf.part"})
+                 QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+         },
+         {"Trial Balance.pdf", "Trial Balance.pdf.part"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QDir folder(dir.path());
+        PrinterSeam::usePdfPrinterOnly(dir.path());
+        c.leave(folder);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), c.left);
+
+        std::unique_ptr<Canvas> next = Printer::StartJob(document);
+        ASSERT_TRUE(next);
+        next->Print(QStringLiteral("next"));
+        ASSERT_TRUE(next->EndDoc());
+        EXPECT_EQ(next->WrittenFile(), folder.filePath(QStringLiteral("Trial Balance.pdf")));
+        EXPECT_GT(QFileInfo(next->WrittenFile()).size(), 0);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"Trial Balance.pdf"}));
+    }
 }
 
 // The PDF printer's folder is "Norvale prints" in the documents folder,

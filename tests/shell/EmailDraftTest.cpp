@@ -3,6 +3,7 @@
 #include "core/FileErrors.h"
 #include "platform/FileWrites.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -227,18 +228,39 @@ TEST_F(DraftFolderTest, DraftsAreNewFilesOfTheLowestFreeNumberInTheUsersOwnFolde
     EXPECT_TRUE(MessageSeam::shown().isEmpty());
 }
 
-// Where no mail program takes the draft, the user learns that and where it is.
-TEST_F(DraftFolderTest, ADraftNoMailProgramOpensIsNamedToTheUser)
+// Where no mail program takes the draft, the user learns that and where it
+// is: with the prints in the user's documents, where it lasts. No later
+// start removes it, whatever copies of the program end meanwhile.
+TEST_F(DraftFolderTest, ADraftNoMailProgramOpensIsKeptWithThePrintsAndNamedToTheUser)
 {
     qputenv("TMP", folder("unopened").toUtf8());
+    const QString prints = QDir(m_dir.path()).filePath(QStringLiteral("Documents/Norvale prints"));
+    PrinterSeam::usePdfPrinterOnly(prints);
     ShellSeam::setRefusing(true);
-    const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
+    const QString draft = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("<p>kept</p>"), QString(), QString());
+    const QString second = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString());
     ShellSeam::setRefusing(false);
-    EXPECT_TRUE(QFileInfo::exists(draft)) << "the draft stays for the user to open";
-    EXPECT_EQ(ShellSeam::opened(), QStringList{draft});
-    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    const QString session = SessionDraftFolder();
+    PrinterSeam::useStandIns({StandInPrinter{.name = QStringLiteral("Stand-in")}});
+
+    EXPECT_EQ(draft, QDir(prints).filePath(QStringLiteral("Invoice0.eml")));
+    EXPECT_EQ(second, QDir(prints).filePath(QStringLiteral("Invoice1.eml"))) << "a kept draft is never written over";
+    EXPECT_TRUE(readAll(draft).endsWith("\r\n\r\n<p>kept</p>\r\n"));
+    EXPECT_EQ(QFile::permissions(draft), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    // The copy the desktop was offered goes at once: the kept one is the draft.
+    EXPECT_EQ(ShellSeam::opened(), QStringList({QDir(session).filePath(QStringLiteral("Invoice0.eml")),
+                                                QDir(session).filePath(QStringLiteral("Invoice0.eml"))}));
+    EXPECT_TRUE(QDir(session).isEmpty());
+    ASSERT_EQ(MessageSeam::shown().size(), 2);
     EXPECT_EQ(MessageSeam::shown()[0].prompt,
               QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n") + draft);
+
+    // This copy ends and the next one clears the drafts of ended copies: the kept ones stay.
+    DraftSessionSeam::endSession();
+    RemoveOldEmailDrafts();
+    EXPECT_FALSE(QFileInfo::exists(session));
+    EXPECT_TRUE(readAll(draft).endsWith("\r\n\r\n<p>kept</p>\r\n")) << "the draft stays for the user to open";
+    EXPECT_TRUE(QFileInfo::exists(second));
 }
 
 // Another user of the shared temporary folder plants links where drafts

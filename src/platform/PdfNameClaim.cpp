@@ -1,0 +1,154 @@
+#include "platform/PdfNameClaim.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How many numbered names a PDF print tries before it gives up.
+constexpr int MostPdfNumbers = 10000;
+
+QByteArray partialOf(const QByteArray& target)
+{
+    return target + ".part";
+}
+
+bool exists(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 || errno != ENOENT;
+}
+
+// The regular file at the path, opened and locked, when no one else holds
+// it locked and the name still names the file locked; -1 otherwise.
+int lockIfUnheld(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat opened {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || ::lstat(path.constData(), &named) != 0 || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The claim on the target of a job that has ended (its partial file no
+// longer locked) goes: the partial file, and the empty file under the
+// target's name that an older kind of claim left beside it.
+void clearEndedClaim(const QByteArray& target)
+{
+    const QByteArray partial = partialOf(target);
+    const int fd = lockIfUnheld(partial);
+    if (fd < 0)
+        return;
+    struct stat status {};
+    if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
+        ::unlink(target.constData());
+    // Removed while held, so that no job claims it meanwhile for a file that is going.
+    ::unlink(partial.constData());
+    ::close(fd);
+}
+
+// Makes the partial file of the target, locked before it takes its name:
+// an unnamed file locked and then linked in (failing with EEXIST when the
+// name is taken), so that no other job ever sees the claim unlocked. Where
+// the file system makes no unnamed files, it is made under its name and
+// locked at once. The locked descriptor, or -1.
+int makeLockedPartial(const QByteArray& folder, const QByteArray& partial)
+{
+    const int unnamed = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+        if (::flock(unnamed, LOCK_EX | LOCK_NB) == 0
+            && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, partial.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return unnamed;
+        const int error = errno;
+        ::close(unnamed);
+        errno = error;
+        if (error == EEXIST)
+            return -1;
+    }
+    const int fd = ::open(partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
+} // namespace
+
+PdfNameClaim::PdfNameClaim(const QString& folder, const QString& stem)
+{
+    const QDir dir(folder);
+    const QByteArray folderName = QFile::encodeName(folder);
+    for (int n = 1; n <= MostPdfNumbers; ++n) {
+        const QString candidate = dir.filePath(n == 1 ? stem + QStringLiteral(".pdf")
+                                                      : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+        const QByteArray target = QFile::encodeName(candidate);
+        clearEndedClaim(target);
+        if (exists(target))
+            continue;
+        const int fd = makeLockedPartial(folderName, partialOf(target));
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue; // a running job's claim
+            break;
+        }
+        m_target = candidate;
+        m_lock = fd;
+        // A job placed its file under the name between the look and the
+        // claim: the name is taken after all.
+        if (exists(target)) {
+            giveUp();
+            continue;
+        }
+        return;
+    }
+    m_target.clear();
+}
+
+PdfNameClaim::~PdfNameClaim()
+{
+    giveUp();
+}
+
+QString PdfNameClaim::partial() const
+{
+    return m_target.isEmpty() ? QString() : m_target + QStringLiteral(".part");
+}
+
+bool PdfNameClaim::place()
+{
+    if (!held())
+        return false;
+    const QByteArray target = QFile::encodeName(m_target);
+    const QByteArray partial = partialOf(target);
+    int placed = ::renameat2(AT_FDCWD, partial.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (placed != 0 && (errno == EINVAL || errno == ENOSYS))
+        placed = exists(target) ? -1 : ::rename(partial.constData(), target.constData());
+    if (placed != 0) {
+        giveUp();
+        return false;
+    }
+    ::close(m_lock);
+    m_lock = -1;
+    return true;
+}
+
+void PdfNameClaim::giveUp()
+{
+    if (!held())
+        return;
+    ::unlink(partialOf(QFile::encodeName(m_target)).constData());
+    ::close(m_lock);
+    m_lock = -1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A test that cuts the process's address space short (ScopedMemoryLimit):
+// skipped under the address sanitizer, which takes the address space for
+// itself, and with large blocks mapped on their own, so that the space in
+// use is what the process holds. Files go into a folder of the test's own.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+class AddressSpaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the address sanitizer takes the address space for itself";
+#endif
+        ASSERT_TRUE(m_dir.isValid());
+        // Large blocks come from mappings of their own and go back when
+        // freed.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+    }
+
+    QTemporaryDir m_dir;
+};
