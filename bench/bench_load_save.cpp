@@ -2,7 +2,8 @@
 // generated book (500 accounts, ten groups) of 10,000, 100,000 and
 // 1,000,000 journal lines to an .acc file (written beside the target, synced,
 // renamed over it and its folder synced), the writing of the million-line
-// book's bytes alone, loading it back into the open
+// book's bytes alone, Save from the main window at 1,000,000 and 5,000,000
+// lines beside cp of the same file, loading it back into the open
 // book with the account lists of the main window filled (one list model
 // shared by its 62 boxes), the whole Open of the window at a million lines,
 // and the resident memory of the loaded book per journal line.
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -146,6 +148,44 @@ void BM_OpenInWindow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(BM_OpenInWindow)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Save as the File menu runs it on the book the window opened from its
+// file: the check that no other program wrote the file since, the wait
+// window, the encoding, the write beside the file, its sync and rename.
+// Beside it, cp of the same file to another name in the same folder: what
+// the disk alone takes for those bytes (cp neither syncs nor renames).
+void BM_SaveInWindow(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    Window().session().state().TargetFileName = file;
+    Window().LoadAccFile(2);
+    if (Window().session().book().LastLine != lines - 1) {
+        state.SkipWithError("the file did not open");
+        return;
+    }
+    for (auto _ : state)
+        Window().SaveFile_Click(0);
+    if (Window().session().isChanged())
+        state.SkipWithError("the book was not saved");
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["file_bytes"] = double(QFileInfo(file).size());
+}
+BENCHMARK(BM_SaveInWindow)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_CopyWithCp(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    const QByteArray command = "cp -- '" + QFile::encodeName(file) + "' '"
+                               + QFile::encodeName(Folder().filePath(QStringLiteral("copied.acc"))) + "'";
+    for (auto _ : state) {
+        if (std::system(command.constData()) != 0)
+            state.SkipWithError("cp failed");
+    }
+    state.counters["file_bytes"] = double(QFileInfo(file).size());
+}
+BENCHMARK(BM_CopyWithCp)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 // Resident memory the loaded book adds, per journal line.
 void BM_LoadedBookMemory(benchmark::State& state)

@@ -2,6 +2,7 @@
 
 #include "core/NewBook.h"
 #include "core/Lookups.h"
+#include "files/AccountFormLosses.h"
 #include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
 
@@ -74,4 +75,25 @@ void FuzzCheck(bool holds, const char* what)
         return;
     std::fprintf(stderr, "Property failed: %s\n", what);
     std::abort();
+}
+
+namespace {
+
+// The parts of a book a text or CSV file is read into.
+bool SameJournalAndChart(const Book& a, const Book& b)
+{
+    return a.LastLine == b.LastLine && a.Lines == b.Lines && a.LineId == b.LineId && a.AccountTop == b.AccountTop
+           && a.AccFolio == b.AccFolio && a.AccName == b.AccName && a.AccType == b.AccType
+           && a.AccDetails == b.AccDetails && a.AccAddress == b.AccAddress && a.Settings == b.Settings
+           && a.GroupNames == b.GroupNames && a.GroupNLines == b.GroupNLines;
+}
+
+} // namespace
+
+void FuzzCheckRoundTrip(const Book& read, const Book& again, const QString& saveType)
+{
+    if (SameJournalAndChart(read, again))
+        return;
+    FuzzCheck(!WhatFormCannotKeep(read, saveType).isEmpty(),
+              "a book that comes back other from a text or CSV file is warned of before the save");
 }

@@ -34,3 +34,8 @@ constexpr int FuzzLocaleCount = 6;
 
 // Stops the run with the message when a property does not hold.
 void FuzzCheck(bool holds, const char* what);
+
+// The round trip of a text or CSV file (`saveType` "txt" or "csv"): `again`,
+// read back from what was written of `read`, is the same book, or the
+// question before such a save (WhatFormCannotKeep) names what differs.
+void FuzzCheckRoundTrip(const Book& read, const Book& again, const QString& saveType);

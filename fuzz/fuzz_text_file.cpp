@@ -1,5 +1,6 @@
 // Text account files: read into a book against an open book, or refused
-// with a line and a reason; a book read is written and read back. The
+// with a line and a reason; a book read is written and read back, the same
+// book or one whose differences the question before such a save names. The
 // first byte chooses the regional settings (FuzzLocale), the rest is the file.
 
 #include "FuzzSupport.h"
@@ -21,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = WriteTextAccountFile(*read.book, QStringLiteral("fuzz"), locale);
     const FileBookResult again = ReadTextAccountFile(written, *read.book, locale, 45000);
     FuzzCheck(again.ok(), "a book written as text is read back");
+    if (again.ok())
+        FuzzCheckRoundTrip(*read.book, *again.book, QStringLiteral("txt"));
     return 0;
 }

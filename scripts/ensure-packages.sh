@@ -8,7 +8,7 @@ set -uo pipefail
 
 NV_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache lld
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   python3 python3-xlrd xvfb xauth poppler-utils

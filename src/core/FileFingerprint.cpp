@@ -1,68 +1,63 @@
 #include "core/FileFingerprint.h"
 
+#define XXH_STATIC_LINKING_ONLY // the state's layout, so that it can be kept in place
+#include <xxhash.h>
+
+#include <new>
+
 namespace {
 
-constexpr quint64 WordFactor = 0x9e3779b97f4a7c15ULL;
-constexpr quint64 StateFactor = 0xbf58476d1ce4e5b9ULL;
+static_assert(sizeof(XXH3_state_t) <= 640 && alignof(XXH3_state_t) <= 64,
+              "FileChecksum keeps the XXH3 state in place");
 
-quint64 rotateLeft(quint64 value, int bits)
+XXH3_state_t* stateIn(unsigned char* bytes)
 {
-    return (value << bits) | (value >> (64 - bits));
+    return reinterpret_cast<XXH3_state_t*>(bytes);
 }
 
-quint64 littleEndianWord(const char* data)
+const XXH3_state_t* stateIn(const unsigned char* bytes)
 {
-    quint64 word = 0;
-    for (int i = 7; i >= 0; --i)
-        word = (word << 8) | quint64(static_cast<unsigned char>(data[i]));
-    return word;
+    return reinterpret_cast<const XXH3_state_t*>(bytes);
 }
 
 } // namespace
 
-void FileChecksum::mix(quint64 word)
+FileChecksum::FileChecksum()
 {
-    m_state = rotateLeft(m_state ^ (word * WordFactor), 29) * StateFactor;
+    XXH3_64bits_reset(new (m_state) XXH3_state_t);
+}
+
+FileChecksum::FileChecksum(const FileChecksum& other) : m_length(other.m_length)
+{
+    XXH3_copyState(new (m_state) XXH3_state_t, stateIn(other.m_state));
+}
+
+FileChecksum& FileChecksum::operator=(const FileChecksum& other)
+{
+    XXH3_copyState(stateIn(m_state), stateIn(other.m_state));
+    m_length = other.m_length;
+    return *this;
 }
 
 void FileChecksum::add(const char* data, qint64 count)
 {
     if (count <= 0)
         return;
-    m_length += quint64(count);
-    qint64 at = 0;
-    while (m_partialBytes > 0 && at < count) {
-        m_partial |= quint64(static_cast<unsigned char>(data[at++])) << (8 * m_partialBytes);
-        if (++m_partialBytes == 8) {
-            mix(m_partial);
-            m_partial = 0;
-            m_partialBytes = 0;
-        }
-    }
-    for (; count - at >= 8; at += 8)
-        mix(littleEndianWord(data + at));
-    for (; at < count; ++at)
-        m_partial |= quint64(static_cast<unsigned char>(data[at])) << (8 * m_partialBytes++);
+    XXH3_64bits_update(stateIn(m_state), data, std::size_t(count));
+    m_length += count;
 }
 
 quint64 FileChecksum::value() const
 {
-    FileChecksum last = *this;
-    if (last.m_partialBytes > 0)
-        last.mix(last.m_partial ^ (quint64(last.m_partialBytes) << 56));
-    // The length goes in last, so that trailing zero bytes count.
-    quint64 h = last.m_state ^ last.m_length;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb93fe5bb3c4bULL;
-    h ^= h >> 33;
-    return h;
+    return XXH3_64bits_digest(stateIn(m_state));
+}
+
+FileFingerprint FileChecksum::fingerprint() const
+{
+    return {m_length, value()};
 }
 
 FileFingerprint FingerprintOfBytes(const QByteArray& bytes)
 {
-    FileChecksum checksum;
-    checksum.add(bytes.constData(), bytes.size());
-    return {bytes.size(), checksum.value()};
+    return {bytes.size(), XXH3_64bits(bytes.constData(), std::size_t(bytes.size()))};
 }

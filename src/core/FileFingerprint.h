@@ -14,20 +14,25 @@ struct FileFingerprint {
     friend bool operator==(const FileFingerprint&, const FileFingerprint&) = default;
 };
 
-// A checksum of bytes fed in pieces of any size: the same value whatever
-// the pieces, and a different value for nearly any change of the bytes.
+// A checksum of bytes fed in pieces of any size (xxHash's XXH3, 64 bits):
+// the same value whatever the pieces, and a different value for nearly any
+// change of the bytes. It counts the bytes too, for the fingerprint.
 class FileChecksum {
 public:
+    FileChecksum();
+    FileChecksum(const FileChecksum& other);
+    FileChecksum& operator=(const FileChecksum& other);
+
     void add(const char* data, qint64 count);
     quint64 value() const;
+    // The bytes added so far, with their checksum.
+    FileFingerprint fingerprint() const;
 
 private:
-    void mix(quint64 word);
-
-    quint64 m_state = 0x6a09e667f3bcc908ULL;
-    quint64 m_partial = 0; // bytes of a word not yet complete, first byte lowest
-    int m_partialBytes = 0;
-    quint64 m_length = 0;
+    // The library's state, kept in place (no allocation, so making a
+    // checksum never fails); its size is checked where it is used.
+    alignas(64) unsigned char m_state[640];
+    qint64 m_length = 0;
 };
 
 // The fingerprint of a file that holds exactly these bytes.

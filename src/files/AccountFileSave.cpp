@@ -2,6 +2,7 @@
 
 #include "core/MemoryGuard.h"
 #include "files/AccountFileWriter.h"
+#include "files/CheckedSaveFile.h"
 
 BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, const QString& path,
                                    const FileProgress& progress)
@@ -15,9 +16,13 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
             result.refusal = encoded.error;
             return result;
         }
-        result.errorNumber = WriteWholeFile(path, encoded.bytes, progress);
+        // The fingerprint is taken of the bytes as they are written.
+        CheckedSaveFile file(path);
+        result.errorNumber = WriteIntoSaveFile(file, encoded.bytes, progress);
         if (result.errorNumber == 0)
-            result.fingerprint = FingerprintOfBytes(encoded.bytes);
+            result.errorNumber = file.commit();
+        if (result.errorNumber == 0)
+            result.fingerprint = file.written();
         return result;
     });
 }

@@ -5,6 +5,7 @@
 
 #include "core/Book.h"
 #include "core/FileFingerprint.h"
+#include "files/BookFileLock.h"
 #include "files/WholeFile.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ struct BookFileSaveResult {
     FileFingerprint fingerprint; // the account file as written (account files only)
 
     bool ok() const { return errorNumber == 0 && refusal.isEmpty(); }
+    // The book's own file changed after the save's check (BookFileLock):
+    // nothing was written, the changed-elsewhere question is asked.
+    bool changedWhileSaving() const { return errorNumber == ErrChangedWhileSaving; }
 };
 
 // `caption` is the main window's caption, kept in the file after its version marker.

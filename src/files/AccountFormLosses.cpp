@@ -1,7 +1,10 @@
 #include "files/AccountFormLosses.h"
 
+#include "core/NewBook.h"
 #include "core/TrimSpaces.h"
+#include "files/EntryAssembler.h"
 #include "files/TextAccountFileFields.h"
+#include "platform/SystemLocale.h"
 
 #include <algorithm>
 
@@ -72,6 +75,50 @@ ChartLosses chartLosses(const Book& book, bool csv)
     return losses;
 }
 
+// Entries with more lines before their note than a text or CSV file's
+// reader takes (EntryAssembler): a file that holds one does not open again.
+qsizetype entriesTooLongToRead(const Book& book)
+{
+    qsizetype tooLong = 0;
+    int withoutNote = 0;
+    const std::int32_t last = LastWrittenLine(book);
+    for (std::int32_t i = 0; i <= last; ++i) {
+        if (!book.Lines[std::size_t(i)].LineNote.isEmpty()) {
+            withoutNote = 0;
+        } else if (++withoutNote == MaxLinesBeforeNote + 1) {
+            ++tooLong;
+        }
+    }
+    return tooLong;
+}
+
+// The decimal places the file does not carry: a book opened from it shows
+// a new book's, so each place where this book's differ is named.
+QString decimalPlacesNotKept(const AccountFileSettings& settings)
+{
+    const AccountFileSettings opened;
+    const struct {
+        const char* where;
+        std::int16_t AccountFileSettings::*places;
+    } shown[] = {
+        {"the journal", &AccountFileSettings::JournalDecimals},
+        {"the T-accounts", &AccountFileSettings::TAccountDecimals},
+        {"the trial balance", &AccountFileSettings::TrialDecimals},
+        {"the income statement", &AccountFileSettings::IncomeDecimals},
+        {"the balance sheet", &AccountFileSettings::BalanceDecimals},
+    };
+    QStringList differ;
+    for (const auto& s : shown) {
+        if (settings.*s.places != opened.*s.places)
+            differ << QStringLiteral("%1 (%2)").arg(QLatin1String(s.where)).arg(settings.*s.places);
+    }
+    if (differ.isEmpty())
+        return QString();
+    const QString last = differ.takeLast();
+    return QStringLiteral("the decimal places of ")
+           + (differ.isEmpty() ? last : differ.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
 qsizetype groupsHeld(const Book& book)
 {
     const std::vector<EntryLine> empty = GroupTemplate();
@@ -99,6 +146,9 @@ QStringList WhatFormCannotKeep(const Book& book, const QString& saveType)
     if (const qsizetype n = entryNumbersChanged(book))
         losses << counted(n, "commas, line breaks and leading blanks in %1 entry number",
                           "commas, line breaks and leading blanks in %1 entry numbers");
+    if (const qsizetype n = entriesTooLongToRead(book))
+        losses << counted(n, "%1 compound entry of more than 31 lines: the file would not open again",
+                          "%1 compound entries of more than 31 lines: the file would not open again");
     if (const qsizetype n = reconciledLines(book))
         losses << counted(n, "the reconcile mark of %1 line", "the reconcile marks of %1 lines");
     const ChartLosses chart = chartLosses(book, csv);
@@ -116,6 +166,10 @@ QStringList WhatFormCannotKeep(const Book& book, const QString& saveType)
         losses << QStringLiteral("the business name");
     if (!settings.BusinessAddress.text().isEmpty())
         losses << QStringLiteral("the business address");
+    if (const QString places = decimalPlacesNotKept(settings); !places.isEmpty())
+        losses << places;
+    if (settings.DateStyleIndex != DefaultDateStyle(SystemLocale::current()))
+        losses << QStringLiteral("the date style");
     if (!settings.FilePassword.text().isEmpty())
         losses << QStringLiteral("the file password");
     if (!settings.AdminPassword.text().isEmpty())

@@ -1,7 +1,9 @@
 #pragma once
 // What the text (.txt) and CSV (.csv) account files cannot keep of a book:
-// each thing this book holds that such a file would drop or change, so the
-// user is told once before choosing that type.
+// each thing this book holds that such a file would drop or change (a book
+// opened from the file shows a new book's settings where the file carries
+// none), and an entry too long for the file to open again, so the user is
+// told once before choosing that type.
 
 #include "core/Book.h"
 

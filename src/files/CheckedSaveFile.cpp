@@ -1,5 +1,6 @@
 #include "files/CheckedSaveFile.h"
 
+#include "files/BookFileLock.h"
 #include "files/FileErrorNumbers.h"
 #include "files/SaveFileNames.h"
 #include "platform/FileWrites.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,22 +32,13 @@ struct SaveFileFaults {
     int spared = 0;
     bool unnamed = true;
     bool noHardLinks = false;
+    std::function<void()> beforeRename;
 };
 
 SaveFileFaults& saveFileFaults()
 {
     static SaveFileFaults faults;
     return faults;
-}
-
-// The file a save replaces: a link is followed to the file it stands for,
-// so that the link stays and its file takes the new contents.
-QString replacedFile(const QString& path)
-{
-    QFileInfo file(path);
-    for (int depth = 0; depth < MostLinksFollowed && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.isSymLink() ? path : file.filePath();
 }
 
 QByteArray folderOf(const QByteArray& file)
@@ -89,6 +82,16 @@ int LinkSavedFile(const QByteArray& existing, const QByteArray& link)
     return ::link(existing.constData(), link.constData()) == 0 ? 0 : errno;
 }
 
+// A link is followed to the file it stands for, so that the link stays and
+// its file takes the new contents.
+QByteArray SaveTargetOf(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < MostLinksFollowed && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return QFile::encodeName(file.isSymLink() ? path : file.filePath());
+}
+
 void LetOversizedWritesFail()
 {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -113,12 +116,12 @@ int CheckedSaveFile::open()
 {
     if (IsReadOnlyFile(m_path))
         return ErrPathFileAccess;
-    const QString target = replacedFile(m_path);
+    const QString target = QFile::decodeName(SaveTargetOf(m_path));
     if (QFileInfo(target).isDir() || !QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return FileErrorNumber(QFileDevice::OpenError, FileAccess::Write, m_path);
     struct stat existing {};
-    const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
     m_target = QFile::encodeName(target);
+    const bool replaces = ::stat(m_target.constData(), &existing) == 0;
     SaveFileFaults& faults = saveFileFaults();
     m_faulty = faults.spared <= 0;
     if (!m_faulty)
@@ -180,6 +183,8 @@ int CheckedSaveFile::write(const char* data, qint64 size)
     const int fault = m_faulty && size > 0 ? saveFileFaults().write : 0;
     if (const int error = fault ? fault : WriteAllBytes(m_fd, data, size))
         return fail(WriteErrorNumber(error));
+    // Checksummed as written, while the bytes are still in the cache.
+    m_written.add(data, size);
     return 0;
 }
 
@@ -234,6 +239,12 @@ int CheckedSaveFile::place()
 {
     if (!m_prepared)
         return ErrBadFileNameOrNumber;
+    if (std::function<void()> hook = std::exchange(saveFileFaults().beforeRename, nullptr))
+        hook();
+    // The book's own file that another program wrote since the save's check
+    // stays as that program left it.
+    if (!BookFileLocksAllowPlacing(m_target))
+        return fail(ErrChangedWhileSaving);
     const int fault = m_faulty ? saveFileFaults().rename : 0;
     const int error = fault ? fault : ::rename(m_temporary.constData(), m_target.constData()) == 0 ? 0 : errno;
     if (error)
@@ -271,4 +282,5 @@ void failRenameWith(int errnoValue) { saveFileFaults().rename = errnoValue; }
 void spareFiles(int count) { saveFileFaults().spared = count; }
 void useUnnamedFiles(bool use) { saveFileFaults().unnamed = use; }
 void refuseHardLinks(bool refuse) { saveFileFaults().noHardLinks = refuse; }
+void beforeRename(std::function<void()> hook) { saveFileFaults().beforeRename = std::move(hook); }
 } // namespace SaveFileSeam

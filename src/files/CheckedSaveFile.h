@@ -11,9 +11,12 @@
 // temporary file at once.
 
 #include "core/FileErrors.h"
+#include "core/FileFingerprint.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class CheckedSaveFile {
 public:
@@ -32,7 +35,9 @@ public:
     // Syncs and closes the data under a temporary name beside the target:
     // all that is left is the rename.
     [[nodiscard]] int prepare();
-    // Renames the prepared file over the target and syncs the folder.
+    // Renames the prepared file over the target and syncs the folder. A
+    // target under a BookFileLock that changed since the lock's check is
+    // not replaced: ErrChangedWhileSaving, the write given up.
     [[nodiscard]] int place();
 
     // Gives up the write: the temporary file goes, the target stays.
@@ -40,6 +45,8 @@ public:
     bool isOpen() const;
     // The file that is replaced: the path with its links followed (known once open).
     const QByteArray& target() const { return m_target; }
+    // The size and checksum of the bytes written so far.
+    FileFingerprint written() const { return m_written.fingerprint(); }
 
 private:
     int fail(int error);
@@ -54,12 +61,16 @@ private:
     int m_lock = -1; // holds the temporary file locked, so no other save takes it for a stale one
     bool m_prepared = false;
     bool m_faulty = false; // the test seam's faults apply to this file
+    FileChecksum m_written;
 };
 
 // Makes `link` a second name (a hard link) of the file `existing`. Returns 0
 // or the errno of the refusal: a file system without hard links (vfat,
 // exFAT, many network shares) refuses every one.
 int LinkSavedFile(const QByteArray& existing, const QByteArray& link);
+// The file a save over `path` replaces: the path with its links followed,
+// as the system names it.
+QByteArray SaveTargetOf(const QString& path);
 
 // Makes a write past the process's file-size limit fail with EFBIG, which
 // the writers report as drive full, instead of ending the program with the
@@ -80,4 +91,7 @@ void failRenameWith(int errnoValue);
 void spareFiles(int count);
 void useUnnamedFiles(bool use);
 void refuseHardLinks(bool refuse);
+// Runs once, in the next save's place() just before its rename (as another
+// program writing the target at that moment would).
+void beforeRename(std::function<void()> hook);
 } // namespace SaveFileSeam

@@ -22,6 +22,8 @@
 #include <span>
 
 class BookSession;
+struct BookFileSaveResult;
+struct BookSaveForm;
 struct BookSaveRequest;
 class ButtonUd;
 class EntryEditor;
@@ -204,11 +206,18 @@ private:
     void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
     BookSaveRequest saveRequest(const QString& path) const;
     // Save As's file dialog, until a name and a type are chosen whose
-    // losses (if any) the user accepts; false when cancelled.
-    bool askSaveTarget();
+    // losses (if any) the user accepts; false when cancelled. A `proposed`
+    // file opens the dialog in its folder with its name in the name box.
+    // Returns the chosen file's completed path ("" when cancelled).
+    QString askSaveTarget(const QString& proposed = QString());
     // Save's folio check over every entry changed since the book was read
     // or last saved: the first that fails is named and shown.
     bool changedEntriesPassFolioCheck();
+    // Writes the book in the form to `path` under the wait window. Onto the
+    // book's own file, the file is locked and checked first (unless the user
+    // agreed to replace it whatever it holds) and compared again before the
+    // rename: a change found gives a result that changedWhileSaving().
+    BookFileSaveResult writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway);
     // A loaded book's font that is not installed gives way to the one shown.
     void settleBookFontName();
     bool m_fileCommandRunning = false;

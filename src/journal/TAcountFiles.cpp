@@ -19,7 +19,7 @@
 #include "shell/Passit.h"
 #include "core/BookSession.h"
 #include "shell/WaitScreen.h"
-#include "files/AccountFileFingerprint.h"
+#include "files/BookFileLock.h"
 #include "files/AccountFileForms.h"
 #include "files/AccountFormLosses.h"
 #include "files/LoadSave.h"
@@ -34,18 +34,21 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace {
 
 const QString AccountFileType = QStringLiteral("acc");
 
-// Asked before Save replaces an account file that another program wrote
-// after this copy read or saved it; No goes to Save As.
+// Asked before a save replaces the book's own account file that another
+// program wrote after this copy read or saved it; No goes to Save As.
 QString ChangedElsewhereQuestion(const QString& fileName)
 {
     return QStringLiteral("\"%1\" has been changed by another program since this copy opened or last saved it.\r\n"
@@ -230,40 +233,43 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
     QString path = shared.AccountFilePath;
-    bool asksForName = Index == 1 || path.isEmpty();
-    if (!asksForName) {
-        // Another copy of the program (or any other program) may have
-        // written the file since this copy read or wrote it: its work is
-        // not replaced without the question.
-        if (FileChangedSince(path, m_session.fileFingerprint())) {
-            const int answer = MsgBox(ChangedElsewhereQuestion(QFileInfo(path).fileName()),
-                                      MsgBoxStyle::YesNoCancel | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
-            if (answer != vbYes && answer != vbNo)
-                return;
-            asksForName = answer == vbNo;
-        }
-    }
-    if (asksForName) {
-        if (!askSaveTarget())
+    if (Index == 1 || path.isEmpty()) {
+        path = askSaveTarget();
+        if (path.isEmpty())
             return;
-        path = LoadSave::CompletedTargetPath(m_session);
-        shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
     } else {
         shared.TargetFileName = path;
     }
-    const BookSaveForm* form = SaveFormOfType(shared.SaveType.trimmed());
-    if (!form)
-        return; // the dialog offers only the forms that have a writer
-
     // The file holds what the open entry-group editor shows.
     RecurringEntries::StoreIntoBook();
+    // Another copy of the program (or any other program) may have written
+    // the book's own file since this copy read or wrote it: its work is not
+    // replaced without the question, whether found before the save or just
+    // before its rename. Yes replaces what the file holds; No (the default)
+    // goes to Save As, in the book's folder with the book's name.
+    bool replaceAnyway = false;
     BookFileSaveResult saved;
-    {
-        const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
-        StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
-        saved = form->write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
+    const BookSaveForm* form = nullptr;
+    for (;;) {
+        form = SaveFormOfType(shared.SaveType.trimmed());
+        if (!form)
+            return; // the dialog offers only the forms that have a writer
+        saved = writeBookFile(*form, path, replaceAnyway);
+        if (!saved.changedWhileSaving())
+            break;
+        const int answer = MsgBox(ChangedElsewhereQuestion(QFileInfo(path).fileName()),
+                                  MsgBoxStyle::YesNoCancel | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2);
+        if (answer == vbYes) {
+            replaceAnyway = true;
+            continue;
+        }
+        if (answer != vbNo)
+            return;
+        path = askSaveTarget(path);
+        if (path.isEmpty())
+            return;
+        replaceAnyway = false;
     }
-    StatusLabel->clear();
     if (!saved.ok())
         return ReportFileFailure(saved.errorNumber, saved.refusal, path);
     if (!saved.notice.isEmpty())
@@ -290,13 +296,40 @@ bool TAcount::changedEntriesPassFolioCheck()
     return false;
 }
 
-bool TAcount::askSaveTarget()
+BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway)
+{
+    BookFileSaveResult saved;
+    {
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
+        StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
+        std::optional<BookFileLock> lock;
+        if (SameSaveTarget(path, m_session.state().AccountFilePath)) {
+            lock.emplace(path);
+            saved.errorNumber = lock->error();
+            if (saved.errorNumber == 0 && !replaceAnyway && lock->changedSince(m_session.fileFingerprint()))
+                saved.errorNumber = ErrChangedWhileSaving;
+        }
+        if (saved.errorNumber == 0)
+            saved = form.write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
+    }
+    StatusLabel->clear();
+    return saved;
+}
+
+QString TAcount::askSaveTarget(const QString& proposed)
 {
     LoadSaveRequest request{LoadResString(StringId::SaveAsEllipsis), LoadResString(StringId::Save), SaveFormTypes(),
                             QString(), AccountFileType, QString(), true};
+    if (!proposed.isEmpty()) {
+        // The dialog lists the folder the program is in.
+        const QFileInfo file(proposed);
+        if (QFileInfo(file.absolutePath()).isDir())
+            QDir::setCurrent(file.absolutePath());
+        request.ProposedName = file.fileName();
+    }
     for (;;) {
         if (!LoadSave::Ask(m_session, this, request))
-            return false;
+            return QString();
         // A type that cannot keep all the book holds says what it loses,
         // once; No offers the dialog again on the account file's type.
         const QString type = m_session.state().SaveType.trimmed();
@@ -305,7 +338,11 @@ bool TAcount::askSaveTarget()
             || MsgBox(FormLossQuestion(type, losses),
                       MsgBoxStyle::YesNo | MsgBoxStyle::Exclamation | MsgBoxStyle::DefaultButton2)
                    == vbYes)
-            return true;
+            break;
         request.ProposedName = CompleteFileName(m_session.state().TargetFileName, AccountFileType);
     }
+    SharedState& shared = m_session.state();
+    const QString path = LoadSave::CompletedTargetPath(m_session);
+    shared.TargetFileName = CompleteFileName(shared.TargetFileName, shared.SaveType.text());
+    return path;
 }

@@ -41,3 +41,21 @@ TEST(FileChecksum, IsTheSameWhateverThePiecesAndChangesWithAnyByte)
         EXPECT_NE(ChecksumInPieces(c.changed, 5), whole) << c.what;
     EXPECT_NE(ChecksumInPieces(QByteArray(), 1), ChecksumInPieces(QByteArray(8, '\0'), 8));
 }
+
+// The fingerprint a save takes of the bytes as it writes them, piece by
+// piece, is the one a load or a check takes of the whole file.
+TEST(FileChecksum, ItsFingerprintIsTheWholeBytesFingerprint)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes.append(char(i * 13 + 1));
+    for (const qint64 piece : {1, 7, 256, 4999, 5000}) {
+        FileChecksum checksum;
+        for (qint64 at = 0; at < bytes.size(); at += piece)
+            checksum.add(bytes.constData() + at, std::min(piece, bytes.size() - at));
+        const FileChecksum copied = checksum;
+        EXPECT_EQ(checksum.fingerprint(), FingerprintOfBytes(bytes)) << piece << "-byte pieces";
+        EXPECT_EQ(copied.fingerprint(), FingerprintOfBytes(bytes)) << "a copy, " << piece << "-byte pieces";
+    }
+    EXPECT_EQ(FileChecksum().fingerprint(), FingerprintOfBytes(QByteArray()));
+}

@@ -54,6 +54,8 @@ TEST_F(AccountFileSaveTest, TheBookIsWrittenWholeOverAnyFileOfThatName)
         const BookFileSaveResult saved = SaveAccountFile(book, SaveCaption, file, [&steps] { ++steps; });
         EXPECT_TRUE(saved.ok()) << existed;
         EXPECT_EQ(contents(file), expected) << existed;
+        // Taken of the bytes as they were written: the file's own fingerprint.
+        EXPECT_EQ(saved.fingerprint, FingerprintOfBytes(expected)) << existed;
         EXPECT_GE(steps, 1);
     }
     EXPECT_EQ(entries(), (QStringList{"new.acc", "over.acc"}));

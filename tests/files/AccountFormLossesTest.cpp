@@ -2,6 +2,10 @@
 // book holds is named, each kind once.
 
 #include "files/AccountFormLosses.h"
+#include "core/NewBook.h"
+#include "files/CsvAccountFile.h"
+#include "files/TextAccountFile.h"
+#include "platform/SystemLocale.h"
 #include "support/JournalBuilder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +24,27 @@ Book PlainBook()
                     .entry("2", 45001, {Dr(110, 5), Cr(400, 5)})
                     .build();
     book.Settings.BusinessName = QStringLiteral("Corner Shop");
+    // The date style a book opened from such a file gets.
+    book.Settings.DateStyleIndex = DefaultDateStyle(SystemLocale::current());
     return book;
 }
+
+// The plain book with a third entry of `lines` lines, its note on the last.
+Book BookWithEntryOf(int lines)
+{
+    std::vector<LineShape> shapes(std::size_t(lines - 1), Dr(110, 1));
+    shapes.push_back(Cr(400, lines - 1));
+    Book book = BookBuilder()
+                    .account(110, "Cash")
+                    .account(400, "Sales", AccountType::Revenue)
+                    .entry("1", 45000, {Dr(110, 10), Cr(400, 10)}, "Pens and paper")
+                    .entry("2", 45001, shapes, "Stock count")
+                    .build();
+    book.Settings.DateStyleIndex = DefaultDateStyle(SystemLocale::current());
+    return book;
+}
+
+const QString TooLongEntry = QStringLiteral("1 compound entry of more than 31 lines: the file would not open again");
 
 } // namespace
 
@@ -51,6 +74,34 @@ TEST(AccountFormLosses, NamesOnlyWhatTheBookHoldsAndTheTypeDrops)
          {"commas, line breaks and leading blanks in 1 entry number"},
          {"commas, line breaks and leading blanks in 1 entry number", "the business name"}},
         {"no business name", [](Book& b) { b.Settings.BusinessName = QString(); }, {}, {}},
+        {"decimal places other than a new book's",
+         [](Book& b) {
+             b.Settings.JournalDecimals = 3;
+             b.Settings.TrialDecimals = 3;
+             b.Settings.BusinessName = QString();
+         },
+         {"the decimal places of the journal (3) and the trial balance (3)"},
+         {"the decimal places of the journal (3) and the trial balance (3)"}},
+        {"one place other than a new book's",
+         [](Book& b) {
+             b.Settings.BalanceDecimals = 1;
+             b.Settings.BusinessName = QString();
+         },
+         {"the decimal places of the balance sheet (1)"},
+         {"the decimal places of the balance sheet (1)"}},
+        {"another date style",
+         [](Book& b) {
+             b.Settings.DateStyleIndex = std::int16_t(b.Settings.DateStyleIndex == 4 ? 5 : 4);
+             b.Settings.BusinessName = QString();
+         },
+         {"the date style"},
+         {"the date style"}},
+        {"a compound entry of 32 lines",
+         [](Book& b) {
+             b = BookWithEntryOf(32);
+         },
+         {TooLongEntry},
+         {TooLongEntry}},
         {"the book's details",
          [](Book& b) {
              b.Settings.BusinessName = QString();
@@ -83,4 +134,28 @@ TEST(AccountFormLosses, TheQuestionNamesTheTypeAndEachLoss)
                              "- the business name\r\n- 1 entry group\r\n\r\n"
                              "Do you want to save it as .csv anyway?\r\n"
                              "(No chooses another type, such as .acc, which keeps everything.)"));
+}
+
+// What a save as .txt or .csv writes opens again, or the question before
+// the save names what cannot be kept: an entry of 31 lines opens again, one
+// of 32 lines or more is named.
+TEST(AccountFormLosses, AFileThatWouldNotOpenAgainIsNamedBeforeTheSave)
+{
+    const Book open = BookWithEntryOf(2);
+    for (const int lines : {31, 32, 40}) {
+        const Book book = BookWithEntryOf(lines);
+        const struct {
+            const char* type;
+            FileBookResult read;
+        } files[] = {
+            {"txt", ReadTextAccountFile(WriteTextAccountFile(book, QStringLiteral("m")), open)},
+            {"csv", ReadCsvAccountFile(WriteCsvAccountFile(book), open, QStringLiteral("book.csv"))},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(QStringLiteral("%1 lines, .%2").arg(lines).arg(QLatin1String(file.type)).toStdString());
+            const QStringList losses = WhatFormCannotKeep(book, QString::fromLatin1(file.type));
+            EXPECT_EQ(file.read.ok(), lines <= 31);
+            EXPECT_EQ(losses.contains(TooLongEntry), !file.read.ok());
+        }
+    }
 }

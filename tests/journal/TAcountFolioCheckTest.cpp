@@ -17,7 +17,7 @@
 
 namespace {
 
-void Retype(QLineEdit* box, const QString& text)
+void RetypeWithFocus(QLineEdit* box, const QString& text)
 {
     box->setFocus(Qt::MouseFocusReason);
     box->setText(QString());
@@ -28,10 +28,10 @@ void Retype(QLineEdit* box, const QString& text)
 void TypeEntry(TAcount& w, const QString& debitFolio, const QString& creditFolio)
 {
     w.action(MainAction::NewEntry)->trigger();
-    Retype(Probe(w).DebitFolio[0], debitFolio);
-    Retype(Probe(w).DebitAmountText[0], QStringLiteral("25"));
-    Retype(Probe(w).CreditFolio[0], creditFolio);
-    Retype(Probe(w).CreditAmountText[0], QStringLiteral("25"));
+    RetypeWithFocus(Probe(w).DebitFolio[0], debitFolio);
+    RetypeWithFocus(Probe(w).DebitAmountText[0], QStringLiteral("25"));
+    RetypeWithFocus(Probe(w).CreditFolio[0], creditFolio);
+    RetypeWithFocus(Probe(w).CreditAmountText[0], QStringLiteral("25"));
 }
 
 // The typed book with a fourth entry, on 999, as an old book may hold it.
@@ -74,8 +74,8 @@ TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
          "Entry 5: a line of 25 has no account. Mend the folio or choose the account, then save.", 9},
         {"the old entry on 999 changed, then another entry",
          [](TAcount& w) {
-             Retype(Probe(w).CreditAmountText[0], QStringLiteral("6"));
-             Retype(Probe(w).DebitAmountText[0], QStringLiteral("6"));
+             RetypeWithFocus(Probe(w).CreditAmountText[0], QStringLiteral("6"));
+             RetypeWithFocus(Probe(w).DebitAmountText[0], QStringLiteral("6"));
              TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
          },
          "Entry 4: 999 is not in the chart. Mend the folio or choose the account, then save.", 7},

@@ -1,0 +1,69 @@
+#pragma once
+// The book's own account file held under the system's advisory lock (flock)
+// from the check that no other program changed it up to the rename of the
+// save over it, so that two copies of the program saving one book take
+// turns: the second waits for the first's rename and then finds its bytes.
+// Just before the rename the file is compared again with what the check
+// saw, for a program that writes without the lock; a change found then
+// gives up the write (the file stays as the other program left it).
+
+#include "core/FileFingerprint.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// What CheckedSaveFile::place() returns (and a save reports) when the file
+// under a BookFileLock changed after its check: no file error, the save's
+// caller asks the changed-elsewhere question again.
+constexpr int ErrChangedWhileSaving = -1;
+
+class BookFileLock {
+public:
+    // Takes the lock on the file `path` stands for (links followed), waiting
+    // for another copy's save to end; a file that is not there, or a file
+    // system without locks, is compared without one. Until destroyed it is
+    // the lock that every save file placed over that file consults.
+    explicit BookFileLock(const QString& path);
+    ~BookFileLock();
+    BookFileLock(const BookFileLock&) = delete;
+    BookFileLock& operator=(const BookFileLock&) = delete;
+
+    // 0, or ErrPermissionDenied when another copy held the lock too long.
+    int error() const { return m_error; }
+    // Reads the file back: true when it no longer holds the bytes `known`
+    // describes (FileChangedSince).
+    bool changedSince(const FileFingerprint& known) const;
+    // Whether the file is still the one the lock was taken on: the same
+    // file, size and time of its last write (or still no file).
+    bool unchangedSinceLocked() const;
+    const QByteArray& target() const { return m_target; }
+
+private:
+    struct Identity {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        qint64 modified = 0; // nanoseconds
+        bool operator==(const Identity&) const = default;
+    };
+    static Identity identityOf(const QByteArray& file);
+    int lock();
+    friend bool BookFileLocksAllowPlacing(const QByteArray& target);
+
+    QByteArray m_target;
+    Identity m_locked;
+    int m_fd = -1;
+    int m_error = 0;
+    BookFileLock* m_outer = nullptr; // the lock that was consulted before this one
+};
+
+// Asked by CheckedSaveFile just before its rename: false when a BookFileLock
+// holds this target (as CheckedSaveFile names it) and the file changed since.
+bool BookFileLocksAllowPlacing(const QByteArray& target);
+
+// Whether two paths name the same file to save over (links followed; the
+// same file under two names). An empty path names none.
+bool SameSaveTarget(const QString& path, const QString& other);
