@@ -122,6 +122,43 @@ TEST_F(EndToEnd, AnAccountIsDeletedFromTheChartEditorsMenuOpenedByAlt)
     EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Accounts Payable")), 1);
 }
 
+// Name, folio and type of two new accounts by keys: the first's type in the
+// type boxes (Tab after its folio, then Down to Revenue), the second's from
+// Accounts > Type.
+TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+s a"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChartEditorTitle).isEmpty()) << "the chart editor did not open";
+    // Slots 0..8 hold the chart, 9 and 10 are blank.
+    x.key(QStringLiteral("Down Down Down Down Down Down Down Down Down"));
+    x.type(QStringLiteral("Consulting"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("410"));
+    x.key(QStringLiteral("Tab"));                          // the type boxes, on Current Asset
+    x.key(QStringLiteral("Down Down Down Down Down Tab")); // Revenue, and on to the next row
+    x.type(QStringLiteral("Fees"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("420"));
+    x.key(QStringLiteral("alt+a t"));                       // Accounts > Type, on Current Asset
+    x.key(QStringLiteral("Down Down Down Down Down Return")); // Revenue
+    x.key(QStringLiteral("Escape")); // closes the editor through its checks
+    ASSERT_TRUE(x.waitForNoWindow(ChartEditorTitle)) << "the chart editor did not close";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    constexpr int Revenue = 5;
+    EXPECT_EQ(saved->AccName[9], QStringLiteral("Consulting"));
+    EXPECT_EQ(saved->AccType[9], Revenue);
+    EXPECT_EQ(saved->AccName[10], QStringLiteral("Fees"));
+    EXPECT_EQ(saved->AccFolio[10], Currency::fromInt(420));
+    EXPECT_EQ(saved->AccType[10], Revenue);
+}
+
 // The first Save As is left by keyboard (name, Enter, Enter), which ends on
 // the dialog's Save button; the second starts in the name box again.
 TEST_F(EndToEnd, AFileNameIsTypedIntoAFileDialogUsedByKeyboardBefore)
