@@ -49,6 +49,46 @@ TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
               QString());
 }
 
+// After a group was included by keys, the chooser shows again on a row's
+// title, not on the Include button used last: Down, Down and Enter open the
+// group two rows further in the editor, and include nothing.
+TEST_F(EndToEnd, AfterAKeyboardIncludeTheGroupsReopenOnATitle)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+i"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
+    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
+    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
+    TypeRentGroup(x);
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not take the focus back";
+    x.key(QStringLiteral("Right Return")); // includes group 2
+    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+
+    x.key(QStringLiteral("alt+i"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups again";
+    x.key(QStringLiteral("Down Down Return")); // group 4's title
+    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open group 4";
+    x.key(QStringLiteral("ctrl+a"));
+    x.type(QStringLiteral("Fees"));
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not take the focus back";
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Escape did not hide the groups";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(saved->GroupNames[3].trimmed(), QStringLiteral("Fees"));
+    EXPECT_EQ(saved->LastLine, 3) << "an entry was included that nobody asked for";
+}
+
 TEST_F(EndToEnd, AnEntryIsReconciledByKeyboardAlone)
 {
     ASSERT_FALSE(startOnStartingBook().isEmpty());
