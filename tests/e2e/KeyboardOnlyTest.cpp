@@ -16,6 +16,31 @@ const QString ChooserTitle = QStringLiteral("^Groups of Entries$");
 const QString EditorTitle = QStringLiteral("^Include Entries\\.\\.\\.$");
 const QString ChartEditorTitle = QStringLiteral("^Account Settings\\.\\.\\.$");
 
+// From the main window by keys alone: Alt+I, group 2 opened in the editor
+// and typed as the rent group, Escape back to the groups, and the group
+// included from its row's Include button.
+::testing::AssertionResult IncludeRentGroupByKeys(const Xdo& x)
+{
+    x.key(QStringLiteral("alt+i"));
+    if (x.waitForActiveWindow(ChooserTitle).isEmpty())
+        return ::testing::AssertionFailure() << "Alt+I did not show the groups";
+    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
+    if (x.waitForActiveWindow(EditorTitle).isEmpty())
+        return ::testing::AssertionFailure() << "Enter did not open the group";
+    TypeRentGroup(x);
+    x.key(QStringLiteral("Escape")); // closing stores the group
+    if (!x.waitForNoWindow(EditorTitle))
+        return ::testing::AssertionFailure() << "Escape did not close the editor";
+    if (x.waitForActiveWindow(ChooserTitle).isEmpty())
+        return ::testing::AssertionFailure() << "the groups did not take the keys back";
+    x.key(QStringLiteral("Right Return")); // the row's Include button
+    if (!x.waitForNoWindow(ChooserTitle))
+        return ::testing::AssertionFailure() << "Include did not hide the groups";
+    if (x.waitForActiveWindow(MainWindowTitle).isEmpty())
+        return ::testing::AssertionFailure() << "the main window did not take the keys back";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
@@ -23,18 +48,7 @@ TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
     ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    x.key(QStringLiteral("alt+i"));
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
-    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
-    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
-    TypeRentGroup(x);
-    x.key(QStringLiteral("Escape")); // closing stores the group
-    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
-
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not stay";
-    x.key(QStringLiteral("Right Return")); // the row's Include button
-    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    ASSERT_TRUE(IncludeRentGroupByKeys(x));
     x.key(QStringLiteral("ctrl+s"));
 
     const std::optional<Book> saved = waitForSavedBook(BookName, before);
@@ -57,17 +71,7 @@ TEST_F(EndToEnd, AfterAKeyboardIncludeTheGroupsReopenOnATitle)
     ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    x.key(QStringLiteral("alt+i"));
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
-    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
-    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
-    TypeRentGroup(x);
-    x.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not take the focus back";
-    x.key(QStringLiteral("Right Return")); // includes group 2
-    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    ASSERT_TRUE(IncludeRentGroupByKeys(x));
 
     x.key(QStringLiteral("alt+i"));
     ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups again";
