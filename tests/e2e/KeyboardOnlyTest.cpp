@@ -6,7 +6,10 @@
 
 #include "EndToEndTest.h"
 
+#include "Waits.h"
+
 #include <QDate>
+#include <QFile>
 
 #include <algorithm>
 
@@ -219,4 +222,28 @@ TEST_F(EndToEnd, AFileNameIsTypedIntoAFileDialogUsedByKeyboardBefore)
         ASSERT_TRUE(saved.has_value()) << qPrintable(file) << " was not saved";
         EXPECT_EQ(saved->LastLine, 1);
     }
+}
+
+// The shown entry's invoice as an e-mail by keys: Ctrl+M, and File >
+// E-mail Invoice... opened by Alt+F and the item's letter.
+TEST_F(EndToEnd, TheShownEntrysInvoiceIsEmailedByKeys)
+{
+    const QString tmp = keepDraftsInFolder();
+    ASSERT_FALSE(tmp.isEmpty());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+
+    x.key(QStringLiteral("ctrl+m"));
+    const QString draft = WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml"));
+    ASSERT_FALSE(draft.isEmpty()) << "Ctrl+M wrote no e-mail";
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("(1)")) << "not the shown entry's invoice: " << content.left(600).toStdString();
+    file.close();
+    ASSERT_TRUE(QFile::remove(draft));
+
+    x.key(QStringLiteral("alt+f"));
+    x.key(QStringLiteral("e")); // E-mail Invoice...
+    EXPECT_FALSE(WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml")).isEmpty())
+        << "File > E-mail Invoice... wrote no e-mail";
 }

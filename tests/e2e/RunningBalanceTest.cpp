@@ -190,18 +190,8 @@ TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccoun
 
 TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)
 {
-    // The drafts go into the scenario's own temporary folder, and the
-    // desktop's opener only notes what it was given.
-    const QString tmp = pathOf(QStringLiteral("tmp"));
-    const QString bin = pathOf(QStringLiteral("bin"));
-    ASSERT_TRUE(QDir().mkpath(tmp) && QDir().mkpath(bin));
-    QFile opener(bin + QStringLiteral("/xdg-open"));
-    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\necho \"$1\" >> \"" + pathOf(QStringLiteral("opened.txt")).toUtf8() + "\"\n");
-    opener.close();
-    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-    programEnvironment.insert(QStringLiteral("TMP"), tmp);
-    programEnvironment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    const QString tmp = keepDraftsInFolder();
+    ASSERT_FALSE(tmp.isEmpty());
 
     const QString ledger = open();
     ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
