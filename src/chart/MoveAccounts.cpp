@@ -94,7 +94,10 @@ void MoveAccounts::Command1_Click()
         MsgBox(plan.message, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, MoveQuestionTitle());
         return;
     }
-    if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question, MoveQuestionTitle()) == vbYes)
+    // The move cannot be undone: No is the default answer.
+    if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2,
+               MoveQuestionTitle())
+        == vbYes)
         MoveAccountLines(*m_session.changeEntries(), plan.from, plan.to);
     close();
 }

@@ -129,7 +129,9 @@ TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNot
             ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
             EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Move Account 101 to 103, Are you sure ?"));
             EXPECT_EQ(MessageSeam::shown()[0].title, QStringLiteral("Accounts"));
-            EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
+            EXPECT_EQ(MessageSeam::shown()[0].style,
+                      MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2)
+                << "No is the default of a move that cannot be undone";
         } else if (QString::fromLatin1(c.to).isEmpty()) {
             EXPECT_TRUE(MessageSeam::shown().isEmpty()) << c.name;
         } else {
