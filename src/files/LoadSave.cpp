@@ -211,8 +211,8 @@ int LoadSave::Show(QWidget* owner)
 {
     Form_Activate();
     // Every use starts in the name box with its name selected, so that what
-    // is typed replaces it, however the last use ended (Enter in the name
-    // box leaves the focus on the action button).
+    // is typed replaces it, however the last use ended (on the action
+    // button, say).
     txtSearchSpec->setFocus();
     txtSearchSpec->selectAll();
     if (owner && !MessageSeam::testMode()) {
@@ -318,8 +318,9 @@ void LoadSave::txtSearchSpec_Edited(const QString& text)
 void LoadSave::txtSearchSpec_KeyPress(std::int16_t& KeyAscii)
 {
     if (KeyAscii == EnterKey) {
-        Command1[1]->setFocus();
+        // Enter answers with the name at once, as the action button does.
         KeyAscii = 0;
+        Command1_Click(1);
         return;
     }
     if (IsForbiddenNameChar(QChar(char16_t(KeyAscii)))) {

@@ -206,18 +206,24 @@ TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
     EXPECT_EQ(saved->AccType[10], Revenue);
 }
 
-// The first Save As is left by keyboard (name, Enter, Enter), which ends on
-// the dialog's Save button; the second starts in the name box again.
+// A name typed into Save As and one Return saves at once. The first Save
+// As is left on the dialog's Save button (Shift+Tab to it, Return); the
+// second starts in the name box again.
 TEST_F(EndToEnd, AFileNameIsTypedIntoAFileDialogUsedByKeyboardBefore)
 {
     ASSERT_FALSE(startOnStartingBook().isEmpty());
-    for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
+    const struct {
+        QString name;
+        QString keys;
+    } uses[] = {{QStringLiteral("first"), QStringLiteral("shift+Tab Return")},
+                {QStringLiteral("second"), QStringLiteral("Return")}};
+    for (const auto& [name, keys] : uses) {
         SCOPED_TRACE(name.toStdString());
         const QString file = name + QStringLiteral(".acc");
         x.key(QStringLiteral("alt+f p")); // File > Save Project As...
         ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "the file dialog did not open";
         x.type(name);
-        x.key(QStringLiteral("Return Return")); // to the Save button, and press it
+        x.key(keys);
         const std::optional<Book> saved = waitForSavedBook(file, QByteArray());
         ASSERT_TRUE(saved.has_value()) << qPrintable(file) << " was not saved";
         EXPECT_EQ(saved->LastLine, 1);
