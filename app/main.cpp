@@ -1,4 +1,5 @@
 #include "FirstPaintExit.h"
+#include "controls/ButtonKeys.h"
 #include "shell/EmailDraft.h"
 #include "shell/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     KeepWindowsOnScreen(app);
     // Closing a window lets the X client library forget what it sent for it.
     RoundTripWhenWindowsClose(app);
+    // Return presses the focused button, and a window's main button from its boxes.
+    AnswerReturnOnButtons(app);
     // The e-mail drafts of earlier sessions go, unless another copy of the
     // program may still be handing one of its own to the mail program.
     if (!AnotherInstanceRunning())

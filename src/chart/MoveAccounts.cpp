@@ -1,5 +1,7 @@
 #include "chart/MoveAccounts.h"
 
+#include "controls/ButtonKeys.h"
+
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
@@ -45,6 +47,7 @@ MoveAccounts::MoveAccounts(BookSession& session) : m_session(session)
     HookFieldEvents(A1, {.keyPress = [this](std::int16_t& ascii) { A1_KeyPress(ascii); }});
     HookFieldEvents(A2, {.keyPress = [this](std::int16_t& ascii) { A2_KeyPress(ascii); }});
     connect(Command1, &QPushButton::clicked, this, &MoveAccounts::Command1_Click);
+    SetMainButton(this, Command1); // Return in the account boxes moves
     Form_Load();
 }
 
