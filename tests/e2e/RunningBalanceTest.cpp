@@ -36,7 +36,7 @@ QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString&
         return {};
     }
     x.type(QStringLiteral("ledger"));
-    x.key(QStringLiteral("Return")); // Enter in the name box saves at once
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray csv;
@@ -139,7 +139,7 @@ TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
         ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
         x.key(QStringLiteral("Down"));
     }
-    x.key(QStringLiteral("Return")); // Enter in the name box saves at once
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
     const QString path = pathOf(QStringLiteral("statement.htm"));
     EXPECT_TRUE(WaitUntil([&] { return bytesOf(QStringLiteral("statement.htm")).endsWith("</html>\r\n"); }))

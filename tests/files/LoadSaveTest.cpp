@@ -382,6 +382,24 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
     });
 }
 
+// Enter in the type box takes the type and answers at once, as Enter in
+// the name box does: the name is completed with the type's extension.
+TEST_F(LoadSaveTest, EnterInTheTypeBoxTakesTheTypeAndAnswers)
+{
+    ask(
+        [](LoadSave& d) {
+            typeKeys(d.txtSearchSpec, QStringLiteral("rates"));
+            d.Combo1->setFocus(Qt::TabFocusReason);
+            d.Combo1->setEditText(QStringLiteral("*.csv"));
+            const AnswerCount answers(d);
+            pressKey(d.Combo1, Qt::Key_Return);
+            EXPECT_EQ(answers.count, 1);
+            EXPECT_EQ(d.result(), int(QDialog::Accepted));
+            EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("rates.csv"));
+        },
+        {QStringLiteral("acc"), QStringLiteral("csv")});
+}
+
 // A use that ends with the focus on the action button (Tab to it, Enter)
 // leaves it there; every use starts in the name box with its name
 // selected, so that what is typed replaces it.
