@@ -1,4 +1,5 @@
 #include "FirstPaintExit.h"
+#include "controls/ButtonKeys.h"
 #include "shell/EmailDraft.h"
 #include "shell/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     KeepWindowsOnScreen(app);
     // Closing a window lets the X client library forget what it sent for it.
     RoundTripWhenWindowsClose(app);
+    // Return presses the focused button, and a window's main button from its boxes.
+    AnswerReturnOnButtons(app);
     // The drafts handed to the mail program by copies that have ended go;
     // each running copy holds its own by a lock, so other copies may run.
     RemoveOldEmailDrafts();

@@ -3,6 +3,8 @@
 
 #include "calculators/Depreciation.h"
 
+#include "controls/ButtonKeys.h"
+
 #include "calculators/DepreciationSchedule.h"
 #include "calculators/FigureBoxes.h"
 #include "controls/MenuShortcuts.h"
@@ -99,6 +101,7 @@ Depreciation::Depreciation(BookSession& session) : m_session(session)
     Command1->setGeometry(TwipsRect(3420, 540, 1215, 435));
     Command1->setToolTip(QStringLiteral("Calculate Depreciation..."));
     connect(Command1, &QPushButton::clicked, this, &Depreciation::Command1_Click);
+    SetMainButton(this, Command1); // Return in the figure boxes calculates
 
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(TwipsRect(120, 1200, 5475, FrameHeight));

@@ -126,6 +126,7 @@ void ConfigAccounts::createControls()
         type->setAlignment(Qt::AlignCenter);
         type->setAutoFillBackground(true);
         type->setMouseTracking(true);
+        type->setFocusPolicy(Qt::TabFocus); // the boxes are one stop (ConfigAccountsTypes.cpp)
         QPalette palette = type->palette();
         palette.setColor(QPalette::Window, Qt::white);
         type->setPalette(palette);
@@ -151,6 +152,14 @@ void ConfigAccounts::createControls()
     ANote2 = new QPlainTextEdit(Shapes);
     ANote2->setGeometry(TwipsRect(5145, 6270, 4815, 1830));
     ANote2->setToolTip(QStringLiteral("Selected Account Statement / Invoice Details (Client Address)..."));
+    // Tab walks on from the notes as from every other box: a tab character
+    // would print on the account's invoices and statements.
+    ANote->setTabChangesFocus(true);
+    ANote2->setTabChangesFocus(true);
+    setTabOrder(Folio[Rows - 1], Dsh);
+    setTabOrder(Dsh, ANote);
+    setTabOrder(ANote, ANote2);
+    placeTypeStopAfterRow(0);
     Label1->setToolTip(QStringLiteral("Account Number..."));
 }
 
@@ -161,6 +170,9 @@ void ConfigAccounts::createMenus()
     Delete_Account->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     Insert_Account = AccountMenu->addAction(QString());
     Insert_Account->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    TypeMenu = AccountMenu->addMenu(QStringLiteral("Type"));
+    for (QAction*& item : TypeItems)
+        item = TypeMenu->addAction(QString());
     AccountMenu->addSeparator();
     PrintAccounts = AccountMenu->addAction(QString());
     Copy_All = AccountMenu->addAction(QStringLiteral("Copy All..."));
@@ -181,8 +193,14 @@ void ConfigAccounts::applyTexts()
     Label1->setText(LoadResString(StringId::Folio) + QStringLiteral(" :"));
     Frame1->setTitle(LoadResString(StringId::SelectedAccountDetails));
     const AccountTypeCaptions captions = LoadAccountTypeCaptions();
-    for (int k = 0; k < Types; ++k)
+    for (int k = 0; k < Types; ++k) {
         CurrentAsset[std::size_t(k)]->setText(captions[std::size_t(k)]);
+        CurrentAsset[std::size_t(k)]->setToolTip(
+            captions[std::size_t(k)]
+            + QStringLiteral(": the selected account's type. By keys: Tab to the types, then the arrow keys; "
+                             "or Accounts > Type."));
+        TypeItems[std::size_t(k)]->setText(captions[std::size_t(k)]);
+    }
 
     const AccountFileSettings& settings = m_session.book().Settings;
     std::vector<QWidget*> bookFont{Frame1, Label1, ANote};

@@ -7,7 +7,8 @@
 // while a check fails and publishes the account names to the main window.
 // One editor exists at a time, modeless, owned by the main window. Its code
 // is split by concern: the window and its load (ConfigAccounts.cpp), rows,
-// selection and typing (ConfigAccountsRows.cpp), the commands and closing
+// selection and typing (ConfigAccountsRows.cpp), the type boxes by mouse,
+// keys and the Type menu (ConfigAccountsTypes.cpp), the commands and closing
 // (ConfigAccountsCommands.cpp) and help mode (ConfigAccountsHelp.cpp).
 
 #include "ledger/FolioSet.h"
@@ -112,6 +113,8 @@ public:
     QAction* Insert_Account = nullptr;
     QAction* PrintAccounts = nullptr;
     QAction* Copy_All = nullptr;
+    QMenu* TypeMenu = nullptr;                 // Accounts > Type: one item per type
+    std::array<QAction*, Types> TypeItems{};
     QMenu* HelpConfig = nullptr;
     QAction* HelpSelect = nullptr;
     QAction* GChatA = nullptr;
@@ -124,6 +127,17 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
+    // The type boxes answer the mouse, and by keys form one Tab stop whose
+    // arrows choose the type; the Type menu chooses it too
+    // (ConfigAccountsTypes.cpp).
+    void connectTypeChoices();
+    bool typeBoxEvent(int Index, QEvent* event);
+    // Puts the type boxes' stop between the row's folio and the next row.
+    void placeTypeStopAfterRow(int row);
+    // Gives the selected account type `type` (a change only when it differs).
+    void setSelectedType(int type);
+    // The selected account's type as its box shows it (any other code: Other).
+    int selectedType() const;
     void applyTexts();
     // Shows the selected account's type: its border orange, its caption bold,
     // the line drawn to it.

@@ -28,12 +28,7 @@ void ConfigAccounts::CurrentAsset_Click(int Index)
 {
     const ChartHelpText help = AccountTypeHelp(Index);
     WriteHelpTopicInHelpMode(help.title, help.text); // and the click goes on
-    {
-        auto change = m_session.changeChart();
-        if (!SetChartType(*change, SelectedAccountIndex, Index))
-            change.keepUnmarked();
-    }
-    showSelectedType();
+    setSelectedType(Index);
     RenameAccount[std::size_t(SelectedRow)]->setFocus(Qt::OtherFocusReason);
 }
 

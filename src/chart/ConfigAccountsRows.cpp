@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -80,19 +79,7 @@ void ConfigAccounts::connectControls()
                                 .lostFocus = [this] { Row_LostFocus(); },
                                 .click = [this] { Folio_Click(); }});
     }
-    for (int k = 0; k < Types; ++k) {
-        QLabel* type = CurrentAsset[std::size_t(k)];
-        EventHook::Install(type, [this, type, k](QEvent* event) {
-            if (event->type() == QEvent::MouseMove) {
-                CurrentAsset_MouseMove(k);
-            } else if (event->type() == QEvent::MouseButtonRelease) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                if (mouse->button() == Qt::LeftButton && type->rect().contains(mouse->position().toPoint()))
-                    CurrentAsset_Click(k);
-            }
-            return false;
-        });
-    }
+    connectTypeChoices();
     connect(ANote, &QPlainTextEdit::textChanged, this, &ConfigAccounts::ANote_Change);
     connect(ANote2, &QPlainTextEdit::textChanged, this, &ConfigAccounts::ANote2_Change);
     EventHook::Install(ANote->viewport(), QEvent::MouseButtonPress, [this] { ANote_MouseDown(); });
@@ -155,6 +142,7 @@ void ConfigAccounts::RenameAccount_GotFocus(int Index)
         SetFaceBold(Folio[std::size_t(Index)], true);
         Shapes->BSP[std::size_t(Index)].border = Orange;
         Shapes->frontMarker = Index;
+        placeTypeStopAfterRow(Index);
     }
     showSelectedType();
     showSelectedNotes();
@@ -168,8 +156,7 @@ void ConfigAccounts::showSelectedType()
         Shapes->Asset_Border[std::size_t(k)].border = Grey;
         SetFaceBold(CurrentAsset[std::size_t(k)], false);
     }
-    const int stored = m_session.book().AccType[std::size_t(SelectedAccountIndex)];
-    const int type = stored <= 8 ? stored : 8; // any other code shows as "Other"
+    const int type = selectedType();
     const QRect marker = Shapes->BSP[std::size_t(SelectedRow)].rect;
     const QRect border = Shapes->Asset_Border[std::size_t(type)].rect;
     Shapes->Follow_Line = QLine(marker.right() + 1, marker.center().y(), border.left(), border.center().y());

@@ -62,10 +62,15 @@ void Group_Entries::Toggle(BookSession& session, QWidget* owner)
         chooser->setParent(owner, chooser->windowFlags());
     chooser->Timer1_Timer();
     chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
+    chooser->takeFocus();
+}
+
+void Group_Entries::takeFocus()
+{
+    raise();
+    activateWindow();
     // The list takes the keys: the arrows choose a row, Enter opens or includes it.
-    chooser->Edit_Group->setFocus();
+    Edit_Group->setFocus();
 }
 
 void Group_Entries::fitToMenu()

@@ -24,6 +24,10 @@ public:
     // otherwise sizes it to its menu and shows it beside `owner`.
     static void Toggle(BookSession& session, QWidget* owner);
 
+    // Brings the shown chooser to the front with the keys in its list (after
+    // the group editor closed, say).
+    void takeFocus();
+
     void Edit_Group_Click();
     void Form_Activate();
     void Form_Deactivate();

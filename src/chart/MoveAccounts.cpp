@@ -1,5 +1,7 @@
 #include "chart/MoveAccounts.h"
 
+#include "controls/ButtonKeys.h"
+
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
@@ -45,6 +47,7 @@ MoveAccounts::MoveAccounts(BookSession& session) : m_session(session)
     HookFieldEvents(A1, {.keyPress = [this](std::int16_t& ascii) { A1_KeyPress(ascii); }});
     HookFieldEvents(A2, {.keyPress = [this](std::int16_t& ascii) { A2_KeyPress(ascii); }});
     connect(Command1, &QPushButton::clicked, this, &MoveAccounts::Command1_Click);
+    SetMainButton(this, Command1); // Return in the account boxes moves
     Form_Load();
 }
 
@@ -94,7 +97,10 @@ void MoveAccounts::Command1_Click()
         MsgBox(plan.message, MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation, MoveQuestionTitle());
         return;
     }
-    if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question, MoveQuestionTitle()) == vbYes)
+    // The move cannot be undone: No is the default answer.
+    if (MsgBox(plan.message, MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2,
+               MoveQuestionTitle())
+        == vbYes)
         MoveAccountLines(*m_session.changeEntries(), plan.from, plan.to);
     close();
 }

@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTimer>
 
 namespace {
 
@@ -407,6 +408,13 @@ void RecurringEntries::closeEvent(QCloseEvent* event)
     }
     Form_Unload();
     event->accept();
+    // The chooser the editor was opened from takes the keys back once the
+    // editor has gone (the window manager would leave them elsewhere).
+    if (Group_Entries* chooser = Group_Entries::Find(); chooser && chooser->isVisible())
+        QTimer::singleShot(0, chooser, [chooser] {
+            if (chooser->isVisible() && !RecurringEntries::IsVisible())
+                chooser->takeFocus();
+        });
 }
 
 void RecurringEntries::Form_Unload()

@@ -27,11 +27,16 @@ void KelVerticalScroll::setValueMax(std::int32_t value)
 
 void KelVerticalScroll::setValue(std::int32_t value)
 {
+    setValueAtOnce(value);
+    DoEvents();
+}
+
+void KelVerticalScroll::setValueAtOnce(std::int32_t value)
+{
     m_model.writeValue(value, height());
     emit PropertyChanged(QStringLiteral("Value"));
     UserControl_Paint();
     emit Change();
-    DoEvents();
 }
 
 // ---- Mouse ------------------------------------------------------------------

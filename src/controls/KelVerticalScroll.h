@@ -65,6 +65,10 @@ public:
     // The value write: clamps into ValueMin .. ValueMax, places the thumb,
     // notifies, paints, raises Change, yields to the event loop.
     void setValue(std::int32_t value);
+    // The same write without the yield: no waiting event (a key typed
+    // meanwhile, say) runs before it returns. For hosts that write the value
+    // while they handle an event of their own, such as a change of focus.
+    void setValueAtOnce(std::int32_t value);
 
 signals:
     void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);

@@ -265,6 +265,9 @@ void New_Menu::keyPressEvent(QKeyEvent* event)
 
 void New_Menu::showEvent(QShowEvent* event)
 {
+    // Every showing starts on a row's title: Enter opens a group, and never
+    // includes one again because its Include button was used last.
+    showKeyPart(false);
     UserControl_Show();
     QWidget::showEvent(event);
 }

@@ -5,7 +5,7 @@
 // the button raises Click, and the host reads ClickedIndex and ClickedType.
 // By keyboard, Up and Down (Home, End) move the row, Right or Tab go to its
 // Include button and Left or Shift+Tab back to its title, and Enter or
-// Space click the one the keyboard is on.
+// Space click the one the keyboard is on. Each showing starts on a title.
 
 #include "core/Book.h"
 

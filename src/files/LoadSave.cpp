@@ -10,7 +10,9 @@
 #include "platform/Twips.h"
 #include "platform/WindowFrames.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -126,6 +128,7 @@ void LoadSave::buildControls()
     Combo1->setGeometry(TwipsToPixels(135), TwipsToPixels(3060), TwipsToPixels(2055), Combo1->sizeHint().height());
     Combo1->setEditText(QStringLiteral("*.acc"));
     connect(Combo1, &QComboBox::activated, this, &LoadSave::Combo1_Click);
+    Combo1->installEventFilter(this);
 
     drvList = new DriveListBox(this);
     drvList->setGeometry(TwipsToPixels(2280), TwipsToPixels(3060), TwipsToPixels(1740), drvList->sizeHint().height());
@@ -211,8 +214,8 @@ int LoadSave::Show(QWidget* owner)
 {
     Form_Activate();
     // Every use starts in the name box with its name selected, so that what
-    // is typed replaces it, however the last use ended (Enter in the name
-    // box leaves the focus on the action button).
+    // is typed replaces it, however the last use ended (on the action
+    // button, say).
     txtSearchSpec->setFocus();
     txtSearchSpec->selectAll();
     if (owner && !MessageSeam::testMode()) {
@@ -318,8 +321,9 @@ void LoadSave::txtSearchSpec_Edited(const QString& text)
 void LoadSave::txtSearchSpec_KeyPress(std::int16_t& KeyAscii)
 {
     if (KeyAscii == EnterKey) {
-        Command1[1]->setFocus();
+        // Enter answers with the name at once, as the action button does.
         KeyAscii = 0;
+        Command1_Click(1);
         return;
     }
     if (IsForbiddenNameChar(QChar(char16_t(KeyAscii)))) {
@@ -418,6 +422,16 @@ bool LoadSave::eventFilter(QObject* watched, QEvent* event)
             txtSearchSpec_KeyPress(keyAscii);
             if (keyAscii == 0)
                 return true;
+        }
+    }
+    if (watched == Combo1 && event->type() == QEvent::KeyPress) {
+        // Enter in the type box takes the type typed or shown and answers
+        // at once, as Enter in the name box does.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !Combo1->view()->isVisible()) {
+            Combo1_Click();
+            Command1_Click(1);
+            return true;
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {

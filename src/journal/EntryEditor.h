@@ -148,11 +148,15 @@ private:
     void hookRowFields(std::size_t k);
     void tipRow(std::size_t k);
     bool rowShown(const EntryRowBoxes<QComboBox>& side, std::size_t k) const;
+    // The six boxes of row k: folio, name and amount, debit then credit.
+    std::array<QWidget*, 6> rowBoxes(std::size_t k) const;
 
     // Display (EntryEditorDisplay.cpp).
     void DrCrArrange();
     void Rec1();
     void EScroll_Change();
+    // A row box took the focus: the rows scroll so that its row shows.
+    void showRowOf(const QWidget* box);
     void setEntryFieldsEnabled(bool enabled);
     void setStatus(const QString& text, bool warning);
     void placeRow(bool debit, int row, const EntryRow& content);

@@ -269,6 +269,11 @@ bool EntryEditor::rowShown(const EntryRowBoxes<QComboBox>& side, std::size_t k) 
     return box && box->isVisibleTo(eBox);
 }
 
+std::array<QWidget*, 6> EntryEditor::rowBoxes(std::size_t k) const
+{
+    return {DebitFolio[k], DebitAccName[k], DebitAmountText[k], CreditFolio[k], CreditAccName[k], CreditAmountText[k]};
+}
+
 void EntryEditor::watchMouseMoves()
 {
     for (QWidget* widget : {static_cast<QWidget*>(this), eBox}) {

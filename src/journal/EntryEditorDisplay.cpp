@@ -95,22 +95,28 @@ void EntryEditor::DrCrArrange()
     if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
-    // Every row is emptied; rows 1 to 30 are hidden until a line needs them
-    // (rows not made yet are empty and hidden).
+    // Every row is emptied; rows 1 to 30 that no line needs are hidden (rows
+    // not made yet are empty and hidden). A row that stays is not hidden on
+    // the way: a box with the focus would give it to the next box.
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
     for (std::size_t k = 0; k < m_rowsMade; ++k) {
+        const bool debitStays = k == 0 || k < layout.debitRows.size();
+        const bool creditStays = k == 0 || k < layout.creditRows.size();
         for (QLineEdit* box : {DebitFolio[k], DebitAmountText[k], CreditFolio[k], CreditAmountText[k]}) {
             if (!box->text().isEmpty())
                 box->clear();
-            if (k > 0)
-                box->hide();
         }
-        for (QComboBox* box : {DebitAccName[k], CreditAccName[k]}) {
+        for (QComboBox* box : {DebitAccName[k], CreditAccName[k]})
             SetComboText(box, QString());
-            if (k > 0)
+        for (QWidget* box : {static_cast<QWidget*>(DebitFolio[k]), static_cast<QWidget*>(DebitAccName[k]),
+                             static_cast<QWidget*>(DebitAmountText[k])})
+            if (!debitStays)
                 box->hide();
-        }
+        for (QWidget* box : {static_cast<QWidget*>(CreditFolio[k]), static_cast<QWidget*>(CreditAccName[k]),
+                             static_cast<QWidget*>(CreditAmountText[k])})
+            if (!creditStays)
+                box->hide();
     }
 
     const int firstTop = FirstRowTopTwips - EntryBoxOffset;
@@ -209,6 +215,18 @@ void EntryEditor::EScroll_Change()
     DrCrArrange();
 }
 
+void EntryEditor::showRowOf(const QWidget* box)
+{
+    if (EScroll->isHidden())
+        return; // every row shows
+    const std::int32_t offset = CompoundOffsetShowingRow(PixelsToTwips(box->y()), eBoxHeightTwips(), EntryBoxOffset,
+                                                         EScroll->ValueMax());
+    // The box takes the focus once this returns: keys typed meanwhile must
+    // wait for it, so the scroller does not yield to them.
+    if (offset != EntryBoxOffset)
+        EScroll->setValueAtOnce(offset);
+}
+
 void EntryEditor::moveByKey(int KeyCode)
 {
     if (KeyCode == KeyUp)
@@ -231,9 +249,7 @@ void EntryEditor::setEntryFieldsEnabled(bool enabled)
     // Rows made later are enabled as these.
     m_rowFieldsEnabled = enabled;
     for (std::size_t k = 0; k < m_rowsMade; ++k) {
-        for (QWidget* box : {static_cast<QWidget*>(DebitFolio[k]), static_cast<QWidget*>(DebitAccName[k]),
-                             static_cast<QWidget*>(DebitAmountText[k]), static_cast<QWidget*>(CreditFolio[k]),
-                             static_cast<QWidget*>(CreditAccName[k]), static_cast<QWidget*>(CreditAmountText[k])})
+        for (QWidget* box : rowBoxes(k))
             box->setEnabled(enabled);
     }
 }

@@ -121,6 +121,14 @@ void EntryEditor::hookRowFields(std::size_t k)
         .keyUp = [this, i](std::int16_t& code, std::int16_t) { CreditAmountText_KeyUp(i, code); },
         .gotFocus = [this, i] { CreditAmountText_GotFocus(i); },
         .lostFocus = [this, i] { amountLostFocus(false, i); }});
+    // Whatever moves the focus into a row (Tab, Shift+Tab, Enter, the
+    // arrows, a command), the row scrolls into view before the box takes
+    // the focus, so that nothing is typed into a row out of sight.
+    for (QWidget* box : rowBoxes(k))
+        EventHook::Install(box, QEvent::FocusIn, [this, box] {
+            if (IsWhole(this))
+                showRowOf(box);
+        });
 }
 
 // --- Moving between entries -----------------------------------------------------

@@ -75,3 +75,13 @@ std::optional<std::int32_t> CompoundScrollerMaximum(int boxHeightTwips, int next
         return std::nullopt;
     return static_cast<std::int32_t>(std::nearbyint(nextRowTop - 0.9 * boxHeightTwips));
 }
+
+std::int32_t CompoundOffsetShowingRow(int rowTop, int boxHeightTwips, std::int32_t offset, std::int32_t maximum)
+{
+    std::int32_t wanted = offset;
+    if (rowTop < 0)
+        wanted = offset + rowTop - FirstRowTopTwips;
+    else if (rowTop + RowHeightTwips > boxHeightTwips)
+        wanted = offset + rowTop + RowHeightTwips - boxHeightTwips + FirstRowTopTwips;
+    return std::clamp<std::int32_t>(wanted, 0, std::max<std::int32_t>(maximum, 0));
+}

@@ -58,3 +58,10 @@ QString EntryCounterCaption(EntryBounds bounds, const QString& entryWord);
 // The compound-entry scroller after a display: shown, with this maximum,
 // when the rows reach below the entry box; nothing when they fit.
 std::optional<std::int32_t> CompoundScrollerMaximum(int boxHeightTwips, int nextRowTop);
+
+// The compound scroller's value that shows a row whose top is `rowTop`
+// twips below the entry box's top while the rows are moved up by `offset`:
+// `offset` itself when the row shows whole, else the nearest value that
+// shows it (the row at the top when it is above the box, at the bottom when
+// below), within 0..maximum.
+std::int32_t CompoundOffsetShowingRow(int rowTop, int boxHeightTwips, std::int32_t offset, std::int32_t maximum);

@@ -41,7 +41,7 @@ enum class MainAction {
     BroughtForward,
     HelpContents,
     About,
-    EmailInvoice, // a toolbar icon only, with no menu item
+    EmailInvoice,
     // Keys of a button or a picture, with no menu item (CommandKeys.h).
     IncludeGroups,
     ReconcileEntry,

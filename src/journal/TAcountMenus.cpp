@@ -73,13 +73,6 @@ void TAcount::createMenus()
             m_actions[std::size_t(item.action)] = action;
     }
 
-    // The e-mailed invoice has a toolbar icon but no menu item.
-    auto* emailInvoice = new QAction(this);
-    emailInvoice->setObjectName(QStringLiteral("EmailInvoice"));
-    emailInvoice->setEnabled(false);
-    connect(emailInvoice, &QAction::triggered, Editor, &EntryEditor::commitFieldBeingEdited);
-    m_actions[std::size_t(MainAction::EmailInvoice)] = emailInvoice;
-
     QAction* exit = action(MainAction::Exit);
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);

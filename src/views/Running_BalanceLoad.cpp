@@ -107,6 +107,8 @@ void Running_Balance::createControls()
     Command1->setIcon(ReverseButtonIcon());
     Command1->setToolTip(QStringLiteral("Reverse the order of the rows"));
     Command1->setGeometry(684, 4, 40, 25);
+    // Reached by Tab; a click leaves the focus to the account box.
+    Command1->setFocusPolicy(Qt::TabFocus);
     connect(Command1, &QCheckBox::clicked, this, &Running_Balance::Command1_MouseUp);
 
     ButtonUd1 = new ButtonUd(m_client);

@@ -91,7 +91,11 @@ void Running_Balance::rebuildIfDateTyped()
 
 void Running_Balance::Command1_MouseUp()
 {
-    tReportAcc->setFocus();
+    // A click hands the keys to the account box; Space on the focused box
+    // ticks it and the focus stays, so that what is typed next goes where
+    // the user put it.
+    if (!Command1->hasFocus())
+        tReportAcc->setFocus();
     ReverseLedgerRows(m_ledger.rows);
     VScroll1_Change();
 }

@@ -3,12 +3,14 @@
 // one, years below one, an overflowing year, and scrolling there and back.
 
 #include "calculators/Depreciation.h"
+#include "controls/ButtonKeys.h"
 #include "core/BookSession.h"
 #include "calculators/FigureBoxes.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,3 +173,20 @@ TEST_F(DepreciationWindow, TheCostIsReadByTheLocalesOneRule)
 }
 
 } // namespace
+
+// Return in a figure box calculates, as Calculate does; Return on the
+// focused Calculate button presses it.
+TEST_F(DepreciationWindow, ReturnInAFigureBoxOrOnCalculateCalculates)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (QLineEdit* box : {w.Cost, w.Percent, w.TheYears})
+        EXPECT_EQ(ButtonForReturn(box), w.Command1) << box->toolTip().toStdString();
+    EXPECT_EQ(ButtonForReturn(w.Command1), w.Command1);
+    AnswerReturnOnButtons(*qApp);
+    w.Cost->setText(QStringLiteral("1000"));
+    w.TheYears->setText(QStringLiteral("3"));
+    w.TheYears->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.TheYears, Qt::Key_Return);
+    EXPECT_TRUE(w.Frame1->isVisibleTo(&w)) << "Return in a box did not calculate";
+}

@@ -323,6 +323,80 @@ TEST_F(ChartEditorTest, ATypeBoxSetsTheSelectedAccountsTypeAndInHelpModeAlsoExpl
     EXPECT_FALSE(w.CurrentAsset[5]->font().bold());
 }
 
+// By keys the nine type boxes are one Tab stop after the last row: the
+// focus lands on the type shown, the arrows choose the type before or after
+// (a change of the book's chart each), Tab goes on past the boxes and
+// Shift+Tab back to the rows. Accounts > Type chooses it from the menu.
+TEST_F(ChartEditorTest, TheTypeIsChosenByKeysInTheTypeBoxesAndFromTheTypeMenu)
+{
+    Book book = ChartBook(3);
+    book.AccType[2] = 2;
+    ConfigAccounts& w = open(book);
+    const int marks = main.changeMarks;
+    // Name, folio, type: Tab walks an account's three stops.
+    w.RenameAccount[2]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.RenameAccount[2], Qt::Key_Tab);
+    ASSERT_TRUE(w.Folio[2]->hasFocus());
+    QTest::keyClick(w.Folio[2], Qt::Key_Tab);
+    ASSERT_TRUE(w.CurrentAsset[2]->hasFocus()) << "Tab did not land on the type shown";
+    EXPECT_EQ(session.book().AccType[2], 2) << "landing changed the type";
+    EXPECT_EQ(main.changeMarks, marks);
+
+    struct Step {
+        Qt::Key key;
+        int type;
+    };
+    for (const Step step : {Step{Qt::Key_Down, 3}, Step{Qt::Key_Right, 4}, Step{Qt::Key_Up, 3}, Step{Qt::Key_Left, 2},
+                            Step{Qt::Key_End, 8}, Step{Qt::Key_Down, 8}, Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}}) {
+        SCOPED_TRACE(step.type);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(session.book().AccType[2], step.type);
+        EXPECT_EQ(SelectedType(w), step.type);
+        EXPECT_TRUE(w.CurrentAsset[std::size_t(step.type)]->hasFocus());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(w.Folio[2]->hasFocus()) << "Shift+Tab did not go back to the row";
+    QTest::keyClick(w.Folio[2], Qt::Key_Tab);
+    EXPECT_TRUE(w.CurrentAsset[1]->hasFocus()) << "Tab did not land on the type shown";
+    QTest::keyClick(w.CurrentAsset[1], Qt::Key_Tab);
+    EXPECT_TRUE(w.RenameAccount[3]->hasFocus()) << "Tab did not go on to the next row";
+    EXPECT_EQ(session.book().AccType[2], 1);
+    QTest::keyClick(w.RenameAccount[3], Qt::Key_Tab);
+    QTest::keyClick(w.Folio[3], Qt::Key_Tab);
+    EXPECT_EQ(SelectedType(w), 0) << "the next row's stop shows its own account's type";
+    EXPECT_TRUE(w.CurrentAsset[0]->hasFocus());
+    w.Folio[ConfigAccounts::Rows - 1]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.Folio[ConfigAccounts::Rows - 1], Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(w.Dsh->hasFocus()) << "Tab did not go on past the last row's type";
+    EXPECT_NE(w.CurrentAsset[0]->toolTip().indexOf(QStringLiteral("Accounts > Type")), -1);
+
+    w.RenameAccount[2]->setFocus(Qt::OtherFocusReason);
+    w.TypeMenu->popup(w.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.TypeItems[1]->isChecked()) << "the menu does not mark the type shown";
+    w.TypeItems[5]->trigger();
+    w.TypeMenu->hide();
+    EXPECT_EQ(session.book().AccType[2], 5);
+    EXPECT_EQ(SelectedType(w), 5);
+}
+
+// Tab leaves the account's details and address as every other box: a tab
+// character would be stored and printed on invoices and statements.
+TEST_F(ChartEditorTest, TabLeavesTheDetailsAndAddressBoxesAndWritesNothing)
+{
+    ConfigAccounts& w = open(ChartBook(3));
+    w.RenameAccount[1]->setFocus(Qt::OtherFocusReason);
+    for (QPlainTextEdit* box : {w.ANote, w.ANote2}) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->hasFocus()) << "Tab stayed in the box";
+    }
+    EXPECT_EQ(session.book().AccDetails[1], QString());
+    EXPECT_EQ(session.book().AccAddress[1], QString());
+}
+
 TEST_F(ChartEditorTest, TheSeparatorSwitchShowsFoliosWithADashAndKeepsThem)
 {
     Book book = ChartBook(3);

@@ -245,6 +245,9 @@ TEST_F(EntryGroupsTest, ATitleOpensTheEditorAndEveryWayItGoesWritesBack)
     QTest::keyClick(editor().Folio[0], Qt::Key_Escape);
     EXPECT_FALSE(RecurringEntries::IsVisible()) << "Escape left the editor open";
     EXPECT_EQ(session.book().GroupNLines[1][0].LineFolio, Currency::fromInt(120));
+    // The chooser it was opened from takes the keys back.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Group_Entries::Find()->Edit_Group->hasFocus(); }))
+        << "the chooser did not take the keys back";
 }
 
 TEST_F(EntryGroupsTest, ANewBooksGroupShowsTwoRowsAndTheCreditButtonInsertsLines)

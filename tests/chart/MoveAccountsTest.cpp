@@ -1,6 +1,7 @@
 #include "ChartEditorFixture.h"
 
 #include "chart/MoveAccounts.h"
+#include "controls/ButtonKeys.h"
 #include "platform/Messages.h"
 #include "platform/WindowFrames.h"
 #include "support/JournalBuilder.h"
@@ -129,7 +130,9 @@ TEST_F(MoveAccountsTest, YesMovesExactlyTheAccountsLinesNoAndUnknownNamesMoveNot
             ASSERT_EQ(MessageSeam::shown().size(), 1) << c.name;
             EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Move Account 101 to 103, Are you sure ?"));
             EXPECT_EQ(MessageSeam::shown()[0].title, QStringLiteral("Accounts"));
-            EXPECT_EQ(MessageSeam::shown()[0].style, MsgBoxStyle::YesNo | MsgBoxStyle::Question);
+            EXPECT_EQ(MessageSeam::shown()[0].style,
+                      MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2)
+                << "No is the default of a move that cannot be undone";
         } else if (QString::fromLatin1(c.to).isEmpty()) {
             EXPECT_TRUE(MessageSeam::shown().isEmpty()) << c.name;
         } else {
@@ -151,4 +154,23 @@ TEST_F(MoveAccountsTest, TypingCompletesTheNameFromTheList)
         w.A1->hidePopup();
     });
     EXPECT_FALSE(run.closed);
+}
+
+// Return in either account box presses Move, as does Return on the focused
+// Move button; both ask first.
+TEST_F(MoveAccountsTest, ReturnInAnAccountBoxOrOnMoveAsksToMove)
+{
+    AnswerReturnOnButtons(*qApp);
+    MessageSeam::clear();
+    MessageSeam::answerNext(vbNo);
+    RunMoveWindow(session, [](MoveAccounts& w) {
+        EXPECT_EQ(ButtonForReturn(w.A1), w.Command1);
+        EXPECT_EQ(ButtonForReturn(w.A2), w.Command1);
+        EXPECT_EQ(ButtonForReturn(w.Command1), w.Command1);
+        Choose(w, QStringLiteral("Account 1"), QStringLiteral("Account 3"));
+        w.A2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.A2, Qt::Key_Return);
+    });
+    ASSERT_EQ(MessageSeam::shown().size(), 1) << "Return in the box did not press Move";
+    EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("Move Account 101 to 103, Are you sure ?"));
 }

@@ -276,3 +276,25 @@ TEST_F(New_MenuTest, KeysMoveTheRowAndClickItsTitleOrIncludeButton)
         EXPECT_EQ(menu.ClickedType(), s.type);
     }
 }
+
+// A menu left on a row's Include button (a group included by keys) shows
+// again on that row's title: Enter then opens the group, never includes it.
+TEST_F(New_MenuTest, EachShowingStartsOnARowsTitle)
+{
+    showMenu();
+    menu.setFocus();
+    QSignalSpy clicks(&menu, &New_Menu::Click);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Right);
+    ASSERT_TRUE(menu.keyOnInclude());
+    menu.hide();
+    menu.show();
+    menu.setFocus();
+    EXPECT_FALSE(menu.keyOnInclude());
+    EXPECT_FALSE(menu.Edit_Button->BLabel->font().bold());
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(menu.ClickedIndex(), 2);
+    EXPECT_EQ(menu.ClickedType(), New_Menu::TitleClicked);
+}

@@ -40,7 +40,7 @@ TEST_F(EndToEnd, F7OpensABalanceSheetEachTimeAndExportsItAsRtf)
     x.key(QStringLiteral("Down Down Down Return"));
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("sheet"));
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray rtf;

@@ -20,7 +20,7 @@ TEST_F(EndToEnd, AnExportOverTheBooksOwnFileAsksAndReturnKeepsIt)
     x.key(QStringLiteral("ctrl+s"));
     ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("rt")); // the dialog proposes "*.xls"
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "rt.xls was replaced without a question";
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "No did not go back to the file dialog";
@@ -101,11 +101,11 @@ TEST_F(EndToEnd, SaveAsCsvSaysWhatItLosesAndNoSavesTheAccountFile)
     x.key(QStringLiteral("Down")); // *.csv, after *.acc
     x.key(QStringLiteral("ctrl+a"));
     x.type(QStringLiteral("rt"));
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "the CSV save said nothing of the comma";
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "No did not offer the dialog again";
-    x.key(QStringLiteral("Return Return")); // the name box holds rt.acc: to Save, and press it
+    x.key(QStringLiteral("Return")); // the name box holds rt.acc: saved at once
     EXPECT_TRUE(x.waitForNoWindow(SaveAsTitle));
 
     std::optional<Book> saved;

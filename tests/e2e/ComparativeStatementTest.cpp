@@ -40,7 +40,7 @@ TEST_F(EndToEnd, F6OpensTheComparativeStatementWhereAFolioShowsItsFlowsForExport
     x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("ctrl+a"));
     x.type(QStringLiteral("flows"));
-    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
 
     QByteArray csv;
     EXPECT_TRUE(WaitUntil([&] {

@@ -62,6 +62,23 @@ QString EndToEnd::pathOf(const QString& name) const
     return QDir(folder.path()).filePath(name);
 }
 
+QString EndToEnd::keepDraftsInFolder()
+{
+    const QString tmp = pathOf(QStringLiteral("tmp"));
+    const QString bin = pathOf(QStringLiteral("bin"));
+    if (!QDir().mkpath(tmp) || !QDir().mkpath(bin))
+        return {};
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    if (!opener.open(QIODevice::WriteOnly))
+        return {};
+    opener.write("#!/bin/sh\necho \"$1\" >> \"" + pathOf(QStringLiteral("opened.txt")).toUtf8() + "\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    programEnvironment.insert(QStringLiteral("TMP"), tmp);
+    programEnvironment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    return tmp;
+}
+
 void EndToEnd::writeBook(const QString& name, const Book& book)
 {
     ASSERT_TRUE(WriteBookFile(book, pathOf(name))) << qPrintable(name);

@@ -76,6 +76,10 @@ protected:
     QString pathOf(const QString& name) const;
     // Writes the book there as an account file.
     void writeBook(const QString& name, const Book& book);
+    // Before the program starts: its e-mail drafts go into the scenario's
+    // own temporary folder, and the desktop's opener only notes what it was
+    // given. Returns that folder ("" when it could not be made).
+    QString keepDraftsInFolder();
     // Starts the program with the file and waits until its main window has
     // the focus; returns the window's id ("" when it did not come up).
     QString startProgram(const QString& fileName);

@@ -35,7 +35,7 @@ TEST_F(EndToEnd, SaveAsOntoAnExistingBookAsksAndReturnKeepsIt)
     const QString saveAs = QStringLiteral("^Save As\\.\\.\\.$");
     ASSERT_FALSE(x.waitForActiveWindow(saveAs).isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("other"));
-    x.key(QStringLiteral("Return Return")); // to the Save button, and press it
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "other.acc was not asked about";
     x.key(QStringLiteral("Return"));
     ASSERT_FALSE(x.waitForActiveWindow(saveAs).isEmpty()) << "No did not go back to the file dialog";

@@ -30,7 +30,7 @@ QByteArray ExportJournalSheet(const Xdo& x, const QString& journal, const QStrin
         return {};
     }
     x.type(typed);
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     if (!WaitUntil([&] {
             return QFile::exists(sheetPath) && x.activeWindowName().startsWith(QStringLiteral("General"));
         })) {

@@ -61,7 +61,7 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
         ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
         x.key(QStringLiteral("Down"));
     }
-    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray page;

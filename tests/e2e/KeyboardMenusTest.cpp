@@ -104,7 +104,7 @@ TEST_F(EndToEnd, ARunningBalanceLedgerTakesANameTypedAtOnceAndExportsThroughAltK
     x.key(QStringLiteral("alt+f e")); // File > Export...
     ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "File > Export... was not reached";
     x.type(QStringLiteral("ledger"));
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     QByteArray csv;
     EXPECT_TRUE(WaitUntil([&] {
         QFile file(pathOf(QStringLiteral("ledger.csv")));

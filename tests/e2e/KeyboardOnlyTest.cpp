@@ -6,7 +6,10 @@
 
 #include "EndToEndTest.h"
 
+#include "Waits.h"
+
 #include <QDate>
+#include <QFile>
 
 #include <algorithm>
 
@@ -16,6 +19,31 @@ const QString ChooserTitle = QStringLiteral("^Groups of Entries$");
 const QString EditorTitle = QStringLiteral("^Include Entries\\.\\.\\.$");
 const QString ChartEditorTitle = QStringLiteral("^Account Settings\\.\\.\\.$");
 
+// From the main window by keys alone: Alt+I, group 2 opened in the editor
+// and typed as the rent group, Escape back to the groups, and the group
+// included from its row's Include button.
+::testing::AssertionResult IncludeRentGroupByKeys(const Xdo& x)
+{
+    x.key(QStringLiteral("alt+i"));
+    if (x.waitForActiveWindow(ChooserTitle).isEmpty())
+        return ::testing::AssertionFailure() << "Alt+I did not show the groups";
+    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
+    if (x.waitForActiveWindow(EditorTitle).isEmpty())
+        return ::testing::AssertionFailure() << "Enter did not open the group";
+    TypeRentGroup(x);
+    x.key(QStringLiteral("Escape")); // closing stores the group
+    if (!x.waitForNoWindow(EditorTitle))
+        return ::testing::AssertionFailure() << "Escape did not close the editor";
+    if (x.waitForActiveWindow(ChooserTitle).isEmpty())
+        return ::testing::AssertionFailure() << "the groups did not take the keys back";
+    x.key(QStringLiteral("Right Return")); // the row's Include button
+    if (!x.waitForNoWindow(ChooserTitle))
+        return ::testing::AssertionFailure() << "Include did not hide the groups";
+    if (x.waitForActiveWindow(MainWindowTitle).isEmpty())
+        return ::testing::AssertionFailure() << "the main window did not take the keys back";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
@@ -23,18 +51,7 @@ TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
     ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    x.key(QStringLiteral("alt+i"));
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
-    x.key(QStringLiteral("Down Return")); // group 2, opened in the editor
-    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open the group";
-    TypeRentGroup(x);
-    x.key(QStringLiteral("Escape")); // closing stores the group
-    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
-
-    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not stay";
-    x.key(QStringLiteral("Right Return")); // the row's Include button
-    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Include did not hide the groups";
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    ASSERT_TRUE(IncludeRentGroupByKeys(x));
     x.key(QStringLiteral("ctrl+s"));
 
     const std::optional<Book> saved = waitForSavedBook(BookName, before);
@@ -47,6 +64,36 @@ TEST_F(EndToEnd, AGroupIsEditedAndIncludedByKeyboardAlone)
                                {{DebitLine, Folio::Rent, 250}, {CreditLine, Folio::Cash, 250}},
                                QStringLiteral("_")}),
               QString());
+}
+
+// After a group was included by keys, the chooser shows again on a row's
+// title, not on the Include button used last: Down, Down and Enter open the
+// group two rows further in the editor, and include nothing.
+TEST_F(EndToEnd, AfterAKeyboardIncludeTheGroupsReopenOnATitle)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    ASSERT_TRUE(IncludeRentGroupByKeys(x));
+
+    x.key(QStringLiteral("alt+i"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups again";
+    x.key(QStringLiteral("Down Down Return")); // group 4's title
+    ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "Enter did not open group 4";
+    x.key(QStringLiteral("ctrl+a"));
+    x.type(QStringLiteral("Fees"));
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not take the focus back";
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Escape did not hide the groups";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    EXPECT_EQ(saved->GroupNames[3].trimmed(), QStringLiteral("Fees"));
+    EXPECT_EQ(saved->LastLine, 3) << "an entry was included that nobody asked for";
 }
 
 TEST_F(EndToEnd, AnEntryIsReconciledByKeyboardAlone)
@@ -122,20 +169,87 @@ TEST_F(EndToEnd, AnAccountIsDeletedFromTheChartEditorsMenuOpenedByAlt)
     EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Accounts Payable")), 1);
 }
 
-// The first Save As is left by keyboard (name, Enter, Enter), which ends on
-// the dialog's Save button; the second starts in the name box again.
+// Name, folio and type of two new accounts by keys: the first's type in the
+// type boxes (Tab after its folio, then Down to Revenue), the second's from
+// Accounts > Type.
+TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+
+    x.key(QStringLiteral("alt+s a"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChartEditorTitle).isEmpty()) << "the chart editor did not open";
+    // Slots 0..8 hold the chart, 9 and 10 are blank.
+    x.key(QStringLiteral("Down Down Down Down Down Down Down Down Down"));
+    x.type(QStringLiteral("Consulting"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("410"));
+    x.key(QStringLiteral("Tab"));                          // the type boxes, on Current Asset
+    x.key(QStringLiteral("Down Down Down Down Down Tab")); // Revenue, and on to the next row
+    x.type(QStringLiteral("Fees"));
+    x.key(QStringLiteral("Tab"));
+    x.type(QStringLiteral("420"));
+    x.key(QStringLiteral("alt+a t"));                       // Accounts > Type, on Current Asset
+    x.key(QStringLiteral("Down Down Down Down Down Return")); // Revenue
+    x.key(QStringLiteral("Escape")); // closes the editor through its checks
+    ASSERT_TRUE(x.waitForNoWindow(ChartEditorTitle)) << "the chart editor did not close";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    x.key(QStringLiteral("ctrl+s"));
+
+    const std::optional<Book> saved = waitForSavedBook(BookName, before);
+    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    constexpr int Revenue = 5;
+    EXPECT_EQ(saved->AccName[9], QStringLiteral("Consulting"));
+    EXPECT_EQ(saved->AccType[9], Revenue);
+    EXPECT_EQ(saved->AccName[10], QStringLiteral("Fees"));
+    EXPECT_EQ(saved->AccFolio[10], Currency::fromInt(420));
+    EXPECT_EQ(saved->AccType[10], Revenue);
+}
+
+// A name typed into Save As and one Return saves at once. The first Save
+// As is left on the dialog's Save button (Shift+Tab to it, Return); the
+// second starts in the name box again.
 TEST_F(EndToEnd, AFileNameIsTypedIntoAFileDialogUsedByKeyboardBefore)
 {
     ASSERT_FALSE(startOnStartingBook().isEmpty());
-    for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
+    const struct {
+        QString name;
+        QString keys;
+    } uses[] = {{QStringLiteral("first"), QStringLiteral("shift+Tab Return")},
+                {QStringLiteral("second"), QStringLiteral("Return")}};
+    for (const auto& [name, keys] : uses) {
         SCOPED_TRACE(name.toStdString());
         const QString file = name + QStringLiteral(".acc");
         x.key(QStringLiteral("alt+f p")); // File > Save Project As...
         ASSERT_FALSE(x.waitForActiveWindow(SaveAsTitle).isEmpty()) << "the file dialog did not open";
         x.type(name);
-        x.key(QStringLiteral("Return Return")); // to the Save button, and press it
+        x.key(keys);
         const std::optional<Book> saved = waitForSavedBook(file, QByteArray());
         ASSERT_TRUE(saved.has_value()) << qPrintable(file) << " was not saved";
         EXPECT_EQ(saved->LastLine, 1);
     }
+}
+
+// The shown entry's invoice as an e-mail by keys: Ctrl+M, and File >
+// E-mail Invoice... opened by Alt+F and the item's letter.
+TEST_F(EndToEnd, TheShownEntrysInvoiceIsEmailedByKeys)
+{
+    const QString tmp = keepDraftsInFolder();
+    ASSERT_FALSE(tmp.isEmpty());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+
+    x.key(QStringLiteral("ctrl+m"));
+    const QString draft = WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml"));
+    ASSERT_FALSE(draft.isEmpty()) << "Ctrl+M wrote no e-mail";
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("(1)")) << "not the shown entry's invoice: " << content.left(600).toStdString();
+    file.close();
+    ASSERT_TRUE(QFile::remove(draft));
+
+    x.key(QStringLiteral("alt+f"));
+    x.key(QStringLiteral("e")); // E-mail Invoice...
+    EXPECT_FALSE(WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml")).isEmpty())
+        << "File > E-mail Invoice... wrote no e-mail";
 }

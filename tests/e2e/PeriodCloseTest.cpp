@@ -71,7 +71,7 @@ protected:
         EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())
             << "Save did not ask for a new name";
         x.type(QStringLiteral("closed"));
-        x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+        x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
         EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
         std::optional<Book> closed;

@@ -36,7 +36,7 @@ QByteArray ExportLedgerAsCsv(const Xdo& x, const QString& ledger, const QString&
         return {};
     }
     x.type(QStringLiteral("ledger"));
-    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray csv;
@@ -153,7 +153,7 @@ TEST_F(EndToEnd, TheStatementPageOfAHostileBookHoldsNoFormula)
         ASSERT_TRUE(ClickFileTypeList(x, dialog)) << "the type list does not show";
         x.key(QStringLiteral("Down"));
     }
-    x.key(QStringLiteral("Return Return")); // the name box hands Enter to Save, which takes the next
+    x.key(QStringLiteral("Return")); // Enter, in the name or the type box, saves at once
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
     const QString path = pathOf(QStringLiteral("statement.htm"));
     EXPECT_TRUE(WaitUntil([&] { return bytesOf(QStringLiteral("statement.htm")).endsWith("</html>\r\n"); }))
@@ -229,18 +229,8 @@ TEST_F(RunningBalanceLedger, ANameLeftByTabIsTakenOrRefusedAsByEnter)
 
 TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)
 {
-    // The drafts go into the scenario's own temporary folder, and the
-    // desktop's opener only notes what it was given.
-    const QString tmp = pathOf(QStringLiteral("tmp"));
-    const QString bin = pathOf(QStringLiteral("bin"));
-    ASSERT_TRUE(QDir().mkpath(tmp) && QDir().mkpath(bin));
-    QFile opener(bin + QStringLiteral("/xdg-open"));
-    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\necho \"$1\" >> \"" + pathOf(QStringLiteral("opened.txt")).toUtf8() + "\"\n");
-    opener.close();
-    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-    programEnvironment.insert(QStringLiteral("TMP"), tmp);
-    programEnvironment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    const QString tmp = keepDraftsInFolder();
+    ASSERT_FALSE(tmp.isEmpty());
 
     const QString ledger = open();
     ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";

@@ -60,7 +60,7 @@ TEST_F(EndToEnd, CtrlSExportsTheTrialBalanceAsASheet)
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
     // The dialog proposes "*.xls"; the name takes its extension.
     x.type(QStringLiteral("trial"));
-    x.key(QStringLiteral("Return Return"));
+    x.key(QStringLiteral("Return"));
     EXPECT_TRUE(x.waitForNoWindow(QStringLiteral("^Save As")));
 
     QByteArray sheet;

@@ -373,23 +373,42 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesSeparatorsHoweverTheyArrive)
 
         EXPECT_TRUE(MessageSeam::shown().isEmpty()); // a caller's name is no typing
 
-        // Enter moves to the action button instead of answering.
+        // Enter answers with the name at once, as the action button does.
         const AnswerCount answers(d);
         pressKey(d.txtSearchSpec, Qt::Key_Return);
-        EXPECT_EQ(answers.count, 0);
-        EXPECT_EQ(d.focusWidget(), d.Command1[1]);
+        EXPECT_EQ(answers.count, 1);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("subdir.acc"));
     });
 }
 
-// Used by keyboard (a name, Enter, Enter) the dialog ends with the focus on
-// its action button; every use starts in the name box with its name
+// Enter in the type box takes the type and answers at once, as Enter in
+// the name box does: the name is completed with the type's extension.
+TEST_F(LoadSaveTest, EnterInTheTypeBoxTakesTheTypeAndAnswers)
+{
+    ask(
+        [](LoadSave& d) {
+            typeKeys(d.txtSearchSpec, QStringLiteral("rates"));
+            d.Combo1->setFocus(Qt::TabFocusReason);
+            d.Combo1->setEditText(QStringLiteral("*.csv"));
+            const AnswerCount answers(d);
+            pressKey(d.Combo1, Qt::Key_Return);
+            EXPECT_EQ(answers.count, 1);
+            EXPECT_EQ(d.result(), int(QDialog::Accepted));
+            EXPECT_EQ(ProgramSession().state().TargetFileName, QStringLiteral("rates.csv"));
+        },
+        {QStringLiteral("acc"), QStringLiteral("csv")});
+}
+
+// A use that ends with the focus on the action button (Tab to it, Enter)
+// leaves it there; every use starts in the name box with its name
 // selected, so that what is typed replaces it.
 TEST_F(LoadSaveTest, EveryUseStartsInTheNameBoxWithTheNameSelected)
 {
     ask(
         [](LoadSave& d) {
             typeKeys(d.txtSearchSpec, QStringLiteral("first"));
-            pressKey(d.txtSearchSpec, Qt::Key_Return);
+            d.Command1[1]->setFocus(Qt::TabFocusReason);
             ASSERT_EQ(d.focusWidget(), d.Command1[1]);
             d.Command1[1]->click();
         });

@@ -218,3 +218,30 @@ TEST(EntryLayout, CompoundScrollerShowsOnlyWhenTheRowsReachBelowTheBox)
     EXPECT_EQ(CompoundScrollerMaximum(1000, 1595), std::optional<std::int32_t>(695));
     EXPECT_EQ(CompoundScrollerMaximum(1005, 1600), std::optional<std::int32_t>(696)); // 695.5 to even
 }
+
+// A row that takes the focus scrolls into the entry box: one above it comes
+// to the top, one below it to the bottom, one that shows stays; never
+// beyond the scroller's range.
+TEST(EntryLayout, ARowOutOfTheBoxScrollsJustIntoIt)
+{
+    struct Case {
+        int rowTop;
+        std::int32_t offset;
+        std::int32_t maximum;
+        std::int32_t expected;
+    };
+    constexpr int box = 1500;
+    for (const Case c : {
+             Case{FirstRowTopTwips, 0, 900, 0},                                 // the first row, showing
+             Case{box - RowHeightTwips, 300, 900, 300},                         // whole at the very bottom
+             Case{-RowStepTwips, 800, 900, 800 - RowStepTwips - FirstRowTopTwips}, // one row above
+             Case{-50, 60, 900, 0},                                             // partly above, near the top
+             Case{box - 100, 0, 900, RowHeightTwips - 100 + FirstRowTopTwips},   // partly below
+             Case{box + RowStepTwips, 0, 300, 300},                             // far below: the end of the range
+             Case{-3000, 100, 900, 0},                                          // far above: the start
+             Case{box + 10, 0, -5, 0},                                          // no range at all
+         }) {
+        SCOPED_TRACE(c.rowTop);
+        EXPECT_EQ(CompoundOffsetShowingRow(c.rowTop, box, c.offset, c.maximum), c.expected);
+    }
+}

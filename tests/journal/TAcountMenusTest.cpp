@@ -45,6 +45,7 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
         {"LoadFile", -1, "Open Project...", "Ctrl+O"},
         {"SaveFile", 0, "Save Project...", "Ctrl+S"},
         {"SaveFile", 1, "Save Project As...", ""},
+        {"EmailInvoice", -1, "E-mail Invoice...", "Ctrl+M"},
         {"Exitit", -1, "Exit", "Ctrl+Q"},
         {"NewEntryMenu", -1, "New Entry...", "Ctrl+N"},
         {"CopyTheEntry", -1, "Copy Entry...", "Ctrl+W"},
@@ -96,7 +97,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 {
     TAcount& w = open();
     const QStringList provided = {"Exitit",         "LoadFile",   "SaveFile(0)", "SaveFile(1)",   "NewEntryMenu",
-                                  "CopyTheEntry",   "PageTheEntry", "Invoice",   "InsertEntries", "SearchMenu2(0)",
+                                  "CopyTheEntry",   "PageTheEntry", "Invoice",   "EmailInvoice", "InsertEntries", "SearchMenu2(0)",
                                   "HelpSelect",     "AboutMenu",    "Rolling_Calculator_Menu", "EditAccounts",
                                   "ReplaceAccountsMenu", "ShowTaccount", "RA1(2)",  "PayCalc",
                                   "Depreciation_Menu", "SoftwareSettings", "Rb_MenuItem", "RA1(3)",
@@ -112,7 +113,7 @@ TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
             EXPECT_EQ(item->isEnabled(), provided.contains(item->objectName())) << item->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 28);
+    EXPECT_EQ(commands, 29);
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_TRUE(w.GroupBu->isEnabled());
 }

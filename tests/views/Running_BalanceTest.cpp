@@ -132,6 +132,24 @@ TEST_F(Running_BalanceTest, ChoosingAnAccountShowsItsRowsAndTheCheckBoxReversesT
     EXPECT_EQ(slotTexts(1).value(1), QStringLiteral("2"));
 }
 
+// A click on the reverse box hands the keys to the account box; Space on
+// the box, reached by Tab, ticks it and the focus stays there.
+TEST_F(Running_BalanceTest, SpaceOnTheReverseBoxKeepsTheFocusAClickGivesItToTheAccountBox)
+{
+    Running_Balance& w = open();
+    choose(QStringLiteral("Cash"));
+    w.DateSearch[0]->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(w.Command1, Qt::LeftButton, {}, w.Command1->rect().center());
+    EXPECT_TRUE(w.Command1->isChecked());
+    EXPECT_TRUE(w.tReportAcc->hasFocus()) << "a click left the keys elsewhere";
+
+    w.Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.Command1, Qt::Key_Space);
+    EXPECT_FALSE(w.Command1->isChecked());
+    EXPECT_EQ(slotTexts(1).value(1), QStringLiteral("2")) << "Space did not reverse the rows back";
+    EXPECT_TRUE(w.Command1->hasFocus()) << "Space moved the focus";
+}
+
 TEST_F(Running_BalanceTest, AClickOpensTheRowsEntryAndHoveringShowsItsNote)
 {
     Running_Balance& w = open();
