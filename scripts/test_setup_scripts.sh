@@ -118,6 +118,15 @@ installs=$(grep '^apt-get install' "$fake/calls")
 [[ $installs == "apt-get install -y -qq --no-install-recommends cmake xdotool" ]] \
   || fail "missing packages: installed '$installs', not exactly cmake and xdotool"
 
+# Every package but Openbox, which the dialog scenarios run a display of
+# their own with: the check installs it, and only it.
+mapfile -t have < <(all_but openbox)
+run_check all-but-openbox 0 no "${have[@]}"
+[[ $(cat "$fake/status") == 0 ]] || fail "all but Openbox: exit status $(cat "$fake/status"): $(cat "$fake/out")"
+installs=$(grep '^apt-get install' "$fake/calls")
+[[ $installs == "apt-get install -y -qq --no-install-recommends openbox" ]] \
+  || fail "all but Openbox: installed '$installs', not exactly openbox"
+
 # A fresh machine: dpkg knows none of them; every one is installed, and the
 # packages a caller names too.
 run_check fresh 0 no -- clang
