@@ -9,8 +9,10 @@
 # one: each book is timed with every program in turn, run by run),
 # QT_QPA_PLATFORM (default offscreen; with xvfb-run on PATH, PLATFORM=xcb
 # runs on a virtual X display instead).
-# Prints the median of RUNS runs of elapsed seconds, peak resident memory
-# and minor page faults, read from /usr/bin/time -v. A small book (say 20
+# Prints the median of RUNS runs of elapsed seconds, CPU seconds (user and
+# system, of the program and what it waits on: with PLATFORM=xcb the
+# virtual display's too), peak resident memory and minor page faults, read
+# from /usr/bin/time -v. A small book (say 20
 # lines) gives the program's own share of the peak, without a book's.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -48,16 +50,19 @@ for lines in "${@:-1000000 5000000}"; do
         awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; e = s }
                     /Maximum resident/ { m = $2 }
                     /Minor/ { f = $2 }
-                    END { print e, m, f }' "$books/one" >>"$books/times-$p"
+                    /User time|System time/ { c += $2 }
+                    END { print e, m, f, c }' "$books/one" >>"$books/times-$p"
       done
     done
     for p in "${!programs[@]}"; do
       times="$books/times-$p"
       label=""
       ((${#programs[@]} > 1)) && label="$(printf '%-40s ' "${programs[$p]}")"
-      printf '%s%9d lines, %5.1f MB file: %.2f s, peak %.1f MiB (%.1f MB), %d page faults (medians)\n' "$label" "$n" \
+      printf '%s%9d lines, %5.1f MB file: %.3f s, CPU %.3f s, peak %.1f MiB (%.1f MB), %d page faults (medians)\n' \
+        "$label" "$n" \
         "$(echo "$(stat -c %s "$book") / 1000000" | bc -l)" \
         "$(cut -d' ' -f1 "$times" | median)" \
+        "$(cut -d' ' -f4 "$times" | median)" \
         "$(echo "$(cut -d' ' -f2 "$times" | median) / 1024" | bc -l)" \
         "$(echo "$(cut -d' ' -f2 "$times" | median) * 1024 / 1000000" | bc -l)" \
         "$(cut -d' ' -f3 "$times" | median)"

@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)MailCalc(tape, separators);
     }
     SortTape(tape);
-    (void)TapeCopyText(tape, separators.decimal);
+    (void)TapeCopyText(tape);
     return 0;
 }

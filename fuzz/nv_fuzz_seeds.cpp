@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     RollingTape tape;
     tape.VisibleRows = 3;
     PasteIntoTape(tape, QStringLiteral("10\r\n-4\r\n3.333333333333333333\r\n79228162514264337593543950335\r\n(12)"), 3, {});
-    Seed("rolling", Prefixed('\4', TapeCopyText(tape, QLatin1Char('.')).toUtf8()));
+    Seed("rolling", Prefixed('\4', TapeCopyText(tape).toUtf8()));
     Seed("rolling", Prefixed('\5', QByteArray("1.000,5\n2,5e3\n1e30\n&HFF\n-7")));
 
     for (int style = 0; style <= 8; ++style)

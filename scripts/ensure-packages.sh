@@ -12,6 +12,7 @@ NV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   python3 python3-xlrd xvfb xauth poppler-utils
+  openbox
   fluxbox xdotool x11-utils
 )
 # A caller that needs more (the fuzz script: clang) names them.

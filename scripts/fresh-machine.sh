@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Tries the README's two commands as a new user would on a brand-new Debian
-# 12 machine: builds a minimal Debian root with debootstrap, clones the
+# machine of this machine's release (Debian 12 where the project is made):
+# builds a minimal Debian root with debootstrap, clones the
 # project's committed main into it, and there runs ./run.sh (which installs
 # the packages, builds and starts the program, here until its first paint)
 # and then ./test.sh. Prints the result and the time each took.
 #
-#   scripts/fresh-machine.sh [--keep] [--root DIR] [--mirror URL]
+#   scripts/fresh-machine.sh [--keep] [--root DIR] [--mirror URL] [--suite NAME]
 #
 # --keep keeps the root afterwards (it is removed otherwise); --root builds
-# it in DIR (a new folder; default: a new folder under /var/tmp). Needs root
+# it in DIR (a new folder; default: a new folder under /var/tmp). The root
+# gets its packages as this machine does: from the mirror of this machine's
+# apt sources for its release, with the release's other suites (updates,
+# security) from where this machine takes them, and through the proxy apt
+# goes through here. --mirror URL builds it from that mirror instead (and
+# then only its main suite); --suite NAME builds that release. Needs root
 # (debootstrap and chroot); downloads several hundred MB and takes 15 to 30
 # minutes, so CI does not run it. Every mount it makes is undone on every
 # way out, Ctrl+C and failures included, and no tree is removed while
@@ -17,13 +23,15 @@ set -euo pipefail
 project="$(cd "$(dirname "$0")/.." && pwd)"
 keep=no
 root=
-mirror=http://deb.debian.org/debian
+mirror=
+suite=
 while (($#)); do
   case $1 in
     --keep) keep=yes ;;
     --root) root=$2; shift ;;
     --mirror) mirror=$2; shift ;;
-    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --suite) suite=$2; shift ;;
+    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "fresh-machine.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
   shift
@@ -39,6 +47,24 @@ if ! command -v debootstrap >/dev/null; then
   echo "Installing debootstrap"
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 fi
+
+# Where the packages come from: this machine's own sources unless named.
+source "$project/scripts/apt-sources.sh"
+if [[ -z $suite ]]; then
+  suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}") || true
+  [[ -n $suite ]] || { echo "fresh-machine.sh: this machine is no Debian release that names itself; name one with --suite NAME (and --mirror URL)." >&2; exit 1; }
+fi
+if [[ -z $mirror ]]; then
+  mirror=$(nv_release_mirror "$suite") || true
+  [[ -n $mirror ]] || { echo "fresh-machine.sh: no apt source of this machine has $suite's main component; name a mirror with --mirror URL." >&2; exit 1; }
+  sources=$(nv_release_sources "$suite") || true
+else
+  sources="deb $mirror $suite main"
+fi
+http_proxy=$(nv_apt_proxy http)
+https_proxy=$(nv_apt_proxy https)
+export http_proxy https_proxy
+echo "Packages from $mirror ($suite)${http_proxy:+, through the proxy apt uses}"
 
 if [[ -z $root ]]; then
   root=$(mktemp -d /var/tmp/norvale-fresh.XXXXXX)
@@ -88,14 +114,20 @@ trap 'exit 143' TERM
 started=$(date +%s)
 elapsed() { local s=$(( $(date +%s) - $1 )); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
 
-echo "Building a minimal Debian 12 root in $root"
-if ! debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1; then
+echo "Building a minimal Debian $suite root in $root"
+if ! debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1; then
   tail -20 "$root.debootstrap.log" >&2
   echo "fresh-machine.sh: debootstrap failed; its log is $root.debootstrap.log" >&2
   exit 1
 fi
 rm -f "$root.debootstrap.log"
 echo "Root built in $(elapsed "$started")"
+# The root's apt reads the same sources, through the same proxy.
+printf '%s\n' "$sources" >"$root/etc/apt/sources.list"
+for scheme in http https; do
+  proxy=${scheme}_proxy
+  [[ -z ${!proxy} ]] || printf 'Acquire::%s::Proxy "%s";\n' "$scheme" "${!proxy}" >>"$root/etc/apt/apt.conf.d/01proxy"
+done
 
 # The project as a new user gets it: a clone of the committed main.
 git clone -q --branch main "$project" "$root/root/norvale"
@@ -144,7 +176,7 @@ if ((result == 0)); then
 fi
 
 echo
-echo "On a fresh Debian 12 root:"
+echo "On a fresh Debian $suite root:"
 echo "  ./run.sh  $run_result in $run_time"
 echo "  ./test.sh $test_result in $test_time"
 echo "  all told  $(elapsed "$started") (with building the root)"

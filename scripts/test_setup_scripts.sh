@@ -118,6 +118,15 @@ installs=$(grep '^apt-get install' "$fake/calls")
 [[ $installs == "apt-get install -y -qq --no-install-recommends cmake xdotool" ]] \
   || fail "missing packages: installed '$installs', not exactly cmake and xdotool"
 
+# Every package but Openbox, which the dialog scenarios run a display of
+# their own with: the check installs it, and only it.
+mapfile -t have < <(all_but openbox)
+run_check all-but-openbox 0 no "${have[@]}"
+[[ $(cat "$fake/status") == 0 ]] || fail "all but Openbox: exit status $(cat "$fake/status"): $(cat "$fake/out")"
+installs=$(grep '^apt-get install' "$fake/calls")
+[[ $installs == "apt-get install -y -qq --no-install-recommends openbox" ]] \
+  || fail "all but Openbox: installed '$installs', not exactly openbox"
+
 # A fresh machine: dpkg knows none of them; every one is installed, and the
 # packages a caller names too.
 run_check fresh 0 no -- clang
@@ -153,6 +162,75 @@ status=$(cat "$fake/status")
 grep -q "E: Unable to locate package" "$fake/out" || fail "failed install: apt-get's message was swallowed"
 [[ $(tail -2 "$fake/out" | head -1) == *"Setting up packages failed"*"g++ xvfb"* ]] \
   || fail "failed install: the last lines do not say what failed: $(cat "$fake/out")"
+
+# The fresh-machine check builds its root from this machine's apt sources,
+# read as apt reads them, in either of its formats: stand-in sources, with
+# the release's own suite once in a one-line .list file and once in a
+# deb822 .sources file, each beside a commented entry, a disabled one, a
+# source-only one and another vendor's; and a proxy in apt's configuration.
+source "$here/apt-sources.sh"
+for form in list sources; do
+  apt_etc="$work/apt-$form"
+  mkdir -p "$apt_etc/sources.list.d" "$apt_etc/apt.conf.d"
+  printf 'Dir::Etc "%s";\n' "$apt_etc" >"$apt_etc.conf"
+  printf 'Acquire::http::Proxy "http://proxy.invalid:3128/";\n' >"$apt_etc/apt.conf.d/10proxy"
+  if [[ $form == list ]]; then
+    cat >"$apt_etc/sources.list" <<'SOURCES'
+# deb http://commented.invalid/debian bookworm main
+deb [arch=amd64] http://mirror.invalid/debian bookworm main contrib
+deb-src [arch=amd64] http://mirror.invalid/debian bookworm main
+deb http://mirror.invalid/debian bookworm-updates main
+SOURCES
+  else
+    cat >"$apt_etc/sources.list.d/debian.sources" <<'SOURCES'
+Types: deb deb-src
+URIs: http://mirror.invalid/debian
+Suites: bookworm bookworm-updates
+Components: main contrib
+# An entry switched off.
+Enabled: no
+
+Types: deb
+# The mirror, with a comment inside the entry.
+URIs: http://mirror.invalid/debian
+Suites: bookworm
+Components: main contrib
+
+Types: deb
+URIs: http://mirror.invalid/debian
+Suites: bookworm-updates
+Components: main
+SOURCES
+  fi
+  cat >"$apt_etc/sources.list.d/security.sources" <<'SOURCES'
+Types: deb
+URIs: http://security.invalid/debian-security
+Suites: bookworm-security
+Components: main
+SOURCES
+  echo "deb http://vendor.invalid/apt nodistro main" >"$apt_etc/sources.list.d/vendor.list"
+
+  mirror=$(APT_CONFIG="$apt_etc.conf" nv_release_mirror bookworm 2>&1)
+  [[ $mirror == http://mirror.invalid/debian/ ]] || fail "apt sources ($form): mirror '$mirror'"
+  sources=$(APT_CONFIG="$apt_etc.conf" nv_release_sources bookworm 2>&1)
+  expected="deb http://mirror.invalid/debian/ bookworm contrib main
+deb http://mirror.invalid/debian/ bookworm-updates main
+deb http://security.invalid/debian-security/ bookworm-security main"
+  [[ $sources == "$expected" ]] || fail "apt sources ($form): the root's sources are
+$sources"
+  proxy=$(APT_CONFIG="$apt_etc.conf" http_proxy= nv_apt_proxy http)
+  [[ $proxy == http://proxy.invalid:3128/ ]] || fail "apt sources ($form): proxy '$proxy'"
+done
+# No proxy configured: none, or the one the environment names.
+rm "$apt_etc/apt.conf.d/10proxy"
+[[ -z $(APT_CONFIG="$apt_etc.conf" http_proxy= nv_apt_proxy http) ]] || fail "apt sources: a proxy where none is set"
+[[ $(APT_CONFIG="$apt_etc.conf" http_proxy=http://env.invalid:8080 nv_apt_proxy http) == http://env.invalid:8080 ]] \
+  || fail "apt sources: the environment's proxy was not taken"
+# A release no source has gives no mirror.
+[[ -z $(APT_CONFIG="$apt_etc.conf" nv_release_mirror trixie) ]] || fail "apt sources: a mirror for a release no source has"
+# The scripts name no mirror of their own.
+grep -nE 'https?://' "$here/fresh-machine.sh" "$here/apt-sources.sh" \
+  && fail "a set-up script names a package mirror"
 
 # A step of run.sh or test.sh that fails says which, in the last lines.
 cat >"$work/steps" <<STEPS

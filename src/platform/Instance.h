@@ -1,6 +1,6 @@
 #pragma once
 // Whether another copy of the program is running. The first copy holds a
-// lock file in the user's runtime folder for the life of its process; a
+// lock on a file in the user's runtime folder for the life of its process; a
 // copy that cannot take the lock is not the first.
 
 #include <QString>

@@ -139,20 +139,21 @@ protected:
         writeBook(BookName, book);
         ASSERT_FALSE(startProgram(BookName).isEmpty());
         const struct {
-            const char* keys;  // open it from the main window, with ...
-            const char* text;  // ... this typed, and ...
-            const char* then;  // ... these keys after it
-            const char* title; // of the dialog
+            const char* keys;   // open it from the main window, with ...
+            const char* typeIn; // ... then, once this window has the keyboard focus, ...
+            const char* text;   // ... this typed, and ...
+            const char* then;   // ... these keys after it
+            const char* title;  // of the dialog
         } dialogs[] = {
-            {"ctrl+o", "", "", "^Open Project\\.\\.\\.$"},
-            {"alt+h c", "", "", "^Help Contents\\.\\.\\.$"},
-            {"alt+s f", "", "", "^Password Required$"},
+            {"ctrl+o", "", "", "", "^Open Project\\.\\.\\.$"},
+            {"alt+h c", "", "", "", "^Help Contents\\.\\.\\.$"},
+            {"alt+s f", "", "", "", "^Password Required$"},
             // Move Account, behind the administrator password.
-            {"alt+t m", "boss", "Return", "^Move Account to Account$"},
-            {"ctrl+f", "", "", "^Find Entry\\.\\.\\.$"},
+            {"alt+t m", "^Password Required$", "boss", "Return", "^Move Account to Account$"},
+            {"ctrl+f", "", "", "", "^Find Entry\\.\\.\\.$"},
             // A date typed over the opening entry's, then Exit: the question
             // about the unsaved change.
-            {"Tab Tab", "20/02/2026", "ctrl+q", "^Norvale$"},
+            {"Tab Tab", "", "20/02/2026", "ctrl+q", "^Norvale$"},
         };
         for (const auto& dialog : dialogs) {
             SCOPED_TRACE(dialog.title);
@@ -160,6 +161,12 @@ protected:
             ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
             x.key(QString::fromLatin1(dialog.keys));
             if (*dialog.text) {
+                // Keys sent before the window that takes them is up go
+                // elsewhere, or are dropped while it comes up.
+                if (*dialog.typeIn) {
+                    ASSERT_FALSE(x.waitForActiveWindow(QString::fromLatin1(dialog.typeIn)).isEmpty())
+                        << "the window for the typing did not open";
+                }
                 x.type(QString::fromLatin1(dialog.text));
                 x.key(QString::fromLatin1(dialog.then));
             }
@@ -174,19 +181,18 @@ protected:
 
         // The print settings, asked for by the trial balance.
         const QString trialBalance = QStringLiteral("^Trial Balance -");
-        const QString printSetup = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
         ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
         x.key(QStringLiteral("F4"));
         ASSERT_FALSE(x.waitForActiveWindow(trialBalance).isEmpty());
         ASSERT_TRUE(waitForBuild(trialBalance));
         ASSERT_TRUE(askToPrint(trialBalance));
-        const QString window = x.waitForActiveWindow(printSetup);
+        const QString window = x.waitForActiveWindow(PrintSetupTitle);
         ASSERT_FALSE(window.isEmpty());
         QString faults;
         EXPECT_TRUE(WaitUntil([&] { return (faults = check(window)).isEmpty(); }, 5000))
             << "the print settings: " << qPrintable(faults);
         x.key(QStringLiteral("Escape"));
-        EXPECT_TRUE(x.waitForNoWindow(printSetup));
+        EXPECT_TRUE(x.waitForNoWindow(PrintSetupTitle));
     }
 };
 

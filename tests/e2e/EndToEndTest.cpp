@@ -41,8 +41,9 @@ void EndToEnd::TearDown()
     const QByteArray output = bytesOf(QStringLiteral("program.log"));
     for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
         EXPECT_FALSE(output.contains(report)) << "the program reported " << report;
-    if (program.state() == QProcess::NotRunning && program.exitStatus() == QProcess::NormalExit)
+    if (program.state() == QProcess::NotRunning && program.exitStatus() == QProcess::NormalExit) {
         EXPECT_EQ(program.exitCode(), 0) << "the program's exit code";
+    }
     // Only the screenshot of a scenario that failed this time stays.
     QFile::remove(shot);
     if (HasFailure()) {
@@ -214,11 +215,10 @@ QPoint EndToEnd::waitForPicture(const QString& window, const QImage& picture)
 
 bool EndToEnd::askToPrint(const QString& windowTitle, const QString& keys)
 {
-    const QRegularExpression printSetup(QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$"));
     if (!waitForBuild(windowTitle))
         return false;
     x.key(keys);
-    return WaitUntil([&] { return printSetup.match(x.activeWindowName()).hasMatch(); });
+    return !x.waitForActiveWindow(PrintSetupTitle).isEmpty();
 }
 
 bool EndToEnd::waitForBuild(const QString& windowTitle)

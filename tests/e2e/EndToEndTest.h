@@ -61,6 +61,8 @@ inline const QString MainWindowTitle = QStringLiteral("^Norvale V7\\.5 :( |$)");
 inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
 // The file dialog as Save As and every export open it.
 inline const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
+// The print settings, which every window that prints asks for.
+inline const QString PrintSetupTitle = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
 // The wait window of long operations carries no caption of its own.
 inline const QString WaitWindowTitle = QStringLiteral("^NV$");
 // The account file most scenarios work in.
@@ -96,7 +98,8 @@ protected:
     QByteArray bytesOf(const QString& fileName) const;
     // Asks the window titled by `windowTitle` to print with one Ctrl+P (or
     // the keys given), once no wait window shows and the window has the
-    // focus; true when the print settings came up. The window's menu keys act
+    // focus; true when the print settings came up with the keyboard focus,
+    // so that the next key goes to them. The window's menu keys act
     // whatever control has the focus, so a key that is lost fails the scenario.
     bool askToPrint(const QString& windowTitle, const QString& keys = QStringLiteral("ctrl+p"));
     // Waits out a build that the last key started (a ledger's, or a

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString PrintSetupTitle = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
 
 struct KeyboardOpened {
     const char* keys;  // from the main window

@@ -66,6 +66,9 @@ protected:
             const QString title = x.activeWindowName();
             return title.startsWith(QStringLiteral("Norvale V7.5 :")) && !title.contains(BookName);
         })) << "the caption still names the old file: " << x.activeWindowName().toStdString();
+        // The window manager names the active window before the keyboard
+        // focus is back on it (after the wait window of the rebuild, say).
+        EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
 
         x.key(QStringLiteral("ctrl+s"));
         EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty())
