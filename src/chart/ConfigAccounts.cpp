@@ -61,7 +61,10 @@ ConfigAccounts::ConfigAccounts(BookSession& session) : m_session(session)
     Form_Load();
 }
 
-ConfigAccounts::~ConfigAccounts() = default;
+ConfigAccounts::~ConfigAccounts()
+{
+    qDeleteAll(m_typeHooks);
+}
 
 ConfigAccounts* ConfigAccounts::Open(BookSession& session, QWidget* owner)
 {

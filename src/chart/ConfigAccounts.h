@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class BookSession;
 class ButtonUd;
@@ -132,6 +133,9 @@ private:
     // (ConfigAccountsTypes.cpp).
     void connectTypeChoices();
     bool typeBoxEvent(int Index, QEvent* event);
+    // The type boxes' hooks, removed before the window is taken apart so that
+    // no event of a closing box reaches the half-destroyed window.
+    std::vector<QObject*> m_typeHooks;
     // Puts the type boxes' stop between the row's folio and the next row.
     void placeTypeStopAfterRow(int row);
     // Gives the selected account type `type` (a change only when it differs).

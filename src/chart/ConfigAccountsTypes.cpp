@@ -49,7 +49,7 @@ void ConfigAccounts::connectTypeChoices()
     auto* group = new QActionGroup(TypeMenu);
     for (int k = 0; k < Types; ++k) {
         QLabel* type = CurrentAsset[std::size_t(k)];
-        EventHook::Install(type, [this, k](QEvent* event) { return typeBoxEvent(k, event); });
+        m_typeHooks.push_back(EventHook::Install(type, [this, k](QEvent* event) { return typeBoxEvent(k, event); }));
         QAction* item = TypeItems[std::size_t(k)];
         item->setCheckable(true);
         group->addAction(item);
