@@ -64,16 +64,17 @@ public:
 
     // The value write: clamps into ValueMin .. ValueMax, places the thumb,
     // notifies, paints, raises Change, yields to the event loop.
-    void setValue(std::int32_t value);
+    void setValue(std::int32_t value) override;
 
 signals:
     void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void MouseUp();
 
 protected:
-    // A left press on an arrow or the track starts Timer1 at 100 ms; on the
-    // thumb it starts a drag and draws the thumb darker. Nothing on an
-    // empty range.
+    // A left press on an arrow or the track steps at once, then, held,
+    // repeats after a delay (every 100 ms on the track, faster on an arrow);
+    // on the thumb it starts a drag and draws the thumb darker. Nothing on
+    // an empty range.
     void mousePressEvent(QMouseEvent* event) override;
     // Ends a drag (the thumb is drawn lighter again) and the repeat.
     void mouseReleaseEvent(QMouseEvent* event) override;

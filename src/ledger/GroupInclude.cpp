@@ -27,6 +27,8 @@ std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalC
 
 std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& group, DateValue today, QChar decimalChar)
 {
+    if (!group.empty())
+        DropUntypedStart(book);
     std::optional<std::int64_t> number;
     if (book.Settings.AutoIncrementId == 1)
         number = FirstIncludedNumber(book, decimalChar);
