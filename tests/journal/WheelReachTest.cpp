@@ -20,23 +20,7 @@
 
 namespace {
 
-class WheelReach : public MainWindowTest {
-protected:
-    void TearDown() override
-    {
-        RecurringEntries::CloseIfOpen();
-        CloseBookWindows();
-        QList<QPointer<QWidget>> tops;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            tops.append(top);
-        for (const QPointer<QWidget>& top : tops) {
-            if (top && top != window.get() && top->isVisible())
-                top->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowTest::TearDown();
-    }
-};
+using WheelReach = EveryWindowTest;
 
 // A bar's value and range, whichever kind of bar it is.
 struct BarState {
