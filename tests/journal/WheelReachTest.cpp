@@ -58,6 +58,9 @@ QList<QWidget*> OwnBars(QWidget* top)
 
 TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
 {
+    // Only the windows this test opens are turned (others may belong to a
+    // session that is gone).
+    const QWidgetList earlier = QApplication::topLevelWidgets();
     TAcount& w = openActive();
     // More accounts than the chart editor's rows, more entries than a page.
     BookBuilder chart(LedgerChartBook());
@@ -82,7 +85,7 @@ TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
 
     QStringList moved;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
+        if (!top->isVisible() || earlier.contains(top))
             continue;
         for (QWidget* bar : OwnBars(top)) {
             SCOPED_TRACE(top->metaObject()->className());
