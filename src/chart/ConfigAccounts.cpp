@@ -7,6 +7,7 @@
 #include "chart/ChartSurface.h"
 #include "controls/ButtonUd.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "platform/Twips.h"
 #include "shell/MainWindowLink.h"
 #include "shell/OpenWindows.h"
@@ -105,6 +106,7 @@ void ConfigAccounts::createControls()
     ScrollAcc->setGeometry(TwipsRect(240, RowTop - 30, 255, RowStep * Rows - 30));
     ScrollAcc->setSingleStep(1);
     ScrollAcc->setPageStep(Rows - 1);
+    RouteWheel(Shapes, ScrollAcc);
     for (int k = 0; k < Rows; ++k) {
         const int top = RowTop + k * RowStep;
         auto* name = new QLineEdit(Shapes);

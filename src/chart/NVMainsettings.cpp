@@ -7,6 +7,7 @@
 #include "chart/SettingsChoices.h"
 #include "controls/MenuShortcuts.h"
 #include "core/DateStyle.h"
+#include "shell/FocusRing.h"
 #include "shell/OpenWindows.h"
 #include "shell/WindowOps.h"
 #include "core/BookSession.h"
@@ -131,6 +132,7 @@ void NVMainsettings::createControls()
     BusAddress->setGeometry(TwipsRect(240, 1020, 4200, 1440));
     BusAddress->setToolTip(QStringLiteral("Business Detail..."));
     BusAddress->setTabChangesFocus(true);
+    ShowFocusRing(BusAddress);
 
     Frame4 = FrameIn(surface, TwipsRect(RightColumn, 60, 4680, 660));
     EnterPassWord = LineIn(surface, TwipsRect(RightColumn + 120, 300, 4440, 315));

@@ -11,6 +11,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
 #include "controls/Pictures.h"
+#include "controls/WheelRoute.h"
 #include "shell/MainWindowLink.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
@@ -237,6 +238,7 @@ void RecurringEntries::createControls()
     ScrollAcc->resize(TwipsToPixels(ScrollWidth), TwipsToPixels(LeastHeight));
     ScrollAcc->setValueLargeChange(1);
     connect(ScrollAcc, &KelVerticalScroll::Change, this, &RecurringEntries::ScrollAcc_Change);
+    RouteWheel(Surface, ScrollAcc);
     // Tab moves through folio, name and amount, row by row.
     QWidget* previous = GroupLabels;
     for (int row = 0; row < Rows; ++row) {

@@ -4,6 +4,7 @@
 #include "platform/DoEvents.h"
 #include "platform/WindowsColour.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
@@ -12,6 +13,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t DefaultBackColor = 0xFFFFFF;
@@ -150,23 +154,47 @@ double DrawnScrollBar::along(const QMouseEvent& event) const
 
 // ---- Repeat step and face ---------------------------------------------------------
 
-void DrawnScrollBar::repeatStep()
+bool DrawnScrollBar::repeatStep()
 {
+    if (m_afterDelay > 0) {
+        // The first tick after a press's delay: back to the repeat's pace.
+        m_timer1->setInterval(m_afterDelay);
+        m_afterDelay = 0;
+    }
     const StepResult r = m_model.repeatStep(extent());
     if (r.returnedAtOnce)
-        return;
+        return false;
     if (r.newInterval > 0)
         m_timer1->setInterval(r.newInterval);
     paintSurface();
     emit Change();
     if (r.stopTimer)
         m_timer1->stop();
+    return !r.stopTimer;
+}
+
+void DrawnScrollBar::pressStep()
+{
+    m_timer1->stop();
+    m_afterDelay = 0;
+    if (!repeatStep())
+        return;
+    m_afterDelay = m_timer1->interval();
+    m_timer1->setInterval(RepeatDelay);
+    m_timer1->start();
 }
 
 void DrawnScrollBar::startRepeat()
 {
+    m_afterDelay = 0;
     if (!m_timer1->isActive())
         m_timer1->start();
+}
+
+void DrawnScrollBar::stopRepeat()
+{
+    m_afterDelay = 0;
+    m_timer1->stop();
 }
 
 void DrawnScrollBar::paintSurface()
@@ -222,6 +250,32 @@ void DrawnScrollBar::mouseMoveEvent(QMouseEvent* event)
     emit Change();
 }
 
+void DrawnScrollBar::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const QPoint turn = event->angleDelta();
+    int delta = turn.y();
+    if (m_model.axis() == ScrollAxis::Horizontal && turn.x() != 0)
+        delta = turn.x();
+    constexpr int Notch = 120;
+    m_wheelRest += delta;
+    const int notches = m_wheelRest / Notch;
+    m_wheelRest -= notches * Notch;
+    const ScrollState& s = m_model.state();
+    // Nothing to scroll in an empty or inverted range (the horizontal bar's
+    // host sets a negative ValueMax when its table fits).
+    if (notches == 0 || !isEnabled() || s.ValueMax <= s.ValueMin)
+        return;
+    const std::int64_t perNotch = std::min<std::int64_t>(
+        std::int64_t(s.ValueSmallChange) * QApplication::wheelScrollLines(), s.ValueLargeChange);
+    // A turn away from the user (a positive delta) moves towards ValueMin.
+    const std::int64_t target = std::int64_t(s.Value) - std::int64_t(notches) * std::max<std::int64_t>(perNotch, 1);
+    const auto bounded =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(target, s.ValueMin, s.ValueMax));
+    if (bounded != s.Value)
+        setValue(bounded);
+}
+
 void DrawnScrollBar::keyReleaseEvent(QKeyEvent* event)
 {
     // Windows repeats a held key with presses only; Qt's synthetic releases
@@ -231,7 +285,7 @@ void DrawnScrollBar::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     m_model.state().RepeatMode = 0;
-    m_timer1->stop();
+    stopRepeat();
     m_timer1->setInterval(100);
     QWidget::keyReleaseEvent(event);
 }

@@ -2,7 +2,8 @@
 // DrawnScrollBar: what the program's two drawn scroll bars, KelVerticalScroll
 // and RealhScroll, have in common: the seven persisted settings and their
 // notification, the colour ramp and the face composed off screen, the repeat
-// timer Timer1 and its step, dragging the thumb, the key release that ends a
+// timer Timer1 and its step, a press that steps at once and repeats after a
+// delay, the mouse wheel, dragging the thumb, the key release that ends a
 // repeat, the focus outline and the own enabled state. Each bar adds its own
 // value write, presses and keys, which differ (see each bar's header).
 //
@@ -24,6 +25,9 @@ class DrawnScrollBar : public QWidget {
 public:
     ~DrawnScrollBar() override;
 
+    // How long a held press waits (ms) after its first step before repeating.
+    static constexpr int RepeatDelay = 300;
+
     // 32-bit colour in the Windows layout 0x00BBGGRR (red in bits 0-7);
     // default 0xFFFFFF. The write notifies the host and rebuilds the face.
     std::uint32_t BackColor() const { return m_backColor; }
@@ -33,6 +37,9 @@ public:
 
     std::int32_t ValueMax() const { return m_model.state().ValueMax; }
     std::int32_t Value() const { return m_model.state().Value; }
+    // The value write of each bar (bounds, thumb, Change); the wheel moves
+    // the bar through it.
+    virtual void setValue(std::int32_t value) = 0;
 
     // The control's own enabled state (a disabled parent does not change it).
     // The write enables or disables the control's window and notifies the
@@ -104,16 +111,29 @@ protected:
 
     // One repeat step (Timer1's tick): the arithmetic, then the thumb is
     // painted, Change raised and the timer's interval or stop applied.
-    void repeatStep();
+    // Returns whether a further step would move the bar (false when the step
+    // returned at once or stopped the timer).
+    bool repeatStep();
+    // A press on an arrow or the track: one step at once, then, while the
+    // button is held, the steps repeat after RepeatDelay at the timer's own
+    // interval. A click shorter than the delay moves the bar exactly once.
+    void pressStep();
     // Restores the background image and draws the thumb (where the bar
     // draws one); the surface is then shown by the next paint event.
     void paintSurface();
     // Starts Timer1 unless it is running.
     void startRepeat();
+    // Ends a press's or key's repeat.
+    void stopRepeat();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A wheel notch moves the value by the small change times the system's
+    // wheel lines, at most a large change; a vertical bar reads the
+    // vertical turn, a horizontal one the sideways turn (or the vertical one
+    // when there is none). Fractions of a notch add up.
+    void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -133,6 +153,8 @@ private:
     ColourRampTable m_ramp{};
     bool m_currentSetVisible = false;
     bool m_lastEnabled = true; // to notify "Enabled" only for the own state
+    int m_afterDelay = 0;      // the interval the repeat resumes after the delay
+    int m_wheelRest = 0;       // wheel turn not yet worth a notch (1/8 degrees)
     QImage m_background;
     QImage m_surface;
 };

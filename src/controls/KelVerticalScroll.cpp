@@ -51,7 +51,7 @@ void KelVerticalScroll::mousePressEvent(QMouseEvent* event)
         break;
     case ScrollPress::Repeat:
         m_timer1->setInterval(100);
-        startRepeat();
+        pressStep();
         break;
     case ScrollPress::Drag:
         UserControl_Paint();
@@ -64,7 +64,7 @@ void KelVerticalScroll::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     m_model.state().Dragging = false;
     UserControl_Paint();
-    m_timer1->stop();
+    stopRepeat();
 }
 
 // ---- Keys -------------------------------------------------------------------

@@ -64,7 +64,7 @@ public:
 
     // The value write: clamps into ValueMin .. ValueMax, places the thumb,
     // notifies, paints, raises Change, yields to the event loop.
-    void setValue(std::int32_t value);
+    void setValue(std::int32_t value) override;
     // The same write without the yield: no waiting event (a key typed
     // meanwhile, say) runs before it returns. For hosts that write the value
     // while they handle an event of their own, such as a change of focus.
@@ -75,9 +75,10 @@ signals:
     void MouseUp();
 
 protected:
-    // A left press on an arrow or the track starts Timer1 at 100 ms; on the
-    // thumb it starts a drag and draws the thumb darker. Nothing on an
-    // empty range.
+    // A left press on an arrow or the track steps at once, then, held,
+    // repeats after a delay (every 100 ms on the track, faster on an arrow);
+    // on the thumb it starts a drag and draws the thumb darker. Nothing on
+    // an empty range.
     void mousePressEvent(QMouseEvent* event) override;
     // Ends a drag (the thumb is drawn lighter again) and the repeat.
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -54,17 +54,17 @@ void RealhScroll::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    // Whatever the range; the interval is left as the timer last had it. On
-    // the thumb, Dragging is set without repainting.
+    // Whatever the range; the repeat keeps the interval the timer last had.
+    // On the thumb, Dragging is set without repainting.
     if (m_model.press(along(*event)) == ScrollPress::Repeat)
-        startRepeat();
+        pressStep();
 }
 
 void RealhScroll::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     m_model.state().Dragging = false; // without repainting
-    m_timer1->stop();
+    stopRepeat();
 }
 
 // ---- Keys -------------------------------------------------------------------

@@ -38,7 +38,7 @@ public:
 
     // The value write: a value above ValueMax (and not 0) becomes ValueMax;
     // no lower bound. Notifies, places the thumb, raises Change, paints.
-    void setValue(std::int32_t value);
+    void setValue(std::int32_t value) override;
 
     // As DrawnScrollBar::ReadProperties; also reads "MouseIcon" (a QPixmap,
     // QImage or QCursor; none by default) and makes it the mouse pointer.
@@ -46,8 +46,8 @@ public:
     void ReadProperties(const QVariantMap& bag) override;
 
 protected:
-    // A left press on an arrow or the track starts Timer1 with the interval
-    // it last had; on the thumb it starts a drag without repainting.
+    // A left press on an arrow or the track steps at once and repeats after
+    // a delay at the interval the timer last had; on the thumb it starts a drag without repainting.
     void mousePressEvent(QMouseEvent* event) override;
     // Ends a drag (without repainting) and the repeat.
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -86,3 +86,21 @@ QString NewStartJournal(Book& book, DateValue today)
     book.Lines[1].LineNote = QStringLiteral("_");
     return entryNumber;
 }
+
+bool DropUntypedStart(Book& book)
+{
+    if (book.LastLine != 1 || book.Lines.size() < 2 || book.LineId.size() < 2)
+        return false;
+    const std::uint8_t kinds[2] = {DebitLine, CreditLine};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const EntryLine& line = book.Lines[i];
+        const QString number = book.LineId[i].trimmed();
+        const QString note = line.LineNote;
+        const bool noteUntyped = i == 0 ? note.isEmpty() : (note.isEmpty() || note == QStringLiteral("_"));
+        if (line.LineKind != kinds[i] || line.LineFolio != Currency() || line.LineAmount != Currency()
+            || !noteUntyped || line.LineReconciled != 0 || !(number.isEmpty() || number == QStringLiteral("1")))
+            return false;
+    }
+    book.resizeJournal(-1);
+    return true;
+}

@@ -172,3 +172,9 @@ std::vector<EntryLine> GroupTemplate();
 // "_". Leaves the chart, the groups and the settings alone. Returns the
 // entry number given.
 QString NewStartJournal(Book& book, DateValue today);
+// Empties the journal when it holds only the blank entry NewStartJournal
+// makes, with nothing typed in it since (its date aside): no account,
+// amount, note or check mark, and the first number or none. Every command
+// that adds an entry calls it first, so that an entry nobody typed in is not
+// kept ahead of the first real one. Returns whether it emptied the journal.
+bool DropUntypedStart(Book& book);

@@ -80,9 +80,10 @@ DateValue EntryDateOrToday(const QString& text, BookSession& session)
 
 EntryBounds AppendEntry(Book& book, const std::vector<EntryLine>& lines, DateValue date, bool numbered)
 {
-    const std::int32_t first = book.LastLine + 1;
     if (lines.empty())
-        return {first, book.LastLine};
+        return {book.LastLine + 1, book.LastLine};
+    DropUntypedStart(book);
+    const std::int32_t first = book.LastLine + 1;
     // The number is found with the first line in place, so that the lines
     // above it are the entries before, however long the new entry is.
     book.resizeJournal(first);

@@ -32,7 +32,8 @@ DateValue EntryDateOrToday(const QString& text, BookSession& session);
 
 // Appends the lines as a new entry at the end of the journal, every line
 // dated `date`. When `numbered`, every line gets the next entry number,
-// found as the journal grows by the entry's first line. Returns its bounds.
+// found as the journal grows by the entry's first line. A blank starting
+// entry nobody typed in is replaced (DropUntypedStart). Returns its bounds.
 EntryBounds AppendEntry(Book& book, const std::vector<EntryLine>& lines, DateValue date, bool numbered);
 
 // Adds an empty line of `kind` (debit 1, credit 2) to the entry, which must

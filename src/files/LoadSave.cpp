@@ -1,6 +1,7 @@
 #include "files/LoadSave.h"
 
 #include "shell/BandBackground.h"
+#include "shell/FocusRing.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
 #include "files/LoadSaveRules.h"
@@ -117,9 +118,13 @@ void LoadSave::buildControls()
     connect(filList, &FileListBox::Click, this, &LoadSave::filList_Click);
     connect(filList, &FileListBox::DblClick, this, &LoadSave::filList_DblClick);
 
+    // The lists show where Tab went even while no entry of theirs is marked.
+    ShowFocusRing(filList);
+
     dirList = new DirListBox(this);
     dirList->setGeometry(TwipsToPixels(4005), TwipsToPixels(360), TwipsToPixels(3465), TwipsToPixels(2385));
     connect(dirList, &DirListBox::Change, this, &LoadSave::dirList_Change);
+    ShowFocusRing(dirList);
 
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
@@ -343,8 +348,15 @@ void LoadSave::Combo1_Click()
         setWindowTitle(CaptionForSaveType(saveType, windowTitle()));
     // A name without a base stays as typed: the action button says why it is no name.
     const QString name = txtSearchSpec->text();
-    if (!HasEmptyBase(name))
-        txtSearchSpec->setText(CompleteFileName(name, saveType));
+    if (!HasEmptyBase(name)) {
+        const QString completed = CompleteFileName(name, saveType);
+        // Open and Insert read a file that is there: a name the type would
+        // turn into a file that is not there is cleared, so that one is
+        // picked from the list instead of a name that opens nothing.
+        const bool missing = m_readsFile && !completed.isEmpty()
+                             && !QFileInfo(JoinFolderAndName(QDir::currentPath(), completed)).isFile();
+        txtSearchSpec->setText(missing ? QString() : completed);
+    }
     txtSearchSpec->setFocus();
 }
 

@@ -49,6 +49,9 @@ void EntryEditor::connectEntryCommands()
 
 void EntryEditor::Command1_Click()
 {
+    // What is being typed goes into the shown entry first, so that an entry
+    // typed in is never taken for an untouched blank one.
+    commitFieldBeingEdited();
     CalcCompound->hide();
     if (helpModeTopic(HelpTopic::NewEntry))
         return;

@@ -11,6 +11,7 @@
 #include "controls/EtchedFrame.h"
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
+#include "controls/WheelRoute.h"
 #include "core/BookSession.h"
 #include "journal/HelpTopics.h"
 #include "platform/Twips.h"
@@ -125,6 +126,9 @@ void EntryEditor::createEntryPanel()
     EScroll = new KelVerticalScroll(this);
     EScroll->setGeometry(TwipsRect(8910, 495, 285, 960));
     EScroll->hide();
+    // Over the compound rows the wheel scrolls them while their scroller
+    // shows; otherwise it goes on to the main window's entry scroller.
+    RouteWheel(this, EScroll);
 }
 
 void EntryEditor::createRows()

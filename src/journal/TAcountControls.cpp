@@ -6,6 +6,7 @@
 
 #include "controls/ButtonUd.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/WheelRoute.h"
 #include "journal/EntryEditor.h"
 #include "controls/ImageControl.h"
 #include "controls/Pictures.h"
@@ -105,6 +106,7 @@ void TAcount::createEntryPanel()
 
     ScrollAcc = new KelVerticalScroll(Form);
     ScrollAcc->setGeometry(TwipsRect(9225, 630, 450, 1995));
+    RouteWheel(Form, ScrollAcc);
 
     StatusLabel = NewLabel(Form, 0, 0);
     StatusLabel->resize(TwipsToPixels(StatusWidth), TwipsToPixels(210));

@@ -31,6 +31,8 @@ std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& stored, Date
     // A line with no side would count nowhere (and the loader refuses a
     // journal that holds one): only debits and credits are booked.
     const std::vector<EntryLine> group = SidedLines(stored);
+    if (!group.empty())
+        DropUntypedStart(book);
     std::optional<std::int64_t> number;
     if (book.Settings.AutoIncrementId == 1)
         number = FirstIncludedNumber(book, decimalChar);

@@ -18,6 +18,7 @@ std::optional<std::int64_t> FirstIncludedNumber(const Book& book, QChar decimalC
 // (a line with no side is left out, its note kept), dated `today`, not
 // reconciled, numbered (when AutoIncrementId is 1) from
 // FirstIncludedNumber up by one after each line that ends an entry. A last
-// line without a note gets "_" in the journal. Returns the last line added
+// line without a note gets "_" in the journal. A blank starting entry
+// nobody typed in is replaced (DropUntypedStart). Returns the last line added
 // (the journal's last line when the group is empty).
 std::int32_t IncludeGroup(Book& book, const std::vector<EntryLine>& group, DateValue today, QChar decimalChar);

@@ -8,6 +8,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
 #include "controls/RealhScroll.h"
+#include "controls/WheelRoute.h"
 #include "shell/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "shell/OpenWindows.h"
@@ -147,6 +148,7 @@ void CashFlow::createControls()
     HScroll1->setValueLargeChange(150);
     HScroll1->setValueSmallChange(50);
     connect(HScroll1, &RealhScroll::Change, this, [this] { if (!m_computing) HScroll1_Change(); });
+    RouteWheel(area, VScroll1, HScroll1);
     placeControls();
 }
 

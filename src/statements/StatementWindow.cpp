@@ -5,6 +5,7 @@
 
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "controls/WheelRoute.h"
 #include "controls/WindowTint.h"
 #include "core/AmountFormat.h"
 #include "core/Lookups.h"
@@ -88,6 +89,7 @@ void StatementWindow::createFrameControls()
     TScroll->setGeometry(0, ScreenPixels(ToolBandTwips), ScreenPixels(ScrollWidthTwips), 1);
     TScroll->hide();
     connect(TScroll, &KelVerticalScroll::Change, this, &StatementWindow::TScroll_Change);
+    RouteWheel(m_surface, TScroll);
 
     P = new QLabel(m_surface);
     P->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "controls/WindowTint.h"
 #include "shell/BandBackground.h"
 #include "shell/WaitScreen.h"
@@ -115,6 +116,7 @@ void GeneralJournal::createControls()
     JJournal->setValueLargeChange(1);
     JJournal->setGeometry(696, 52, 21, 320);
     connect(JJournal, &KelVerticalScroll::Change, this, &GeneralJournal::JJournal_Change);
+    RouteWheel(m_client, JJournal);
 
     ShowTip = new QLabel(m_client);
     QFont tipFont(QStringLiteral("Arial"));

@@ -9,6 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "controls/WindowTint.h"
 #include "core/DateStyle.h"
 #include "shell/OpenWindows.h"
@@ -144,6 +145,7 @@ void Report::createControls()
     Vs->setValueMax(0);
     Vs->setGeometry(768, 31, ScrollWidth, 329);
     connect(Vs, &KelVerticalScroll::Change, this, &Report::VS_Change);
+    RouteWheel(m_client, Vs);
 
     DetailBar = new QLabel(m_client);
     DetailBar->setFont(LedgerFont(m_session.book(), 9, true, true));

@@ -9,6 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "controls/WindowTint.h"
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
@@ -136,6 +137,7 @@ void Running_Balance::createControls()
     VScroll1->setValueMax(0);
     VScroll1->setGeometry(874, 34, 21, 289);
     connect(VScroll1, &KelVerticalScroll::Change, this, &Running_Balance::VScroll1_Change);
+    RouteWheel(m_client, VScroll1);
 
     DetailBar = new QLabel(m_client);
     DetailBar->setFont(LedgerFont(m_session.book(), 9, true, true));

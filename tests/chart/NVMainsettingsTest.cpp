@@ -159,6 +159,12 @@ TEST_F(SettingsWindowTest, EveryFrameShowsItsTitleWhole)
         EXPECT_EQ(frame->font(), w.Frame5[0]->font()) << qPrintable(frame->title());
 }
 
+TEST_F(SettingsWindowTest, TheAddressBoxShowsTheFocus)
+{
+    NVMainsettings& w = open(SettingsBook());
+    EXPECT_TRUE(ShowsFocusRing(w.BusAddress));
+}
+
 TEST_F(SettingsWindowTest, EachControlWritesExactlyItsSettingAndMarksTheBookChanged)
 {
     struct Case {

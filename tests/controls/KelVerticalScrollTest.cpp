@@ -261,29 +261,28 @@ TEST_F(VerticalBar, FocusOutline)
     EXPECT_EQ(gray(shown.pixel(0, 120)), R10);
 }
 
-TEST_F(VerticalBar, ArrowPressRepeatsThroughTheTimer)
+TEST_F(VerticalBar, ArrowPressStepsAtOnceThenRepeatsThroughTheTimer)
 {
     QSignalSpy change(bar.get(), &KelVerticalScroll::Change);
-    press(235); // lower arrow
-    EXPECT_TRUE(bar->Timer1()->isActive());
-    EXPECT_EQ(bar->Timer1()->interval(), 100);
+    press(235); // lower arrow: one step at once, then the delay
     EXPECT_EQ(bar->MouseDownAt(), 235);
-    EXPECT_EQ(bar->Value(), 0);
-    bar->Timer1_Timer();
     EXPECT_EQ(bar->Value(), 1);
-    EXPECT_EQ(bar->Timer1()->interval(), 10);
     EXPECT_EQ(change.count(), 1);
+    EXPECT_TRUE(bar->Timer1()->isActive());
+    EXPECT_EQ(bar->Timer1()->interval(), KelVerticalScroll::RepeatDelay);
     bar->Timer1_Timer();
     EXPECT_EQ(bar->Value(), 2);
+    EXPECT_EQ(bar->Timer1()->interval(), 10);
+    EXPECT_EQ(change.count(), 2);
     release(235);
     EXPECT_FALSE(bar->Timer1()->isActive());
     EXPECT_FALSE(bar->Dragging());
 
-    press(5); // upper arrow: the next press sets 100 ms again
-    EXPECT_EQ(bar->Timer1()->interval(), 100);
-    bar->Timer1_Timer();
+    press(5); // upper arrow
     EXPECT_EQ(bar->Value(), 1);
+    EXPECT_EQ(bar->Timer1()->interval(), KelVerticalScroll::RepeatDelay);
     bar->Timer1_Timer();
+    EXPECT_EQ(bar->Value(), 0);
     bar->Timer1_Timer(); // at ValueMin: still a step, still Change
     EXPECT_EQ(bar->Value(), 0);
     EXPECT_EQ(bar->ThumbTop(), 17);
@@ -294,9 +293,8 @@ TEST_F(VerticalBar, ArrowPressRepeatsThroughTheTimer)
 TEST_F(VerticalBar, HoldingTheLowerArrowAtValueMax)
 {
     bar->setValue(99);
-    press(235);
     QSignalSpy change(bar.get(), &KelVerticalScroll::Change);
-    bar->Timer1_Timer();
+    press(235);
     EXPECT_EQ(bar->Value(), 100);
     EXPECT_EQ(bar->ThumbTop(), 198);
     bar->Timer1_Timer();
@@ -309,8 +307,9 @@ TEST_F(VerticalBar, HoldingTheLowerArrowAtValueMax)
 TEST_F(VerticalBar, TrackPressesPageAndLeaveTheInterval)
 {
     press(150);
-    bar->Timer1_Timer();
-    EXPECT_EQ(bar->Value(), 5);
+    EXPECT_EQ(bar->Value(), 5); // at once
+    bar->Timer1_Timer();        // after the delay, every 100 ms
+    EXPECT_EQ(bar->Value(), 10);
     EXPECT_EQ(bar->Timer1()->interval(), 100);
     release(150);
 
@@ -319,8 +318,6 @@ TEST_F(VerticalBar, TrackPressesPageAndLeaveTheInterval)
     bar->setValue(0);
     bar->Refresh(); // 200 / 5 / 2 = 20
     press(50);
-    ASSERT_TRUE(bar->Timer1()->isActive());
-    bar->Timer1_Timer();
     EXPECT_EQ(bar->Value(), 20);
     EXPECT_EQ(bar->ThumbTop(), 56);
     EXPECT_FALSE(bar->Timer1()->isActive());
@@ -332,8 +329,8 @@ TEST_F(VerticalBar, PressesNearTheThumbEdges)
     bar->setValue(50); // thumb rows 98 .. 122
     QSignalSpy change(bar.get(), &KelVerticalScroll::Change);
     for (int y : {95, 98, 124}) {
-        press(y);
-        EXPECT_TRUE(bar->Timer1()->isActive()) << y;
+        press(y); // the step returns at once: nothing to repeat
+        EXPECT_FALSE(bar->Timer1()->isActive()) << y;
         EXPECT_FALSE(bar->Dragging()) << y;
         bar->Timer1_Timer(); // returns at once
         release(y);
@@ -460,8 +457,7 @@ TEST_F(VerticalBar, PageKeysRepeatUntilAKeyIsReleased)
     release(100);
     EXPECT_FALSE(bar->Timer1()->isActive());
     EXPECT_EQ(bar->RepeatMode(), 1);
-    press(235); // the lower arrow now repeats PageUp
-    bar->Timer1_Timer();
+    press(235); // the lower arrow now steps PageUp
     EXPECT_EQ(bar->Value(), 45);
     release(235);
     QTest::keyRelease(bar.get(), Qt::Key_PageUp);
@@ -569,12 +565,13 @@ TEST_F(VerticalBar, RealTimerRepeatsTheArrow)
     QElapsedTimer clock;
     clock.start();
     press(235);
+    EXPECT_EQ(bar->Value(), 1); // a click shorter than any timer still moves
     QTest::qWait(60);
-    if (clock.elapsed() < 95) { // (a loaded machine may oversleep)
-        EXPECT_EQ(bar->Value(), 0); // the first step comes after 100 ms
+    if (clock.elapsed() < KelVerticalScroll::RepeatDelay - 10) { // (a loaded machine may oversleep)
+        EXPECT_EQ(bar->Value(), 1); // the repeat waits for the delay
     }
-    QTest::qWait(250);
-    EXPECT_GE(bar->Value(), 2); // then every 10 ms
+    QTest::qWait(KelVerticalScroll::RepeatDelay + 200);
+    EXPECT_GE(bar->Value(), 3); // then every 10 ms
     release(235);
     const int v = bar->Value();
     QTest::qWait(40);

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -234,32 +235,37 @@ TEST_F(HorizontalBar, HeldThumbLooksTheSameAndPressDoesNotRepaint)
     EXPECT_EQ(bar->Surface(), held); // no repaint on release
 }
 
-TEST_F(HorizontalBar, PressStartsTheTimerWithItsLastInterval)
+TEST_F(HorizontalBar, PressStepsAtOnceThenRepeatsAtTheLastInterval)
 {
     bar->setValue(50); // T 152
-    press(5);
-    EXPECT_TRUE(bar->Timer1()->isActive());
-    EXPECT_EQ(bar->Timer1()->interval(), 50); // 50 ms after creation
-    EXPECT_EQ(bar->MouseDownAt(), 5);
     QSignalSpy change(bar.get(), &RealhScroll::Change);
-    bar->DragScroll();
+    press(5); // the left arrow: one step at once, then the delay
     EXPECT_EQ(bar->Value(), 49);
-    EXPECT_EQ(bar->Timer1()->interval(), 10);
     EXPECT_EQ(change.count(), 1);
+    EXPECT_TRUE(bar->Timer1()->isActive());
+    EXPECT_EQ(bar->Timer1()->interval(), RealhScroll::RepeatDelay);
+    EXPECT_EQ(bar->MouseDownAt(), 5);
+    bar->DragScroll(); // the first repeat, at the arrow's pace
+    EXPECT_EQ(bar->Value(), 48);
+    EXPECT_EQ(bar->Timer1()->interval(), 10);
+    EXPECT_EQ(change.count(), 2);
     release(5);
     EXPECT_FALSE(bar->Timer1()->isActive());
     EXPECT_EQ(bar->Timer1()->interval(), 10); // kept
-    press(250); // track: mouse repeats now start after 10 ms
-    EXPECT_EQ(bar->Timer1()->interval(), 10);
+    press(250); // track: after the delay the repeat keeps the last 10 ms
+    EXPECT_EQ(bar->Value(), 53);
+    EXPECT_EQ(bar->Timer1()->interval(), RealhScroll::RepeatDelay);
     bar->DragScroll();
-    EXPECT_EQ(bar->Value(), 54);
+    EXPECT_EQ(bar->Value(), 58);
+    EXPECT_EQ(bar->Timer1()->interval(), 10);
     release(250);
-    // a key release sets 100 ms
+    // a key release sets 100 ms, which a track press repeats at after the delay
     QTest::keyClick(bar.get(), Qt::Key_A);
     EXPECT_EQ(bar->Timer1()->interval(), 100);
-    press(295);
+    press(250);
+    bar->DragScroll();
     EXPECT_EQ(bar->Timer1()->interval(), 100);
-    release(295);
+    release(250);
 }
 
 TEST_F(HorizontalBar, RightPageEndsOncePastThePointer)
@@ -267,12 +273,10 @@ TEST_F(HorizontalBar, RightPageEndsOncePastThePointer)
     bar->setValueLargeChange(40);
     bar->Refresh(); // 260 / 2.5 / 2 = 52
     ASSERT_EQ(bar->ThumbSize(), 52);
-    press(100);
-    ASSERT_TRUE(bar->Timer1()->isActive());
-    bar->DragScroll(); // V 40: 0.4 x 226 + 17 = 107.4
+    press(100); // V 40 at once: 0.4 x 226 + 17 = 107.4
     EXPECT_EQ(bar->Value(), 40);
     EXPECT_EQ(bar->ThumbTop(), 107);
-    EXPECT_FALSE(bar->Timer1()->isActive()); // 100 < 107
+    EXPECT_FALSE(bar->Timer1()->isActive()); // 100 < 107: no repeat
     release(100);
 }
 
@@ -388,12 +392,18 @@ TEST_F(HorizontalBar, Settings)
     EXPECT_FALSE(bag.contains(QStringLiteral("MouseIcon"))); // never saved
 }
 
-TEST_F(HorizontalBar, RealTimerFirstRepeatAfter50ms)
+TEST_F(HorizontalBar, RealTimerStepsAtOnceThenRepeatsAfterTheDelay)
 {
+    QElapsedTimer clock;
+    clock.start();
     press(295);
-    EXPECT_EQ(bar->Value(), 0);
-    QTest::qWait(250);
-    EXPECT_GE(bar->Value(), 2); // after 50 ms, then every 10 ms
+    EXPECT_EQ(bar->Value(), 1); // a click shorter than any timer still moves
+    QTest::qWait(60);
+    if (clock.elapsed() < RealhScroll::RepeatDelay - 10) { // (a loaded machine may oversleep)
+        EXPECT_EQ(bar->Value(), 1);
+    }
+    QTest::qWait(RealhScroll::RepeatDelay + 200);
+    EXPECT_GE(bar->Value(), 3); // after the delay, every 10 ms
     release(295);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(NewBook, HoldsOneEmptyTwoLineEntryAndTheBalanceSlot)
 {
     const Book book = MakeNewBook(DayFirstLocale(), 46000);
@@ -157,4 +159,36 @@ TEST(FixedText, NeverAssignedHoldsNulsThatTrimAway)
     EXPECT_EQ(id.trimmed(), QString());
     EXPECT_EQ(id.trimmedRight(), QString());
     EXPECT_NE(id, EntryNumber(QString())) << "assigned \"\" is spaces, not NULs";
+}
+
+TEST(UntypedStart, OnlyTheBlankStartingEntryIsDropped)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Book&)> type; // what was typed into the new book
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"nothing typed", [](Book&) {}, true},
+        {"only the date changed", [](Book& b) { b.Lines[0].LineDate = b.Lines[1].LineDate = 46200; }, true},
+        {"no number", [](Book& b) { b.LineId[0] = b.LineId[1] = QString(); }, true},
+        {"a blank note", [](Book& b) { b.Lines[1].LineNote = QString(); }, true},
+        {"a debit account", [](Book& b) { b.Lines[0].LineFolio = Currency::fromInt(101); }, false},
+        {"a credit amount", [](Book& b) { b.Lines[1].LineAmount = Currency::fromInt(5); }, false},
+        {"a note", [](Book& b) { b.Lines[1].LineNote = QStringLiteral("Rent"); }, false},
+        {"checked off", [](Book& b) { b.Lines[0].LineReconciled = b.Lines[1].LineReconciled = 1; }, false},
+        {"another number", [](Book& b) { b.LineId[0] = b.LineId[1] = QStringLiteral("100"); }, false},
+        {"two credits", [](Book& b) { b.Lines[0].LineKind = CreditLine; }, false},
+        {"a longer journal", [](Book& b) { b.resizeJournal(3); }, false},
+    };
+    for (const Case& c : cases) {
+        Book book = MakeNewBook(DayFirstLocale(), 46000);
+        c.type(book);
+        const Book before = book;
+        EXPECT_EQ(DropUntypedStart(book), c.dropped) << c.name;
+        EXPECT_EQ(book.LastLine, c.dropped ? -1 : before.LastLine) << c.name;
+        if (!c.dropped) {
+            EXPECT_EQ(book.Lines, before.Lines) << c.name;
+        }
+    }
 }

@@ -452,6 +452,53 @@ TEST_F(LoadSaveTest, PickingATypeRetitlesOnlyADialogThatSaves)
     }
 }
 
+// Open and Insert read a file that is there: a type picked there never puts
+// the name of a file that is not there into the name box.
+TEST_F(LoadSaveTest, PickingATypeToReadKeepsOnlyANameThatIsThere)
+{
+    const struct {
+        bool reads;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {true, "a.acc", ""},          // a.csv is not there
+        {true, "c.acc", "c.csv"},     // c.csv is
+        {true, "", ""},
+        {false, "a.acc", "a.csv"},    // a save names the file it makes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        dialog();
+        MessageSeam::answerNextModal([this, &c](QWidget* window) {
+            auto& d = *qobject_cast<LoadSave*>(window);
+            activateFolder(d, QStringLiteral("books"));
+            d.Combo1->setCurrentIndex(1);
+            emit d.Combo1->activated(1);
+            EXPECT_EQ(d.Pattern(), QStringLiteral("*.csv"));
+            EXPECT_EQ(d.txtSearchSpec->text(), QString::fromUtf8(c.after));
+            EXPECT_EQ(ProgramSession().state().TargetFileName, QString::fromUtf8(c.after));
+            return 0;
+        });
+        LoadSaveRequest request{QStringLiteral("Open Project..."), QStringLiteral("Open"),
+                                {QStringLiteral("acc"), QStringLiteral("csv")}, QString::fromUtf8(c.before),
+                                QStringLiteral("acc"), QString()};
+        request.ReadsFile = c.reads;
+        LoadSave::Ask(ProgramSession(), nullptr, request);
+        QDir::setCurrent(m_root);
+    }
+}
+
+TEST_F(LoadSaveTest, TheListsShowTheFocusEvenWithNoEntryMarked)
+{
+    ask([](LoadSave& d) {
+        activateFolder(d, QStringLiteral("empty"));
+        EXPECT_EQ(d.filList->count(), 0);
+        EXPECT_TRUE(ShowsFocusRing(d.filList));
+        EXPECT_TRUE(ShowsFocusRing(d.dirList));
+        d.Command1[2]->click();
+    });
+}
+
 TEST_F(LoadSaveTest, TheNextShowingStartsWhereTheLastEnded)
 {
     ask(

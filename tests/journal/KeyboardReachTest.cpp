@@ -19,23 +19,7 @@
 
 namespace {
 
-class KeyboardReach : public MainWindowTest {
-protected:
-    void TearDown() override
-    {
-        RecurringEntries::CloseIfOpen();
-        CloseBookWindows();
-        QList<QPointer<QWidget>> tops;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            tops.append(top);
-        for (const QPointer<QWidget>& top : tops) {
-            if (top && top != window.get() && top->isVisible())
-                top->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowTest::TearDown();
-    }
-};
+using KeyboardReach = EveryWindowTest;
 
 } // namespace
 

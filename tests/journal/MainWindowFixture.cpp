@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "chart/RecurringEntries.h"
 #include "controls/KelVerticalScroll.h"
 #include "shell/OpenWindows.h"
 #include "support/TestSession.h"
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -28,6 +31,21 @@ void MainWindowTest::TearDown()
     DestroyAllWindows();
     MessageSeam::clear();
     InstanceSeam::forceAnswer(false);
+}
+
+void EveryWindowTest::TearDown()
+{
+    RecurringEntries::CloseIfOpen();
+    CloseBookWindows();
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        tops.append(top);
+    for (const QPointer<QWidget>& top : tops) {
+        if (top && top != window.get() && top->isVisible())
+            top->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
 }
 
 TAcount& MainWindowTest::open(const QString& commandLine)

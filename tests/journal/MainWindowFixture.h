@@ -40,6 +40,13 @@ protected:
     int programEnds = 0;
 };
 
+// A main window test that opens many of the book's windows: they are all
+// closed before the main window goes.
+class EveryWindowTest : public MainWindowTest {
+protected:
+    void TearDown() override;
+};
+
 // The menu item, submenu or separator the menu design names `control`
 // (with its index for an indexed item); nullptr when there is none.
 QAction* MenuItemNamed(const TAcount& window, const char* control, int index = -1);

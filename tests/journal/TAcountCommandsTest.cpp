@@ -108,6 +108,42 @@ TEST_F(EntryCommands, NewEntryAppendsANumberedEntryAndShowsIt)
     }
 }
 
+TEST_F(EntryCommands, NewEntryOnANewBooksUntypedEntryKeepsNothing)
+{
+    struct Case {
+        const char* name;
+        const char* folioTyped; // into the first debit row before New Entry
+        std::int32_t lastLine;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"nothing typed", "", 1, "1"},
+        {"an account typed, still in its box", "101", 3, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAcount& w = openActive();
+        Book book = ChartOnlyBook();
+        book.Settings.AutoIncrementId = 1;
+        NewStartJournal(book, TodayDate());
+        showBook(book, 0);
+        if (*c.folioTyped) {
+            Probe(w).DebitFolio[0]->setFocus();
+            QTest::keyClicks(Probe(w).DebitFolio[0], QString::fromLatin1(c.folioTyped));
+        }
+        w.action(MainAction::NewEntry)->trigger();
+
+        const Book& after = session().book();
+        ASSERT_EQ(after.LastLine, c.lastLine);
+        EXPECT_EQ(w.editor().shownEntry(), (EntryBounds{c.lastLine - 1, c.lastLine}));
+        EXPECT_EQ(after.LineId[std::size_t(c.lastLine)].trimmed(), QString::fromLatin1(c.number));
+        EXPECT_EQ(Probe(w).JournalID->text(), QString::fromLatin1(c.number));
+        if (*c.folioTyped) {
+            EXPECT_EQ(after.Lines[0].LineFolio, Currency::fromInt(101));
+        }
+    }
+}
+
 TEST_F(EntryCommands, ThePlusButtonsFollowNewEntryInTheTabOrderAndAddALineFromTheKeyboard)
 {
     TAcount& w = openActive();

@@ -1,6 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 SystemLocale withPattern(const QString& pattern)
@@ -64,4 +70,27 @@ rlim_t AddressSpaceInUse()
             return rlim_t(line.mid(7).trimmed().split(' ').front().toULongLong()) * 1024;
     }
     return 0;
+}
+
+bool ShowsFocusRing(QWidget* box)
+{
+    QWidget* window = box->window();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    const QColor ring = box->palette().color(QPalette::Highlight);
+    const QPoint edge(0, box->height() / 2);
+    box->clearFocus();
+    QApplication::processEvents();
+    const bool ringWithoutFocus = box->grab().toImage().pixelColor(edge) == ring;
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const bool ringWithFocus = box->hasFocus() && box->grab().toImage().pixelColor(edge) == ring;
+    return ringWithFocus && !ringWithoutFocus;
+}
+
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event)
+{
+    return QCoreApplication::sendSpontaneousEvent(receiver, event);
 }

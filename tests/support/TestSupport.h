@@ -100,3 +100,14 @@ private:
 // after the header's empty line, decoded when the header declares them
 // quoted-printable.
 QByteArray EmailDraftBody(const QByteArray& draft);
+
+class QWidget;
+// Whether `box` draws its left edge in the highlight colour while it has the
+// focus, and not while it has not (its window is shown and made active).
+bool ShowsFocusRing(QWidget* box);
+
+class QEvent;
+class QObject;
+// Sends the event as the window system does (a wheel a widget leaves alone
+// goes on to its parents only then): the friend QCoreApplication names.
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event);

@@ -1,0 +1,108 @@
+// The mouse wheel in every window with a scroll bar: a turn over the rows
+// moves the window's bar, as a turn over the bar itself does.
+
+#include "MainWindowFixture.h"
+
+#include "chart/RecurringEntries.h"
+#include "controls/DrawnScrollBar.h"
+#include "shell/OpenWindows.h"
+#include "support/JournalBuilder.h"
+#include "support/TestSupport.h"
+#include "views/Report.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+using WheelReach = EveryWindowTest;
+
+// A bar's value and range, whichever kind of bar it is.
+struct BarState {
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+};
+
+BarState StateOf(QWidget* bar)
+{
+    if (auto* drawn = qobject_cast<DrawnScrollBar*>(bar))
+        return {drawn->Value(), drawn->ValueMin(), drawn->ValueMax()};
+    auto* qt = qobject_cast<QScrollBar*>(bar);
+    return {qt->value(), qt->minimum(), qt->maximum()};
+}
+
+// The window's own scroll bars that have something to scroll (not those a
+// list or text box keeps inside itself).
+QList<QWidget*> OwnBars(QWidget* top)
+{
+    QList<QWidget*> bars;
+    for (QWidget* bar : top->findChildren<QWidget*>()) {
+        const bool drawn = qobject_cast<DrawnScrollBar*>(bar) != nullptr;
+        const bool qt = qobject_cast<QScrollBar*>(bar) && !qobject_cast<QAbstractScrollArea*>(bar->parentWidget()->parentWidget());
+        if ((!drawn && !qt) || !bar->isVisibleTo(top))
+            continue;
+        const BarState s = StateOf(bar);
+        if (s.maximum > s.minimum && s.value < s.maximum)
+            bars << bar;
+    }
+    return bars;
+}
+
+} // namespace
+
+TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
+{
+    // Only the windows this test opens are turned (others may belong to a
+    // session that is gone).
+    const QWidgetList earlier = QApplication::topLevelWidgets();
+    TAcount& w = openActive();
+    // More accounts than the chart editor's rows, more entries than a page.
+    BookBuilder chart(LedgerChartBook());
+    for (int i = 0; i < 30; ++i)
+        chart.account(600 + i, QStringLiteral("Extra %1").arg(i));
+    Book book = chart.build();
+    for (int i = 1; i <= 60; ++i)
+        AppendEntry(book, QString::number(i).toLatin1().constData(), {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_",
+                    Jan(3));
+    showBook(book, 0);
+    for (MainAction opener : {MainAction::JournalEntries, MainAction::TAccountLedger, MainAction::RunningBalanceLedger,
+                              MainAction::TrialBalance, MainAction::IncomeStatement, MainAction::ComparativeStatement,
+                              MainAction::BalanceSheet, MainAction::AccountSettings})
+        w.action(opener)->trigger();
+    ASSERT_NE(RecurringEntries::OpenGroup(session(), 0, &w), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* ledger = qobject_cast<Report*>(top)) {
+            ledger->tReportAcc->setEditText(QStringLiteral("Cash"));
+            ledger->tReportAcc_Click();
+        }
+    }
+
+    QStringList moved;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || earlier.contains(top))
+            continue;
+        for (QWidget* bar : OwnBars(top)) {
+            SCOPED_TRACE(top->metaObject()->className());
+            QWidget* rows = bar->parentWidget();
+            const int before = StateOf(bar).value;
+            const QPointF at(2, 2);
+            QWheelEvent turn(at, rows->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            qt_sendSpontaneousEvent(rows, &turn);
+            QCoreApplication::processEvents();
+            EXPECT_GT(StateOf(bar).value, before) << bar->metaObject()->className();
+            if (StateOf(bar).value > before)
+                moved << QString::fromLatin1(top->metaObject()->className());
+        }
+    }
+    moved.removeDuplicates();
+    moved.sort();
+    EXPECT_EQ(moved, (QStringList{"ConfigAccounts", "GeneralJournal", "RecurringEntries", "Report", "Running_Balance",
+                                  "TAcount"}));
+}
