@@ -44,7 +44,8 @@ QList<QWidget*> OwnBars(QWidget* top)
     QList<QWidget*> bars;
     for (QWidget* bar : top->findChildren<QWidget*>()) {
         const bool drawn = qobject_cast<DrawnScrollBar*>(bar) != nullptr;
-        const bool qt = qobject_cast<QScrollBar*>(bar) && !qobject_cast<QAbstractScrollArea*>(bar->parentWidget()->parentWidget());
+        QWidget* holder = bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr;
+        const bool qt = qobject_cast<QScrollBar*>(bar) && !qobject_cast<QAbstractScrollArea*>(holder);
         if ((!drawn && !qt) || !bar->isVisibleTo(top))
             continue;
         const BarState s = StateOf(bar);
@@ -75,7 +76,9 @@ TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
                               MainAction::TrialBalance, MainAction::IncomeStatement, MainAction::ComparativeStatement,
                               MainAction::BalanceSheet, MainAction::AccountSettings})
         w.action(opener)->trigger();
-    ASSERT_NE(RecurringEntries::OpenGroup(session(), 0, &w), nullptr);
+    // The group editor is one window kept between uses: it counts as opened here.
+    QWidget* editor = RecurringEntries::OpenGroup(session(), 0, &w);
+    ASSERT_NE(editor, nullptr);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* ledger = qobject_cast<Report*>(top)) {
             ledger->tReportAcc->setEditText(QStringLiteral("Cash"));
@@ -83,9 +86,16 @@ TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
         }
     }
 
-    QStringList moved;
+    // Turning a window's rows may close others (a window of an earlier test
+    // going at last): each is held by a guard and passed over once gone.
+    QList<QPointer<QWidget>> opened;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || earlier.contains(top))
+        if (top->isVisible() && (!earlier.contains(top) || top == editor))
+            opened << top;
+    }
+    QStringList moved;
+    for (const QPointer<QWidget>& top : opened) {
+        if (!top)
             continue;
         for (QWidget* bar : OwnBars(top)) {
             SCOPED_TRACE(top->metaObject()->className());

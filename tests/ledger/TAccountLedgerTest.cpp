@@ -10,7 +10,7 @@
 
 namespace {
 
-Currency C(double value)
+Currency Money(double value)
 {
     return Currency::fromDouble(value);
 }
@@ -83,7 +83,7 @@ TEST_F(TAccountBuild, ThePartsExamples)
     TAccountLedger cash = build("Cash");
     ExpectRows(cash.Debit, {{"Sales", 60, 0}, {"Tax", 40, 0}});
     ExpectRows(cash.Credit, {{Cd, 100, 0}});
-    EXPECT_EQ(cash.shownTotal(), C(100));
+    EXPECT_EQ(cash.shownTotal(), Money(100));
 
     ExpectRows(build("Sales").Credit, {{"Cash", 60, 1}});
     ExpectRows(build("Tax").Credit, {{"Cash", 40, 2}});
@@ -120,7 +120,7 @@ TEST_F(TAccountBuild, BroughtForwardCarriedDownAndEqualTotals)
         TAccountLedger t = build("Cash", c.start);
         ExpectRows(t.Debit, c.debit);
         ExpectRows(t.Credit, c.credit);
-        EXPECT_EQ(t.shownTotal(), C(c.total));
+        EXPECT_EQ(t.shownTotal(), Money(c.total));
         EXPECT_EQ(t.carriedDownSide, TAccountSideKind::None);
     }
 
@@ -132,9 +132,9 @@ TEST_F(TAccountBuild, BroughtForwardCarriedDownAndEqualTotals)
     TAccountLedger bank = build("Bank");
     ExpectRows(bank.Debit, {{"Cash", 55, 6}});
     ExpectRows(bank.Credit, {{"Cash", 5, 5}, {Cd, 50, 0}});
-    EXPECT_EQ(bank.carriedDown, C(50));
+    EXPECT_EQ(bank.carriedDown, Money(50));
     EXPECT_EQ(bank.Credit.Dates[1], 0);
-    EXPECT_EQ(bank.shownTotal(), C(55));
+    EXPECT_EQ(bank.shownTotal(), Money(55));
 }
 
 TEST_F(TAccountBuild, EmptyRangeSwappedDatesAndUnknownAccounts)
@@ -147,7 +147,7 @@ TEST_F(TAccountBuild, EmptyRangeSwappedDatesAndUnknownAccounts)
 
     TAccountLedger none = build("Cash", Jan(1), Jan(2)); // before every line: an empty T
     EXPECT_EQ(none.MaxRows, 0);
-    EXPECT_EQ(none.shownTotal(), C(0));
+    EXPECT_EQ(none.shownTotal(), Money(0));
     EXPECT_FALSE(none.hasBroughtForward);
 
     TAccountLedger swapped = build("Cash", Jan(31), Jan(1));
@@ -156,7 +156,7 @@ TEST_F(TAccountBuild, EmptyRangeSwappedDatesAndUnknownAccounts)
     ExpectRows(swapped.Debit, {{"Not in the chart: 999", 10, 0}}); // named as the statements name it
 
     TAccountLedger unknown = build("Nobody");
-    EXPECT_EQ(unknown.LedgerAccount, C(0));
+    EXPECT_EQ(unknown.LedgerAccount, Money(0));
     EXPECT_EQ(unknown.MaxRows, 0);
 }
 
@@ -174,21 +174,21 @@ TEST(LedgersOfTwoAccountsOfOneName, EachShowsItsOwnLines)
     const struct {
         std::optional<Currency> folio;
         double expected;
-    } cases[] = {{std::nullopt, 10}, {C(110), 10}, {C(120), 25}, {C(999), 10}};
+    } cases[] = {{std::nullopt, 10}, {Money(110), 10}, {Money(120), 25}, {Money(999), 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folio ? c.folio->toPlainText().toStdString() : "by name");
         TAccountQuery tQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
         tQuery.folio = c.folio;
-        EXPECT_EQ(BuildTAccount(book, tQuery).Debit.Total, C(c.expected));
+        EXPECT_EQ(BuildTAccount(book, tQuery).Debit.Total, Money(c.expected));
         RunningBalanceQuery runningQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
         runningQuery.folio = c.folio;
         const RunningBalanceLedger running = BuildRunningBalance(book, runningQuery);
         ASSERT_EQ(running.rows.RowCount, 1);
-        EXPECT_EQ(running.rows.RowBalance[0], C(c.expected));
+        EXPECT_EQ(running.rows.RowBalance[0], Money(c.expected));
         JournalQuery journalQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
         journalQuery.folio = c.folio;
         const JournalSelection journal = SelectJournal(book, journalQuery);
-        EXPECT_EQ(journal.ChosenFolio, C(c.expected == 10 ? 110 : 120));
+        EXPECT_EQ(journal.ChosenFolio, Money(c.expected == 10 ? 110 : 120));
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(TAccountBuild, AuditLeavesOutReconciledLinesOfTheAccount)
     TAccountLedger audit = build("Cash", Jan(2), Jan(31), true);
     ExpectRows(audit.Debit, {{"Sales", 30, 4}});
     EXPECT_FALSE(audit.hasBroughtForward);
-    EXPECT_EQ(audit.shownTotal(), C(30));
+    EXPECT_EQ(audit.shownTotal(), Money(30));
 }
 
 TEST_F(TAccountBuild, SubAccountsRollUpAndShowMaskedOrUnmasked)
@@ -234,12 +234,12 @@ TEST_F(TAccountBuild, AmountsOfEveryRowAddUpWhateverTheSigns)
     // Contra lines adding up to 0 share the line's 50 by their sizes.
     ExpectRows(cash.Debit, {{"Sales", 25, 0}, {"Tax", 25, 0}, {"Sales", -30, 3}, {"Sales", 7, 5}});
     EXPECT_EQ(cash.stop, TAccountStop::None);
-    EXPECT_EQ(cash.Debit.Total, C(27));
+    EXPECT_EQ(cash.Debit.Total, Money(27));
     // The credit side has no rows of its own; it takes the c/d row.
     ExpectRows(cash.Credit, {{Cd, 27, 0}});
     EXPECT_EQ(cash.carriedDownSide, TAccountSideKind::Credit);
-    EXPECT_EQ(cash.carriedDown, C(27));
-    EXPECT_EQ(cash.shownTotal(), C(27));
+    EXPECT_EQ(cash.carriedDown, Money(27));
+    EXPECT_EQ(cash.shownTotal(), Money(27));
 }
 
 TEST_F(TAccountBuild, BroughtForwardWhenOnlyALaterLineIsDatedBeforeTheStart)
@@ -250,7 +250,7 @@ TEST_F(TAccountBuild, BroughtForwardWhenOnlyALaterLineIsDatedBeforeTheStart)
     TAccountLedger t = build("Cash", Jan(5));
     ExpectRows(t.Debit, {{Bf, 4, 0}, {"Sales", 10, 0}});
     ExpectRows(t.Credit, {{Blank, 0, 0}, {Cd, 14, 0}});
-    EXPECT_EQ(t.shownTotal(), C(14));
+    EXPECT_EQ(t.shownTotal(), Money(14));
 }
 
 TEST_F(TAccountBuild, AnOverflowStopsAtItsLineAndBalancesWhatCameBefore)
@@ -277,14 +277,14 @@ TEST_F(TAccountBuild, EveryLineKeepsItsAmountWhateverItsOtherSide)
 
     TAccountLedger a = build("A");
     ExpectRows(a.Debit, {{"Bank", 50, 0}, {"Cash", 20, 2}});
-    EXPECT_EQ(a.shownTotal(), C(70));
+    EXPECT_EQ(a.shownTotal(), Money(70));
     ExpectRows(build("Bank").Credit, {{"A", 0, 1}, {Cd, 8, 0}});
     ExpectRows(build("Bank").Debit, {{"No account", 8, 5}}); // as the trial balance names it
     ExpectRows(build("B").Credit, {{Bf, 6, 7}});
     TAccountLedger cash = build("Cash");
     ExpectRows(cash.Debit, {{Bf, 30, 4}, {Bf, 6, 8}});
     ExpectRows(cash.Credit, {{"A", 20, 3}, {Cd, 16, 0}});
-    EXPECT_EQ(cash.shownTotal(), C(36));
+    EXPECT_EQ(cash.shownTotal(), Money(36));
 }
 
 TEST_F(TAccountBuild, ASumOutOfRangeOnTheWayStopsNothingWhenEveryFigureShownFits)
@@ -302,9 +302,9 @@ TEST_F(TAccountBuild, ASumOutOfRangeOnTheWayStopsNothingWhenEveryFigureShownFits
         EXPECT_EQ(t.stop, TAccountStop::None);
         const Currency debit = Currency::fromRaw(most.raw() - 10000);
         EXPECT_EQ(t.Debit.Total, debit);
-        EXPECT_EQ(t.Credit.Total, C(3));
-        EXPECT_EQ(t.carriedDown, debit - C(3));
-        EXPECT_EQ(t.Debit.BroughtForward, start == Jan(5) ? debit : C(0));
+        EXPECT_EQ(t.Credit.Total, Money(3));
+        EXPECT_EQ(t.carriedDown, debit - Money(3));
+        EXPECT_EQ(t.Debit.BroughtForward, start == Jan(5) ? debit : Money(0));
     }
 }
 
