@@ -37,6 +37,17 @@ BarState StateOf(QWidget* bar)
     return {qt->value(), qt->minimum(), qt->maximum()};
 }
 
+// Puts the bar at its top, so that a turn down has room to move it whatever
+// an earlier turn of another window did.
+void ToTop(QWidget* bar)
+{
+    if (auto* drawn = qobject_cast<DrawnScrollBar*>(bar))
+        drawn->setValue(drawn->ValueMin());
+    else
+        qobject_cast<QScrollBar*>(bar)->setValue(qobject_cast<QScrollBar*>(bar)->minimum());
+    QCoreApplication::processEvents();
+}
+
 // The window's own scroll bars that have something to scroll (not those a
 // list or text box keeps inside itself).
 QList<QWidget*> OwnBars(QWidget* top)
@@ -49,7 +60,7 @@ QList<QWidget*> OwnBars(QWidget* top)
         if ((!drawn && !qt) || !bar->isVisibleTo(top))
             continue;
         const BarState s = StateOf(bar);
-        if (s.maximum > s.minimum && s.value < s.maximum)
+        if (s.maximum > s.minimum)
             bars << bar;
     }
     return bars;
@@ -100,6 +111,7 @@ TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
         for (QWidget* bar : OwnBars(top)) {
             SCOPED_TRACE(top->metaObject()->className());
             QWidget* rows = bar->parentWidget();
+            ToTop(bar);
             const int before = StateOf(bar).value;
             const QPointF at(2, 2);
             QWheelEvent turn(at, rows->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
