@@ -141,6 +141,20 @@ QByteArray EndToEnd::bytesOf(const QString& fileName) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString EndToEnd::answerRefusedSave(const QByteArray& before)
+{
+    if (x.waitForActiveWindow(MessageBoxTitle).isEmpty())
+        return QStringLiteral("Save showed no message");
+    x.key(QStringLiteral("Return"));
+    if (!x.waitForNoWindow(MessageBoxTitle))
+        return QStringLiteral("the message stayed");
+    if (bytesOf(BookName) != before)
+        return QStringLiteral("the book was written");
+    if (x.waitForActiveWindow(MainWindowTitle).isEmpty())
+        return QStringLiteral("the main window did not take the focus back");
+    return QString();
+}
+
 std::optional<Book> EndToEnd::waitForSavedBook(const QString& fileName, const QByteArray& before)
 {
     if (!WaitUntil([&] {

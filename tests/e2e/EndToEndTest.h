@@ -96,6 +96,10 @@ protected:
     // with the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
     QByteArray bytesOf(const QString& fileName) const;
+    // After a Save that must be refused: waits for its message, answers it
+    // with Return and waits for the main window to have the focus again.
+    // Returns "" when so and BookName still holds `before`, else what failed.
+    QString answerRefusedSave(const QByteArray& before);
     // Asks the window titled by `windowTitle` to print with one Ctrl+P (or
     // the keys given), once no wait window shows and the window has the
     // focus; true when the print settings came up with the keyboard focus,

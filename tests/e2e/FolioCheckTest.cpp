@@ -33,13 +33,10 @@ TEST_F(EndToEnd, AnEntryLeftOnAFolioOutsideTheChartIsRefusedAtSaveAndShown)
     x.type(QStringLiteral("40"));
     x.key(QStringLiteral("ctrl+s"));
 
-    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "Save said nothing of entry 2's folio";
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForNoWindow(MessageBoxTitle));
-    EXPECT_EQ(bytesOf(BookName), before) << "a book with a line on no account of the chart was written";
+    // Save names entry 2's folio and writes nothing.
+    ASSERT_EQ(answerRefusedSave(before), QString()) << "a line on no account of the chart";
 
     // Entry 2 shows with the cursor in its folio, selected: Cash mends it.
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
     x.type(QStringLiteral("110"));
     x.key(QStringLiteral("Tab ctrl+s"));
     const std::optional<Book> saved = waitForSavedBook(BookName, before);

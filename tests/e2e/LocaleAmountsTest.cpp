@@ -116,13 +116,9 @@ TEST_F(EndToEnd, AnAmericanFolioTypedWithACommaIsNeverSavedInSilence)
     x.type(QStringLiteral("25"));
     x.key(QStringLiteral("ctrl+s"));
 
-    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "Save said nothing of the folio";
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForNoWindow(MessageBoxTitle));
-    EXPECT_EQ(bytesOf(BookName), before) << "the line was saved on no account of the chart";
+    ASSERT_EQ(answerRefusedSave(before), QString()) << "a line on no account of the chart";
 
     // The focus is back in the folio box: a folio of the chart saves.
-    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
     x.key(QStringLiteral("End BackSpace BackSpace BackSpace BackSpace BackSpace"));
     x.type(QStringLiteral("120"));
     x.key(QStringLiteral("Tab ctrl+s"));
