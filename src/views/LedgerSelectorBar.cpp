@@ -6,6 +6,7 @@
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
 #include "controls/Pictures.h"
+#include "shell/AccountBoxFolios.h"
 #include "shell/ComboAutoComplete.h"
 #include "core/DateStyle.h"
 #include "core/EntryFieldNumbers.h"
@@ -18,7 +19,6 @@
 #include "platform/StringTable.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -91,49 +91,35 @@ void LedgerSelectorBar::fillAccountList()
 {
     const Book& book = m_session.book();
     const QStringList& names = book.AccountList;
-    // Each name with the folio of its account: the n-th time a name is
-    // listed, the n-th chart slot of that name (two accounts of one name,
-    // which an old file may hold, stay two accounts).
+    // Each name with the folio of its account (two accounts of one name,
+    // which an old file may hold, stay two accounts), sorted by name.
+    const std::vector<Currency> folios = AccountListFolios(book);
     std::vector<std::pair<QString, Currency>> items;
     items.reserve(std::size_t(names.size()));
-    QHash<QString, int> seen;
-    const int top = std::min<int>(book.AccountTop, int(book.AccName.size()) - 1);
-    for (const QString& name : names) {
-        int nth = seen[name]++;
-        Currency folio;
-        for (int slot = 0; slot <= top; ++slot) {
-            if (book.AccName[std::size_t(slot)] == name && nth-- == 0) {
-                folio = book.AccFolio[std::size_t(slot)];
-                break;
-            }
-        }
-        items.emplace_back(name, folio);
-    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        items.emplace_back(names[i], folios[std::size_t(i)]);
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
     QStringList sorted;
+    std::vector<Currency> sortedFolios;
     sorted.reserve(qsizetype(items.size()));
-    for (const auto& item : items)
-        sorted.append(item.first);
+    sortedFolios.reserve(items.size());
+    for (const auto& [name, folio] : items) {
+        sorted.append(name);
+        sortedFolios.push_back(folio);
+    }
     tReportAcc->clear();
     // In one insertion: the box's list takes every name at once.
     tReportAcc->addItems(sorted);
-    for (int i = 0; i < int(items.size()); ++i)
-        tReportAcc->setItemData(i, QVariant::fromValue(qint64(items[std::size_t(i)].second.raw())));
+    SetAccountBoxFolios(*tReportAcc, sortedFolios);
     tReportAcc->setCurrentIndex(-1);
     tReportAcc->setEditText(QString());
 }
 
 Currency LedgerSelectorBar::chosenFolio() const
 {
-    const int at = tReportAcc->currentIndex();
-    if (at >= 0 && tReportAcc->itemText(at) == tReportAcc->currentText()) {
-        const QVariant folio = tReportAcc->itemData(at);
-        if (folio.isValid())
-            return Currency::fromRaw(folio.toLongLong());
-    }
-    return FolioByAccountName(m_session.book(), tReportAcc->currentText());
+    return AccountBoxFolio(*tReportAcc, m_session.book());
 }
 
 void LedgerSelectorBar::showAccount(Currency folio)
