@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang and runs each in turn:
+# Builds the libFuzzer targets of fuzz/ and runs each in turn:
 #   scripts/fuzz.sh SECONDS [TARGET...]
 # SECONDS is each target's run time; without TARGETs every target runs.
 # SECONDS 0 runs each target once over its seeds and grows nothing: CI
 # does that, so that a target that no longer builds, or a seed that now
 # crashes a reader, fails it.
-# Seeds are written by the program's own writers into build-fuzz/seeds; the
-# corpus each run grows stays in build-fuzz/corpus for the next run; inputs
-# that crash, leak or hang are kept in build-fuzz/findings. One job at a
-# time (NV_FUZZ_JOBS sets the build's jobs, 2 by default). Ends non-zero
-# when any target found something, and says which step failed when the
-# build did.
+# They are built in the sanitizer tree that ./test.sh --sanitize builds
+# (scripts/sanitizer-tree.sh), so the two share the program's objects.
+# Seeds are written by the program's own writers into
+# build-sanitize/fuzz/seeds; the corpus each run grows stays in
+# build-sanitize/fuzz/corpus for the next run; inputs that crash, leak or
+# hang are kept in build-sanitize/fuzz/findings.
+# One job at a time (NV_FUZZ_JOBS sets the build's jobs, 2 by default).
+# Ends non-zero when any target found something, and says which step failed
+# when the build did.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/steps.sh"
 seconds="${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}"
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "fuzz.sh: SECONDS must be a whole number, not '$seconds'" >&2; exit 2; }
 shift
+source "$here/scripts/sanitizer-tree.sh"
+build=$nv_sanitize_build
 nv_step "install packages" "The package manager's messages are above." \
-  "$here/scripts/ensure-packages.sh" clang libclang-rt-14-dev
-
-build="$here/build-fuzz"
+  "$here/scripts/ensure-packages.sh" "${nv_sanitize_packages[@]}"
+nv_sanitize_forget_other_compiler
 nv_step "configure the fuzz targets" "CMake's messages are above." \
-  nv_quiet cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DNV_FUZZ=ON -DNV_BUILD_BENCHMARKS=OFF
-nv_step "build the fuzz targets" "The compiler's messages are above; to see them again: cmake --build '$build'" \
-  cmake --build "$build" -j "${NV_FUZZ_JOBS:-2}"
+  nv_quiet cmake -S "$here" -B "$build" -G Ninja "${nv_sanitize_config[@]}"
+nv_step "build the fuzz targets" "The compiler's messages are above; to see them again: cmake --build '$build' --target nv_fuzz_targets" \
+  cmake --build "$build" --target nv_fuzz_targets -j "${NV_FUZZ_JOBS:-2}"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -35,28 +38,26 @@ if ((${#targets[@]} == 0)); then
 fi
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-rm -rf "$build/seeds"
-nv_step "write the seeds" "The seed writer's messages are above." "$build/fuzz/nv_fuzz_seeds" "$build/seeds"
-mkdir -p "$build/findings" "$build/logs"
+work="$build/fuzz"
+rm -rf "$work/seeds"
+nv_step "write the seeds" "The seed writer's messages are above." "$work/nv_fuzz_seeds" "$work/seeds"
+mkdir -p "$work/findings" "$work/logs"
 
 found=0
 printf '%-16s %12s %8s %s\n' target executions "exec/s" outcome
 for target in "${targets[@]}"; do
-  mkdir -p "$build/corpus/$target" "$build/seeds/$target"
-  log="$build/logs/$target.log"
+  mkdir -p "$work/corpus/$target" "$work/seeds/$target"
+  log="$work/logs/$target.log"
   outcome=clean
   # -timeout: an input taking 10 s is a hang; -rss_limit_mb: out of memory.
   if ((seconds == 0)); then
-    inputs=("$build/seeds/$target") length=(-runs=0)
+    inputs=("$work/seeds/$target") length=(-runs=0)
   else
-    inputs=("$build/corpus/$target" "$build/seeds/$target") length=(-max_total_time="$seconds")
+    inputs=("$work/corpus/$target" "$work/seeds/$target") length=(-max_total_time="$seconds")
   fi
   if ! "$build/fuzz/fuzz_$target" "${inputs[@]}" "${length[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" >"$log" 2>&1; then
+        -print_final_stats=1 -artifact_prefix="$work/findings/$target-" >"$log" 2>&1; then
     outcome="FOUND (see $log)"
     found=1
   fi

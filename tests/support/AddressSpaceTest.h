@@ -9,11 +9,20 @@
 
 #include <malloc.h>
 
+// GCC names the address sanitizer by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define NV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 class AddressSpaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NV_ADDRESS_SANITIZER)
         GTEST_SKIP() << "the address sanitizer takes the address space for itself";
 #endif
         ASSERT_TRUE(m_dir.isValid());
