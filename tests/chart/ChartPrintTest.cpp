@@ -119,8 +119,9 @@ TEST(ChartPrint, NamesStayOnTheirRowInsideTheirColumn)
     ASSERT_EQ(longRow.size(), 3);
     EXPECT_TRUE(longRow[1].endsWith(QStringLiteral("..."))) << longRow[1].toStdString();
     for (const RecordedText& t : r.texts)
-        if (t.y == 1200 && t.x == 1100)
+        if (t.y == 1200 && t.x == 1100) {
             EXPECT_LE(t.x + RecordingCanvas::FixedTextWidth(t.text, t.font), 6200 - 100);
+        }
     EXPECT_EQ(breakRow, QStringList({QStringLiteral(" 102.5 "), QStringLiteral("Two lines"), QStringLiteral("Current Asset")}));
     EXPECT_EQ(at(1680).value(1), QStringLiteral("Account 3"));
 }

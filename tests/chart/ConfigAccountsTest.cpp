@@ -281,7 +281,7 @@ TEST_F(ChartEditorTest, AMenuOpenedByKeyboardKeepsInsertAndDeleteOnTheRow)
     Book book = ChartBook(3);
     book.AccName[4] = QStringLiteral("Unused"); // no journal line: it may go
     book.AccFolio[4] = Currency::fromInt(999);
-    for (const QKeySequence key : {QKeySequence(QStringLiteral("Alt+A")), QKeySequence(Qt::Key_F10)}) {
+    for (const QKeySequence& key : {QKeySequence(QStringLiteral("Alt+A")), QKeySequence(Qt::Key_F10)}) {
         SCOPED_TRACE(key.toString().toStdString());
         ConfigAccounts& w = open(book);
         w.RenameAccount[4]->setFocus(Qt::TabFocusReason);

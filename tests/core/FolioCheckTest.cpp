@@ -60,8 +60,9 @@ TEST(FolioCheck, SaveRefusesOnlyEntriesChangedSinceTheBookWasReadOrSaved)
         c.edit(book);
         const std::optional<EntryBounds> fault = FirstChangedFolioFault(book, baseline);
         EXPECT_EQ(fault, c.fault);
-        if (fault)
+        if (fault) {
             EXPECT_EQ(EntryFolioFaultMessage(book, *fault, {}), QString::fromLatin1(c.message));
+        }
         EXPECT_EQ(FirstChangedFolioFault(book, FolioBaseline(book)), std::nullopt) << "once saved, it saves";
     }
 }

@@ -245,7 +245,7 @@ TEST_F(LoadSaveTest, PickingATypeSetsPatternSaveTypeCaptionAndTheNamesExtension)
 TEST_F(LoadSaveTest, TypingANameAndPressingTheActionButtonAnswersWithNameAndType)
 {
     const bool chosen = ask(
-        [this](LoadSave& d) {
+        [](LoadSave& d) {
             activateFolder(d, QStringLiteral("books"));
             d.Combo1->setCurrentIndex(1);
             emit d.Combo1->activated(1);
@@ -265,7 +265,7 @@ TEST_F(LoadSaveTest, TypingANameAndPressingTheActionButtonAnswersWithNameAndType
 
 TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
 {
-    const bool chosen = ask([this](LoadSave& d) {
+    const bool chosen = ask([](LoadSave& d) {
         activateFolder(d, QStringLiteral("books"));
         clickFile(d, QStringLiteral("B.ACC"));
         EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("B.ACC"));
@@ -279,7 +279,7 @@ TEST_F(LoadSaveTest, ClickingAFileNamesItAndDoubleClickingAnswersAtOnce)
 
 TEST_F(LoadSaveTest, TheMouseOnTheFileListNamesAndChoosesAsTheKeysDo)
 {
-    const bool chosen = ask([this](LoadSave& d) {
+    const bool chosen = ask([](LoadSave& d) {
         d.show();
         activateFolder(d, QStringLiteral("books"));
         const auto rowOf = [&d](const char* name) {
@@ -313,7 +313,7 @@ TEST_F(LoadSaveTest, EveryWayOfCancellingAnswersNothingAndKeepsTheBrowsedFolder)
         SCOPED_TRACE(c.way);
         QDir::setCurrent(m_root);
         const bool chosen = ask(
-            [this, &c](LoadSave& d) {
+            [&c](LoadSave& d) {
                 activateFolder(d, QStringLiteral("books"));
                 typeKeys(d.txtSearchSpec, QStringLiteral("typed"));
                 c.cancel(d);
@@ -469,7 +469,7 @@ TEST_F(LoadSaveTest, PickingATypeToReadKeepsOnlyANameThatIsThere)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         dialog();
-        MessageSeam::answerNextModal([this, &c](QWidget* window) {
+        MessageSeam::answerNextModal([&c](QWidget* window) {
             auto& d = *qobject_cast<LoadSave*>(window);
             activateFolder(d, QStringLiteral("books"));
             d.Combo1->setCurrentIndex(1);

@@ -128,7 +128,8 @@ TEST_F(CommandKeys, ToolTipsNameTheKeysAndNoKeyClashes)
     for (const QAction* title : w.menuBar()->actions())
         keys.append(AltKeyOf(title->text()));
     for (const QKeySequence& key : keys) {
-        if (!key.isEmpty())
+        if (!key.isEmpty()) {
             EXPECT_EQ(keys.count(key), 1) << key.toString().toStdString();
+        }
     }
 }

@@ -185,7 +185,10 @@ TEST(LedgersOfTwoAccountsOfOneName, EachShowsItsOwnLines)
         const RunningBalanceLedger running = BuildRunningBalance(book, runningQuery);
         ASSERT_EQ(running.rows.RowCount, 1);
         EXPECT_EQ(running.rows.RowBalance[0], Money(c.expected));
-        JournalQuery journalQuery{QStringLiteral("Cash"), Jan(1), Jan(31)};
+        JournalQuery journalQuery;
+        journalQuery.accountText = QStringLiteral("Cash");
+        journalQuery.start = Jan(1);
+        journalQuery.end = Jan(31);
         journalQuery.folio = c.folio;
         const JournalSelection journal = SelectJournal(book, journalQuery);
         EXPECT_EQ(journal.ChosenFolio, Money(c.expected == 10 ? 110 : 120));

@@ -163,12 +163,14 @@ TEST_F(StatementPrint, ALongAccountNameIsClippedBeforeTheFigures)
                 continue;
             EXPECT_FALSE(name.text.contains(QLatin1Char('\n')));
             for (const RecordedText& other : r.texts) {
-                if (&other != &name && other.page == name.page && other.y == name.y && other.x > name.x)
+                if (&other != &name && other.page == name.page && other.y == name.y && other.x > name.x) {
                     EXPECT_LE(name.x + Width(name), other.x) << name.text.toStdString() << " runs into " << other.text.toStdString();
+                }
             }
         }
-        if (c.name == longName)
+        if (c.name == longName) {
             EXPECT_TRUE(r.textsInOrder().filter(QStringLiteral("SSS...")).size() >= 1);
+        }
         EXPECT_TRUE(r.textsInOrder().contains(QStringLiteral("Cash (110)")));
     }
     // The title keeps a name with a line break on its one line.

@@ -100,8 +100,9 @@ TEST_P(LedgerSelectorTyping, TypingCompletesTheNameAndEnterBuildsItOnce)
     const QString noAccount = QByteArray(c.policy) == "journal" ? QStringLiteral("ALL") : QString();
     EXPECT_EQ(s.tReportAcc->currentText(), c.account ? c.shown : noAccount);
     ASSERT_EQ(MessageSeam::shown().size(), c.account ? 0u : 1u);
-    if (!c.account)
+    if (!c.account) {
         EXPECT_EQ(MessageSeam::shown()[0].prompt, QStringLiteral("This account does not exists..."));
+    }
     MessageSeam::clear();
 }
 

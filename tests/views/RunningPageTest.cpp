@@ -157,7 +157,8 @@ TEST_F(RunningPageTest, ALongAccountNameIsClippedBeforeTheFigures)
         ASSERT_NE(name, page.texts.end());
         EXPECT_EQ(name->text, c.shown);
         for (const PageText& other : page.texts)
-            if (other.y == name->y && other.x > name->x)
+            if (other.y == name->y && other.x > name->x) {
                 EXPECT_LE(name->x + Measure(name->text, name->bold), other.x) << other.text.toStdString();
+            }
     }
 }
