@@ -3,6 +3,7 @@
 #include "core/FileErrors.h"
 #include "files/AccountFileFingerprint.h"
 #include "files/CheckedSaveFile.h"
+#include "platform/NamedFileLock.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -62,10 +62,15 @@ BookFileLock::~BookFileLock()
 
 BookFileLock::Identity BookFileLock::identityOf(const QByteArray& file)
 {
-    Identity identity;
     struct stat status {};
     if (::stat(file.constData(), &status) != 0)
-        return identity;
+        return {};
+    return identityOf(status);
+}
+
+BookFileLock::Identity BookFileLock::identityOf(const struct stat& status)
+{
+    Identity identity;
     identity.exists = true;
     identity.device = status.st_dev;
     identity.inode = status.st_ino;
@@ -88,24 +93,24 @@ int BookFileLock::lock()
             m_locked = identityOf(m_target);
             return 0;
         }
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                // A file system without the lock: the comparing stays.
-                ::close(fd);
-                m_locked = identityOf(m_target);
-                return 0;
-            }
+        FileLockOutcome outcome;
+        while ((outcome = LockOpenFile(fd)) == FileLockOutcome::HeldByAnother) {
             if (waited.elapsed() > LockWaitMs) {
                 ::close(fd);
                 return ErrPermissionDenied;
             }
             ::usleep(LockRetryMicroseconds);
         }
-        struct stat held {};
-        const Identity named = identityOf(m_target);
-        if (::fstat(fd, &held) == 0 && named.exists && named.device == held.st_dev && named.inode == held.st_ino) {
+        if (outcome != FileLockOutcome::Taken) {
+            // A file system without the lock: the comparing stays.
+            ::close(fd);
+            m_locked = identityOf(m_target);
+            return 0;
+        }
+        struct stat named {};
+        if (NameStillNamesOpenFile(AT_FDCWD, m_target.constData(), fd, true, &named)) {
             m_fd = fd;
-            m_locked = named;
+            m_locked = identityOf(named);
             return 0;
         }
         ::close(fd);

@@ -14,6 +14,8 @@
 
 #include <sys/types.h>
 
+struct stat;
+
 // What CheckedSaveFile::place() returns (and a save reports) when the file
 // under a BookFileLock changed after its check: no file error, the save's
 // caller asks the changed-elsewhere question again.
@@ -50,6 +52,7 @@ private:
         bool operator==(const Identity&) const = default;
     };
     static Identity identityOf(const QByteArray& file);
+    static Identity identityOf(const struct stat& status);
     int lock();
     friend bool BookFileLocksAllowPlacing(const QByteArray& target);
 

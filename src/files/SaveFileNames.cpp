@@ -1,12 +1,12 @@
 #include "files/SaveFileNames.h"
 
+#include "platform/NamedFileLock.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,18 +31,16 @@ bool processRuns(qint64 process)
     return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
 }
 
+bool isRegularOwnFile(const struct stat& file)
+{
+    return S_ISREG(file.st_mode) && file.st_uid == ::geteuid();
+}
+
 // A file of the folder that is the user's own and no process holds: a save
 // keeps its temporary file locked from its making until it is in place.
 bool isUnheldOwnFile(int folder, const char* name)
 {
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    const bool unheld = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return unheld;
+    return NamedFileLock(folder, name, NamedFileLock::Form::Existing, isRegularOwnFile).taken();
 }
 
 // The target's path, the mark, this process's id, "-" and random letters.

@@ -1,12 +1,11 @@
 #include "platform/Instance.h"
 
+#include "platform/NamedFileLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -41,20 +40,9 @@ QString lockFolder()
 // counts as none running.
 bool lockHeldElsewhere()
 {
-    const QByteArray path = QFile::encodeName(InstanceSeam::lockFilePath());
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // A link in place of the lock file is removed, never followed.
-    if (fd < 0 && errno == ELOOP && ::unlink(path.constData()) == 0)
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        ::close(fd);
-        return held;
-    }
-    instanceState().lock = fd;
-    return false;
+    NamedFileLock lock(AT_FDCWD, QFile::encodeName(InstanceSeam::lockFilePath()), NamedFileLock::Form::Create);
+    instanceState().lock = lock.release();
+    return lock.outcome() == FileLockOutcome::HeldByAnother;
 }
 
 } // namespace

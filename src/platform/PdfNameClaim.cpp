@@ -1,5 +1,7 @@
 #include "platform/PdfNameClaim.h"
 
+#include "platform/NamedFileLock.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -26,20 +28,9 @@ bool exists(const QByteArray& path)
     return ::lstat(path.constData(), &status) == 0 || errno != ENOENT;
 }
 
-// The regular file at the path, opened and locked, when no one else holds
-// it locked and the name still names the file locked; -1 otherwise.
-int lockIfUnheld(const QByteArray& path)
+bool isRegularFile(const struct stat& file)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat opened {}, named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
-        || ::lstat(path.constData(), &named) != 0 || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return S_ISREG(file.st_mode);
 }
 
 // The claim on the target of a job that has ended (its partial file no
@@ -48,15 +39,15 @@ int lockIfUnheld(const QByteArray& path)
 void clearEndedClaim(const QByteArray& target)
 {
     const QByteArray partial = partialOf(target);
-    const int fd = lockIfUnheld(partial);
-    if (fd < 0)
+    // Taken only when no one else holds it locked and the name still names the file locked.
+    const NamedFileLock ended(AT_FDCWD, partial, NamedFileLock::Form::Existing, isRegularFile);
+    if (!ended.taken())
         return;
     struct stat status {};
     if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
         ::unlink(target.constData());
     // Removed while held, so that no job claims it meanwhile for a file that is going.
     ::unlink(partial.constData());
-    ::close(fd);
 }
 
 // Makes the partial file of the target, locked before it takes its name:

@@ -2,51 +2,25 @@
 
 #include "shell/EmailDraft.h"
 
+#include "platform/NamedFileLock.h"
+
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // How many folder names one copy tries before it gives up.
 constexpr int SessionNameAttempts = 100;
 
-// An open lock file, closed (and so let go) when it goes.
-class SessionLockFile {
-public:
-    SessionLockFile() = default;
-    explicit SessionLockFile(int fd) : m_fd(fd) {}
-    ~SessionLockFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    SessionLockFile(SessionLockFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    SessionLockFile& operator=(SessionLockFile&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    SessionLockFile(const SessionLockFile&) = delete;
-    SessionLockFile& operator=(const SessionLockFile&) = delete;
-
-    bool held() const { return m_fd >= 0; }
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
-
 struct DraftSession {
     QString privateFolder; // the private folder the session was made in
     QString name;          // "session-<pid>-<n>"
-    SessionLockFile lock;
+    NamedFileLock lock;
 };
 
 DraftSession& draftSession()
@@ -64,30 +38,12 @@ QByteArray sessionLockName(const QByteArray& name)
 // made when it is not there. The lock is the system's lock on the open
 // file, which the system lets go when the copy holding it ends, however it
 // ends: what the file holds does not count. Nothing when another copy
-// holds it. A link in place of the lock file is removed, never followed.
-SessionLockFile takeSessionLock(int privateFolder, const QByteArray& name)
+// holds it, or when the file was removed (by a copy clearing an ended
+// session) under it twice. A link in place of the lock file is removed,
+// never followed.
+NamedFileLock takeSessionLock(int privateFolder, const QByteArray& name)
 {
-    const QByteArray lockName = sessionLockName(name);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::openat(privateFolder, lockName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == ELOOP && ::unlinkat(privateFolder, lockName.constData(), 0) == 0)
-                continue;
-            return {};
-        }
-        SessionLockFile lock(fd);
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-            return {};
-        // The file may have been removed (by a copy clearing an ended
-        // session) between opening and locking it: a lock on it holds nothing.
-        struct stat opened {}, named {};
-        if (::fstat(fd, &opened) != 0
-            || ::fstatat(privateFolder, lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
-            || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
-            continue;
-        return lock;
-    }
-    return {};
+    return NamedFileLock(privateFolder, sessionLockName(name), NamedFileLock::Form::Create);
 }
 
 // Removes the drafts in an ended session's folder, then the folder when
@@ -115,7 +71,7 @@ int OpenSessionDraftFolder(int privateFolder)
 {
     DraftSession& session = draftSession();
     const QString folder = PrivateDraftFolder();
-    if (session.lock.held() && session.privateFolder == folder) {
+    if (session.lock.taken() && session.privateFolder == folder) {
         const int fd = ::openat(privateFolder, QFile::encodeName(session.name).constData(),
                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0)
@@ -127,8 +83,8 @@ int OpenSessionDraftFolder(int privateFolder)
     for (int n = 0; n < SessionNameAttempts; ++n) {
         const QString name = QStringLiteral("session-%1-%2").arg(::getpid()).arg(n);
         const QByteArray fileName = QFile::encodeName(name);
-        SessionLockFile lock = takeSessionLock(privateFolder, fileName);
-        if (!lock.held())
+        NamedFileLock lock = takeSessionLock(privateFolder, fileName);
+        if (!lock.taken())
             continue;
         // The process number, for whoever looks; the lock itself is what counts.
         const QByteArray pid = QByteArray::number(::getpid()) + '\n';
@@ -148,7 +104,7 @@ int OpenSessionDraftFolder(int privateFolder)
 QString SessionDraftFolder()
 {
     const DraftSession& session = draftSession();
-    return session.lock.held() ? QDir(session.privateFolder).filePath(session.name) : QString();
+    return session.lock.taken() ? QDir(session.privateFolder).filePath(session.name) : QString();
 }
 
 void RemoveEndedSessionDrafts(int privateFolder)
@@ -166,11 +122,11 @@ void RemoveEndedSessionDrafts(int privateFolder)
     }
     const DraftSession& own = draftSession();
     for (const QString& name : names) {
-        if (own.lock.held() && own.privateFolder == folder && own.name == name)
+        if (own.lock.taken() && own.privateFolder == folder && own.name == name)
             continue;
         const QByteArray fileName = QFile::encodeName(name);
-        const SessionLockFile lock = takeSessionLock(privateFolder, fileName);
-        if (!lock.held())
+        const NamedFileLock lock = takeSessionLock(privateFolder, fileName);
+        if (!lock.taken())
             continue; // a running copy's drafts
         removeSessionFolder(privateFolder, fileName);
         // Removed while held, so that no copy takes it meanwhile for a folder that is going.

@@ -1,4 +1,5 @@
 #include "platform/Instance.h"
+#include "platform/NamedFileLock.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -117,6 +119,22 @@ TEST_F(InstanceTest, ALockFileNamingALiveProgramThatHoldsNoLockIsTakenOver)
 {
     WriteLockNaming(QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_FALSE(AnotherInstanceRunning());
+    EXPECT_FALSE(OtherCopy().tryLock());
+}
+
+// Another copy may remove the lock file between this copy's open and its
+// lock: a lock on the removed file would hold nothing, so the file now under
+// the name is the one taken.
+TEST_F(InstanceTest, ALockFileRemovedBeforeItIsLockedIsMadeAgainAndTaken)
+{
+    bool removed = false;
+    NamedFileLockSeam::betweenOpenAndLock([&removed] {
+        if (!std::exchange(removed, true))
+            QFile::remove(InstanceSeam::lockFilePath());
+    });
+    EXPECT_FALSE(AnotherInstanceRunning());
+    NamedFileLockSeam::betweenOpenAndLock({});
+    EXPECT_TRUE(removed);
     EXPECT_FALSE(OtherCopy().tryLock());
 }
 
