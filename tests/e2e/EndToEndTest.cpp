@@ -141,6 +141,19 @@ QByteArray EndToEnd::bytesOf(const QString& fileName) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void EndToEnd::typeEntryByDebitFolio(const QString& debitFolio, const QString& amount, const QString& creditName)
+{
+    x.key(QStringLiteral("ctrl+n"));
+    x.key(QStringLiteral("Tab Tab")); // past the date, into the debit folio
+    x.type(debitFolio);
+    x.key(QStringLiteral("Tab Tab")); // past the debit account's name
+    x.type(amount);
+    x.key(QStringLiteral("Tab Tab")); // past the credit folio
+    x.type(creditName);
+    x.key(QStringLiteral("Tab"));
+    x.type(amount);
+}
+
 QString EndToEnd::answerRefusedSave(const QByteArray& before)
 {
     if (x.waitForActiveWindow(MessageBoxTitle).isEmpty())

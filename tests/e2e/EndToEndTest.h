@@ -96,6 +96,10 @@ protected:
     // with the program's reader.
     std::optional<Book> waitForSavedBook(const QString& fileName, const QByteArray& before);
     QByteArray bytesOf(const QString& fileName) const;
+    // Ctrl+N and a new entry typed in the main window: the debit by its
+    // folio as typed, the credit by the start of its account's name, the
+    // same amount on both sides. The focus stays in the credit amount.
+    void typeEntryByDebitFolio(const QString& debitFolio, const QString& amount, const QString& creditName);
     // After a Save that must be refused: waits for its message, answers it
     // with Return and waits for the main window to have the focus again.
     // Returns "" when so and BookName still holds `before`, else what failed.

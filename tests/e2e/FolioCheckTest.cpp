@@ -12,25 +12,9 @@ TEST_F(EndToEnd, AnEntryLeftOnAFolioOutsideTheChartIsRefusedAtSaveAndShown)
     const QByteArray before = bytesOf(BookName);
 
     // Entry 2: 25 from 999, which no account has, to Sales.
-    x.key(QStringLiteral("ctrl+n"));
-    x.key(QStringLiteral("Tab Tab")); // past the date, into the debit folio
-    x.type(QStringLiteral("999"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("25"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("sal")); // Sales
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("25"));
+    typeEntryByDebitFolio(QStringLiteral("999"), QStringLiteral("25"), QStringLiteral("sal"));
     // Entry 3: 40 from Bank to Sales; entry 2 no longer shows.
-    x.key(QStringLiteral("ctrl+n"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("120"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("40"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("sal"));
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("40"));
+    typeEntryByDebitFolio(QStringLiteral("120"), QStringLiteral("40"), QStringLiteral("sal"));
     x.key(QStringLiteral("ctrl+s"));
 
     // Save names entry 2's folio and writes nothing.

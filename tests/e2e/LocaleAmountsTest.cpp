@@ -105,15 +105,7 @@ TEST_F(EndToEnd, AnAmericanFolioTypedWithACommaIsNeverSavedInSilence)
     ASSERT_FALSE(startOnStartingBook().isEmpty());
     const QByteArray before = bytesOf(BookName);
 
-    x.key(QStringLiteral("ctrl+n"));
-    x.key(QStringLiteral("Tab Tab")); // past the date, into the debit folio
-    x.type(QStringLiteral("110,1"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("25"));
-    x.key(QStringLiteral("Tab Tab"));
-    x.type(QStringLiteral("sal")); // Sales
-    x.key(QStringLiteral("Tab"));
-    x.type(QStringLiteral("25"));
+    typeEntryByDebitFolio(QStringLiteral("110,1"), QStringLiteral("25"), QStringLiteral("sal")); // to Sales
     x.key(QStringLiteral("ctrl+s"));
 
     ASSERT_EQ(answerRefusedSave(before), QString()) << "a line on no account of the chart";
