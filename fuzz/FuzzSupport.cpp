@@ -88,12 +88,32 @@ bool SameJournalAndChart(const Book& a, const Book& b)
            && a.GroupNames == b.GroupNames && a.GroupNLines == b.GroupNLines;
 }
 
+// The figures of the journal: each line's date, side, account and amount,
+// which no text or CSV file may change (its notes, entry numbers and marks
+// it may, naming what it changes).
+bool SameFigures(const Book& a, const Book& b)
+{
+    if (a.LastLine != b.LastLine)
+        return false;
+    for (std::int32_t i = 0; i <= a.LastLine && std::size_t(i) < a.Lines.size() && std::size_t(i) < b.Lines.size(); ++i) {
+        const EntryLine& x = a.Lines[std::size_t(i)];
+        const EntryLine& y = b.Lines[std::size_t(i)];
+        if (x.LineDate != y.LineDate || x.LineKind != y.LineKind || x.LineFolio != y.LineFolio
+            || x.LineAmount != y.LineAmount)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void FuzzCheckRoundTrip(const Book& read, const Book& again, const QString& saveType)
 {
+    const QStringList losses = WhatFormCannotKeep(read, saveType);
+    for (const QString& loss : losses)
+        FuzzCheck(!loss.trimmed().isEmpty(), "each loss named is a line of words");
+    FuzzCheck(SameFigures(read, again), "every figure of a book comes back from a text or CSV file");
     if (SameJournalAndChart(read, again))
         return;
-    FuzzCheck(!WhatFormCannotKeep(read, saveType).isEmpty(),
-              "a book that comes back other from a text or CSV file is warned of before the save");
+    FuzzCheck(!losses.isEmpty(), "a book that comes back other from a text or CSV file is warned of before the save");
 }
