@@ -8,7 +8,10 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 #include <cstdlib>
 
 QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
@@ -79,21 +82,67 @@ void FuzzCheck(bool holds, const char* what)
 
 namespace {
 
+// The accounts of a chart in folio order, its empty slots left out: a text
+// file writes them by type, so their order is not the book's.
+std::vector<std::tuple<Currency, QString, std::uint8_t, QString, QString>> AccountsOf(const Book& book)
+{
+    std::vector<std::tuple<Currency, QString, std::uint8_t, QString, QString>> accounts;
+    const int top = std::min<int>(book.AccountTop, book.chartSlots() - 1);
+    for (int i = 0; i <= top; ++i) {
+        const auto k = std::size_t(i);
+        if (!book.AccFolio[k].isZero() || !book.AccName[k].isEmpty() || !book.AccDetails[k].isEmpty()
+            || !book.AccAddress[k].isEmpty())
+            accounts.emplace_back(book.AccFolio[k], book.AccName[k], book.AccType[k], book.AccDetails[k],
+                                  book.AccAddress[k]);
+    }
+    std::sort(accounts.begin(), accounts.end());
+    return accounts;
+}
+
+// The entry numbers as readers compare them (padding aside).
+bool SameEntryNumbers(const Book& a, const Book& b)
+{
+    if (a.LineId.size() != b.LineId.size())
+        return false;
+    for (std::size_t i = 0; i < a.LineId.size(); ++i)
+        if (a.LineId[i].trimmed() != b.LineId[i].trimmed())
+            return false;
+    return true;
+}
+
 // The parts of a book a text or CSV file is read into.
 bool SameJournalAndChart(const Book& a, const Book& b)
 {
-    return a.LastLine == b.LastLine && a.Lines == b.Lines && a.LineId == b.LineId && a.AccountTop == b.AccountTop
-           && a.AccFolio == b.AccFolio && a.AccName == b.AccName && a.AccType == b.AccType
-           && a.AccDetails == b.AccDetails && a.AccAddress == b.AccAddress && a.Settings == b.Settings
-           && a.GroupNames == b.GroupNames && a.GroupNLines == b.GroupNLines;
+    return a.LastLine == b.LastLine && a.Lines == b.Lines && SameEntryNumbers(a, b) && AccountsOf(a) == AccountsOf(b)
+           && a.Settings == b.Settings && a.GroupNames == b.GroupNames && a.GroupNLines == b.GroupNLines;
+}
+
+// The figures of the journal: each line's date, side, account and amount,
+// which no text or CSV file may change (its notes, entry numbers and marks
+// it may, naming what it changes).
+bool SameFigures(const Book& a, const Book& b)
+{
+    if (a.LastLine != b.LastLine)
+        return false;
+    for (std::int32_t i = 0; i <= a.LastLine && std::size_t(i) < a.Lines.size() && std::size_t(i) < b.Lines.size(); ++i) {
+        const EntryLine& x = a.Lines[std::size_t(i)];
+        const EntryLine& y = b.Lines[std::size_t(i)];
+        if (x.LineDate != y.LineDate || x.LineKind != y.LineKind || x.LineFolio != y.LineFolio
+            || x.LineAmount != y.LineAmount)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 void FuzzCheckRoundTrip(const Book& read, const Book& again, const QString& saveType)
 {
+    const QStringList losses = WhatFormCannotKeep(read, saveType);
+    for (const QString& loss : losses)
+        FuzzCheck(!loss.trimmed().isEmpty(), "each loss named is a line of words");
+    FuzzCheck(SameFigures(read, again), "every figure of a book comes back from a text or CSV file");
     if (SameJournalAndChart(read, again))
         return;
-    FuzzCheck(!WhatFormCannotKeep(read, saveType).isEmpty(),
-              "a book that comes back other from a text or CSV file is warned of before the save");
+    FuzzCheck(!losses.isEmpty(), "a book that comes back other from a text or CSV file is warned of before the save");
 }

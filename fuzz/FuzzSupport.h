@@ -36,6 +36,7 @@ constexpr int FuzzLocaleCount = 6;
 void FuzzCheck(bool holds, const char* what);
 
 // The round trip of a text or CSV file (`saveType` "txt" or "csv"): `again`,
-// read back from what was written of `read`, is the same book, or the
-// question before such a save (WhatFormCannotKeep) names what differs.
+// read back from what was written of `read`, has every figure of `read`
+// (dates, sides, accounts and amounts of every line) and is the same book,
+// or the question before such a save (WhatFormCannotKeep) names what differs.
 void FuzzCheckRoundTrip(const Book& read, const Book& again, const QString& saveType);

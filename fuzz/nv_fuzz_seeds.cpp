@@ -116,6 +116,9 @@ int main(int argc, char** argv)
         first = last + 1;
     }
     Seed("entry_paste", QStringLiteral("110\t\t\t5\tone\ntwo\r\n\t400\t\t5\tthree\rfour\r\nNV"));
+    // Names and notes a spreadsheet would evaluate, marked and not.
+    Seed("entry_paste", QStringLiteral("110\t\t=1+1\t5\t\r\n\t400\t'@A1\t5\t'=HYPERLINK(\"x\")\r\nNV"));
+    Seed("group_paste", QStringLiteral("110\t\tCash\t5\t\r\n\t\t\t\tkept\r\n\t400\tSales\t5\t''-2\r\nNV"));
 
     RollingTape tape;
     tape.VisibleRows = 3;
@@ -152,6 +155,11 @@ int main(int argc, char** argv)
     Seed("journal_find", QStringLiteral("Invoice\n%1\n%2").arg(FormatEntryDate(Day(2024, 1, 1), 0, locale),
                                                                FormatEntryDate(Day(2024, 12, 31), 0, locale)));
     Seed("journal_find", QStringLiteral("Sales\n31/04/2026\n\naudit"));
+
+    // The lock on a name: a file planted, locked twice, let go; a folder, a
+    // pipe and both kinds of link planted, each tried in both forms.
+    Seed("lock_file", QByteArray("\x01\x07\x17\x0a\x09"));
+    Seed("lock_file", QByteArray("\x02\x06\x07\x0b\x03\x06\x08\x04\x07\x06\x05\x09\x06"));
 
     // The settings store as the windows write it.
     const QString ini = g_root + QStringLiteral("/settings.ini");

@@ -3,6 +3,7 @@
 
 #include "core/CurrencyDigits.h"
 #include "core/MarkupEscapes.h"
+#include "core/SpreadsheetCells.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -122,7 +123,7 @@ std::optional<EntryLine> ReadEntryClipboardRow(const QString& row, QChar readerD
     line.LineFolio = *folio;
     if (*amount > Currency())
         line.LineAmount = *amount;
-    line.LineNote = NoteOnOneLine(FieldAt(fields, 4));
+    line.LineNote = NoteOnOneLine(TextOfMarkedCell(FieldAt(fields, 4)));
     return line;
 }
 
@@ -149,7 +150,8 @@ QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lin
             text += Tab + folio + Tab;
         QString note = NoteOnOneLine(line.LineNote);
         note.replace(Tab, noteTab);
-        text += name + Tab + line.LineAmount.toPlainText(ClipboardPoint) + Tab + note + RowEnd;
+        // A spreadsheet the copy is pasted into keeps the name and note as text.
+        text += MarkedAsText(name) + Tab + line.LineAmount.toPlainText(ClipboardPoint) + Tab + MarkedAsText(note) + RowEnd;
     }
     return text + EntryClipboardMarker;
 }

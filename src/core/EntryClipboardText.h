@@ -8,7 +8,10 @@
 // Folios and amounts are written locale-free: plain digits with "." as the
 // decimal point and no grouping, so that a text copied under one locale
 // pastes exactly under any other (every version reads "." as a decimal
-// point). A TAB in a note is written "~~". Free of widgets.
+// point). A TAB in a note is written "~~". A name or note that a spreadsheet
+// would read as a formula or a nearby number is marked as text as a
+// spreadsheet marks it (core/SpreadsheetCells.h), and the mark is taken off
+// again when the text is read. Free of widgets.
 
 #include "core/EntryRules.h"
 #include "core/LeadingNumber.h"

@@ -16,11 +16,16 @@ std::int16_t DefaultDateStyle(const SystemLocale& locale)
     return probe.startsWith(QLatin1Char('3')) ? 2 : 6;
 }
 
+QString DefaultGroupName(int k)
+{
+    return QStringLiteral("Group %1").arg(k + 1);
+}
+
 Book MakeNewBook(const SystemLocale& locale, DateValue today, const QString& appFontName)
 {
     Book book;
     for (int k = 0; k < GroupCount; ++k) {
-        book.GroupNames[k] = QStringLiteral("Group %1").arg(k + 1);
+        book.GroupNames[k] = DefaultGroupName(k);
         book.GroupNLines[k] = GroupTemplate();
     }
     book.GroupLines = GroupTemplate();

@@ -13,5 +13,8 @@ struct SystemLocale;
 // system short date).
 std::int16_t DefaultDateStyle(const SystemLocale& locale);
 
+// The title of group k (0 to 9) in a new book: "Group 1".."Group 10".
+QString DefaultGroupName(int k);
+
 // appFontName is the design font of the help window.
 Book MakeNewBook(const SystemLocale& locale, DateValue today, const QString& appFontName = QStringLiteral("Arial"));

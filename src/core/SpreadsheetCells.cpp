@@ -163,6 +163,27 @@ bool ReadAsInexactNumber(QStringView text)
     return SheetNumberDigits(text, false) > SheetNumberDigitsKept;
 }
 
+namespace {
+
+bool NeedsTextMark(QStringView text)
+{
+    if (ReadAsFormula(text) || ReadAsInexactNumber(text))
+        return true;
+    return text.startsWith(QLatin1Char('\'')) && NeedsTextMark(text.mid(1));
+}
+
+} // namespace
+
+QString MarkedAsText(const QString& text)
+{
+    return NeedsTextMark(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString TextOfMarkedCell(const QString& text)
+{
+    return text.startsWith(QLatin1Char('\'')) && NeedsTextMark(QStringView(text).mid(1)) ? text.mid(1) : text;
+}
+
 void AppendHtmlCell(QString& page, QStringView attributes, QStringView content)
 {
     page += QStringView(u"<td");

@@ -22,6 +22,18 @@ bool ReadAsFormula(QStringView text);
 // space of any kind, grouping and decimal marks, sign, parentheses) around them.
 bool ReadAsInexactNumber(QStringView text);
 
+// Text a spreadsheet keeps as typed when it opens a text document or
+// pastes a plain-text or RTF copy: a leading apostrophe, as a spreadsheet
+// marks typed text itself, before text that would read as a formula or as
+// an inexact number, and before text that begins with an apostrophe followed
+// by such text, so that the mark is always taken off again exactly
+// (TextOfMarkedCell).
+QString MarkedAsText(const QString& text);
+// The text MarkedAsText was given: one leading apostrophe taken off where
+// MarkedAsText puts one, any other text as it is (text from a copy made
+// before the mark was written keeps its own apostrophes).
+QString TextOfMarkedCell(const QString& text);
+
 // One HTML table cell "<td ATTRIBUTES>CONTENT</td>". `attributes` are the
 // cell's own (each with its leading blank); `content` is markup already
 // escaped. A cell whose text would read as a formula or as an inexact

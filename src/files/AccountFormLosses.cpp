@@ -119,13 +119,17 @@ QString decimalPlacesNotKept(const AccountFileSettings& settings)
            + (differ.isEmpty() ? last : differ.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
+// Groups a user titled or filled: a group as a new book has it (its title
+// "Group N", two empty lines) is not lost, since a book opened from the
+// file has it again.
 qsizetype groupsHeld(const Book& book)
 {
     const std::vector<EntryLine> empty = GroupTemplate();
     qsizetype held = 0;
     for (int k = 0; k < GroupCount; ++k) {
         const std::vector<EntryLine>& lines = book.GroupNLines[std::size_t(k)];
-        if (!book.GroupNames[std::size_t(k)].trimmedView().isEmpty() || (!lines.empty() && lines != empty))
+        const QStringView title = book.GroupNames[std::size_t(k)].trimmedView();
+        if ((!title.isEmpty() && title != DefaultGroupName(k)) || (!lines.empty() && lines != empty))
             ++held;
     }
     return held;
@@ -164,6 +168,8 @@ QStringList WhatFormCannotKeep(const Book& book, const QString& saveType)
     const AccountFileSettings& settings = book.Settings;
     if (csv && !settings.BusinessName.text().isEmpty())
         losses << QStringLiteral("the business name");
+    else if (!csv && CleanFileText(settings.BusinessName.text(), false) != settings.BusinessName.text())
+        losses << QStringLiteral("line breaks and NUL characters in the business name");
     if (!settings.BusinessAddress.text().isEmpty())
         losses << QStringLiteral("the business address");
     if (const QString places = decimalPlacesNotKept(settings); !places.isEmpty())

@@ -23,7 +23,7 @@ QString OneLineText(const QString& text)
 
 QString SpreadsheetText(const QString& text)
 {
-    return ReadAsFormula(text) || ReadAsInexactNumber(text) ? QLatin1Char('\'') + text : text;
+    return MarkedAsText(text);
 }
 
 QString SpreadsheetAmount(const QString& text)
@@ -52,5 +52,5 @@ QString CsvTextCell(const QString& text)
 
 QString RtfCellText(const QString& text)
 {
-    return RtfEscape(OneLineText(text));
+    return RtfEscape(MarkedAsText(OneLineText(text)));
 }

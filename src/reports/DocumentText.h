@@ -5,7 +5,7 @@
 //   tab-separated text  TabTextCell    one line, no TAB, read as text
 //   comma-separated     CsvTextCell    quoted when needed, read as text
 //                       CsvNumberCell  a number: quoted only when needed
-//   RTF                 RtfCellText    one line, no TAB, escaped
+//   RTF                 RtfCellText    one line, no TAB, read as text, escaped
 //   RTF columns         RtfNameColumn, RtfAmountColumn (reports/StatementRtf.h)
 //   HTML                HtmlAsciiEscape (core/MarkupEscapes.h), HtmlCell and
 //                       HtmlTextLine (core/SpreadsheetCells.h)
@@ -17,9 +17,9 @@
 #include <QString>
 #include <QStringView>
 
-// Text a spreadsheet keeps as text: a leading apostrophe before text that
-// would read as a formula or as an inexact number, as a spreadsheet itself
-// marks typed text.
+// Text a spreadsheet keeps as text (MarkedAsText): a leading apostrophe
+// before text that would read as a formula or as an inexact number, as a
+// spreadsheet itself marks typed text.
 QString SpreadsheetText(const QString& text);
 
 // An amount of a text document: as it is, or kept as text like
@@ -41,5 +41,7 @@ QString CsvNumberCell(const QString& text);
 // blanks, core's OnOneLine) and TABs as blanks.
 QString OneLineText(const QString& text);
 
-// Book text inside an RTF line: one line without TABs, escaped.
+// Book text that begins an RTF line or cell: one line without TABs, kept as
+// text like SpreadsheetText (a spreadsheet that pastes the RTF makes a cell
+// of each line and cell), escaped.
 QString RtfCellText(const QString& text);

@@ -10,7 +10,7 @@ QString RtfStatementHead(const QString& generatorGroup, const QString& businessN
     static const QString header = QStringLiteral(
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3081{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
         "{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}\r\n");
-    return header + generatorGroup + RtfEscape(businessName) + RtfLineEnd + RtfLineEnd + RtfEscape(title) + RtfLineEnd +
+    return header + generatorGroup + RtfCellText(businessName) + RtfLineEnd + RtfLineEnd + RtfCellText(title) + RtfLineEnd +
         QStringLiteral("\\fs24") + RtfLineEnd;
 }
 
@@ -21,7 +21,7 @@ QString RtfStatementEnd()
 
 QString RtfNameColumn(const QString& name, int width)
 {
-    return RtfEscape(OneLineText(name).left(width).leftJustified(width, QLatin1Char(' ')));
+    return RtfEscape(MarkedAsText(OneLineText(name)).left(width).leftJustified(width, QLatin1Char(' ')));
 }
 
 QString RtfAmountColumn(const QString& amount, int width)

@@ -3,7 +3,9 @@
 // fixed header with its font table (Arial for the titles, Courier New for
 // the columns), the statement's own generator group with the business name
 // and title, and the fixed-width columns of the rows. Book text is escaped
-// (core/MarkupEscapes.h), so the document is plain ASCII.
+// (core/MarkupEscapes.h), so the document is plain ASCII, and the text that
+// begins a line is kept as text for a spreadsheet that pastes the copy
+// (core/SpreadsheetCells.h).
 
 #include <QString>
 

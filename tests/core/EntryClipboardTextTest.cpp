@@ -1,4 +1,5 @@
 #include "core/EntryClipboardText.h"
+#include "core/SpreadsheetCells.h"
 
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -73,6 +74,19 @@ TEST(EntryClipboardTextWriter, RowsOfTabSeparatedFieldsEndedByTheMarker)
               "0\t\t\t12.5\t\r\n\t120\tBankOne\t12.5\ta~~b c d\r\nNV");
 }
 
+TEST(EntryClipboardTextWriter, NamesAndNotesPasteIntoASpreadsheetAsText)
+{
+    Book book = ShopBook();
+    book.AccName[0] = QStringLiteral("=1+1");
+    book.AccName[1] = QStringLiteral("@SUM(A1)");
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 5}, {CreditLine, 400.1, 5}},
+                QStringLiteral(" =HYPERLINK(\"http://x\",\"y\")"));
+    const QString text = WriteEntryClipboardText(book, {0, 1});
+    for (const QString& row : text.split(QStringLiteral("\r\n")))
+        for (const QString& cell : row.split(QLatin1Char('\t')))
+            EXPECT_FALSE(ReadAsFormula(cell) || ReadAsInexactNumber(cell)) << cell.toStdString();
+}
+
 TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
 {
     struct Case {
@@ -92,6 +106,18 @@ TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
          {{DebitLine, 110.1, 1234.56, ""}, {CreditLine, 400.1, 1234.56, "_"}}},
         {"debit without an account", {{DebitLine, 0, 3}, {CreditLine, 110, 3}}, "_",
          {{DebitLine, 0, 3, ""}, {CreditLine, 110, 3, "_"}}},
+        // Notes a spreadsheet would evaluate travel marked as text and come
+        // back without the mark, apostrophes of their own kept.
+        {"a formula note", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "=HYPERLINK(\"http://x\")",
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "=HYPERLINK(\"http://x\")"}}},
+        {"an apostrophe before a formula", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "'@SUM(A1)",
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "'@SUM(A1)"}}},
+        {"two apostrophes before a formula", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "''+1",
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "''+1"}}},
+        {"an apostrophe before text", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "'tis paid",
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "'tis paid"}}},
+        {"more digits than a number cell keeps", {{DebitLine, 110, 1}, {CreditLine, 120, 1}}, "12345678901234567",
+         {{DebitLine, 110, 1, ""}, {CreditLine, 120, 1, "12345678901234567"}}},
     };
     for (const Case& c : cases) {
         Book book = ShopBook();

@@ -74,6 +74,19 @@ TEST(AccountFormLosses, NamesOnlyWhatTheBookHoldsAndTheTypeDrops)
          {"commas, line breaks and leading blanks in 1 entry number"},
          {"commas, line breaks and leading blanks in 1 entry number", "the business name"}},
         {"no business name", [](Book& b) { b.Settings.BusinessName = QString(); }, {}, {}},
+        // A new book's groups open again with any book read from the file.
+        {"a new book's ten groups",
+         [](Book& b) {
+             const Book fresh = MakeNewBook(SystemLocale::current(), 45000);
+             b.GroupNames = fresh.GroupNames;
+             b.GroupNLines = fresh.GroupNLines;
+         },
+         {},
+         {"the business name"}},
+        {"a NUL character in the business name",
+         [](Book& b) { b.Settings.BusinessName = QStringLiteral("Corner") + QChar(0) + QStringLiteral("Shop"); },
+         {"line breaks and NUL characters in the business name"},
+         {"the business name"}},
         {"decimal places other than a new book's",
          [](Book& b) {
              b.Settings.JournalDecimals = 3;

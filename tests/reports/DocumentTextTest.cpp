@@ -15,7 +15,7 @@ TEST(DocumentText, BookTextInEachKindOfDocument)
         QString text;
         QString tab;     // TabTextCell
         QString csv;     // CsvTextCell
-        QString rtf;     // RtfCellText
+        QString rtf;     // RtfCellText: a spreadsheet pastes an RTF line as a cell
         bool formula;    // ReadAsFormula
     };
     const Case cases[] = {
@@ -24,19 +24,19 @@ TEST(DocumentText, BookTextInEachKindOfDocument)
         {"Drawings\r\nwith CRLF", "Drawings with CRLF", "\"Drawings\r\nwith CRLF\"", "Drawings with CRLF", false},
         {"a\rb\nc", "a b c", "\"a\rb\nc\"", "a b c", false},
         {"Quote \"q\", comma", "Quote \"q\", comma", "\"Quote \"\"q\"\", comma\"", "Quote \"q\", comma", false},
-        {"=1+1", "'=1+1", "'=1+1", "=1+1", true},
-        {"+SUM(A1)", "'+SUM(A1)", "'+SUM(A1)", "+SUM(A1)", true},
-        {"-2+3", "'-2+3", "'-2+3", "-2+3", true},
-        {"@cmd", "'@cmd", "'@cmd", "@cmd", true},
+        {"=1+1", "'=1+1", "'=1+1", "'=1+1", true},
+        {"+SUM(A1)", "'+SUM(A1)", "'+SUM(A1)", "'+SUM(A1)", true},
+        {"-2+3", "'-2+3", "'-2+3", "'-2+3", true},
+        {"@cmd", "'@cmd", "'@cmd", "'@cmd", true},
         {"=HYPERLINK(\"x\",\"y\")", "'=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"",
-         "=HYPERLINK(\"x\",\"y\")", true},
+         "'=HYPERLINK(\"x\",\"y\")", true},
         {"\tlead", " lead", "'\tlead", " lead", true}, // a TAB cleaned from a tab text leaves nothing to evaluate
         {"\r\nlead", " lead", "\"'\r\nlead\"", " lead", true},
         // White space a page collapses or a spreadsheet trims before the formula.
-        {"\n=1+1", "' =1+1", "\"'\n=1+1\"", " =1+1", true},
-        {"\f=HYPERLINK(\"x\")", "'\f=HYPERLINK(\"x\")", "\"'\f=HYPERLINK(\"\"x\"\")\"", "\f=HYPERLINK(\"x\")", true},
-        {"\v@cmd", "'\v@cmd", "'\v@cmd", "\v@cmd", true},
-        {"\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "\\'a0\\u12288?-2+3", true},
+        {"\n=1+1", "' =1+1", "\"'\n=1+1\"", "' =1+1", true},
+        {"\f=HYPERLINK(\"x\")", "'\f=HYPERLINK(\"x\")", "\"'\f=HYPERLINK(\"\"x\"\")\"", "'\f=HYPERLINK(\"x\")", true},
+        {"\v@cmd", "'\v@cmd", "'\v@cmd", "'\v@cmd", true},
+        {"\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "'\u00A0\u3000-2+3", "'\\'a0\\u12288?-2+3", true},
         {"a\n=b", "a =b", "\"a\n=b\"", "a =b", false},
         {"{\\b}", "{\\b}", "{\\b}", "\\{\\\\b\\}", false},
         {"a=b", "a=b", "a=b", "a=b", false},

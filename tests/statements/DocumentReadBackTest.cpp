@@ -9,6 +9,7 @@
 #include "files/InvoiceEmail.h"
 #include "shell/EmailDraft.h"
 #include "core/MarkupEscapes.h"
+#include "core/SpreadsheetCells.h"
 #include "ledger/ChartText.h"
 #include "ledger/RunningBalanceLedger.h"
 #include "ledger/TrialBalance.h"
@@ -112,6 +113,16 @@ QString OneLineCell(const QString& text)
     QString line = OnOneLine(text);
     line.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return line;
+}
+
+// The start of an RTF line that a name begins, cut to its column: the name
+// on one line, marked as text where a spreadsheet that pastes the line
+// would evaluate it or read it as another number.
+QString RtfColumn(const QString& name, int width)
+{
+    const QString cell = OneLineCell(name);
+    const bool marked = ReadAsFormula(cell) || ReadAsInexactNumber(cell);
+    return ((marked ? QStringLiteral("'") : QString()) + cell).left(width);
 }
 
 // Names that break documents which take book text as it is.
@@ -247,7 +258,7 @@ TEST(DocumentReadBack, TrialBalanceRtfKeepsABlankBetweenItsColumnsAtAnyAmount)
     const QStringList hostileLines = ListOf(ReadBackText("rtf", TrialBalanceCopy(hostile).rtf), "lines");
     for (const TrialBalanceRow& row : hostile.rows) {
         const QString amount = TrialBalanceAmountText(row.balance, 2, NumberChars{});
-        const QString start = OneLineCell(row.name).left(32);
+        const QString start = RtfColumn(row.name, 32);
         const auto line = std::find_if(hostileLines.begin(), hostileLines.end(),
                                        [&](const QString& l) { return l.startsWith(start) && l.endsWith(amount); });
         ASSERT_NE(line, hostileLines.end()) << row.name.left(40).toStdString();
@@ -387,7 +398,7 @@ TEST(DocumentReadBack, TabSeparatedDocumentsKeepEveryNameInItsRowAndColumn)
         const auto line = std::find_if(chartRtf.begin(), chartRtf.end(), [&](const QString& l) { return l.startsWith(folio + '\t'); });
         ASSERT_NE(line, chartRtf.end());
         EXPECT_EQ(line->split('\t').size(), 3);
-        EXPECT_EQ(line->split('\t').at(1), OneLineCell(HostileNames()[i]));
+        EXPECT_EQ(Shown(line->split('\t').at(1)), OneLineCell(HostileNames()[i]));
     }
 }
 
@@ -449,7 +460,7 @@ TEST(DocumentReadBack, EveryDocumentOfAHostileBookCarriesEveryValue)
     for (const QString& name : HostileNames()) {
         SCOPED_TRACE(name.left(40).toStdString());
         EXPECT_TRUE(std::any_of(incomeRtf.begin(), incomeRtf.end(), [&](const QString& l) {
-            return l == OneLineCell(name).left(32).leftJustified(32) + QStringLiteral("    1,234.50");
+            return l == RtfColumn(name, 32).leftJustified(32) + QStringLiteral("    1,234.50");
         }));
         EXPECT_TRUE(std::any_of(incomeText.begin(), incomeText.end(), [&](const QStringList& r) {
             return r.size() == 2 && Shown(r[0]) == OneLineCell(name) && r[1] == QStringLiteral("1,234.50");
@@ -474,7 +485,7 @@ TEST(DocumentReadBack, EveryDocumentOfAHostileBookCarriesEveryValue)
         EXPECT_TRUE(std::any_of(balanceText.begin(), balanceText.end(), [&](const QStringList& r) {
             return r.size() == 2 && Shown(r[0]) == OneLineCell(name) && r[1] == QStringLiteral("1,234.50");
         }));
-        EXPECT_TRUE(balanceRtf.contains(OneLineCell(name).left(30).leftJustified(30) + QStringLiteral("    1,234.50")));
+        EXPECT_TRUE(balanceRtf.contains(RtfColumn(name, 30).leftJustified(30) + QStringLiteral("    1,234.50")));
         EXPECT_TRUE(balanceCells.contains(name));
     }
 
