@@ -12,6 +12,7 @@ constexpr qint64 MostBytesPerWrite = qint64(1) << 30;
 struct WriteFaults {
     int write = 0;
     int close = 0;
+    int sync = 0;
 };
 
 WriteFaults& writeFaults()
@@ -48,7 +49,21 @@ int CloseReportingError(int fd)
     return result == 0 ? 0 : errno;
 }
 
+int CheckClosing(int fd)
+{
+    const int second = ::dup(fd);
+    return second < 0 ? errno : CloseReportingError(second);
+}
+
+int SyncReportingError(int fd)
+{
+    if (const int fault = writeFaults().sync)
+        return fault;
+    return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+}
+
 namespace FileWriteSeam {
 void failWritesWith(int errnoValue) { writeFaults().write = errnoValue; }
 void failClosesWith(int errnoValue) { writeFaults().close = errnoValue; }
+void failSyncsWith(int errnoValue) { writeFaults().sync = errnoValue; }
 } // namespace FileWriteSeam

@@ -86,18 +86,18 @@ QByteArray headerLine(const char* field, const QString& value)
     return out + line + WordStart + word + WordEnd;
 }
 
-// An open folder, closed when it goes.
-class FolderHandle {
+// An open folder or file, closed when it goes.
+class Descriptor {
 public:
-    explicit FolderHandle(int fd) : m_fd(fd) {}
-    ~FolderHandle()
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    FolderHandle(FolderHandle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
     int fd() const { return m_fd; }
     bool ok() const { return m_fd >= 0; }
@@ -109,16 +109,16 @@ private:
 // The private draft folder, opened without following a link, and only when
 // it is the user's own; a mode that lets others in is closed to them. With
 // `make`, a folder that is not there is made first.
-FolderHandle openPrivateFolder(bool make)
+Descriptor openPrivateFolder(bool make)
 {
     const QByteArray path = QFile::encodeName(PrivateDraftFolder());
     if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return FolderHandle(-1);
-    FolderHandle folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        return Descriptor(-1);
+    Descriptor folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!folder.ok() || ::fstat(folder.fd(), &status) != 0 || status.st_uid != ::geteuid()
         || ((status.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0))
-        return FolderHandle(-1);
+        return Descriptor(-1);
     return folder;
 }
 
@@ -282,28 +282,56 @@ struct MadeDraft {
     QString name;
 };
 
+// The content written, synced and closed in a file that has no name yet, or
+// the errno of the failure. The closing is checked on a second descriptor,
+// so that the file stays open (and linkable) until it takes its name.
+int writeSynced(int fd, const QByteArray& content)
+{
+    if (const int error = WriteAllBytes(fd, content.constData(), content.size()))
+        return error;
+    if (const int error = SyncReportingError(fd))
+        return error;
+    return CheckClosing(fd);
+}
+
 // Makes prefix<n>.eml anew in the open folder, n the lowest number free,
-// readable by the user alone, and writes the content into it. A name
-// already taken, by a draft or anything else (a link included), is passed
-// over; a file the disk failed goes again.
+// readable by the user alone, holding the content. A name already taken, by
+// a draft or anything else (a link included), is passed over. The content is
+// on the disk before the file takes its name: an unnamed file, written and
+// synced, is linked in under the first free name; where the file system
+// makes no unnamed files, it is written under its name and removed again
+// when the disk fails it.
 MadeDraft makeDraftFile(int folder, const QString& prefix, const QByteArray& content)
 {
+    const auto nameOf = [&prefix](int n) { return QFile::encodeName(prefix + QString::number(n) + QStringLiteral(".eml")); };
+    if (const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); unnamed >= 0) {
+        const Descriptor file(unnamed);
+        if (const int error = writeSynced(unnamed, content))
+            return {WriteErrorNumber(error), {}};
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+        for (int n = 0; n < MaxDraftAttempts; ++n) {
+            if (::linkat(AT_FDCWD, self.constData(), folder, nameOf(n).constData(), AT_SYMLINK_FOLLOW) == 0)
+                return {0, QFile::decodeName(nameOf(n))};
+            if (errno != EEXIST)
+                return {ErrPathFileAccess, {}};
+        }
+        return {ErrPermissionDenied, {}};
+    }
     for (int n = 0; n < MaxDraftAttempts; ++n) {
-        const QString name = prefix + QString::number(n) + QStringLiteral(".eml");
-        const QByteArray fileName = QFile::encodeName(name);
+        const QByteArray fileName = nameOf(n);
         const int fd = ::openat(folder, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return {ErrPathFileAccess, {}};
         // The disk's own reason: no room, or a disk that reported an error.
-        const int writeError = WriteAllBytes(fd, content.constData(), content.size());
+        const int writeError = writeSynced(fd, content);
         const int closeError = CloseReportingError(fd);
         if (writeError != 0 || closeError != 0) {
             ::unlinkat(folder, fileName.constData(), 0);
             return {WriteErrorNumber(writeError != 0 ? writeError : closeError), {}};
         }
-        return {0, name};
+        return {0, QFile::decodeName(fileName)};
     }
     return {ErrPermissionDenied, {}};
 }
@@ -318,7 +346,7 @@ QString keepDraft(const QString& prefix, const QByteArray& content)
         ShowFileError(ErrPathNotFound);
         return {};
     }
-    const FolderHandle folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const MadeDraft made = folder.ok() ? makeDraftFile(folder.fd(), prefix, content) : MadeDraft{ErrPathFileAccess, {}};
     if (made.error != 0) {
         ShowFileError(made.error);
@@ -335,8 +363,8 @@ QString writeDraft(const QString& prefix, const std::function<DraftText()>& buil
         ShowFileError(ErrDeviceUnavailable);
         return {};
     }
-    const FolderHandle privateFolder = openPrivateFolder(true);
-    const FolderHandle folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
+    const Descriptor privateFolder = openPrivateFolder(true);
+    const Descriptor folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
     if (!folder.ok()) {
         ShowFileError(ErrPathFileAccess);
         return {};
@@ -378,7 +406,7 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
 
 void RemoveOldEmailDrafts()
 {
-    const FolderHandle folder = openPrivateFolder(false);
+    const Descriptor folder = openPrivateFolder(false);
     if (folder.ok())
         RemoveEndedSessionDrafts(folder.fd());
 }

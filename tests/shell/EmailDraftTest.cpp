@@ -358,6 +358,7 @@ TEST_F(DraftFolderTest, ADraftTheDiskFailsIsReportedByItsReason)
         {"a full drive", FileWriteSeam::failWritesWith, ENOSPC, ErrDiskFull},
         {"a write the disk fails", FileWriteSeam::failWritesWith, EIO, ErrDeviceIO},
         {"a close the disk fails", FileWriteSeam::failClosesWith, EIO, ErrDeviceIO},
+        {"a sync the disk fails, before the draft takes its name", FileWriteSeam::failSyncsWith, EIO, ErrDeviceIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
