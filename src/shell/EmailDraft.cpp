@@ -3,6 +3,7 @@
 #include "shell/MainWindowLink.h"
 
 #include "shell/FileErrorBox.h"
+#include "shell/HelpMode.h"
 #include "core/MemoryGuard.h"
 #include "platform/CodePage.h"
 #include "platform/FileWrites.h"
@@ -64,12 +65,49 @@ QByteArray qEncoded(char32_t character)
     return out;
 }
 
-// "Field: value", the value as encoded words where it needs them.
+// The longest a header line is folded to where it can be.
+constexpr qsizetype FoldedLineLength = 78;
+
+// Plain header text folded before blanks, so that no line passes 78
+// characters where a blank allows it; unfolded (each CR LF taken out) it is
+// the text again. Empty when a run without blanks would leave a line
+// longer than a message may hold (998 octets).
+QByteArray foldedPlain(const QByteArray& head, const QByteArray& value)
+{
+    QByteArray out;
+    QByteArray line = head;
+    qsizetype at = 0;
+    while (at < value.size()) {
+        // The next piece: the blanks before a word, and the word.
+        qsizetype end = at;
+        while (end < value.size() && (value[end] == ' ' || value[end] == '\t'))
+            ++end;
+        while (end < value.size() && value[end] != ' ' && value[end] != '\t')
+            ++end;
+        const QByteArray piece = value.mid(at, end - at);
+        const bool startsWithBlank = piece.front() == ' ' || piece.front() == '\t';
+        if (line.size() + piece.size() > FoldedLineLength && line.size() > head.size() && startsWithBlank) {
+            out += line + LineEnd;
+            line.clear();
+        }
+        line += piece;
+        if (line.size() > MaxBodyLineOctets)
+            return {};
+        at = end;
+    }
+    return out + line;
+}
+
+// "Field: value", the value as encoded words where it needs them (also
+// plain text that cannot be folded within 998 octets a line).
 QByteArray headerLine(const char* field, const QString& value)
 {
     const QByteArray head = QByteArray(field) + ": ";
-    if (!needsEncodedWords(value))
-        return head + CodePage::encode(value);
+    if (!needsEncodedWords(value)) {
+        const QByteArray folded = foldedPlain(head, CodePage::encode(value));
+        if (!folded.isEmpty())
+            return folded;
+    }
     QByteArray out;
     QByteArray line = head;
     QByteArray word;
@@ -135,14 +173,24 @@ QString environmentValue(const QString& name)
     return {};
 }
 
-// The body as ASCII: NULs dropped, other characters beyond ASCII as "&#n;".
+// The body as ASCII: NULs dropped, other characters beyond ASCII as "&#n;",
+// and every line break (LF, CR or CR LF) as CR LF, which alone ends a line
+// of a message.
 QByteArray asciiBody(const QString& htmlBody)
 {
     QByteArray bytes;
     bytes.reserve(htmlBody.size());
-    for (const char32_t c : htmlBody.toUcs4()) {
+    const QList<uint> characters = htmlBody.toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
         if (c == 0)
             continue;
+        if (c == '\r' || c == '\n') {
+            bytes.append(LineEnd);
+            if (c == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
+                ++i;
+            continue;
+        }
         if (c < 0x80)
             bytes.append(char(c));
         else
@@ -343,7 +391,10 @@ QString keepDraft(const QString& prefix, const QByteArray& content)
 {
     const QString kept = Printer::PdfFolder();
     if (!QDir().mkpath(kept)) {
-        ShowFileError(ErrPathNotFound);
+        ClearBusyScreenPointer();
+        MsgBox(QStringLiteral("The e-mail draft could not be kept: the folder\n%1\ncould not be made.")
+                   .arg(QDir::toNativeSeparators(kept)),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return {};
     }
     const Descriptor folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -355,6 +406,30 @@ QString keepDraft(const QString& prefix, const QByteArray& content)
     return QDir(kept).filePath(made.name);
 }
 
+// The draft handed to the desktop that no mail program took: kept with
+// the prints, the user told where, and the handed copy removed. The kept
+// path, or "".
+QString keepUntaken(const QString& prefix, const QByteArray& content, const QString& handed)
+{
+    const QString kept = keepDraft(prefix, content);
+    QFile::remove(handed);
+    if (!kept.isEmpty())
+        MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(kept),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    return kept;
+}
+
+// Tells the user that the private draft folder is someone else's (or a
+// link in its place), naming it: no draft can be written there.
+void refusePrivateFolder()
+{
+    ClearBusyScreenPointer();
+    MsgBox(QStringLiteral("The e-mail draft could not be written: the folder\n%1\nis not yours alone (it belongs to "
+                          "another user, or is a link). Remove it, or set TMP to a folder of your own.")
+               .arg(QDir::toNativeSeparators(PrivateDraftFolder())),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}
+
 QString writeDraft(const QString& prefix, const std::function<DraftText()>& build, const QString& producedBy)
 {
     const DraftText text = build();
@@ -364,7 +439,15 @@ QString writeDraft(const QString& prefix, const std::function<DraftText()>& buil
         return {};
     }
     const Descriptor privateFolder = openPrivateFolder(true);
-    const Descriptor folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
+    if (!privateFolder.ok()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(PrivateDraftFolder()).constData(), &status) == 0)
+            refusePrivateFolder();
+        else
+            ShowFileError(ErrPathFileAccess);
+        return {};
+    }
+    const Descriptor folder(OpenSessionDraftFolder(privateFolder.fd()));
     if (!folder.ok()) {
         ShowFileError(ErrPathFileAccess);
         return {};
@@ -375,15 +458,11 @@ QString writeDraft(const QString& prefix, const std::function<DraftText()>& buil
         return {};
     }
     const QString handed = QDir(SessionDraftFolder()).filePath(made.name);
-    if (ShellOpen(handed))
-        return handed; // the mail program's copy, which goes once this copy of the program has ended
-    // The user is told where the draft is: there it stays.
-    const QString kept = keepDraft(prefix, content);
-    ::unlinkat(folder.fd(), QFile::encodeName(made.name).constData(), 0);
-    if (!kept.isEmpty())
-        MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(kept),
-               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-    return kept;
+    // The mail program's copy goes once this copy of the program has ended;
+    // when the desktop finds no mail program for it, it is kept after all.
+    if (ShellOpen(handed, [prefix, content, handed] { keepUntaken(prefix, content, handed); }))
+        return handed;
+    return keepUntaken(prefix, content, handed);
 }
 
 } // namespace
