@@ -48,6 +48,8 @@ public:
     bool isOpen() const;
     // The file that is replaced: the path with its links followed (known once open).
     const QByteArray& target() const { return m_target; }
+    // The prepared file's temporary name beside the target ("" before prepare()).
+    const QByteArray& temporary() const { return m_temporary; }
     // The size and checksum of the bytes written so far.
     FileFingerprint written() const { return m_written.fingerprint(); }
 

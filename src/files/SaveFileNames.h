@@ -16,10 +16,20 @@ QByteArray SaveFileTemporaryName(const QByteArray& target);
 // file there for the user.
 QByteArray SaveFileKeptName(const QByteArray& target);
 
+// The target's path, ".nvset-", this process's id, "-" and six random
+// letters or digits: the record of a group of saves (SaveFileGroup.h).
+QByteArray SaveFileGroupRecordName(const QByteArray& target);
+
 // The process that made a temporary file of that form, or 0 when the name is
 // not one.
 qint64 SaveFileProcessOf(const QByteArray& fileName);
+// The process that made a group's record of that form, or 0.
+qint64 SaveFileGroupRecordProcessOf(const QByteArray& fileName);
+// Whether the process runs (or runs under another user).
+bool SaveFileProcessRuns(qint64 process);
 
-// Removes from the folder the temporary files of that form that are the
-// user's own, whose process has ended and that no process holds locked.
+// Completes the records of groups whose process has ended
+// (CompleteEndedGroups), then removes from the folder the temporary files
+// that are the user's own, whose process has ended, that no process holds
+// locked and that no record left incomplete still needs.
 void RemoveStaleSaveFiles(const QByteArray& folder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +61,15 @@ int SyncReportingError(int fd)
     if (const int fault = writeFaults().sync)
         return fault;
     return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+}
+
+void SyncFolder(const char* folder)
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 namespace FileWriteSeam {

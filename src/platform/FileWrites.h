@@ -23,6 +23,10 @@ int CheckClosing(int fd);
 // synced (EINVAL: a pipe, a special file) counts as synced.
 int SyncReportingError(int fd);
 
+// Syncs the folder, so that the names made, renamed or removed in it are on
+// the disk. A folder that cannot be synced takes nothing back: nothing is reported.
+void SyncFolder(const char* folder);
+
 // The test seam: makes the writes, syncs and closes above fail with an errno as a
 // failing disk would (0: they work).
 namespace FileWriteSeam {

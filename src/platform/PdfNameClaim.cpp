@@ -97,16 +97,6 @@ QByteArray folderOf(const QByteArray& file)
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : file.left(slash);
 }
 
-// Syncs the folder, so that the document's new name is on the disk.
-void syncFolderOf(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 PdfNameClaim::PdfNameClaim(const QString& folder, const QString& stem)
@@ -172,7 +162,7 @@ bool PdfNameClaim::place()
     }
     ::close(m_lock);
     m_lock = -1;
-    syncFolderOf(folderOf(target));
+    SyncFolder(folderOf(target).constData()); // the document's new name on the disk
     return true;
 }
 
