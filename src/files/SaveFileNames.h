@@ -10,10 +10,10 @@
 QByteArray SaveFileTemporaryName(const QByteArray& target);
 
 // The target's path, ".nvkept-", this process's id, "-" and six random
-// letters or digits: the name an older file is kept under while a group of
-// saves puts new files in place on a file system without hard links. Never
-// cleared as stale: a program ended between the renames leaves the older
-// file there for the user.
+// letters or digits: the name an older file is kept under (a hard link to
+// it, or the file itself renamed aside where there are none) while a group
+// of saves puts new files in place. Never cleared as stale: only the group's
+// record, completed, removes it (SaveFileGroup.h).
 QByteArray SaveFileKeptName(const QByteArray& target);
 
 // The target's path, ".nvset-", this process's id, "-" and six random
