@@ -5,9 +5,34 @@
 
 #include <cerrno>
 
+namespace {
+
+QString& refusedLink()
+{
+    static QString link;
+    return link;
+}
+
+} // namespace
+
+void NoteRefusedLink(const QString& link)
+{
+    refusedLink() = link;
+}
+
+QString RefusedLink()
+{
+    return refusedLink();
+}
+
 QString FileErrorMessage(int errNumber)
 {
     switch (errNumber) {
+    case ErrRefusedLink:
+        return QStringLiteral("Nothing was written. \"%1\" is a link that is not followed: another user's link "
+                              "in a shared folder, or a link to a file that is not there. Choose another name, or "
+                              "remove the link.")
+            .arg(refusedLink());
     case 7: return LoadResString(StringId::OutOfMemory);
     case 56: return LoadResString(StringId::DriveFailed);
     case 57: return QStringLiteral("The disk reported an error: the file could not be read or written completely.");

@@ -19,7 +19,15 @@ enum FileErrorNumber : int {
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
     ErrDriveFailed = 56,
+    // Not a classic number: the chosen name is a link the writers do not
+    // follow (RefusedLink() names it); nothing was written.
+    ErrRefusedLink = 10075,
 };
+
+// The link the last refused write named, which the message for
+// ErrRefusedLink shows.
+void NoteRefusedLink(const QString& link);
+QString RefusedLink();
 
 // The message ShowFileError shows for the number.
 QString FileErrorMessage(int errNumber);

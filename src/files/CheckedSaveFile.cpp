@@ -5,12 +5,14 @@
 #include "files/SaveFileNames.h"
 #include "platform/FileWrites.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <functional>
 #include <csignal>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -82,14 +84,70 @@ int LinkSavedFile(const QByteArray& existing, const QByteArray& link)
     return ::link(existing.constData(), link.constData()) == 0 ? 0 : errno;
 }
 
+namespace {
+
+// The user a link is followed for: the process's own (the test seam stands in another).
+uid_t& followingUser()
+{
+    static uid_t user = ::geteuid();
+    return user;
+}
+
+// The system's rule for protected links: a link in a folder that is both
+// sticky and writable by everyone (a shared temporary folder) is followed
+// only when it is the follower's own or the folder owner's.
+bool mayFollow(const QByteArray& link, const struct stat& linkStatus)
+{
+    struct stat folder {};
+    if (::stat(folderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == followingUser() || linkStatus.st_uid == folder.st_uid;
+}
+
+QByteArray readLink(const QByteArray& link)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t size = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
+    if (size <= 0 || size >= target.size())
+        return {};
+    target.truncate(size);
+    return target;
+}
+
+} // namespace
+
 // A link is followed to the file it stands for, so that the link stays and
-// its file takes the new contents.
+// its file takes the new contents; but only as the system follows protected
+// links, and never to a file that is not there (it would be made elsewhere).
+SaveTarget FollowSaveTarget(const QString& path)
+{
+    QByteArray current = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const auto refuse = [](const QByteArray& link) { return SaveTarget{{}, QFile::decodeName(link)}; };
+    for (int depth = 0; depth <= MostLinksFollowed; ++depth) {
+        struct stat status {};
+        if (::lstat(current.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return {current, {}};
+        if (depth == MostLinksFollowed || !mayFollow(current, status))
+            return refuse(current);
+        QByteArray next = readLink(current);
+        if (next.isEmpty())
+            return refuse(current);
+        if (!next.startsWith('/'))
+            next = folderOf(current) + '/' + next;
+        next = QFile::encodeName(QDir::cleanPath(QFile::decodeName(next)));
+        struct stat nextStatus {};
+        if (::lstat(next.constData(), &nextStatus) != 0)
+            return refuse(current); // a dangling link
+        current = next;
+    }
+    return refuse(current);
+}
+
 QByteArray SaveTargetOf(const QString& path)
 {
-    QFileInfo file(path);
-    for (int depth = 0; depth < MostLinksFollowed && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return QFile::encodeName(file.isSymLink() ? path : file.filePath());
+    const SaveTarget target = FollowSaveTarget(path);
+    return target.refused() ? QFile::encodeName(QFileInfo(path).absoluteFilePath()) : target.file;
 }
 
 void LetOversizedWritesFail()
@@ -114,9 +172,14 @@ bool CheckedSaveFile::isOpen() const
 // of the file it replaces.
 int CheckedSaveFile::open()
 {
+    const SaveTarget followed = FollowSaveTarget(m_path);
+    if (followed.refused()) {
+        NoteRefusedLink(followed.refusedLink);
+        return ErrRefusedLink;
+    }
     if (IsReadOnlyFile(m_path))
         return ErrPathFileAccess;
-    const QString target = QFile::decodeName(SaveTargetOf(m_path));
+    const QString target = QFile::decodeName(followed.file);
     if (QFileInfo(target).isDir() || !QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return FileErrorNumber(QFileDevice::OpenError, FileAccess::Write, m_path);
     struct stat existing {};
@@ -283,4 +346,5 @@ void spareFiles(int count) { saveFileFaults().spared = count; }
 void useUnnamedFiles(bool use) { saveFileFaults().unnamed = use; }
 void refuseHardLinks(bool refuse) { saveFileFaults().noHardLinks = refuse; }
 void beforeRename(std::function<void()> hook) { saveFileFaults().beforeRename = std::move(hook); }
+void followLinksAs(uid_t user) { followingUser() = user; }
 } // namespace SaveFileSeam

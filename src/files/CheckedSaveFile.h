@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 
 class CheckedSaveFile {
 public:
@@ -27,7 +28,9 @@ public:
     CheckedSaveFile& operator=(const CheckedSaveFile&) = delete;
 
     // Each returns 0 or the classic error number of the failure, after
-    // which the file is no longer open and nothing more is written.
+    // which the file is no longer open and nothing more is written. A link
+    // at the path that FollowSaveTarget refuses is ErrRefusedLink, the link
+    // noted for its message (NoteRefusedLink).
     [[nodiscard]] int open();
     [[nodiscard]] int write(const char* data, qint64 size);
     // prepare() and place() in one.
@@ -45,6 +48,8 @@ public:
     bool isOpen() const;
     // The file that is replaced: the path with its links followed (known once open).
     const QByteArray& target() const { return m_target; }
+    // The prepared file's temporary name beside the target ("" before prepare()).
+    const QByteArray& temporary() const { return m_temporary; }
     // The size and checksum of the bytes written so far.
     FileFingerprint written() const { return m_written.fingerprint(); }
 
@@ -68,8 +73,18 @@ private:
 // or the errno of the refusal: a file system without hard links (vfat,
 // exFAT, many network shares) refuses every one.
 int LinkSavedFile(const QByteArray& existing, const QByteArray& link);
-// The file a save over `path` replaces: the path with its links followed,
-// as the system names it.
+// The file a save over `path` replaces: the path with its links followed as
+// the system follows protected links. A link is followed only when it
+// leads to a file or folder that is there, and, in a folder that is sticky
+// and writable by everyone, only when it is the user's own or the folder
+// owner's; such a link is refused, and nothing is written.
+struct SaveTarget {
+    QByteArray file;     // the absolute path written ("" when refused)
+    QString refusedLink; // the link that is not followed
+    bool refused() const { return !refusedLink.isEmpty(); }
+};
+SaveTarget FollowSaveTarget(const QString& path);
+// The followed file, or the path itself when a link on the way is refused.
 QByteArray SaveTargetOf(const QString& path);
 
 // Makes a write past the process's file-size limit fail with EFBIG, which
@@ -94,4 +109,6 @@ void refuseHardLinks(bool refuse);
 // Runs once, in the next save's place() just before its rename (as another
 // program writing the target at that moment would).
 void beforeRename(std::function<void()> hook);
+// Links are followed as for this user (the process's own user by default).
+void followLinksAs(uid_t user);
 } // namespace SaveFileSeam

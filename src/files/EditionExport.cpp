@@ -70,22 +70,22 @@ EditionExportResult ExportForOtherEdition(const Book& book, const QString& baseP
         if (result.error)
             return result;
     }
-    result.error = CommitTogether(together);
+    // The group files of this base path that belong to no group any more go
+    // with the rest: the set is the new one whole.
+    QStringList stale;
+    for (int g = 1; g <= GroupCount; ++g) {
+        const QString path = EditionGroupPath(basePath, g);
+        const QFileInfo old(path);
+        if (!groupWritten[std::size_t(g)] && (old.isFile() || old.isSymLink()))
+            stale << path;
+    }
+    const GroupCommit commit = CommitTogether(together, stale);
+    result.error = commit.error;
     if (result.error)
         return result;
     for (const auto& file : files)
         result.written << file.first;
-    for (int g = 1; g <= GroupCount; ++g) {
-        const QString path = EditionGroupPath(basePath, g);
-        const QFileInfo old(path);
-        if (groupWritten[std::size_t(g)] || !(old.isFile() || old.isSymLink()))
-            continue;
-        QFile stale(path);
-        if (!stale.remove()) {
-            result.error = FileErrorNumber(stale.error(), FileAccess::Write, path);
-            return result;
-        }
-        result.removed << path;
-    }
+    result.removed = commit.removed;
+    result.error = commit.removalError;
     return result;
 }

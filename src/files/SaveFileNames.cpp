@@ -1,5 +1,6 @@
 #include "files/SaveFileNames.h"
 
+#include "files/SaveFileGroup.h"
 #include "platform/NamedFileLock.h"
 
 #include <QRandomGenerator>
@@ -14,6 +15,7 @@ namespace {
 
 const QByteArray SaveFileMark(".nvsave-");
 const QByteArray KeptFileMark(".nvkept-");
+const QByteArray GroupRecordMark(".nvset-");
 constexpr int RandomLetters = 6;
 
 bool IsNameDigit(char c)
@@ -24,11 +26,6 @@ bool IsNameDigit(char c)
 bool isLetterOrDigit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsNameDigit(c);
-}
-
-bool processRuns(qint64 process)
-{
-    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
 }
 
 bool isRegularOwnFile(const struct stat& file)
@@ -65,12 +62,25 @@ QByteArray SaveFileKeptName(const QByteArray& target)
     return MarkedName(target, KeptFileMark);
 }
 
-qint64 SaveFileProcessOf(const QByteArray& fileName)
+QByteArray SaveFileGroupRecordName(const QByteArray& target)
 {
-    const qsizetype mark = fileName.lastIndexOf(SaveFileMark);
+    return MarkedName(target, GroupRecordMark);
+}
+
+bool SaveFileProcessRuns(qint64 process)
+{
+    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
+}
+
+namespace {
+
+// The process a name of the mark's form names, or 0.
+qint64 processOf(const QByteArray& fileName, const QByteArray& markText)
+{
+    const qsizetype mark = fileName.lastIndexOf(markText);
     if (mark < 0)
         return 0;
-    const QByteArray rest = fileName.mid(mark + SaveFileMark.size());
+    const QByteArray rest = fileName.mid(mark + markText.size());
     const qsizetype dash = rest.indexOf('-');
     if (dash <= 0 || rest.size() - dash - 1 != RandomLetters)
         return 0;
@@ -83,15 +93,29 @@ qint64 SaveFileProcessOf(const QByteArray& fileName)
     return number ? process : 0;
 }
 
+} // namespace
+
+qint64 SaveFileProcessOf(const QByteArray& fileName)
+{
+    return processOf(fileName, SaveFileMark);
+}
+
+qint64 SaveFileGroupRecordProcessOf(const QByteArray& fileName)
+{
+    return processOf(fileName, GroupRecordMark);
+}
+
 void RemoveStaleSaveFiles(const QByteArray& folder)
 {
+    const QSet<QByteArray> needed = CompleteEndedGroups(folder);
     DIR* listing = ::opendir(folder.constData());
     if (!listing)
         return;
     const int fd = ::dirfd(listing);
     while (const dirent* entry = ::readdir(listing)) {
         const qint64 process = SaveFileProcessOf(QByteArray(entry->d_name));
-        if (process == 0 || process == qint64(::getpid()) || processRuns(process))
+        if (process == 0 || process == qint64(::getpid()) || SaveFileProcessRuns(process)
+            || needed.contains(QByteArray(entry->d_name)))
             continue;
         if (isUnheldOwnFile(fd, entry->d_name))
             ::unlinkat(fd, entry->d_name, 0);

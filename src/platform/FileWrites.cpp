@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +13,7 @@ constexpr qint64 MostBytesPerWrite = qint64(1) << 30;
 struct WriteFaults {
     int write = 0;
     int close = 0;
+    int sync = 0;
 };
 
 WriteFaults& writeFaults()
@@ -48,7 +50,30 @@ int CloseReportingError(int fd)
     return result == 0 ? 0 : errno;
 }
 
+int CheckClosing(int fd)
+{
+    const int second = ::dup(fd);
+    return second < 0 ? errno : CloseReportingError(second);
+}
+
+int SyncReportingError(int fd)
+{
+    if (const int fault = writeFaults().sync)
+        return fault;
+    return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+}
+
+void SyncFolder(const char* folder)
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 namespace FileWriteSeam {
 void failWritesWith(int errnoValue) { writeFaults().write = errnoValue; }
 void failClosesWith(int errnoValue) { writeFaults().close = errnoValue; }
+void failSyncsWith(int errnoValue) { writeFaults().sync = errnoValue; }
 } // namespace FileWriteSeam

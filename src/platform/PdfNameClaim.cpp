@@ -1,10 +1,12 @@
 #include "platform/PdfNameClaim.h"
 
+#include "platform/FileWrites.h"
 #include "platform/NamedFileLock.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -75,6 +77,26 @@ int makeLockedPartial(const QByteArray& folder, const QByteArray& partial)
     return fd;
 }
 
+// Whether the file ends as a whole PDF document does: its last line is
+// "%%EOF" (a few bytes of blank may follow).
+bool isCompleteDocument(int fd)
+{
+    constexpr off_t Tail = 32;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size < off_t(sizeof "%%EOF"))
+        return false;
+    char tail[Tail] = {};
+    const off_t from = std::max<off_t>(0, status.st_size - Tail);
+    const ssize_t got = ::pread(fd, tail, std::size_t(status.st_size - from), from);
+    return got > 0 && QByteArray(tail, int(got)).trimmed().endsWith("%%EOF");
+}
+
+QByteArray folderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : file.left(slash);
+}
+
 } // namespace
 
 PdfNameClaim::PdfNameClaim(const QString& folder, const QString& stem)
@@ -123,6 +145,14 @@ bool PdfNameClaim::place()
         return false;
     const QByteArray target = QFile::encodeName(m_target);
     const QByteArray partial = partialOf(target);
+    // The document is on the disk, whole, before it takes its name: the
+    // printer closed its own descriptor without a word on a failure, so
+    // the data is synced and the closing checked on the claim's own, and a
+    // document whose end is missing was cut short.
+    if (!isCompleteDocument(m_lock) || SyncReportingError(m_lock) != 0 || CheckClosing(m_lock) != 0) {
+        giveUp();
+        return false;
+    }
     int placed = ::renameat2(AT_FDCWD, partial.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
     if (placed != 0 && (errno == EINVAL || errno == ENOSYS))
         placed = exists(target) ? -1 : ::rename(partial.constData(), target.constData());
@@ -132,6 +162,7 @@ bool PdfNameClaim::place()
     }
     ::close(m_lock);
     m_lock = -1;
+    SyncFolder(folderOf(target).constData()); // the document's new name on the disk
     return true;
 }
 

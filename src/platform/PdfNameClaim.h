@@ -25,8 +25,9 @@ public:
     const QString& target() const { return m_target; }
     QString partial() const;
     // Puts the written partial file under the target's name, never in place
-    // of another file, and lets the claim go. False (the partial file gone)
-    // when it cannot.
+    // of another file, and lets the claim go: only a whole document (ending
+    // in "%%EOF"), synced to the disk and closed without an error, and the
+    // folder synced after. False (the partial file gone) when it cannot.
     bool place();
     // Lets the claim go, the partial file with it.
     void giveUp();

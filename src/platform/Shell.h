@@ -5,8 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Asks the desktop to open the file; true when the request was accepted.
-bool ShellOpen(const QString& path);
+// Where the desktop's opener (xdg-open) runs, it tells only once it has
+// looked for a program: `notTaken` runs later, from the event loop, when it
+// found none or the program failed to start (not when true was returned
+// at once and a program took the file).
+bool ShellOpen(const QString& path, std::function<void()> notTaken = {});
 
 // The test seam: while recording, requests are only noted (and succeed,
 // unless refused: then they fail as where no desktop program takes them).

@@ -3,6 +3,7 @@
 #include "shell/MainWindowLink.h"
 
 #include "shell/FileErrorBox.h"
+#include "shell/HelpMode.h"
 #include "core/MemoryGuard.h"
 #include "platform/CodePage.h"
 #include "platform/FileWrites.h"
@@ -64,12 +65,49 @@ QByteArray qEncoded(char32_t character)
     return out;
 }
 
-// "Field: value", the value as encoded words where it needs them.
+// The longest a header line is folded to where it can be.
+constexpr qsizetype FoldedLineLength = 78;
+
+// Plain header text folded before blanks, so that no line passes 78
+// characters where a blank allows it; unfolded (each CR LF taken out) it is
+// the text again. Empty when a run without blanks would leave a line
+// longer than a message may hold (998 octets).
+QByteArray foldedPlain(const QByteArray& head, const QByteArray& value)
+{
+    QByteArray out;
+    QByteArray line = head;
+    qsizetype at = 0;
+    while (at < value.size()) {
+        // The next piece: the blanks before a word, and the word.
+        qsizetype end = at;
+        while (end < value.size() && (value[end] == ' ' || value[end] == '\t'))
+            ++end;
+        while (end < value.size() && value[end] != ' ' && value[end] != '\t')
+            ++end;
+        const QByteArray piece = value.mid(at, end - at);
+        const bool startsWithBlank = piece.front() == ' ' || piece.front() == '\t';
+        if (line.size() + piece.size() > FoldedLineLength && line.size() > head.size() && startsWithBlank) {
+            out += line + LineEnd;
+            line.clear();
+        }
+        line += piece;
+        if (line.size() > MaxBodyLineOctets)
+            return {};
+        at = end;
+    }
+    return out + line;
+}
+
+// "Field: value", the value as encoded words where it needs them (also
+// plain text that cannot be folded within 998 octets a line).
 QByteArray headerLine(const char* field, const QString& value)
 {
     const QByteArray head = QByteArray(field) + ": ";
-    if (!needsEncodedWords(value))
-        return head + CodePage::encode(value);
+    if (!needsEncodedWords(value)) {
+        const QByteArray folded = foldedPlain(head, CodePage::encode(value));
+        if (!folded.isEmpty())
+            return folded;
+    }
     QByteArray out;
     QByteArray line = head;
     QByteArray word;
@@ -86,18 +124,18 @@ QByteArray headerLine(const char* field, const QString& value)
     return out + line + WordStart + word + WordEnd;
 }
 
-// An open folder, closed when it goes.
-class FolderHandle {
+// An open folder or file, closed when it goes.
+class Descriptor {
 public:
-    explicit FolderHandle(int fd) : m_fd(fd) {}
-    ~FolderHandle()
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    FolderHandle(FolderHandle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
     int fd() const { return m_fd; }
     bool ok() const { return m_fd >= 0; }
@@ -109,16 +147,16 @@ private:
 // The private draft folder, opened without following a link, and only when
 // it is the user's own; a mode that lets others in is closed to them. With
 // `make`, a folder that is not there is made first.
-FolderHandle openPrivateFolder(bool make)
+Descriptor openPrivateFolder(bool make)
 {
     const QByteArray path = QFile::encodeName(PrivateDraftFolder());
     if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return FolderHandle(-1);
-    FolderHandle folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        return Descriptor(-1);
+    Descriptor folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!folder.ok() || ::fstat(folder.fd(), &status) != 0 || status.st_uid != ::geteuid()
         || ((status.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0))
-        return FolderHandle(-1);
+        return Descriptor(-1);
     return folder;
 }
 
@@ -135,14 +173,24 @@ QString environmentValue(const QString& name)
     return {};
 }
 
-// The body as ASCII: NULs dropped, other characters beyond ASCII as "&#n;".
+// The body as ASCII: NULs dropped, other characters beyond ASCII as "&#n;",
+// and every line break (LF, CR or CR LF) as CR LF, which alone ends a line
+// of a message.
 QByteArray asciiBody(const QString& htmlBody)
 {
     QByteArray bytes;
     bytes.reserve(htmlBody.size());
-    for (const char32_t c : htmlBody.toUcs4()) {
+    const QList<uint> characters = htmlBody.toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
         if (c == 0)
             continue;
+        if (c == '\r' || c == '\n') {
+            bytes.append(LineEnd);
+            if (c == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
+                ++i;
+            continue;
+        }
         if (c < 0x80)
             bytes.append(char(c));
         else
@@ -282,28 +330,56 @@ struct MadeDraft {
     QString name;
 };
 
+// The content written, synced and closed in a file that has no name yet, or
+// the errno of the failure. The closing is checked on a second descriptor,
+// so that the file stays open (and linkable) until it takes its name.
+int writeSynced(int fd, const QByteArray& content)
+{
+    if (const int error = WriteAllBytes(fd, content.constData(), content.size()))
+        return error;
+    if (const int error = SyncReportingError(fd))
+        return error;
+    return CheckClosing(fd);
+}
+
 // Makes prefix<n>.eml anew in the open folder, n the lowest number free,
-// readable by the user alone, and writes the content into it. A name
-// already taken, by a draft or anything else (a link included), is passed
-// over; a file the disk failed goes again.
+// readable by the user alone, holding the content. A name already taken, by
+// a draft or anything else (a link included), is passed over. The content is
+// on the disk before the file takes its name: an unnamed file, written and
+// synced, is linked in under the first free name; where the file system
+// makes no unnamed files, it is written under its name and removed again
+// when the disk fails it.
 MadeDraft makeDraftFile(int folder, const QString& prefix, const QByteArray& content)
 {
+    const auto nameOf = [&prefix](int n) { return QFile::encodeName(prefix + QString::number(n) + QStringLiteral(".eml")); };
+    if (const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); unnamed >= 0) {
+        const Descriptor file(unnamed);
+        if (const int error = writeSynced(unnamed, content))
+            return {WriteErrorNumber(error), {}};
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+        for (int n = 0; n < MaxDraftAttempts; ++n) {
+            if (::linkat(AT_FDCWD, self.constData(), folder, nameOf(n).constData(), AT_SYMLINK_FOLLOW) == 0)
+                return {0, QFile::decodeName(nameOf(n))};
+            if (errno != EEXIST)
+                return {ErrPathFileAccess, {}};
+        }
+        return {ErrPermissionDenied, {}};
+    }
     for (int n = 0; n < MaxDraftAttempts; ++n) {
-        const QString name = prefix + QString::number(n) + QStringLiteral(".eml");
-        const QByteArray fileName = QFile::encodeName(name);
+        const QByteArray fileName = nameOf(n);
         const int fd = ::openat(folder, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return {ErrPathFileAccess, {}};
         // The disk's own reason: no room, or a disk that reported an error.
-        const int writeError = WriteAllBytes(fd, content.constData(), content.size());
+        const int writeError = writeSynced(fd, content);
         const int closeError = CloseReportingError(fd);
         if (writeError != 0 || closeError != 0) {
             ::unlinkat(folder, fileName.constData(), 0);
             return {WriteErrorNumber(writeError != 0 ? writeError : closeError), {}};
         }
-        return {0, name};
+        return {0, QFile::decodeName(fileName)};
     }
     return {ErrPermissionDenied, {}};
 }
@@ -315,16 +391,43 @@ QString keepDraft(const QString& prefix, const QByteArray& content)
 {
     const QString kept = Printer::PdfFolder();
     if (!QDir().mkpath(kept)) {
-        ShowFileError(ErrPathNotFound);
+        ClearBusyScreenPointer();
+        MsgBox(QStringLiteral("The e-mail draft could not be kept: the folder\n%1\ncould not be made.")
+                   .arg(QDir::toNativeSeparators(kept)),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return {};
     }
-    const FolderHandle folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(::open(QFile::encodeName(kept).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const MadeDraft made = folder.ok() ? makeDraftFile(folder.fd(), prefix, content) : MadeDraft{ErrPathFileAccess, {}};
     if (made.error != 0) {
         ShowFileError(made.error);
         return {};
     }
     return QDir(kept).filePath(made.name);
+}
+
+// The draft handed to the desktop that no mail program took: kept with
+// the prints, the user told where, and the handed copy removed. The kept
+// path, or "".
+QString keepUntaken(const QString& prefix, const QByteArray& content, const QString& handed)
+{
+    const QString kept = keepDraft(prefix, content);
+    QFile::remove(handed);
+    if (!kept.isEmpty())
+        MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(kept),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    return kept;
+}
+
+// Tells the user that the private draft folder is someone else's (or a
+// link in its place), naming it: no draft can be written there.
+void refusePrivateFolder()
+{
+    ClearBusyScreenPointer();
+    MsgBox(QStringLiteral("The e-mail draft could not be written: the folder\n%1\nis not yours alone (it belongs to "
+                          "another user, or is a link). Remove it, or set TMP to a folder of your own.")
+               .arg(QDir::toNativeSeparators(PrivateDraftFolder())),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
 }
 
 QString writeDraft(const QString& prefix, const std::function<DraftText()>& build, const QString& producedBy)
@@ -335,8 +438,16 @@ QString writeDraft(const QString& prefix, const std::function<DraftText()>& buil
         ShowFileError(ErrDeviceUnavailable);
         return {};
     }
-    const FolderHandle privateFolder = openPrivateFolder(true);
-    const FolderHandle folder(privateFolder.ok() ? OpenSessionDraftFolder(privateFolder.fd()) : -1);
+    const Descriptor privateFolder = openPrivateFolder(true);
+    if (!privateFolder.ok()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(PrivateDraftFolder()).constData(), &status) == 0)
+            refusePrivateFolder();
+        else
+            ShowFileError(ErrPathFileAccess);
+        return {};
+    }
+    const Descriptor folder(OpenSessionDraftFolder(privateFolder.fd()));
     if (!folder.ok()) {
         ShowFileError(ErrPathFileAccess);
         return {};
@@ -347,15 +458,11 @@ QString writeDraft(const QString& prefix, const std::function<DraftText()>& buil
         return {};
     }
     const QString handed = QDir(SessionDraftFolder()).filePath(made.name);
-    if (ShellOpen(handed))
-        return handed; // the mail program's copy, which goes once this copy of the program has ended
-    // The user is told where the draft is: there it stays.
-    const QString kept = keepDraft(prefix, content);
-    ::unlinkat(folder.fd(), QFile::encodeName(made.name).constData(), 0);
-    if (!kept.isEmpty())
-        MsgBox(QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n%1").arg(kept),
-               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-    return kept;
+    // The mail program's copy goes once this copy of the program has ended;
+    // when the desktop finds no mail program for it, it is kept after all.
+    if (ShellOpen(handed, [prefix, content, handed] { keepUntaken(prefix, content, handed); }))
+        return handed;
+    return keepUntaken(prefix, content, handed);
 }
 
 } // namespace
@@ -378,7 +485,7 @@ QString WriteEmailDraft(const QString& prefix, const QString& htmlBody, const QS
 
 void RemoveOldEmailDrafts()
 {
-    const FolderHandle folder = openPrivateFolder(false);
+    const Descriptor folder = openPrivateFolder(false);
     if (folder.ok())
         RemoveEndedSessionDrafts(folder.fd());
 }

@@ -16,10 +16,13 @@ QString HeaderText(const QString& text);
 // The whole draft file: the header lines (Reply-To, To, From, Subject,
 // Date, X-Mailer, MIME-Version, X-Unsent, X-MimeOLE, Content-Type), an
 // empty line and the body, each line ending in CR LF. Header text that is
-// plain ASCII goes as it is; text holding any other character (or "=?",
-// which would read as the start of one) goes as encoded words of UTF-8
-// (RFC 2047), folded so that no line passes 76 characters. The body loses its
-// NULs and carries every character beyond ASCII as an HTML character
+// plain ASCII goes as it is, folded before blanks so that no line passes
+// 78 characters where a blank allows it; text holding any other character
+// (or "=?", which would read as the start of one), and plain text with a
+// run of 998 characters or more without a blank, goes as encoded words of
+// UTF-8 (RFC 2047), folded so that no line passes 76 characters. The body
+// loses its NULs, has each line break (LF, CR, CR LF) as CR LF, and
+// carries every character beyond ASCII as an HTML character
 // reference, so that no character is lost on the way. A body with a line
 // longer than MaxBodyLineOctets goes quoted-printable (declared by a
 // Content-Transfer-Encoding line after Content-Type), so that no line of
@@ -58,12 +61,13 @@ struct DraftText {
 // file is made anew (never an existing file or link written through),
 // readable by the user alone, and handed to the desktop, which opens it in
 // the mail program; that copy goes once this copy of the program has
-// ended. When the desktop cannot open it, the draft is kept instead as
-// prefix<n>.eml in the folder of the prints (platform/Printer.h, in the
-// user's documents), which nothing removes, and the user is told that
-// path. Returns the draft's path; "" when no draft could be written, after
-// telling the user through the file-error message: also when the private
-// folder is a link or belongs to someone else, and when the memory runs
+// ended. When the desktop cannot open it, or finds no mail program that
+// takes it (then only later, from the event loop), the draft is kept
+// instead as prefix<n>.eml in the folder of the prints (platform/Printer.h,
+// in the user's documents), which nothing removes, and the user is told
+// that path, or the folder that could not be made. Returns the draft's path; "" when no draft could be written, after
+// telling the user through the file-error message, or naming the private
+// folder when it is a link or belongs to someone else; also when the memory runs
 // out building or writing it (out of memory, nothing half written).
 // producedBy goes into the X-MimeOLE line after "Produced By ".
 QString WriteEmailDraft(const QString& prefix, const std::function<DraftText()>& text, const QString& producedBy);

@@ -253,3 +253,25 @@ TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAs
     EXPECT_TRUE(content.contains(", Cash, 02 01 2026 to 02 01 2026\r\n")) << content.left(600).toStdString();
     EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
+
+// The desktop's opener is there but finds no mail program (it ends with
+// status 3): File > Send... keeps the draft with the prints and says so.
+TEST_F(RunningBalanceLedger, FileSendWithNoMailProgramKeepsTheDraftWithThePrintsAndSaysSo)
+{
+    ASSERT_FALSE(keepDraftsInFolder().isEmpty());
+    QFile opener(pathOf(QStringLiteral("bin/xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+
+    const QString ledger = open();
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
+    x.type(QStringLiteral("Cash"));
+    x.key(QStringLiteral("Return"));
+    x.key(QStringLiteral("alt+f s")); // File > Send...
+    const QString kept = WaitForFileBelow(pathOf(QStringLiteral("home")), QStringLiteral("AccountLedger*.eml"));
+    ASSERT_FALSE(kept.isEmpty()) << "the draft no mail program took was not kept";
+    EXPECT_TRUE(kept.contains(QStringLiteral("Norvale prints"))) << kept.toStdString();
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "no word of where the draft is";
+    x.key(QStringLiteral("Return"));
+}

@@ -7,6 +7,7 @@
 #include "files/CheckedSaveFile.h"
 #include "files/EditionExport.h"
 #include "files/EditionExportRecords.h"
+#include "files/WholeFile.h"
 #include "files/EditionExport.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -415,4 +420,76 @@ TEST_F(EditionExportTest, AFileThatCannotBeWrittenEndsTheExportAndIsReported)
     EXPECT_TRUE(result.written.isEmpty());
     EXPECT_EQ(folder(), QStringList{QStringLiteral("book07.Grp")});
     EXPECT_EQ(ExportForOtherEdition(book, file(QStringLiteral("missing/book"))).error, ErrPathNotFound);
+}
+
+namespace {
+
+// Kills the program just before the rename of the save `renames` saves on
+// (0: the next one).
+std::function<void()> killBeforeRename(int renames)
+{
+    if (renames == 0)
+        return [] { ::raise(SIGKILL); };
+    return [renames] { SaveFileSeam::beforeRename(killBeforeRename(renames - 1)); };
+}
+
+} // namespace
+
+// The program killed at any point between the renames of the set: the next
+// save into the folder finds the set's record and completes it before it
+// clears anything, so the set is the old one or the new one whole, with
+// nothing of the export left beside it; the older file kept through a hard
+// link is never removed while the set still needs it.
+TEST_F(EditionExportTest, AnExportKilledBetweenItsRenamesLeavesTheSetAllOldOrAllNew)
+{
+    Book book = newBook();
+    book.GroupNLines[1] = {line(DebitLine, 1, 1, QString()), line(DebitLine, 1, 1, QString()),
+                           line(CreditLine, 1, 2, QStringLiteral("_"))};
+    QTemporaryDir fresh;
+    ASSERT_TRUE(ExportForOtherEdition(book, QDir(fresh.path()).filePath(QStringLiteral("book"))).ok());
+    const QStringList names{QStringLiteral("book.NVX"), QStringLiteral("book.ENT"), QStringLiteral("book02.Grp"),
+                            QStringLiteral("book04.Grp")};
+    QList<QByteArray> oldSet{"old header", "old entries", "old group 2", "old group 4"};
+    QList<QByteArray> newSet;
+    for (const QString& name : names) {
+        QFile f(QDir(fresh.path()).filePath(name));
+        newSet << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"));
+    }
+    ASSERT_EQ(newSet.last(), "<missing>"); // the group that is no more goes
+
+    for (const bool hardLinks : {true, false}) {
+        for (int killAt = 0; killAt < 3; ++killAt) {
+            SCOPED_TRACE(std::string(hardLinks ? "with" : "without") + " hard links, killed before rename "
+                         + std::to_string(killAt + 1));
+            for (const QString& name : folder())
+                QFile::remove(file(name));
+            for (qsizetype i = 0; i < names.size(); ++i)
+                put(names[i], oldSet[i]);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SaveFileSeam::refuseHardLinks(!hardLinks);
+                SaveFileSeam::useUnnamedFiles(hardLinks);
+                SaveFileSeam::beforeRename(killBeforeRename(killAt));
+                ExportForOtherEdition(book, base());
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the export was killed";
+
+            // The next save into the folder.
+            ASSERT_EQ(WriteWholeFile(file(QStringLiteral("other.txt")), "other"), 0);
+
+            QList<QByteArray> set;
+            for (const QString& name : names)
+                set << contents(name);
+            EXPECT_TRUE(set == oldSet || set == newSet) << set.join(" | ").left(200).toStdString();
+            QStringList expected = {QStringLiteral("book.ENT"), QStringLiteral("book.NVX"), QStringLiteral("book02.Grp"),
+                                    QStringLiteral("other.txt")};
+            if (set == oldSet)
+                expected.insert(3, QStringLiteral("book04.Grp"));
+            EXPECT_EQ(folder(), expected);
+        }
+    }
 }

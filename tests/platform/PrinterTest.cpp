@@ -1,3 +1,4 @@
+#include "platform/FileWrites.h"
 #include "platform/Printer.h"
 #include "platform/PrinterDriver.h"
 #include "support/TestSupport.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -197,6 +199,35 @@ TEST_F(PrinterTest, PdfJobsOfOneDocumentRunningTogetherWriteAFileEach)
               QStringList({"Trial Balance (2).pdf", "Trial Balance.pdf"}));
     for (const Canvas* job : {first.get(), second.get()})
         EXPECT_GT(QFileInfo(job->WrittenFile()).size(), 0);
+}
+
+// A PDF the disk fails at its end (the sync of its data, or the closing,
+// where a network drive reports a write it lost) is not a print: EndDoc
+// says it failed, and no file stays, under the document's name or beside it.
+TEST_F(PrinterTest, APdfTheDiskFailsAtItsEndIsReportedAndLeavesNoFile)
+{
+    const struct {
+        const char* what;
+        void (*fault)(int);
+    } cases[] = {
+        {"a sync that fails", FileWriteSeam::failSyncsWith},
+        {"a close that fails", FileWriteSeam::failClosesWith},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        PrinterSeam::usePdfPrinterOnly(dir.path());
+        std::unique_ptr<Canvas> job = Printer::StartJob(QStringLiteral("Invoice"));
+        ASSERT_TRUE(job);
+        job->Print(QStringLiteral("page"));
+        c.fault(EIO);
+        const bool ended = job->EndDoc();
+        c.fault(0);
+        EXPECT_FALSE(ended);
+        EXPECT_TRUE(job->WrittenFile().isEmpty());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 namespace {

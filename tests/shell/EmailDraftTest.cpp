@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -297,18 +298,90 @@ TEST_F(DraftFolderTest, LinksPlantedInTheTemporaryFolderAreNeverWrittenThrough)
     EXPECT_TRUE(QFileInfo::exists(QDir(victimFolder).filePath(QStringLiteral("Keep.eml"))));
     EXPECT_EQ(readAll(victim), "keep me");
 
-    // The private folder itself planted as a link: no draft, and the user is told.
-    MessageSeam::clear();
-    ShellSeam::clear();
-    const QString other = folder("other");
-    qputenv("TMP", other.toUtf8());
-    ASSERT_TRUE(QFile::link(folder("elsewhere"), PrivateDraftFolder()));
-    EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
-    ASSERT_EQ(MessageSeam::shown().size(), 1);
-    EXPECT_EQ(MessageSeam::shown()[0].prompt, LoadResString(StringId::CannotWriteReadOnly));
-    EXPECT_TRUE(QDir(folder("elsewhere")).isEmpty());
-    EXPECT_TRUE(ShellSeam::opened().isEmpty());
-    EXPECT_EQ(readAll(victim), "keep me");
+    // The private folder itself planted as a link, or made by another user
+    // at its name: no draft, and the user is told which folder is in the way.
+    for (const bool otherUsersFolder : {false, true}) {
+        SCOPED_TRACE(otherUsersFolder ? "another user's folder" : "a link");
+        if (otherUsersFolder && ::geteuid() != 0)
+            continue; // a folder is given to another user by root alone
+        MessageSeam::clear();
+        ShellSeam::clear();
+        DraftSessionSeam::endSession();
+        const QString other = folder(otherUsersFolder ? "owned" : "other");
+        qputenv("TMP", other.toUtf8());
+        if (otherUsersFolder) {
+            ASSERT_TRUE(QDir().mkdir(PrivateDraftFolder()));
+            ASSERT_EQ(::chown(QFile::encodeName(PrivateDraftFolder()).constData(), 4242, 4242), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(folder("elsewhere"), PrivateDraftFolder()));
+        }
+        EXPECT_TRUE(WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("x"), QString(), QString()).isEmpty());
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_TRUE(MessageSeam::shown()[0].prompt.contains(PrivateDraftFolder()))
+            << MessageSeam::shown()[0].prompt.toStdString();
+        EXPECT_TRUE(QDir(folder("elsewhere")).isEmpty());
+        EXPECT_TRUE(QDir(PrivateDraftFolder()).isEmpty());
+        EXPECT_TRUE(ShellSeam::opened().isEmpty());
+        EXPECT_EQ(readAll(victim), "keep me");
+    }
+}
+
+// The desktop's opener is there but finds no mail program (xdg-open ends
+// with status 3): the draft is kept with the prints and the user told where,
+// as when there is no opener at all. A folder of the prints that cannot be
+// made is named.
+TEST_F(DraftFolderTest, ADraftTheOpenerFindsNoMailProgramForIsKeptAndNamed)
+{
+    qputenv("TMP", folder("opened").toUtf8());
+    const QString bin = folder("bin");
+    {
+        QFile opener(QDir(bin).filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 3\n");
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner | QFile::ExeUser);
+    }
+    // The stand-in opener comes first on the path while the real opener runs, until the test ends.
+    struct RealOpener {
+        QByteArray path = qgetenv("PATH");
+        explicit RealOpener(const QString& bin)
+        {
+            qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+            ShellSeam::setRecording(false);
+        }
+        ~RealOpener()
+        {
+            ShellSeam::setRecording(true);
+            qputenv("PATH", path);
+            PrinterSeam::useStandIns({StandInPrinter{.name = QStringLiteral("Stand-in")}});
+        }
+    } const realOpener(bin);
+    const QString blocked = QDir(folder("documents")).filePath(QStringLiteral("file"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    const struct {
+        const char* what;
+        QString prints;
+        QString told; // what the user is told
+    } cases[] = {
+        {"the folder of the prints", QDir(m_dir.path()).filePath(QStringLiteral("Documents/Norvale prints")),
+         QStringLiteral("The mail program could not be opened. The e-mail draft is saved as:\n")
+             + QDir(m_dir.path()).filePath(QStringLiteral("Documents/Norvale prints/Invoice0.eml"))},
+        {"a folder of the prints that cannot be made", QDir(blocked).filePath(QStringLiteral("prints")),
+         QStringLiteral("The e-mail draft could not be kept: the folder\n") + QDir(blocked).filePath(QStringLiteral("prints"))
+             + QStringLiteral("\ncould not be made.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeam::clear();
+        PrinterSeam::usePdfPrinterOnly(c.prints);
+        const QString handed = WriteEmailDraft(QStringLiteral("Invoice"), QStringLiteral("<p>kept</p>"), QString(), QString());
+        EXPECT_FALSE(handed.isEmpty());
+        // The opener answers from the event loop, once it has looked.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !MessageSeam::shown().isEmpty(); }, 60000));
+        ASSERT_EQ(MessageSeam::shown().size(), 1);
+        EXPECT_EQ(MessageSeam::shown()[0].prompt, c.told);
+        EXPECT_FALSE(QFileInfo::exists(handed)) << "the copy nobody took goes";
+    }
+    EXPECT_TRUE(readAll(QDir(cases[0].prints).filePath(QStringLiteral("Invoice0.eml"))).endsWith("\r\n\r\n<p>kept</p>\r\n"));
 }
 
 TEST_F(DraftFolderTest, AFolderOpenToOthersIsClosedToThem)
@@ -358,6 +431,7 @@ TEST_F(DraftFolderTest, ADraftTheDiskFailsIsReportedByItsReason)
         {"a full drive", FileWriteSeam::failWritesWith, ENOSPC, ErrDiskFull},
         {"a write the disk fails", FileWriteSeam::failWritesWith, EIO, ErrDeviceIO},
         {"a close the disk fails", FileWriteSeam::failClosesWith, EIO, ErrDeviceIO},
+        {"a sync the disk fails, before the draft takes its name", FileWriteSeam::failSyncsWith, EIO, ErrDeviceIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -523,6 +597,10 @@ TEST_F(DraftFolderTest, AMailParserReadsTheDraftAsAnUnsentHtmlMessage)
         {QStringLiteral("Soci\u00E9t\u00E9 G\u00E9n\u00E9rale d'\u00C9lectricit\u00E9 et de Gaz, Cr\u00E9ances "
                         "clients \u00E0 recouvrer \u20AC (12345678901234)"),
          QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416)), QStringLiteral("Norvale V7.5 : ") + QString(100, QChar(0x0416))},
+        // Plain subjects past what a line may hold: folded at blanks, or
+        // (one long run without a blank) as encoded words.
+        {QStringLiteral("Debtors and creditors of the year ").repeated(60), QString(), QString()},
+        {QStringLiteral("Debtors ") + QString(1500, QLatin1Char('x')), QString(), QString()},
     };
     QStringList paths;
     for (const auto& c : cases) {
@@ -565,6 +643,27 @@ print(json.dumps(found))
         EXPECT_EQ(parsed[QStringLiteral("body")].toString(),
                   QStringLiteral("<html><body><b>A &amp; B</b> caf&#233;</body></html>\n"));
         EXPECT_EQ(parsed[QStringLiteral("defects")].toInt(), 0);
+    }
+    for (const QString& path : paths) {
+        const QByteArray content = readAll(path);
+        for (const QByteArray& line : content.split('\n'))
+            EXPECT_LE(line.size(), 78 + 1) << line.left(80).toStdString(); // the CR counted
+    }
+}
+
+// A line break in the page, whatever its form, is CR LF in the draft: a
+// bare LF or CR is no line end of a message.
+TEST(EmailDraft, NoLineBreakOfTheDraftIsBare)
+{
+    const QByteArray content = EmailDraftContent(QStringLiteral("S"), QStringLiteral("a\nb\rc\r\nd\n\re"), QString());
+    EXPECT_TRUE(content.endsWith("\r\n\r\na\r\nb\r\nc\r\nd\r\n\r\ne\r\n"));
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        if (content[i] == '\n') {
+            EXPECT_TRUE(i > 0 && content[i - 1] == '\r') << "a bare LF at " << i;
+        }
+        if (content[i] == '\r') {
+            EXPECT_TRUE(i + 1 < content.size() && content[i + 1] == '\n') << "a bare CR at " << i;
+        }
     }
 }
 
