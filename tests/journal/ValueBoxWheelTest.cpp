@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 namespace {
 
@@ -114,21 +113,6 @@ struct WindowFacts {
     QList<int> bars;
 };
 
-// One notch of the mouse wheel over the middle of `box`, delivered as the
-// window system delivers it: to the widget under the pointer, from where
-// the application hands a turn nobody takes on to its parents.
-void Notch(QWidget* box, int delta)
-{
-    const QPoint middle = box->rect().center();
-    QWidget* under = box->childAt(middle);
-    QWidget* target = under ? under : box;
-    const QPointF at = target->mapFrom(box, middle);
-    QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    qt_sendSpontaneousEvent(target, &turn);
-    QCoreApplication::processEvents();
-}
-
 // A notch down and one up over every value box of the window, first with
 // another widget focused, then with the box focused: no box and nothing of
 // the book changes. Returns the boxes turned, as "Class.box".
@@ -157,7 +141,7 @@ QStringList TurnOverEveryBox(QWidget* top, BookSession& session)
                 const BookFacts bookBefore(session);
                 const WindowFacts shownBefore(top);
                 if (box)
-                    Notch(box, delta);
+                    WheelNotchOver(box, delta);
                 EXPECT_TRUE(BookFacts(session) == bookBefore) << "the book changed: " << name.toStdString();
                 if (!guard)
                     break;
