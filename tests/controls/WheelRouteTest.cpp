@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -191,4 +192,18 @@ TEST(ValueBoxWheel, ABoxLeavesEveryTurnToTheWindowAroundIt)
     plain->show();
     turn(plain, -120);
     EXPECT_GT(plain->value(), 0);
+
+    // A scrolled area of boxes scrolls under a turn over one of them.
+    QScrollArea scrolled;
+    scrolled.resize(200, 100);
+    auto* page = new QWidget;
+    page->resize(180, 1000);
+    auto* inside = new QComboBox(page);
+    inside->addItems({QStringLiteral("Cash"), QStringLiteral("Rent")});
+    inside->move(0, 10);
+    scrolled.setWidget(page);
+    scrolled.show();
+    turn(inside, -120);
+    EXPECT_GT(scrolled.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(inside->currentIndex(), 0);
 }
