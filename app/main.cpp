@@ -1,5 +1,6 @@
 #include "FirstPaintExit.h"
 #include "controls/ButtonKeys.h"
+#include "controls/WheelRoute.h"
 #include "shell/EmailDraft.h"
 #include "shell/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     RoundTripWhenWindowsClose(app);
     // Return presses the focused button, and a window's main button from its boxes.
     AnswerReturnOnButtons(app);
+    // The wheel scrolls the window under it and never turns a value box.
+    KeepWheelOffValueBoxes(app);
     // The drafts handed to the mail program by copies that have ended go;
     // each running copy holds its own by a lock, so other copies may run.
     RemoveOldEmailDrafts();

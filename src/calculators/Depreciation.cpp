@@ -8,6 +8,7 @@
 #include "calculators/DepreciationSchedule.h"
 #include "calculators/FigureBoxes.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "platform/Twips.h"
 #include "core/AmountFormat.h"
 #include "core/BookSession.h"
@@ -110,10 +111,13 @@ Depreciation::Depreciation(BookSession& session) : m_session(session)
     Picture1->setGeometry(TwipsRect(60, 240, 4995, 4995));
     VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
     VScroll1->setGeometry(TwipsRect(5040, 240, 315, 4995));
-    VScroll1->setSingleStep(10);
+    // An arrow click moves the schedule by a row; the wheel over the
+    // schedule (its boxes too) moves it as over the bar.
+    VScroll1->setSingleStep(RowStep);
     VScroll1->setPageStep(650);
     VScroll1->hide();
     connect(VScroll1, &QScrollBar::valueChanged, this, &Depreciation::VScroll1_Change);
+    RouteWheel(Picture1, VScroll1);
 
     addRow();
     L1[0]->setText(QStringLiteral("1 :"));

@@ -8,6 +8,7 @@
 #include "core/EntryClipboardText.h"
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/WheelRoute.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/SystemLocale.h"
@@ -86,6 +87,8 @@ Rolling_Caculator::Rolling_Caculator()
         m_tape.V = value;
         ScrollNum_Change();
     });
+    // The wheel over the tape (its boxes too) moves it as over the bar.
+    RouteWheel(centralWidget(), ScrollNum);
 
     createRow();
     createMenus();

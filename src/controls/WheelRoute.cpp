@@ -1,9 +1,15 @@
 #include "controls/WheelRoute.h"
 
+#include "controls/CalanderForm.h"
 #include "controls/EventHook.h"
 
-#include <QCoreApplication>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -27,4 +33,53 @@ void RouteWheel(QWidget* area, QWidget* vertical, QWidget* horizontal)
         QCoreApplication::sendEvent(bar, &copy);
         return true;
     });
+}
+
+bool IsValueBox(const QWidget* widget)
+{
+    if (qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const CalanderForm*>(widget))
+        return true;
+    return qobject_cast<const QAbstractSlider*>(widget) && !qobject_cast<const QScrollBar*>(widget);
+}
+
+namespace {
+
+class WheelOffValueBoxes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel && event->type() != QEvent::Polish)
+            return false;
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (!box || !IsValueBox(box))
+            return false;
+        if (event->type() == QEvent::Polish) {
+            // A turn over a box would give it the focus before any filter
+            // sees the turn; a click or Tab still does.
+            const Qt::FocusPolicy policy = box->focusPolicy();
+            if ((policy & Qt::WheelFocus) == Qt::WheelFocus)
+                box->setFocusPolicy(Qt::FocusPolicy(policy & ~(Qt::WheelFocus & ~Qt::StrongFocus)));
+            return false;
+        }
+        // Kept from the box and left unaccepted: the application hands a
+        // turn of the mouse on to the box's parents, up to the window's
+        // route; a turn sent by the program goes no further.
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void KeepWheelOffValueBoxes(QApplication& app)
+{
+    static QPointer<WheelOffValueBoxes> filter;
+    if (filter)
+        return;
+    filter = new WheelOffValueBoxes(&app);
+    app.installEventFilter(filter);
 }

@@ -98,6 +98,10 @@ public:
     void sumByKey();
     // Up (38) and Down (40) move to the previous or next entry.
     void moveByKey(int KeyCode);
+    // The mouse wheel over the journal: `steps` entries on (back when
+    // negative), one a notch, after what the field being edited holds has
+    // gone into its entry.
+    void moveByWheel(int steps);
     // The entry number takes the focus when it takes input.
     void focusEntryNumber();
     void connectEntryCommands();

@@ -82,6 +82,8 @@ void EntryEditor::setHost(Host host)
 {
     m_host = std::move(host);
     ScrollAcc = m_host.entryScroller;
+    // The wheel over the journal walks it entry by entry, whatever their length.
+    ScrollAcc->setWheelSteps([this](int steps) { moveByWheel(steps); });
     GL[7] = m_host.status;
     Text1 = m_host.goToBox;
     Command1 = m_host.newEntryButton;
@@ -126,6 +128,10 @@ void EntryEditor::createEntryPanel()
     EScroll = new KelVerticalScroll(this);
     EScroll->setGeometry(TwipsRect(8910, 495, 285, 960));
     EScroll->hide();
+    // An arrow click moves the rows by one, a page click (and the wheel) by
+    // the rows the entry box shows less one.
+    EScroll->setValueSmallChange(RowStepTwips);
+    EScroll->setValueLargeChange(CompoundPageTwips(eBoxHeightTwips()));
     // Over the compound rows the wheel scrolls them while their scroller
     // shows; otherwise it goes on to the main window's entry scroller.
     RouteWheel(this, EScroll);

@@ -235,6 +235,15 @@ void EntryEditor::moveByKey(int KeyCode)
         ScrollAcc->setValue(m_shownEntry.last + 1);
 }
 
+void EntryEditor::moveByWheel(int steps)
+{
+    commitFieldBeingEdited();
+    for (; steps > 0; --steps)
+        moveByKey(KeyDown);
+    for (; steps < 0; ++steps)
+        moveByKey(KeyUp);
+}
+
 void EntryEditor::focusEntryNumber()
 {
     if (JournalID->isEnabled())

@@ -6,6 +6,7 @@
 
 #include "controls/ImageControl.h"
 #include "controls/KelVerticalScroll.h"
+#include "journal/EntryLayout.h"
 #include "journal/HelpTopics.h"
 #include "journal/LayoutTwips.h"
 #include "journal/WindowLayout.h"
@@ -47,6 +48,7 @@ void EntryEditor::applyResize(const ResizePositions& p, bool windowVisible)
     MoveLeftTwips(CompoundEntry[1], p.compoundDebitLeft);
 
     const int boxHeight = PixelsToTwips(eBox->height());
+    EScroll->setValueLargeChange(CompoundPageTwips(boxHeight));
     const CompoundScrollerPlan plan = CompoundScrollerOnResize(boxHeight, NextRowTop, EntryBoxOffset);
     if (plan.rowsFit) {
         if (windowVisible) {

@@ -76,6 +76,11 @@ std::optional<std::int32_t> CompoundScrollerMaximum(int boxHeightTwips, int next
     return static_cast<std::int32_t>(std::nearbyint(nextRowTop - 0.9 * boxHeightTwips));
 }
 
+std::int32_t CompoundPageTwips(int boxHeightTwips)
+{
+    return std::max(RowStepTwips, (boxHeightTwips / RowStepTwips - 1) * RowStepTwips);
+}
+
 std::int32_t CompoundOffsetShowingRow(int rowTop, int boxHeightTwips, std::int32_t offset, std::int32_t maximum)
 {
     std::int32_t wanted = offset;

@@ -59,6 +59,11 @@ QString EntryCounterCaption(EntryBounds bounds, const QString& entryWord);
 // when the rows reach below the entry box; nothing when they fit.
 std::optional<std::int32_t> CompoundScrollerMaximum(int boxHeightTwips, int nextRowTop);
 
+// The compound scroller's page: the whole rows the entry box shows less one
+// (one row at least), so that a page click or a wheel notch keeps a row of
+// what was shown in sight. Its arrow step is one row (RowStepTwips).
+std::int32_t CompoundPageTwips(int boxHeightTwips);
+
 // The compound scroller's value that shows a row whose top is `rowTop`
 // twips below the entry box's top while the rows are moved up by `offset`:
 // `offset` itself when the row shows whole, else the nearest value that

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 class BookSession;
 struct BookFileSaveResult;
@@ -95,6 +96,8 @@ public:
     // Runs the command of a window-command row as its menu item does: help
     // mode and the row's guard first, then its opener.
     void runWindowCommand(MainAction command);
+    // The commands of the window-command table, in its order.
+    static std::vector<MainAction> windowCommandActions();
 
     // --- Entry groups (TAcountGroups.cpp) ---------------------------------------
     // A press of any mouse button on GroupBu shows or hides the chooser.

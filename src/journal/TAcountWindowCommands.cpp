@@ -85,6 +85,14 @@ std::span<const TAcount::WindowCommand> TAcount::windowCommands()
     return commands;
 }
 
+std::vector<MainAction> TAcount::windowCommandActions()
+{
+    std::vector<MainAction> actions;
+    for (const WindowCommand& command : windowCommands())
+        actions.push_back(command.action);
+    return actions;
+}
+
 void TAcount::connectWindowCommands()
 {
     for (const WindowCommand& command : windowCommands()) {

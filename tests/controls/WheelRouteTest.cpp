@@ -6,9 +6,14 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -124,4 +129,81 @@ TEST(RouteWheel, TheRowsAndTheBoxesInThemScrollTheBar)
     turn(rows, -120);
     EXPECT_GT(qtBar->value(), 0); // Qt's own bars take the same route
     EXPECT_EQ(plain->value(), 0);
+}
+
+TEST(ValueBoxWheel, ABoxLeavesEveryTurnToTheWindowAroundIt)
+{
+    KeepWheelOffValueBoxes(*qApp); // as the program's start does
+    QWidget area;
+    area.resize(400, 300);
+    auto* vertical = new KelVerticalScroll(&area);
+    vertical->setGeometry(380, 0, 17, 240);
+    vertical->setValueMax(1000);
+    auto* choice = new QComboBox(&area);
+    choice->addItems({QStringLiteral("Cash"), QStringLiteral("Rent"), QStringLiteral("Wages")});
+    auto* typed = new QComboBox(&area);
+    typed->setEditable(true);
+    typed->addItems({QStringLiteral("Cash"), QStringLiteral("Rent")});
+    typed->move(0, 40);
+    auto* spin = new QSpinBox(&area);
+    spin->move(0, 80);
+    spin->setValue(5);
+    auto* slider = new QSlider(Qt::Horizontal, &area);
+    slider->move(0, 120);
+    slider->setValue(5);
+    auto* line = new QLineEdit(QStringLiteral("500"), &area);
+    line->move(0, 160);
+    auto* other = new QLineEdit(&area);
+    other->move(0, 200);
+    RouteWheel(&area, vertical);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    const int lines = QApplication::wheelScrollLines();
+
+    int expected = 0;
+    for (QWidget* box : {static_cast<QWidget*>(choice), static_cast<QWidget*>(typed), static_cast<QWidget*>(spin),
+                         static_cast<QWidget*>(slider), static_cast<QWidget*>(line)}) {
+        for (const bool focused : {false, true}) {
+            SCOPED_TRACE(std::string(box->metaObject()->className()) + (focused ? " focused" : ""));
+            (focused ? box : other)->setFocus();
+            // The pointer is over the box's own line box where it has one.
+            QWidget* under = box->childAt(box->rect().center());
+            turn(under ? under : box, -120);
+            expected += lines;
+            EXPECT_EQ(vertical->Value(), expected) << "the window did not scroll";
+            EXPECT_EQ(choice->currentIndex(), 0);
+            EXPECT_EQ(typed->currentText(), QStringLiteral("Cash"));
+            EXPECT_EQ(spin->value(), 5);
+            EXPECT_EQ(slider->value(), 5);
+            EXPECT_EQ(line->text(), QStringLiteral("500"));
+            // Nor does a turn take the focus.
+            EXPECT_EQ(QApplication::focusWidget() == other, !focused);
+        }
+    }
+
+    // The keys still step a drop-down, and a scroll bar still takes the wheel.
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentIndex(), 1);
+    turn(vertical, 120);
+    EXPECT_EQ(vertical->Value(), expected - lines);
+    auto* plain = new QScrollBar(Qt::Vertical, &area);
+    plain->setRange(0, 100);
+    plain->show();
+    turn(plain, -120);
+    EXPECT_GT(plain->value(), 0);
+
+    // A scrolled area of boxes scrolls under a turn over one of them.
+    QScrollArea scrolled;
+    scrolled.resize(200, 100);
+    auto* page = new QWidget;
+    page->resize(180, 1000);
+    auto* inside = new QComboBox(page);
+    inside->addItems({QStringLiteral("Cash"), QStringLiteral("Rent")});
+    inside->move(0, 10);
+    scrolled.setWidget(page);
+    scrolled.show();
+    turn(inside, -120);
+    EXPECT_GT(scrolled.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(inside->currentIndex(), 0);
 }

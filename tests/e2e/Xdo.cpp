@@ -1,5 +1,7 @@
 #include "Xdo.h"
 
+#include <cstdlib>
+
 #include "Waits.h"
 
 #include <QProcess>
@@ -73,4 +75,12 @@ void Xdo::click(const QString& window, int x, int y, int count) const
     run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
          QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
          QStringLiteral("120"), QStringLiteral("1")});
+}
+
+void Xdo::wheel(const QString& window, int x, int y, int notches) const
+{
+    // X reports the wheel as presses of buttons 4 (up) and 5 (down).
+    run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
+         QStringLiteral("--delay"), QStringLiteral("120"), notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
 }

@@ -31,6 +31,9 @@ public:
     void type(const QString& text) const;
     // A left click (or double click) at (x, y) inside the window.
     void click(const QString& window, int x, int y, int count = 1) const;
+    // Turns the mouse wheel `notches` notches at (x, y) inside the window:
+    // towards the user (down) for a positive count, away (up) for a negative.
+    void wheel(const QString& window, int x, int y, int notches) const;
 
 private:
     QString run(const QStringList& arguments) const;

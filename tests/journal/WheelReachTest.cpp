@@ -5,6 +5,10 @@
 
 #include "chart/RecurringEntries.h"
 #include "controls/DrawnScrollBar.h"
+#include "controls/KelVerticalScroll.h"
+#include "journal/EntryEditor.h"
+#include "journal/EntryLayout.h"
+#include "platform/Twips.h"
 #include "shell/OpenWindows.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
@@ -14,6 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -127,4 +134,96 @@ TEST_F(WheelReach, ATurnOverTheRowsOfEveryWindowMovesItsBar)
     moved.sort();
     EXPECT_EQ(moved, (QStringList{"ConfigAccounts", "GeneralJournal", "RecurringEntries", "Report", "Running_Balance",
                                   "TAcount"}));
+}
+
+namespace {
+
+// Entries of two, five, three, two and two lines: lines 0-1, 2-6, 7-9,
+// 10-11 and 12-13.
+Book UnevenEntriesBook()
+{
+    Book book = LedgerChartBook();
+    AppendEntry(book, "1", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(3));
+    AppendEntry(book, "2",
+                {{DebitLine, 110, 10}, {DebitLine, 120, 10}, {DebitLine, 110, 10}, {DebitLine, 120, 10},
+                 {CreditLine, 400, 40}},
+                "_", Jan(3));
+    AppendEntry(book, "3", {{DebitLine, 110, 10}, {DebitLine, 120, 10}, {CreditLine, 400, 20}}, "_", Jan(3));
+    AppendEntry(book, "4", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(3));
+    AppendEntry(book, "5", {{DebitLine, 110, 10}, {CreditLine, 400, 10}}, "_", Jan(3));
+    return book;
+}
+
+} // namespace
+
+TEST_F(WheelReach, ANotchOverTheJournalShowsTheNextOrPreviousEntryWhateverItsLength)
+{
+    TAcount& w = openActive();
+    showBook(UnevenEntriesBook(), 0);
+    const std::vector<std::int32_t> firsts{0, 2, 7, 10, 12};
+    // Over the journal's scroller and over the window around the entry.
+    for (QWidget* over : {static_cast<QWidget*>(w.ScrollAcc), static_cast<QWidget*>(w.StatusLabel)}) {
+        SCOPED_TRACE(over->metaObject()->className());
+        w.ScrollAcc->setValue(0);
+        std::vector<std::int32_t> down{w.editor().shownEntry().first};
+        for (std::size_t k = 1; k < firsts.size() + 1; ++k) {
+            WheelNotchOver(over, -120);
+            down.push_back(w.editor().shownEntry().first);
+        }
+        // Down to the last entry, which stays; then up entry by entry.
+        EXPECT_EQ(down, (std::vector<std::int32_t>{0, 2, 7, 10, 12, 12}));
+        std::vector<std::int32_t> up;
+        for (std::size_t k = 0; k < firsts.size(); ++k) {
+            WheelNotchOver(over, 120);
+            up.push_back(w.editor().shownEntry().first);
+        }
+        EXPECT_EQ(up, (std::vector<std::int32_t>{10, 7, 2, 0, 0}));
+    }
+}
+
+TEST_F(WheelReach, WhatIsTypedGoesIntoItsEntryBeforeTheWheelShowsAnother)
+{
+    TAcount& w = openActive();
+    showBook(UnevenEntriesBook(), 0);
+    EntryEditorProbe probe = Probe(w.editor());
+    QLineEdit* amount = probe.DebitAmountText[0];
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("25"));
+    WheelNotchOver(w.ScrollAcc, -120);
+    EXPECT_EQ(w.editor().shownEntry().first, 2);
+    EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromInt(25));
+}
+
+TEST_F(WheelReach, TheCompoundRowsMoveByWholeRows)
+{
+    TAcount& w = openActive();
+    Book book = LedgerChartBook();
+    std::vector<LineShape> tall;
+    for (int k = 0; k < 9; ++k)
+        tall.push_back({DebitLine, k % 2 == 0 ? 110.0 : 120.0, 10});
+    tall.push_back({CreditLine, 400, 90});
+    AppendEntry(book, "1", tall, "_", Jan(3));
+    showBook(book, 0);
+    EntryEditorProbe probe = Probe(w.editor());
+    KelVerticalScroll* rows = probe.EScroll;
+    ASSERT_TRUE(rows->isVisibleTo(&w)) << "the entry fits its box";
+    const int rowStep = TwipsToPixels(RowStepTwips);
+    const int top = probe.DebitFolio[0]->y();
+
+    // A notch over the rows (here over a box in them) moves them by whole
+    // rows, keeping one of those shown in sight.
+    WheelNotchOver(probe.DebitAmountText[1], -120);
+    const int moved = top - probe.DebitFolio[0]->y();
+    EXPECT_GE(moved, rowStep) << "a notch moved the rows " << moved << " pixels";
+    EXPECT_EQ(rows->Value() % RowStepTwips, 0);
+    EXPECT_LT(moved, probe.eBox->height());
+    WheelNotchOver(probe.DebitAmountText[1], 120);
+    EXPECT_EQ(probe.DebitFolio[0]->y(), top);
+
+    // A click on the lower arrow moves them by one row.
+    const QPoint arrow(rows->width() / 2, rows->height() - 4);
+    MouseDownAt(rows, arrow);
+    MouseUpAt(rows, arrow);
+    EXPECT_EQ(top - probe.DebitFolio[0]->y(), rowStep);
 }

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QWheelEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -93,4 +94,16 @@ bool ShowsFocusRing(QWidget* box)
 bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event)
 {
     return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
+
+void WheelNotchOver(QWidget* over, int delta)
+{
+    const QPoint middle = over->rect().center();
+    QWidget* under = over->childAt(middle);
+    QWidget* target = under ? under : over;
+    const QPointF at = target->mapFrom(over, middle);
+    QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    qt_sendSpontaneousEvent(target, &turn);
+    QCoreApplication::processEvents();
 }

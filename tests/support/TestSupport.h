@@ -111,3 +111,9 @@ class QObject;
 // Sends the event as the window system does (a wheel a widget leaves alone
 // goes on to its parents only then): the friend QCoreApplication names.
 bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event);
+
+// A turn of the mouse wheel by `delta` (120 a notch; negative towards the
+// user, which scrolls down) over the middle of `over`, delivered as the
+// window system delivers it: to the widget under the pointer there, from
+// where a turn nobody takes goes on to the parents. Events run afterwards.
+void WheelNotchOver(QWidget* over, int delta);
