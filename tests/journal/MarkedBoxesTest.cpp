@@ -76,14 +76,6 @@ QString RefusedText(const QString& text, bool folio)
                          : QStringLiteral("not an amount the book can keep (at most four decimals)"));
 }
 
-QStringList Prompts()
-{
-    QStringList prompts;
-    for (const ShownMessage& message : MessageSeam::shown())
-        prompts << message.prompt;
-    return prompts;
-}
-
 } // namespace
 
 // The main window's boxes: Save and Include refuse, naming the entry, and
@@ -110,7 +102,7 @@ TEST_F(MarkedBoxes, SaveAndIncludeRefuseWhileABoxOfTheShownEntryIsRed)
 
             MessageSeam::clear();
             w.action(MainAction::Save)->trigger();
-            EXPECT_EQ(Prompts(), QStringList{expected});
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
             EXPECT_EQ(contents(file), before) << "nothing written";
             EXPECT_EQ(box->text(), refused) << "the box keeps what was typed";
             EXPECT_EQ(box->window()->focusWidget(), box) << "the cursor is in the box to mend";
@@ -119,7 +111,7 @@ TEST_F(MarkedBoxes, SaveAndIncludeRefuseWhileABoxOfTheShownEntryIsRed)
             Group_Entries::Toggle(w.session(), &w);
             MessageSeam::clear();
             ClickInclude(Group_Entries::Find()->Edit_Group);
-            EXPECT_EQ(Prompts(), QStringList{expected});
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
             EXPECT_EQ(w.session().book().LastLine, lastLine) << "nothing included";
             SingleWindows().unload(QStringLiteral("Group_Entries"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -157,11 +149,11 @@ TEST_F(MarkedBoxes, TheEditorsStayOpenAndSaveRefusesWhileOneOfTheirBoxesIsRed)
                                          .arg(RefusedText(refused, folio));
             MessageSeam::clear();
             EXPECT_FALSE(group->close());
-            EXPECT_EQ(Prompts(), QStringList{expected});
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
             ASSERT_EQ(RecurringEntries::Find(), group) << "the editor stays open";
             MessageSeam::clear();
             w.action(MainAction::Save)->trigger();
-            EXPECT_EQ(Prompts(), QStringList{expected});
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
             EXPECT_EQ(contents(file), before) << "nothing written";
             box->clear();
         }
@@ -183,7 +175,7 @@ TEST_F(MarkedBoxes, TheEditorsStayOpenAndSaveRefusesWhileOneOfTheirBoxesIsRed)
                                                    : QStringLiteral("Account \"%1\"").arg(name);
             MessageSeam::clear();
             EXPECT_FALSE(chart->close());
-            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("%1: %2. Mend the folio, then close.")
+            EXPECT_EQ(ShownPrompts(), QStringList{QStringLiteral("%1: %2. Mend the folio, then close.")
                                                  .arg(account, RefusedText(refused, true))});
             ASSERT_EQ(ConfigAccounts::Find(), chart) << "the editor stays open";
             TypeOver(box, shown);
