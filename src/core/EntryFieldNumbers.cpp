@@ -144,3 +144,9 @@ EntryTextRules CurrentEntryTextRules(const BookSession& session)
     rules.folioDash = session.book().Settings.FolioDash != 0;
     return rules;
 }
+
+bool HoldsFifthDecimal(const QString& text, NumberChars chars)
+{
+    const std::optional<LeadingDecimal> digits = ReadAmountDigits(text, chars);
+    return digits && StripTrailingZeros(digits->fractionDigits).size() > 4;
+}

@@ -54,6 +54,11 @@ struct AmountReading {
 };
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
 
+// Whether the text is a number by the one reading of amounts with a fifth
+// decimal that is not 0: a figure the book cannot keep, never to be rounded
+// in silence.
+bool HoldsFifthDecimal(const QString& text, NumberChars chars);
+
 // The characters in force (DecimalSep and ThousandSep of the shared state).
 NumberChars CurrentNumberChars(const SharedState& shared);
 // How the rows write numbers with the book's folio-dash setting in force.
