@@ -98,6 +98,7 @@ Depreciation::Depreciation(BookSession& session) : m_session(session)
     RefuseLongerThan(Cost, 10, QStringLiteral("The cost of the asset"));
     RefuseLongerThan(Percent, 2, QStringLiteral("The rate"));
     RefuseLongerThan(TheYears, 2, QStringLiteral("The number of years"));
+    MarkFifthDecimals(Cost);
     Command1 = new QPushButton(QStringLiteral("Calculate"), this);
     Command1->setGeometry(TwipsRect(3420, 540, 1215, 435));
     Command1->setToolTip(QStringLiteral("Calculate Depreciation..."));
@@ -209,6 +210,11 @@ void Depreciation::fitValueBoxes()
 void Depreciation::Command1_Click()
 {
     const NumberChars chars = LocaleNumberChars(SystemLocale::current());
+    if (HoldsFifthDecimal(*Cost)) {
+        MsgBox(QStringLiteral("The cost of the asset is not an amount the book can keep (at most four decimals)."),
+               MsgBoxStyle::Exclamation);
+        return;
+    }
     if (const std::optional<QString> problem = UnreadableDepreciationBox(Cost->text(), Percent->text(), chars)) {
         MsgBox(*problem, MsgBoxStyle::Exclamation);
         return;

@@ -1,9 +1,13 @@
 #include "calculators/FigureBoxes.h"
 
+#include "core/EntryFieldNumbers.h"
 #include "platform/Messages.h"
+#include "platform/SystemLocale.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -25,6 +29,23 @@ void RefuseLongerThan(QLineEdit* box, int limit, const QString& what)
         box->setCursorPosition(cursor);
         MsgBox(QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(limit), MsgBoxStyle::Exclamation);
     });
+}
+
+bool HoldsFifthDecimal(const QLineEdit& box)
+{
+    return HoldsFifthDecimal(box.text(), LocaleNumberChars(SystemLocale::current()));
+}
+
+void MarkFifthDecimals(QLineEdit* box)
+{
+    const QColor normal = box->palette().color(QPalette::Text);
+    const auto mark = [box, normal] {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, HoldsFifthDecimal(*box) ? QColor(Qt::red) : normal);
+        box->setPalette(palette);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, mark);
+    mark();
 }
 
 int WidthToShow(const QLineEdit& box, const QString& text)

@@ -3,6 +3,7 @@
 
 #include "calculators/PayRoll.h"
 
+#include "calculators/FigureBoxes.h"
 #include "calculators/PayTexts.h"
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,9 +91,13 @@ void PayRoll::readSheet()
         m_sheet.PayEnd[p] = PayEnd[p]->text();
         m_sheet.PayBreak[p] = PayBreak[p]->text();
         m_sheet.PayTotal[p] = PayTotal[p]->text();
-        m_sheet.PayRate[p] = PayRate[p]->text();
+        // A red figure (a fifth decimal) counts as 0.
+        const auto figure = [](const QLineEdit* box) {
+            return HoldsFifthDecimal(*box) ? QStringLiteral("0") : box->text();
+        };
+        m_sheet.PayRate[p] = figure(PayRate[p]);
         for (std::size_t k = 0; k < PayDeductions; ++k)
-            m_sheet.PayDe[k][p] = PayDe[k][p]->text();
+            m_sheet.PayDe[k][p] = figure(PayDe[k][p]);
     }
     for (std::size_t k = 0; k < 3; ++k)
         m_sheet.PayP[k] = PayP[k]->text();
@@ -106,7 +113,8 @@ void PayRoll::writeSheet()
         Write(PayGross[p], m_sheet.PayGross[p]);
         Write(PayNet[p], m_sheet.PayNet[p]);
         for (std::size_t k = 0; k < PayDeductions; ++k)
-            Write(PayDe[k][p], m_sheet.PayDe[k][p]);
+            if (!HoldsFifthDecimal(*PayDe[k][p])) // a red figure stays as typed
+                Write(PayDe[k][p], m_sheet.PayDe[k][p]);
     }
     Write(PayTotalT, m_sheet.PayTotalT);
     Write(PayGrossT, m_sheet.PayGrossT);
@@ -157,6 +165,10 @@ void PayRoll::markTime(QLineEdit* box, const QColor& normal)
 
 void PayRoll::AmountLeft(QLineEdit* box, int Index)
 {
+    // A fifth decimal stays as typed, red, and counts for nothing: rounding
+    // it would change the figure unmarked.
+    if (HoldsFifthDecimal(*box))
+        return PayTime(Index);
     const SystemLocale& locale = SystemLocale::current();
     const NumberChars chars = LocaleNumberChars(locale);
     QString text;
@@ -222,8 +234,16 @@ void PayRoll::hookHandlers()
                 if (!m_writing)
                     PayTime(i);
             });
-        for (std::size_t k = 3; k < PayDeductions; ++k)
+        for (std::size_t k = 3; k < PayDeductions; ++k) {
             HookFieldEvents(PayDe[k][p], {.keyPress = filter, .lostFocus = [this, k, i] { AmountLeft(PayDe[k][std::size_t(i)], i); }});
+        }
+    }
+    // Every figure box the user can type into shows a fifth decimal red (the
+    // time boxes show red what is no time).
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        const auto isTime = [box](const auto& column) { return std::ranges::find(column, box) != column.end(); };
+        if (!box->isReadOnly() && !isTime(PaySt) && !isTime(PayEnd) && !isTime(PayBreak))
+            MarkFifthDecimals(box);
     }
     for (QLineEdit* percent : PayP) {
         HookFieldEvents(percent, {.keyPress = filter, .lostFocus = [this, percent] { PercentLeft(percent); }});

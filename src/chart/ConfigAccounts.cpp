@@ -59,6 +59,7 @@ ConfigAccounts::ConfigAccounts(BookSession& session) : m_session(session)
     createMenus();
     MakeMenusKeyboardReady(this);
     connectControls();
+    connect(&m_session, &BookSession::chartChanged, this, [this] { m_chartChangedSinceOpen = true; });
     Form_Load();
 }
 
@@ -162,8 +163,6 @@ void ConfigAccounts::createControls()
     ANote->setTabChangesFocus(true);
     ANote2->setTabChangesFocus(true);
     setTabOrder(Folio[Rows - 1], Dsh);
-    setTabOrder(Dsh, ANote);
-    setTabOrder(ANote, ANote2);
     placeTypeStopAfterRow(0);
     Label1->setToolTip(QStringLiteral("Account Number..."));
 }
@@ -226,6 +225,7 @@ void ConfigAccounts::Form_Load()
         padding.keepUnmarked();
     }
     m_missingAtOpen = FoliosMissingFromChart(book);
+    m_chartChangedSinceOpen = false;
 
     applyTexts();
     FlaggedAccount = -1;

@@ -136,7 +136,8 @@ private:
     // The type boxes' hooks, removed before the window is taken apart so that
     // no event of a closing box reaches the half-destroyed window.
     std::vector<QObject*> m_typeHooks;
-    // Puts the type boxes' stop between the row's folio and the next row.
+    // Puts the type boxes' stop, then the details and the address, between
+    // the row's folio and the next row.
     void placeTypeStopAfterRow(int row);
     // Gives the selected account type `type` (a change only when it differs).
     void setSelectedType(int type);
@@ -156,5 +157,6 @@ private:
 
     BookSession& m_session;
     FolioSet m_missingAtOpen; // folios lines used that the chart lacked when the editor opened
+    bool m_chartChangedSinceOpen = false; // whether anything changed the chart since the editor opened
     bool m_showingNotes = false;
 };

@@ -8,6 +8,8 @@
 #include "chart/ChartHelp.h"
 #include "chart/ChartPrint.h"
 #include "chart/ChartSurface.h"
+#include "controls/AmountBoxMark.h"
+#include "core/FolioCheck.h"
 #include "core/EntryFieldNumbers.h"
 #include "shell/HelpMode.h"
 #include "shell/MainWindowLink.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+
+#include <algorithm>
 
 void ConfigAccounts::CurrentAsset_Click(int Index)
 {
@@ -111,11 +115,25 @@ void ConfigAccounts::PrintAccounts_Click()
 
 bool ConfigAccounts::Form_Unload()
 {
+    // A folio box whose text is no folio stored nothing: its account is not
+    // what the box shows, and the editor stays open on it.
+    if (QLineEdit* box = FirstMarkedBox(Shapes)) {
+        const auto row = int(std::ranges::find(Folio, box) - Folio.begin());
+        const QString name = row < Rows ? m_session.book().AccName[std::size_t(slotOfRow(row))].trimmed() : QString();
+        const QString account = name.isEmpty() ? QStringLiteral("The account without a name in row %1").arg(row + 1)
+                                               : QStringLiteral("Account \"%1\"").arg(name);
+        MsgBox(QStringLiteral("%1: %2. Mend the folio, then close.").arg(account, MarkedBoxText(box->text(), true)),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return false;
+    }
     FlaggedAccount = -1;
     std::optional<ChartProblem> problem;
     {
-        // Raising the chart's top and publishing the names mark the book
-        // only when the editor closes and either changed something.
+        // Raising the chart's top and publishing the names tidy the book:
+        // they mark it only when the chart was changed while the editor was
+        // open, so that opening and closing it changes nothing to save.
         auto change = m_session.changeChart();
         Book& book = *change;
         const bool topRaised = RaiseChartTop(book);
@@ -124,7 +142,7 @@ bool ConfigAccounts::Form_Unload()
             QStringList names = PublishedAccountList(book);
             const bool listChanged = names != book.AccountList;
             book.AccountList = std::move(names);
-            if (!topRaised && !listChanged)
+            if (!m_chartChangedSinceOpen || (!topRaised && !listChanged))
                 change.keepUnmarked();
         } else {
             change.keepUnmarked();

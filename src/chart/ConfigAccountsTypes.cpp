@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -62,10 +63,16 @@ void ConfigAccounts::connectTypeChoices()
 
 void ConfigAccounts::placeTypeStopAfterRow(int row)
 {
+    // The selected account's details and address follow its type, so that
+    // every account's notes are reached by keys from its own row.
     QWidget* after = Folio[std::size_t(row)];
     for (QLabel* type : CurrentAsset) {
         setTabOrder(after, type);
         after = type;
+    }
+    for (QWidget* notes : {static_cast<QWidget*>(ANote), static_cast<QWidget*>(ANote2)}) {
+        setTabOrder(after, notes);
+        after = notes;
     }
     setTabOrder(after, row + 1 < Rows ? static_cast<QWidget*>(RenameAccount[std::size_t(row + 1)]) : Dsh);
 }

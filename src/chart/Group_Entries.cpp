@@ -104,6 +104,10 @@ void Group_Entries::Edit_Group_Click()
 
 void Group_Entries::include()
 {
+    // Include shows the added entry in the main window: the entry shown
+    // there now keeps no box whose text it did not store.
+    if (MainWindowLink* main = MainWindow(); main && !main->shownEntryBoxesPass())
+        return;
     // Include books no line that names no account in the chart.
     const Book& book = m_session.book();
     if (const std::optional<std::size_t> bad = FirstFolioFault(book, book.GroupLines)) {

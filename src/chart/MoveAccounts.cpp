@@ -6,6 +6,7 @@
 #include "controls/MenuShortcuts.h"
 #include "platform/Twips.h"
 #include "platform/WindowFrames.h"
+#include "shell/AccountBoxFolios.h"
 #include "shell/ComboAutoComplete.h"
 #include "core/EntryFieldNumbers.h"
 #include "shell/OpenWindows.h"
@@ -72,8 +73,11 @@ void MoveAccounts::Form_Load()
     }
     // Every slot of the arrays, blank names included, in slot order.
     const QStringList names(m_session.book().AccName.begin(), m_session.book().AccName.end());
-    A1->addItems(names);
-    A2->addItems(names);
+    const std::vector<Currency> folios(m_session.book().AccFolio.begin(), m_session.book().AccFolio.end());
+    for (QComboBox* box : {A1, A2}) {
+        box->addItems(names);
+        SetAccountBoxFolios(*box, folios);
+    }
     A1->setEditText(QString());
     A2->setEditText(QString());
 }
@@ -90,7 +94,10 @@ void MoveAccounts::A2_KeyPress(std::int16_t& KeyAscii)
 
 void MoveAccounts::Command1_Click()
 {
-    const MovePlan plan = PlanMove(m_session.book(), A1->currentText(), A2->currentText(), CurrentNumberChars(m_session.state()).decimal);
+    // The chosen items' accounts: of two accounts of one name, the one chosen.
+    const Book& book = m_session.book();
+    const MovePlan plan = PlanMove(book, AccountBoxFolio(*A1, book), A1->currentText(), AccountBoxFolio(*A2, book),
+                                   A2->currentText(), CurrentNumberChars(m_session.state()).decimal);
     if (plan.kind == MovePlan::Nothing)
         return;
     if (plan.kind == MovePlan::Refuse) {

@@ -12,6 +12,7 @@
 #include "controls/MenuShortcuts.h"
 #include "controls/Pictures.h"
 #include "controls/WheelRoute.h"
+#include "shell/AccountBoxFolios.h"
 #include "shell/MainWindowLink.h"
 #include "chart/GroupRowLayout.h"
 #include "core/BookSession.h"
@@ -33,7 +34,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QStringListModel>
 #include <QTimer>
 
 namespace {
@@ -177,15 +177,19 @@ bool RecurringEntries::folioCheckPasses()
                MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
         return false;
     };
-    // A box whose text is no folio stored nothing: its line is not what it shows.
-    for (int row = 0; row < Rows; ++row) {
-        QLineEdit* box = Folio[std::size_t(row)];
-        if (!box->isHidden() && AmountBoxMarked(box)) {
-            const std::int32_t line = m_model.lineOfRow(row);
-            refuse(line, QStringLiteral("%1 is not a folio").arg(box->text().trimmed()));
-            box->setFocus(Qt::OtherFocusReason);
-            return false;
+    // A box whose text is no folio or no amount stored nothing: its line is
+    // not what it shows.
+    if (QLineEdit* box = FirstMarkedBox(eBox)) {
+        for (int row = 0; row < Rows; ++row) {
+            const bool folio = box == Folio[std::size_t(row)];
+            if (folio || box == AmountText[std::size_t(row)]) {
+                refuse(m_model.lineOfRow(row), MarkedBoxText(box->text(), folio));
+                break;
+            }
         }
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return false;
     }
     const std::optional<std::size_t> bad = FirstFolioFault(m_session.book(), m_model.lines());
     if (!bad)
@@ -222,7 +226,7 @@ void RecurringEntries::createControls()
 
     eBox = new QWidget(Surface);
     eBox->move(0, TwipsToPixels(RowsTop));
-    m_accountNames = new QStringListModel(this);
+    m_accountNames = new AccountListModel(this);
     for (int row = 0; row < Rows; ++row)
         createRow(row);
     for (int k = 1; k <= 2; ++k) {
@@ -274,7 +278,6 @@ void RecurringEntries::createRow(int row)
     Account_Name[k]->setToolTip(QStringLiteral("Select Account..."));
     AmountText[k] = new QLineEdit(eBox);
     AmountText[k]->resize(TwipsToPixels(AmountWidth), TwipsToPixels(BoxHeight));
-    AmountText[k]->setMaxLength(14);
     AmountText[k]->setToolTip(QStringLiteral("Amount..."));
     MarkUnreadableAmounts(AmountText[k], m_session);
     MarkUnreadableFolios(Folio[k], m_session);
@@ -339,14 +342,18 @@ void RecurringEntries::Form_Load()
     if (MainWindow())
         static_cast<BandSurface*>(Surface)->band = MainWindow()->toolbarPicture();
     applyTexts();
-    // One list of the chart's names that all 61 boxes show.
+    // One list of the chart's names that all 61 boxes show, each with its
+    // account's folio.
     const Book& book = m_session.book();
     QStringList names;
-    for (const QString& name : book.AccName) {
-        if (!name.trimmed().isEmpty())
-            names << name;
+    std::vector<Currency> folios;
+    for (std::size_t slot = 0; slot < book.AccName.size() && slot < book.AccFolio.size(); ++slot) {
+        if (!book.AccName[slot].trimmed().isEmpty()) {
+            names << book.AccName[slot];
+            folios.push_back(book.AccFolio[slot]);
+        }
     }
-    m_accountNames->setStringList(names);
+    m_accountNames->setAccounts(names, std::move(folios));
     m_model.open(book.GroupLines, book.GroupEditIndex);
     showFrom(0);
     m_model.GroupEntryEnd = 1;

@@ -25,7 +25,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QStringListModel;
+class AccountListModel;
 
 class RecurringEntries : public QMainWindow {
     Q_OBJECT
@@ -127,6 +127,6 @@ private:
 
     BookSession& m_session;
     GroupEditModel m_model;
-    QStringListModel* m_accountNames = nullptr;
+    AccountListModel* m_accountNames = nullptr;
     bool m_written = false;
 };

@@ -5,6 +5,8 @@
 
 #include "chart/RecurringEntries.h"
 
+#include "shell/AccountBoxFolios.h"
+
 #include "chart/GroupRowColours.h"
 #include "controls/FieldEvents.h"
 #include "controls/FieldKeys.h"
@@ -127,9 +129,7 @@ void RecurringEntries::paintRows(std::int32_t copiedFirst, std::int32_t copiedLa
                              static_cast<QWidget*>(AmountText[k])})
             SetBackground(box, background);
         ShowText(Folio[k], FolioText(line.LineFolio, plain));
-        const QString name = AccountNameByFolio(book, line.LineFolio);
-        if (Account_Name[k]->currentText() != name)
-            Account_Name[k]->setEditText(name);
+        ShowAccountNameInBox(*Account_Name[k], AccountNameByFolio(book, line.LineFolio), line.LineFolio);
         ShowText(AmountText[k], ::AmountText(line.LineAmount, plain));
         for (QWidget* box : {static_cast<QWidget*>(Folio[k]), static_cast<QWidget*>(Account_Name[k]),
                              static_cast<QWidget*>(AmountText[k])})
@@ -226,20 +226,18 @@ void RecurringEntries::Folio_KeyUp(int row)
     const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     if (m_model.storeFolio(folio))
         markChanged();
-    Account_Name[std::size_t(row)]->setEditText(AccountNameByFolio(m_session.book(), folio));
+    ShowAccountNameInBox(*Account_Name[std::size_t(row)], AccountNameByFolio(m_session.book(), folio), folio);
 }
 
 void RecurringEntries::Account_Name_LostFocus(int row)
 {
     const std::int32_t line = m_model.lineOfRow(row);
     const Book& book = m_session.book();
-    const QString name = Account_Name[std::size_t(row)]->currentText();
-    // The line's own account's name writes nothing; a name no account has
-    // leaves the folio as it was.
-    if (name == AccountNameByFolio(book, m_model.line(line).LineFolio))
-        return;
-    const Currency folio = FolioByAccountName(book, name);
-    if (folio.isZero())
+    // The chosen item's account, not the first of its name; the line's own
+    // account writes nothing, and a name no account has leaves the folio as it was.
+    const Currency lineFolio = m_model.line(line).LineFolio;
+    const Currency folio = ChosenAccountForLine(*Account_Name[std::size_t(row)], book, lineFolio);
+    if (folio.isZero() || folio == lineFolio)
         return;
     m_model.GroupCurrentLine = line;
     if (m_model.storeFolio(folio))

@@ -62,3 +62,17 @@ bool AmountBoxMarked(const QLineEdit* box)
 {
     return box->property(MarkedProperty).toBool();
 }
+
+bool AmountBoxWatched(const QLineEdit* box)
+{
+    return box->property(MarkedProperty).isValid();
+}
+
+QLineEdit* FirstMarkedBox(const QWidget* root)
+{
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (AmountBoxMarked(box) && box->isVisibleTo(root))
+            return box;
+    }
+    return nullptr;
+}

@@ -7,6 +7,7 @@
 
 class BookSession;
 class QLineEdit;
+class QWidget;
 
 // Marks the box now and after every change of its text, with the number
 // characters of the session in force at that moment.
@@ -17,3 +18,11 @@ void MarkUnreadableFolios(QLineEdit* box, const BookSession& session);
 
 // Whether the box is marked as holding no amount (no folio).
 bool AmountBoxMarked(const QLineEdit* box);
+
+// Whether the box is one whose text the mark watches.
+bool AmountBoxWatched(const QLineEdit* box);
+
+// The first box under `root` that is shown and marked (nullptr for none), in
+// the order the boxes were made: what a window's Save or close refuses on,
+// since a marked box stored nothing from its text.
+QLineEdit* FirstMarkedBox(const QWidget* root);

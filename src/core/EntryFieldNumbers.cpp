@@ -73,6 +73,8 @@ std::optional<Currency> ReadFolioBox(const QString& text, QChar decimalChar)
         return std::nullopt; // a point without a digit is no folio
     number.wholeDigits = StripLeadingZeros(number.wholeDigits);
     number.fractionDigits = StripTrailingZeros(number.fractionDigits);
+    if (number.fractionDigits.size() > 4)
+        return std::nullopt; // a folio has at most four decimals: a fifth is never rounded away
     return CurrencyFromDecimal(number);
 }
 
@@ -141,4 +143,10 @@ EntryTextRules CurrentEntryTextRules(const BookSession& session)
     rules.decimalChar = CurrentNumberChars(session.state()).decimal;
     rules.folioDash = session.book().Settings.FolioDash != 0;
     return rules;
+}
+
+bool HoldsFifthDecimal(const QString& text, NumberChars chars)
+{
+    const std::optional<LeadingDecimal> digits = ReadAmountDigits(text, chars);
+    return digits && StripTrailingZeros(digits->fractionDigits).size() > 4;
 }

@@ -26,7 +26,8 @@ Currency ReadFolioText(const QString& text, QChar decimalChar);
 // the system's decimal character; an empty box is folio 0 (no account).
 // Nothing for any other text: the other locale's decimal mark ("110,1"
 // where "." is the decimal character, once read as 1101), a second point,
-// a letter, a folio beyond the currency range. The box stores nothing then.
+// a letter, a fifth decimal that is not 0, a folio beyond the currency
+// range. The box stores nothing then.
 std::optional<Currency> ReadFolioBox(const QString& text, QChar decimalChar);
 
 // The one reading of an amount typed or pasted into any box of any window.
@@ -52,6 +53,11 @@ struct AmountReading {
     Currency value; // the amount when kind is Amount, else 0
 };
 AmountReading ReadAmountText(const QString& text, QChar decimalChar, QChar groupChar);
+
+// Whether the text is a number by the one reading of amounts with a fifth
+// decimal that is not 0: a figure the book cannot keep, never to be rounded
+// in silence.
+bool HoldsFifthDecimal(const QString& text, NumberChars chars);
 
 // The characters in force (DecimalSep and ThousandSep of the shared state).
 NumberChars CurrentNumberChars(const SharedState& shared);

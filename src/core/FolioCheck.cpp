@@ -130,13 +130,35 @@ std::int32_t FirstFailingLine(const Book& book, EntryBounds entry)
     return entry.first + std::int32_t(FirstFolioFault(book, lines).value_or(0));
 }
 
+namespace {
+
+// "Entry 7", or where an entry without a number stands.
+QString EntryName(const Book& book, EntryBounds entry)
+{
+    const QString number = entry.first >= 0 && entry.first <= book.LastLine
+                               ? book.LineId[std::size_t(entry.first)].trimmed()
+                               : QString();
+    return number.isEmpty() ? QStringLiteral("The entry without a number on line %1 of the journal").arg(entry.first + 1)
+                            : QStringLiteral("Entry %1").arg(number);
+}
+
+} // namespace
+
 QString EntryFolioFaultMessage(const Book& book, EntryBounds entry, const EntryTextRules& rules)
 {
     const EntryLine& bad = book.Lines[std::size_t(FirstFailingLine(book, entry))];
-    const QString number = book.LineId[std::size_t(entry.first)].trimmed();
-    const QString entryName = number.isEmpty() ? QStringLiteral("The entry without a number on line %1 of the journal")
-                                                     .arg(entry.first + 1)
-                                               : QStringLiteral("Entry %1").arg(number);
     return QStringLiteral("%1: %2. Mend the folio or choose the account, then save.")
-        .arg(entryName, FolioFaultText(bad, rules));
+        .arg(EntryName(book, entry), FolioFaultText(bad, rules));
+}
+
+QString MarkedBoxText(const QString& boxText, bool folio)
+{
+    const QString shown = QLatin1Char('"') + boxText.trimmed() + QLatin1Char('"');
+    return folio ? QStringLiteral("%1 is not a folio").arg(shown)
+                 : QStringLiteral("%1 is not an amount the book can keep (at most four decimals)").arg(shown);
+}
+
+QString EntryMarkedBoxMessage(const Book& book, EntryBounds entry, const QString& boxText, bool folio)
+{
+    return QStringLiteral("%1: %2. Mend the box first.").arg(EntryName(book, entry), MarkedBoxText(boxText, folio));
 }

@@ -60,3 +60,12 @@ QString FolioFaultText(const EntryLine& line, const EntryTextRules& rules);
 // The message of Save for an entry that fails the folio check, naming the
 // entry by its number and its first failing line.
 QString EntryFolioFaultMessage(const Book& book, EntryBounds entry, const EntryTextRules& rules);
+
+// The message of Save for an entry one of whose boxes is marked: its text
+// (`boxText`) is no folio (`folio`) or no amount the book can keep, and the
+// box stored nothing from it. The entry is named as the folio check names it.
+QString EntryMarkedBoxMessage(const Book& book, EntryBounds entry, const QString& boxText, bool folio);
+
+// What such a message says of the box's text: "\"777,1\" is not a folio" or
+// "\"1,23456\" is not an amount the book can keep (at most four decimals)".
+QString MarkedBoxText(const QString& boxText, bool folio);

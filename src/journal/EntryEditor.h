@@ -27,7 +27,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
+class AccountListModel;
 struct EntryEditorProbe;
 struct ResizeInput;
 struct ResizePositions;
@@ -84,6 +84,10 @@ public:
     // first folio box that shows no account of the chart (or no folio) and
     // puts the focus there. Nothing is saved without the message.
     bool entryFoliosInChart();
+    // Whether no box of the shown entry is marked (its text no folio or no
+    // amount the book can keep, so that it stored nothing); else names the
+    // entry and the box's text in a message and puts the focus in the box.
+    bool markedBoxesPass();
     // Puts the cursor in the folio box of the shown entry's row of `line`.
     void focusLineFolio(std::int32_t line);
     void Command1_Click();               // New Entry
@@ -263,7 +267,7 @@ private:
     ImageControl* CalcCompound = nullptr;
     ImageControl* CompShadow = nullptr;
     KelVerticalScroll* EScroll = nullptr;
-    QStringListModel* m_accountNames = nullptr;
+    AccountListModel* m_accountNames = nullptr; // the names with their folios, shared by every name box
 
     std::int32_t EntryBoxOffset = 0; // twips the rows are moved up by
     std::int32_t NextRowTop = 0;     // twips: the note box's top after a layout

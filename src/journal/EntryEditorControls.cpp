@@ -5,6 +5,8 @@
 
 #include "journal/EntryEditor.h"
 
+#include "shell/AccountBoxFolios.h"
+
 #include "controls/AmountBoxMark.h"
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace {
 
@@ -71,7 +72,7 @@ void Tint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 EntryEditor::EntryEditor(BookSession& session, QWidget* parent) : EtchedFrame(parent), m_session(session)
 {
-    m_accountNames = new QStringListModel(this);
+    m_accountNames = new AccountListModel(this);
     createEntryPanel();
     connect(EScroll, &KelVerticalScroll::Change, this, &EntryEditor::EScroll_Change);
 }

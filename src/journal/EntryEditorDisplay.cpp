@@ -5,6 +5,8 @@
 #include "journal/EntryEditor.h"
 
 #include "core/EntryFieldNumbers.h"
+#include "ledger/LedgerFolios.h"
+#include "shell/AccountBoxFolios.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
@@ -183,7 +185,10 @@ void EntryEditor::placeRow(bool debit, int row, const EntryRow& content)
     name->move(name->x(), top);
     amount->move(amount->x(), top);
     folio->setText(content.folio);
-    SetComboText(name, content.name);
+    const std::int32_t line = content.line;
+    const Book& book = m_session.book();
+    ShowAccountNameInBox(*name, content.name,
+                         line >= 0 && line <= book.LastLine ? book.Lines[std::size_t(line)].LineFolio : Currency());
     amount->setText(content.amount);
     folio->show();
     name->show();
@@ -298,5 +303,5 @@ void EntryEditor::NewStart()
 
 void EntryEditor::FillAccountLists()
 {
-    m_accountNames->setStringList(m_session.book().AccountList);
+    m_accountNames->setAccounts(m_session.book().AccountList, AccountListFolios(m_session.book()));
 }

@@ -64,6 +64,12 @@ void EntryEditor::connectFields()
     HookFieldEvents(AccNote, {.keyDown = [this](std::int16_t& code, std::int16_t) { AccNote_KeyDown(code); },
                               .gotFocus = [this] { AccNote_GotFocus(); }});
     connect(AccNote, &QLineEdit::textEdited, this, &EntryEditor::AccNote_Change);
+    // The note sits below the last row: in an entry taller than the entry
+    // box it scrolls into view as the rows do, so that no note is typed unseen.
+    EventHook::Install(AccNote, QEvent::FocusIn, [this] {
+        if (IsWhole(this))
+            showRowOf(AccNote);
+    });
 
     for (std::size_t k = 0; k < m_rowsMade; ++k)
         hookRowFields(k);
@@ -75,8 +81,8 @@ void EntryEditor::hookRowFields(std::size_t k)
     const int i = int(k);
     DebitFolio[k]->setMaxLength(9);
     CreditFolio[k]->setMaxLength(9);
-    DebitAmountText[k]->setMaxLength(14);
-    CreditAmountText[k]->setMaxLength(14);
+    // An amount box takes the whole of what is typed or pasted: a text the
+    // book cannot keep is marked, never cut to a figure nobody typed.
     HookFieldEvents(DebitFolio[k], {
         .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitFolio_KeyDown(i, code, shift); },
         .keyPress = [this, i](std::int16_t& ascii) { DebitFolio_KeyPress(i, ascii); },

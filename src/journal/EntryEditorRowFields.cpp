@@ -5,13 +5,16 @@
 
 #include "journal/EntryEditor.h"
 
+#include "shell/AccountBoxFolios.h"
 #include "shell/ComboAutoComplete.h"
 #include "core/Lookups.h"
 #include "core/BookSession.h"
 #include "journal/BookEdit.h"
 #include "core/EntryEdits.h"
 #include "core/EntryFieldNumbers.h"
+#include "controls/AmountBoxMark.h"
 #include "controls/FieldKeys.h"
+#include "core/FolioCheck.h"
 #include "journal/HelpTopics.h"
 #include "platform/ComboMessages.h"
 #include "platform/Messages.h"
@@ -92,7 +95,8 @@ void EntryEditor::folioKeyUp(bool debit, int row, std::int16_t& KeyCode)
     // it books an amount on no account.
     const Currency folio = ReadFolioBox(box->text(), CurrentNumberChars(m_session.state()).decimal).value_or(Currency());
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, rowLine(debit, row), folio); });
-    SetComboText((debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio));
+    ShowAccountNameInBox(*(debit ? DebitAccName : CreditAccName).at(std::size_t(row)), AccountNameByFolio(book, folio),
+                         folio);
 }
 
 void EntryEditor::folioLostFocus(bool debit, int row)
@@ -133,6 +137,21 @@ bool EntryEditor::entryFoliosInChart()
         }
     }
     return true;
+}
+
+bool EntryEditor::markedBoxesPass()
+{
+    QLineEdit* box = FirstMarkedBox(this);
+    if (!box)
+        return true;
+    bool folio = false;
+    for (std::size_t k = 0; k < m_rowsMade; ++k)
+        folio = folio || box == DebitFolio.made(k) || box == CreditFolio.made(k);
+    MsgBox(EntryMarkedBoxMessage(m_session.book(), m_shownEntry, box->text(), folio),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return false;
 }
 
 void EntryEditor::focusLineFolio(std::int32_t line)
@@ -221,13 +240,12 @@ void EntryEditor::accountNameChosen(bool debit, int row)
     const std::int32_t line = rowLine(debit, row);
     if (line < 0 || line > book.LastLine)
         return;
-    // A name that is still the line's own account's writes nothing.
-    const QString name = (debit ? DebitAccName : CreditAccName).at(k)->currentText();
-    if (name == AccountNameByFolio(book, book.Lines[std::size_t(line)].LineFolio))
-        return;
-    // A name no account has is not stored; the box keeps what was typed.
-    const Currency folio = FolioByAccountName(book, name);
-    if (folio.isZero())
+    // The chosen item's account, not the first of its name (an old file may
+    // hold two accounts of one name); the line's own account writes nothing,
+    // and a name no account has is not stored: the box keeps what was typed.
+    const Currency lineFolio = book.Lines[std::size_t(line)].LineFolio;
+    const Currency folio = ChosenAccountForLine(*(debit ? DebitAccName : CreditAccName).at(k), book, lineFolio);
+    if (folio.isZero() || folio == lineFolio)
         return;
     EditEntries(m_session, [&](Book& edited) { return SetLineFolio(edited, line, folio); });
     (debit ? DebitFolio : CreditFolio).at(k)->setText(FolioText(folio, CurrentEntryTextRules(m_session)));

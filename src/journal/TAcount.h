@@ -158,6 +158,7 @@ public:
     QImage toolbarPicture() const override;
     QRect groupButtonPlace() const override;
     void applyBookFont() override;
+    bool shownEntryBoxesPass() override;
 
 private:
     // Controls (TAcountControls.cpp).

@@ -228,7 +228,8 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     if (helpModeTopic(Index == 1 ? HelpTopic::SaveProjectAs : HelpTopic::SaveProject) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
-    if (!Editor->entryFoliosInChart() || !RecurringEntries::FolioCheckPasses() || !changedEntriesPassFolioCheck())
+    if (!Editor->markedBoxesPass() || !Editor->entryFoliosInChart() || !RecurringEntries::FolioCheckPasses()
+        || !changedEntriesPassFolioCheck())
         return;
     SharedState& shared = m_session.state();
     shared.SaveType = AccountFileType;
@@ -281,6 +282,11 @@ void TAcount::SaveFile_Click(std::int16_t Index)
         m_session.setFileFingerprint(saved.fingerprint);
         m_session.markSaved();
     }
+}
+
+bool TAcount::shownEntryBoxesPass()
+{
+    return Editor->markedBoxesPass();
 }
 
 bool TAcount::changedEntriesPassFolioCheck()

@@ -4,9 +4,16 @@
 
 MovePlan PlanMove(const Book& book, const QString& fromName, const QString& toName, QChar decimalChar)
 {
+    return PlanMove(book, FolioByAccountName(book, fromName), fromName, FolioByAccountName(book, toName), toName,
+                    decimalChar);
+}
+
+MovePlan PlanMove(const Book&, Currency from, const QString& fromName, Currency to, const QString& toName,
+                  QChar decimalChar)
+{
     if (fromName.isEmpty() || toName.isEmpty())
         return {};
-    MovePlan plan{MovePlan::Ask, FolioByAccountName(book, fromName), FolioByAccountName(book, toName), QString()};
+    MovePlan plan{MovePlan::Ask, from, to, QString()};
     for (const auto& [folio, name] : {std::pair{plan.from, fromName}, std::pair{plan.to, toName}}) {
         if (folio.isZero()) {
             plan.kind = MovePlan::Refuse;

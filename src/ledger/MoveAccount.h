@@ -22,6 +22,10 @@ struct MovePlan {
     QString message; // the refusal or the question
 };
 MovePlan PlanMove(const Book& book, const QString& fromName, const QString& toName, QChar decimalChar);
+// The same for the accounts the two boxes chose, `from` and `to` (0 for a
+// name no account has), so that of two accounts of one name the chosen one moves.
+MovePlan PlanMove(const Book& book, Currency from, const QString& fromName, Currency to, const QString& toName,
+                  QChar decimalChar);
 
 // The question's title.
 QString MoveQuestionTitle();

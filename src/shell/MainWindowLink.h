@@ -30,6 +30,10 @@ public:
     virtual QRect groupButtonPlace() const = 0;
     // Sets the book's font name on the entry fields (folios, account names, note).
     virtual void applyBookFont() {}
+    // Whether no box of the shown entry is marked as holding no folio or no
+    // amount; else says which and keeps it shown (a command that would show
+    // another entry stops).
+    virtual bool shownEntryBoxesPass() { return true; }
 };
 
 // The registered main window, or nullptr when none is open (headless

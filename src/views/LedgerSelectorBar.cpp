@@ -213,8 +213,13 @@ void LedgerSelectorBar::tReportAcc_KeyPress(std::int16_t& KeyAscii)
         // the view stays on its account.
         if (!namesAnAccount(tReportAcc->currentText())) {
             MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
-            const QString shown = AccountNameByFolio(m_session.book(), m_host.ledgerAccount());
-            showAccountName(shown.isEmpty() && m_policy.allAccountsChoice ? AllAccountsText() : shown);
+            // The view's own account by its folio: of two accounts of one
+            // name, not the first.
+            const Currency account = m_host.ledgerAccount();
+            if (AccountNameByFolio(m_session.book(), account).isEmpty() && m_policy.allAccountsChoice)
+                showAccountName(AllAccountsText());
+            else
+                showAccount(account);
             return;
         }
         rebuildWithAcceptedDates();

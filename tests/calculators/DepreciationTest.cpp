@@ -190,3 +190,20 @@ TEST_F(DepreciationWindow, ReturnInAFigureBoxOrOnCalculateCalculates)
     QTest::keyClick(w.TheYears, Qt::Key_Return);
     EXPECT_TRUE(w.Frame1->isVisibleTo(&w)) << "Return in a box did not calculate";
 }
+
+// A cost with a fifth decimal shows red and is refused in words, not rounded.
+TEST_F(DepreciationWindow, ACostWithAFifthDecimalIsRedAndRefused)
+{
+    calculate("1000", "20", "2");
+    const QString shown = w.Stage1[0]->text();
+    MessageSeam::clear();
+    calculate("1000.12345", "20", "2");
+    EXPECT_EQ(w.Cost->text(), QStringLiteral("1000.12345"));
+    EXPECT_EQ(w.Cost->palette().color(QPalette::Text), QColor(Qt::red));
+    ASSERT_EQ(MessageSeam::shown().size(), 1);
+    EXPECT_EQ(MessageSeam::shown().front().prompt,
+              "The cost of the asset is not an amount the book can keep (at most four decimals).");
+    EXPECT_EQ(w.Stage1[0]->text(), shown) << "the schedule shown stays";
+    w.Cost->setText(QStringLiteral("1000.1234"));
+    EXPECT_NE(w.Cost->palette().color(QPalette::Text), QColor(Qt::red));
+}

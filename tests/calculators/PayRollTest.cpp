@@ -264,3 +264,40 @@ TEST(PayRollLocale, RatesAndPercentagesWithTheOtherMarkCountAsZeroAndShowIt)
 }
 
 } // namespace
+
+// A figure with a fifth decimal is one the book cannot keep: every amount
+// box the user types into (found from the window's boxes) keeps it as typed,
+// red, and counts it as 0, instead of rounding it unmarked.
+TEST_F(PayRollWindow, AFifthDecimalStaysAsTypedInRedAndCountsForNothing)
+{
+    const QString typed = QStringLiteral("12.34567");
+    int checked = 0;
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isVisible())
+            continue;
+        typeAndLeave(box, QStringLiteral("12.5"));
+        if (box->palette().color(QPalette::Text) == QColor(Qt::red) || box->text() != QStringLiteral("12.5"))
+            continue; // a time box (12.5 is no time), or one the sheet works out
+        MessageSeam::clear();
+        typeAndLeave(box, typed);
+        if (!MessageSeam::shown().isEmpty())
+            continue; // a percentage: the figure is longer than the box takes, refused in words
+        SCOPED_TRACE(box->toolTip().toStdString());
+        EXPECT_EQ(box->text(), typed) << "changed";
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::red)) << "kept unmarked";
+        typeAndLeave(box, QStringLiteral("12.5"));
+        EXPECT_NE(box->palette().color(QPalette::Text), QColor(Qt::red));
+        ++checked;
+    }
+    EXPECT_GE(checked, 4) << "the rates and the typed deductions";
+
+    // A red rate counts as 0: the period's gross pay is 0, not 8 hours at 12.3457.
+    typeAndLeave(w->PaySt[0], QStringLiteral("9:00 am"));
+    typeAndLeave(w->PayEnd[0], QStringLiteral("5:00 pm"));
+    typeAndLeave(w->PayBreak[0], QStringLiteral("00:00"));
+    typeAndLeave(w->PayRate[0], QStringLiteral("10"));
+    EXPECT_EQ(w->PayGross[0]->text(), "80.00");
+    typeAndLeave(w->PayRate[0], typed);
+    EXPECT_EQ(w->PayRate[0]->text(), typed);
+    EXPECT_EQ(w->PayGross[0]->text(), "0.00");
+}

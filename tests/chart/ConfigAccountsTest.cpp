@@ -360,6 +360,10 @@ TEST_F(ChartEditorTest, TheTypeIsChosenByKeysInTheTypeBoxesAndFromTheTypeMenu)
     QTest::keyClick(w.Folio[2], Qt::Key_Tab);
     EXPECT_TRUE(w.CurrentAsset[1]->hasFocus()) << "Tab did not land on the type shown";
     QTest::keyClick(w.CurrentAsset[1], Qt::Key_Tab);
+    EXPECT_TRUE(w.ANote->hasFocus()) << "Tab did not go on to the selected account's details";
+    QTest::keyClick(w.ANote, Qt::Key_Tab);
+    EXPECT_TRUE(w.ANote2->hasFocus()) << "Tab did not go on to the selected account's address";
+    QTest::keyClick(w.ANote2, Qt::Key_Tab);
     EXPECT_TRUE(w.RenameAccount[3]->hasFocus()) << "Tab did not go on to the next row";
     EXPECT_EQ(session.book().AccType[2], 1);
     QTest::keyClick(w.RenameAccount[3], Qt::Key_Tab);
@@ -368,8 +372,9 @@ TEST_F(ChartEditorTest, TheTypeIsChosenByKeysInTheTypeBoxesAndFromTheTypeMenu)
     EXPECT_TRUE(w.CurrentAsset[0]->hasFocus());
     w.Folio[ConfigAccounts::Rows - 1]->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w.Folio[ConfigAccounts::Rows - 1], Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(w.Dsh->hasFocus()) << "Tab did not go on past the last row's type";
+    for (int notes = 0; notes < 3; ++notes) // the type, the details, the address
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(w.Dsh->hasFocus()) << "Tab did not go on past the last row's notes";
     EXPECT_NE(w.CurrentAsset[0]->toolTip().indexOf(QStringLiteral("Accounts > Type")), -1);
 
     w.RenameAccount[2]->setFocus(Qt::OtherFocusReason);
@@ -567,8 +572,39 @@ TEST_F(ChartEditorTest, ASoundClosingPublishesTheNamesAndShowsTheFirstJournalLin
     EXPECT_EQ(session.book().AccountList, published);
     EXPECT_EQ(main.listShown, published);
     EXPECT_EQ(main.shownLines, std::vector<std::int32_t>{0});
-    EXPECT_EQ(main.changeMarks, 1) << "the published list changed";
+    EXPECT_EQ(main.changeMarks, 0) << "the list was tidied: the user changed nothing";
+    EXPECT_FALSE(session.isChanged());
     EXPECT_TRUE(ConfigAccounts::CloseForBookChange()) << "no editor open";
+}
+
+// Only a change marks the book: opening and closing the editor, whatever it
+// tidies (a new book's unpublished name list, a short chart), leaves a book
+// that Exit closes without the question; a change made in it is marked.
+TEST_F(ChartEditorTest, OpeningAndClosingWithoutAChangeLeavesTheBookUnchanged)
+{
+    Book newBook = ChartBook();
+    newBook.AccountList.clear(); // as a new book holds it: nothing published yet
+    Book shortChart = ChartBook(2);
+    shortChart.AccountTop = 5;
+    for (const Book* book : {&newBook, &shortChart}) {
+        SCOPED_TRACE(book == &newBook ? "a new book" : "a short chart");
+        ConfigAccounts& w = open(*book);
+        ASSERT_TRUE(w.close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(session.isChanged()) << "no change, no mark";
+        EXPECT_EQ(main.changeMarks, 0);
+
+        ConfigAccounts& again = open(*book);
+        again.RenameAccount[0]->setFocus();
+        again.RenameAccount[0]->selectAll();
+        QTest::keyClicks(again.RenameAccount[0], QStringLiteral("Opening"));
+        ASSERT_TRUE(again.close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(session.isChanged());
+        EXPECT_EQ(session.book().AccountList.value(0), QStringLiteral("Opening"));
+        session.markSaved();
+        main.changeMarks = 0;
+    }
 }
 
 TEST_F(ChartEditorTest, SettingUpAccountsSwitchesTheProgramsHelpMode)
@@ -594,4 +630,32 @@ TEST_F(ChartEditorTest, SettingUpAccountsSwitchesTheProgramsHelpMode)
     w.HelpSelect->trigger();
     EXPECT_FALSE(HelpModeOn());
     EXPECT_FALSE(HC::IsLoaded());
+}
+
+// Every account's details and address can be typed by keys: from any row,
+// Tab goes on from the row's folio through its type to the selected
+// account's details and address before the next row.
+TEST_F(ChartEditorTest, TabReachesTheSelectedAccountsDetailsAndAddressFromEveryRow)
+{
+    ConfigAccounts& w = open(ChartBook(13)); // 14 accounts: every row holds one, no scrolling
+    for (int row = 0; row < ConfigAccounts::Rows; ++row) {
+        SCOPED_TRACE(row);
+        w.RenameAccount[std::size_t(row)]->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        for (QWidget* notes : {static_cast<QWidget*>(w.ANote), static_cast<QWidget*>(w.ANote2)}) {
+            int tabs = 0;
+            while (QApplication::focusWidget() != notes && tabs < 4) {
+                const QWidget* next = QApplication::focusWidget();
+                ASSERT_NE(next, nullptr);
+                ASSERT_TRUE(row + 1 == ConfigAccounts::Rows || next != w.RenameAccount[std::size_t(row + 1)])
+                    << "the next row came first";
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ++tabs;
+            }
+            ASSERT_EQ(QApplication::focusWidget(), notes);
+            QTest::keyClicks(notes, QStringLiteral("Row %1").arg(row));
+        }
+        EXPECT_EQ(session.book().AccDetails[std::size_t(row)], QStringLiteral("Row %1").arg(row));
+        EXPECT_EQ(session.book().AccAddress[std::size_t(row)], QStringLiteral("Row %1").arg(row));
+    }
 }

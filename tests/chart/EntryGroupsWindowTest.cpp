@@ -362,7 +362,11 @@ TEST_F(EntryGroupsTest, AmountBoxesReadTheLocalesOwnFormAndRefuseTheOther)
         EXPECT_EQ(e.AmountText[0]->text(), QString::fromLatin1(c.typed)) << "no key dropped";
         EXPECT_EQ(e.model().line(0).LineAmount, Currency::fromDouble(std::max(c.stored, 0.0)));
         EXPECT_EQ(AmountBoxMarked(e.AmountText[0]), c.stored < 0);
-        RecurringEntries::CloseIfOpen();
+        if (c.stored < 0) {
+            EXPECT_FALSE(RecurringEntries::CloseIfOpen()) << "the editor stays open on a red amount";
+            Type(e.AmountText[0], QStringLiteral("1"));
+        }
+        EXPECT_TRUE(RecurringEntries::CloseIfOpen());
     }
 
     // A pasted negative amount is not taken, and the box shows the stored
@@ -391,7 +395,7 @@ TEST_F(EntryGroupsTest, FolioBoxesRefuseTheOtherDecimalMark)
         double folio; // -1: refused
         const char* refusal; // of the close; "" when it closes
     } cases[] = {
-        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1, "Line 1 of the group: 110,1 is not a folio."},
+        {QLatin1Char('.'), QLatin1Char(','), "110,1", -1, "Line 1 of the group: \"110,1\" is not a folio."},
         {QLatin1Char(','), QLatin1Char('.'), "110,1", 110.1, "Line 1 of the group: 110,1 is not in the chart."},
         {QLatin1Char('.'), QLatin1Char(','), "110.1", 110.1, "Line 1 of the group: 110.1 is not in the chart."},
         {QLatin1Char('.'), QLatin1Char(','), "999", 999, "Line 1 of the group: 999 is not in the chart."},

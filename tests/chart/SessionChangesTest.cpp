@@ -10,6 +10,7 @@
 #include "controls/New_Menu.h"
 #include "controls/User_Button.h"
 #include "shell/OpenWindows.h"
+#include "support/GroupChooserClicks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,15 +40,6 @@ void TypeOver(QLineEdit* box, const QString& text)
     QApplication::processEvents();
     box->selectAll();
     QTest::keyClicks(box, text);
-}
-
-void ClickInclude(New_Menu* menu)
-{
-    QLabel* title = menu->EntryGroupName[0];
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), title->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(title, &move);
-    QTest::mouseClick(menu->Edit_Button, Qt::LeftButton, {}, menu->Edit_Button->rect().center());
 }
 
 } // namespace

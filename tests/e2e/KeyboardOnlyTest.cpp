@@ -170,8 +170,8 @@ TEST_F(EndToEnd, AnAccountIsDeletedFromTheChartEditorsMenuOpenedByAlt)
 }
 
 // Name, folio and type of two new accounts by keys: the first's type in the
-// type boxes (Tab after its folio, then Down to Revenue), the second's from
-// Accounts > Type.
+// type boxes (Tab after its folio, then Down to Revenue), then its details
+// and address (Tab on from its type), the second's type from Accounts > Type.
 TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
 {
     ASSERT_FALSE(startOnStartingBook().isEmpty());
@@ -185,7 +185,11 @@ TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
     x.key(QStringLiteral("Tab"));
     x.type(QStringLiteral("410"));
     x.key(QStringLiteral("Tab"));                          // the type boxes, on Current Asset
-    x.key(QStringLiteral("Down Down Down Down Down Tab")); // Revenue, and on to the next row
+    x.key(QStringLiteral("Down Down Down Down Down Tab")); // Revenue, and on to the account's details
+    x.type(QStringLiteral("Billed monthly"));
+    x.key(QStringLiteral("Tab"));                          // its address
+    x.type(QStringLiteral("1 Mill Lane"));
+    x.key(QStringLiteral("Tab"));                          // the next row
     x.type(QStringLiteral("Fees"));
     x.key(QStringLiteral("Tab"));
     x.type(QStringLiteral("420"));
@@ -201,6 +205,8 @@ TEST_F(EndToEnd, AnAccountsTypeIsChosenByKeyboardAlone)
     constexpr int Revenue = 5;
     EXPECT_EQ(saved->AccName[9], QStringLiteral("Consulting"));
     EXPECT_EQ(saved->AccType[9], Revenue);
+    EXPECT_EQ(saved->AccDetails[9], QStringLiteral("Billed monthly"));
+    EXPECT_EQ(saved->AccAddress[9], QStringLiteral("1 Mill Lane"));
     EXPECT_EQ(saved->AccName[10], QStringLiteral("Fees"));
     EXPECT_EQ(saved->AccFolio[10], Currency::fromInt(420));
     EXPECT_EQ(saved->AccType[10], Revenue);

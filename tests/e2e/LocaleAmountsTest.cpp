@@ -1,7 +1,8 @@
 // Amounts and folios typed under the regional settings where they were
 // once read as other figures: a German amount that starts with a zero
-// group, a tape copied under German settings and pasted under American
-// ones, and a folio typed with the comma under American settings.
+// group (refused at Save until mended), a tape copied under German settings
+// and pasted under American ones, and a folio typed with the comma under
+// American settings.
 
 #include "EndToEndTest.h"
 #include "Waits.h"
@@ -17,8 +18,9 @@ const QString TapeWindowTitle = QStringLiteral("^Norvale V7\\.5$");
 } // namespace
 
 // de_DE: "0.500" was read as 500 (a zero group before a group of three);
-// it is no amount, so the box stores nothing, while "0,500" is a half.
-TEST_F(EndToEnd, AGermanAmountStartingWithAZeroGroupStoresNothing)
+// it is no amount, so the box stores nothing and shows red, and Save refuses
+// it until it is mended, while "0,500" is a half.
+TEST_F(EndToEnd, AGermanAmountStartingWithAZeroGroupIsRefusedUntilMended)
 {
     programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     ASSERT_FALSE(startOnStartingBook().isEmpty());
@@ -36,12 +38,16 @@ TEST_F(EndToEnd, AGermanAmountStartingWithAZeroGroupStoresNothing)
     x.key(QStringLiteral("Tab"));
     x.type(QStringLiteral("Zero groups"));
     x.key(QStringLiteral("ctrl+s"));
+    ASSERT_EQ(answerRefusedSave(before), QString()) << "0.500 was saved as something else";
 
+    // The cursor is in the red amount, its text selected.
+    x.type(QStringLiteral("0,500"));
+    x.key(QStringLiteral("ctrl+s"));
     const std::optional<Book> saved = waitForSavedBook(BookName, before);
-    ASSERT_TRUE(saved.has_value()) << "the book was not saved";
+    ASSERT_TRUE(saved.has_value()) << "the mended book was not saved";
     ASSERT_EQ(saved->LastLine, 3);
     EXPECT_EQ(saved->Lines[2].LineFolio, Currency::fromInt(Folio::Cash));
-    EXPECT_EQ(saved->Lines[2].LineAmount, Currency()) << "0.500 was saved as 500";
+    EXPECT_EQ(saved->Lines[2].LineAmount, Currency::fromDouble(0.5));
     EXPECT_EQ(saved->Lines[3].LineFolio, Currency::fromInt(Folio::Sales));
     EXPECT_EQ(saved->Lines[3].LineAmount, Currency::fromDouble(0.5));
 }
@@ -97,8 +103,8 @@ TEST_F(EndToEnd, ATapeCopiedUnderGermanSettingsPastesTheSameFiguresUnderAmerican
 
 // en_US: "110,1" (meaning 110.1) was folio 1101, the "," dropped, saved on
 // an account that does not exist with no word. The box shows it refused,
-// Save says that the account does not exist and writes nothing; a folio of
-// the chart typed instead is saved.
+// Save names the entry and the text that is no folio and writes nothing; a
+// folio of the chart typed instead is saved.
 TEST_F(EndToEnd, AnAmericanFolioTypedWithACommaIsNeverSavedInSilence)
 {
     programEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));

@@ -10,6 +10,7 @@
 #include "shell/Passit.h"
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
+#include "platform/Messages.h"
 #include "support/PasswordPrompt.h"
 
 #include <QByteArray>
@@ -17,7 +18,17 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+// The prompts of the messages shown, in order.
+inline QStringList ShownPrompts()
+{
+    QStringList prompts;
+    for (const ShownMessage& message : MessageSeam::shown())
+        prompts << message.prompt;
+    return prompts;
+}
 
 // A book as a user builds it in the window: accounts in the chart and the
 // account list, simple and compound entries with and without notes, a

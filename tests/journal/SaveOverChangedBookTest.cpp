@@ -31,14 +31,6 @@ const QString ChangedQuestion = QStringLiteral(
     "Do you want to replace it with this book?\r\n(No saves this book under another name.)");
 const QString ExistsQuestion = QStringLiteral("\"shop.acc\" already exists.\r\nDo you want to replace it?");
 
-QStringList ShownPrompts()
-{
-    QStringList prompts;
-    for (const ShownMessage& message : MessageSeam::shown())
-        prompts << message.prompt;
-    return prompts;
-}
-
 // The other copy's book: the typed book under another business name.
 QByteArray OtherCopysBytes(const char* businessName = "The other copy's shop")
 {

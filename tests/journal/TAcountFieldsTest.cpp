@@ -135,9 +135,9 @@ TEST_F(EntryFields, LeavingAFolioOfNoAccountSaysSoButKeepsIt)
 
 // The folio box reads folios as the amount boxes read amounts: "110,1"
 // under a "." system (once folio 1101, its "," dropped) is no folio: the
-// box shows it marked and the line takes no account. Save then says that
-// the account does not exist, as it does for a folio outside the chart,
-// and writes nothing.
+// box shows it marked and the line takes no account. Save then names the
+// entry and the box's text (for a folio outside the chart, that the account
+// does not exist) and writes nothing.
 TEST_F(EntryFields, AFolioWithTheOtherMarkIsMarkedAndNeverSaved)
 {
     const struct {
@@ -174,7 +174,11 @@ TEST_F(EntryFields, AFolioWithTheOtherMarkIsMarkedAndNeverSaved)
         QStringList prompts;
         for (const ShownMessage& message : MessageSeam::shown())
             prompts << message.prompt;
-        const QStringList refused{QString::fromLatin1(c.typed) + QStringLiteral(" : This account does not exists...")};
+        // A marked box is named with its entry; a folio outside the chart is said so.
+        const QStringList refused{c.marked ? QStringLiteral("Entry 1: \"%1\" is not a folio. Mend the box first.")
+                                                 .arg(QString::fromLatin1(c.typed))
+                                           : QString::fromLatin1(c.typed)
+                                                 + QStringLiteral(" : This account does not exists...")};
         EXPECT_EQ(prompts, inChart ? QStringList() : refused);
         EXPECT_EQ(MessageSeam::modalsShown() > 0, inChart) << "the file dialog";
     }

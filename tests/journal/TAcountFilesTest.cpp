@@ -39,15 +39,6 @@ namespace {
 // What Open Project asks before a changed book gives way to a file.
 const QString ReplaceQuestion = QStringLiteral("Do you want to open another file without saving ?");
 
-// The prompts shown, in order.
-QStringList ShownPrompts()
-{
-    QStringList prompts;
-    for (const ShownMessage& message : MessageSeam::shown())
-        prompts << message.prompt;
-    return prompts;
-}
-
 // Saves the window's book as "typed.txt" and "typed.csv", going on past
 // what each type cannot keep.
 void SaveAsTextAndCsv(TAcount& w)

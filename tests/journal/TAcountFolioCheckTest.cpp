@@ -42,14 +42,6 @@ Book BookWithAnOldEntryOn999()
     return book;
 }
 
-QStringList Prompts()
-{
-    QStringList prompts;
-    for (const ShownMessage& message : MessageSeam::shown())
-        prompts << message.prompt;
-    return prompts;
-}
-
 } // namespace
 
 TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
@@ -95,14 +87,14 @@ TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
         MessageSeam::clear();
         w.action(MainAction::Save)->trigger();
         if (!c.refusal.isEmpty()) {
-            EXPECT_EQ(Prompts(), QStringList{c.refusal});
+            EXPECT_EQ(ShownPrompts(), QStringList{c.refusal});
             EXPECT_EQ(contents(file), before) << "nothing written";
             EXPECT_TRUE(w.session().isChanged());
             EXPECT_EQ(w.editor().shownEntry().first, c.shownFirst) << "the entry named shows";
             EXPECT_EQ(Probe(w).DebitFolio[0]->window()->focusWidget(), Probe(w).DebitFolio[0]) << "the cursor is in the folio to mend";
             continue;
         }
-        EXPECT_EQ(Prompts(), QStringList());
+        EXPECT_EQ(ShownPrompts(), QStringList());
         const AccountFileResult saved = ReadAccountFile(contents(file));
         ASSERT_TRUE(saved.ok());
         EXPECT_EQ(saved.book->Lines[7].LineFolio, Currency::fromInt(999)) << "the old line still saves";

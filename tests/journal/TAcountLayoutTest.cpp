@@ -8,10 +8,14 @@
 #include "platform/Twips.h"
 #include "journal/WindowLayout.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <string>
 
 using WindowResize = MainWindowTest;
 
@@ -95,4 +99,48 @@ TEST_F(WindowResize, ResizingRedoesTheLayoutOfAnEntryThatFits)
     EXPECT_FALSE(Probe(w).CalcCompound->isVisible()); // hidden again by the display...
     w.resize(720, 280);
     EXPECT_TRUE(Probe(w).CalcCompound->isVisible()); // ...shown beside a single row by the new layout
+}
+
+// In an entry taller than the entry box, every box that takes the focus
+// (the rows, the note below them) scrolls into view whole, whichever end of
+// the entry shows: nothing is typed into a box out of sight.
+TEST_F(WindowResize, EveryBoxOfATallEntryThatTakesTheFocusIsShownWhole)
+{
+    TAcount& w = openActive();
+    Book book = ChartOnlyBook();
+    AppendTallEntry(book, QStringLiteral("1"), 6);
+    showBook(book, 0);
+    w.resize(700, 260);
+    QWidget* entryBox = Probe(w).eBox;
+    KelVerticalScroll* scroller = Probe(w).EScroll;
+    ASSERT_TRUE(scroller->isVisible());
+    const auto shownWhole = [entryBox](const QWidget* box) {
+        return entryBox->rect().contains(QRect(box->mapTo(entryBox, QPoint(0, 0)), box->size()));
+    };
+    int checked = 0;
+    for (QWidget* box : entryBox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!(box->focusPolicy() & Qt::TabFocus) || !box->isVisibleTo(entryBox) || !box->isEnabled())
+            continue;
+        for (const int end : {0, scroller->ValueMax()}) {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus(); // the focus comes from elsewhere
+            scroller->setValue(end);
+            if (shownWhole(box))
+                continue;
+            SCOPED_TRACE(box->metaObject()->className() + (" at " + std::to_string(box->y())));
+            box->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), box->focusProxy() ? box->focusProxy() : box);
+            EXPECT_TRUE(shownWhole(box));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "some box was out of view at one end";
+
+    // Tab from the last credit amount into the note.
+    scroller->setValue(0);
+    QLineEdit* lastAmount = Probe(w).CreditAmountText[std::size_t(Probe(w).LastCreditRow)];
+    lastAmount->setFocus();
+    QTest::keyClick(lastAmount, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Probe(w).AccNote);
+    EXPECT_TRUE(shownWhole(Probe(w).AccNote));
 }

@@ -1,0 +1,232 @@
+// A box whose text the book cannot keep (a folio that is no folio, an
+// amount with a fifth decimal) is marked red and stores nothing: Save,
+// Include and the editors' closing refuse while one shows, naming the entry,
+// group line or account, and nothing is written as something else. A
+// pasted amount is taken whole, never cut to the box's length.
+
+#include "FileCommandFixture.h"
+
+#include "chart/ConfigAccounts.h"
+#include "chart/Group_Entries.h"
+#include "chart/RecurringEntries.h"
+#include "controls/AmountBoxMark.h"
+#include "controls/New_Menu.h"
+#include "controls/User_Button.h"
+#include "shell/OpenWindows.h"
+#include "support/GroupChooserClicks.h"
+#include "journal/MainActions.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+class MarkedBoxes : public TAcountFiles {
+protected:
+    void TearDown() override
+    {
+        // Whatever a case left red goes, so that the windows close.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QLineEdit* box : top->findChildren<QLineEdit*>())
+                if (AmountBoxMarked(box))
+                    box->clear();
+        RecurringEntries::CloseIfOpen();
+        ConfigAccounts::CloseForBookChange();
+        SingleWindows().unload(QStringLiteral("Group_Entries"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TAcountFiles::TearDown();
+    }
+};
+
+// Every shown box under `root` whose text the mark watches, from the widget tree.
+std::vector<QLineEdit*> WatchedBoxes(const QWidget* root)
+{
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* box : root->findChildren<QLineEdit*>())
+        if (AmountBoxWatched(box) && box->isVisibleTo(root))
+            boxes.push_back(box);
+    return boxes;
+}
+
+// What the book cannot keep, typed key by key: a fifth decimal, and the
+// other locale's mark.
+const QString Refused[] = {QStringLiteral("12.34567"), QStringLiteral("777,1")};
+
+void TypeOver(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// What the refusal says of the box's text.
+QString RefusedText(const QString& text, bool folio)
+{
+    return QStringLiteral("\"%1\" is %2")
+        .arg(text, folio ? QStringLiteral("not a folio")
+                         : QStringLiteral("not an amount the book can keep (at most four decimals)"));
+}
+
+} // namespace
+
+// The main window's boxes: Save and Include refuse, naming the entry, and
+// neither the file nor the journal changes.
+TEST_F(MarkedBoxes, SaveAndIncludeRefuseWhileABoxOfTheShownEntryIsRed)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    const QString file = writeBook(QStringLiteral("marked.acc"), TypedBook());
+    TAcount& w = open(QStringLiteral("\"") + file + QStringLiteral("\""));
+    const std::vector<QLineEdit*> boxes = WatchedBoxes(&w.editor());
+    ASSERT_GE(boxes.size(), 4u) << "the shown entry's folio and amount boxes";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (const QString& refused : Refused) {
+            SCOPED_TRACE("box " + std::to_string(i) + " " + refused.toStdString());
+            w.showJournalLine(2); // entry 2
+            QLineEdit* box = WatchedBoxes(&w.editor())[i];
+            bool folio = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                folio = folio || box == Probe(w).DebitFolio.made(k) || box == Probe(w).CreditFolio.made(k);
+            TypeOver(box, refused);
+            ASSERT_TRUE(AmountBoxMarked(box));
+            const QString expected = QStringLiteral("Entry 2: %1. Mend the box first.").arg(RefusedText(refused, folio));
+            const QByteArray before = contents(file);
+
+            MessageSeam::clear();
+            w.action(MainAction::Save)->trigger();
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
+            EXPECT_EQ(contents(file), before) << "nothing written";
+            EXPECT_EQ(box->text(), refused) << "the box keeps what was typed";
+            EXPECT_EQ(box->window()->focusWidget(), box) << "the cursor is in the box to mend";
+
+            const std::int32_t lastLine = w.session().book().LastLine;
+            Group_Entries::Toggle(w.session(), &w);
+            MessageSeam::clear();
+            ClickInclude(Group_Entries::Find()->Edit_Group);
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
+            EXPECT_EQ(w.session().book().LastLine, lastLine) << "nothing included";
+            SingleWindows().unload(QStringLiteral("Group_Entries"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(w.editor().shownEntry().first, 2) << "the entry stays shown";
+            box->clear();
+        }
+    }
+}
+
+// The entry-group editor's boxes and the chart editor's folio boxes: the
+// editor does not close, and Save does not write, while one is red.
+TEST_F(MarkedBoxes, TheEditorsStayOpenAndSaveRefusesWhileOneOfTheirBoxesIsRed)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    const QString file = writeBook(QStringLiteral("marked.acc"), TypedBook());
+    TAcount& w = open(QStringLiteral("\"") + file + QStringLiteral("\""));
+    const QByteArray before = contents(file);
+
+    ArrangedBook(w.session()).GroupLines = w.session().book().GroupNLines[0];
+    RecurringEntries* group = RecurringEntries::OpenGroup(w.session(), 0, nullptr);
+    const std::vector<QLineEdit*> groupBoxes = WatchedBoxes(group);
+    ASSERT_GE(groupBoxes.size(), 4u) << "the group's folio and amount boxes";
+    for (std::size_t i = 0; i < groupBoxes.size(); ++i) {
+        for (const QString& refused : Refused) {
+            SCOPED_TRACE("group box " + std::to_string(i) + " " + refused.toStdString());
+            QLineEdit* box = groupBoxes[i];
+            const auto folioRow = int(std::find(group->Folio.begin(), group->Folio.end(), box) - group->Folio.begin());
+            const auto amountRow =
+                int(std::find(group->AmountText.begin(), group->AmountText.end(), box) - group->AmountText.begin());
+            const bool folio = folioRow < RecurringEntries::Rows;
+            TypeOver(box, refused);
+            ASSERT_TRUE(AmountBoxMarked(box));
+            const QString expected = QStringLiteral("Line %1 of the group: %2. Mend the folio or choose the account.")
+                                         .arg(std::min(folioRow, amountRow) + 1)
+                                         .arg(RefusedText(refused, folio));
+            MessageSeam::clear();
+            EXPECT_FALSE(group->close());
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
+            ASSERT_EQ(RecurringEntries::Find(), group) << "the editor stays open";
+            MessageSeam::clear();
+            w.action(MainAction::Save)->trigger();
+            EXPECT_EQ(ShownPrompts(), QStringList{expected});
+            EXPECT_EQ(contents(file), before) << "nothing written";
+            box->clear();
+        }
+    }
+    RecurringEntries::CloseIfOpen();
+
+    ConfigAccounts* chart = ConfigAccounts::Open(w.session(), &w);
+    const std::vector<QLineEdit*> chartBoxes = WatchedBoxes(chart);
+    ASSERT_EQ(chartBoxes.size(), std::size_t(ConfigAccounts::Rows)) << "one folio box a row";
+    for (std::size_t i = 0; i < chartBoxes.size(); i += ConfigAccounts::Rows - 1) {
+        for (const QString& refused : Refused) {
+            SCOPED_TRACE("chart row " + std::to_string(i) + " " + refused.toStdString());
+            QLineEdit* box = chartBoxes[i];
+            const QString name = w.session().book().AccName[i].trimmed();
+            const QString shown = box->text();
+            TypeOver(box, refused);
+            ASSERT_TRUE(AmountBoxMarked(box));
+            const QString account = name.isEmpty() ? QStringLiteral("The account without a name in row %1").arg(i + 1)
+                                                   : QStringLiteral("Account \"%1\"").arg(name);
+            MessageSeam::clear();
+            EXPECT_FALSE(chart->close());
+            EXPECT_EQ(ShownPrompts(), QStringList{QStringLiteral("%1: %2. Mend the folio, then close.")
+                                                 .arg(account, RefusedText(refused, true))});
+            ASSERT_EQ(ConfigAccounts::Find(), chart) << "the editor stays open";
+            TypeOver(box, shown);
+        }
+    }
+    EXPECT_TRUE(chart->close()) << "mended, the editor closes";
+}
+
+// A paste the box holds whole is stored whole; one the book cannot keep is
+// red. Nothing is cut to the box's length.
+TEST_F(MarkedBoxes, APastedAmountIsTakenWholeNeverCut)
+{
+    const struct {
+        const char* locale;
+        const char* pasted;
+        double stored; // -1: red, nothing stored
+    } cases[] = {
+        {"en_US", "98765432101.995", 98765432101.995}, // was 98765432101.99
+        {"de_DE", "1.234.567.890,12", 1234567890.12},  // was 1234567890.00
+        {"en_US", "1234567890123456789", -1},          // beyond the book's range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.pasted);
+        ScopedLocale locale(NamedLocale(c.locale));
+        TAcount& w = openActive();
+        showBook(TypedBook(), 2);
+        const QString pasted = QString::fromLatin1(c.pasted);
+        Clipboard::setText(pasted);
+        QLineEdit* box = Probe(w).DebitAmountText[0];
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), pasted);
+        EXPECT_EQ(AmountBoxMarked(box), c.stored < 0);
+        const std::int32_t line = w.editor().debitRowLine(0);
+        EXPECT_EQ(w.session().book().Lines[std::size_t(line)].LineAmount,
+                  c.stored < 0 ? Currency() : Currency::fromDouble(c.stored));
+
+        ArrangedBook(w.session()).GroupLines = w.session().book().GroupNLines[0];
+        RecurringEntries* group = RecurringEntries::OpenGroup(w.session(), 0, nullptr);
+        group->activateWindow();
+        QLineEdit* groupBox = group->AmountText[0];
+        groupBox->setFocus(Qt::MouseFocusReason);
+        groupBox->selectAll();
+        QTest::keyClick(groupBox, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(groupBox->text(), pasted);
+        EXPECT_EQ(AmountBoxMarked(groupBox), c.stored < 0);
+        groupBox->clear();
+        QTest::keyClicks(groupBox, QStringLiteral("1"));
+        RecurringEntries::CloseIfOpen();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("1"));
+    }
+}
