@@ -5,6 +5,7 @@
 // 8 "mm-dd-yyyy"; "/" stands for the system's date separator.
 
 #include "core/DateValue.h"
+#include "core/LongDates.h"
 
 #include <QString>
 
@@ -19,10 +20,32 @@ constexpr int DateStyleCount = 9;
 // so that every text written reads back as the same date.
 QString FormatEntryDate(DateValue d, int style, const SystemLocale& locale);
 
-// d in the system's short-date form (style 0), as documents, exports, sheets
-// and e-mails write a date whatever the book's style: four-digit years where
-// two would read back in another century, as FormatEntryDate writes them.
+// d as every document, export, sheet, print and e-mail writes it in the
+// style: always with a four-digit year, since a spreadsheet reads two digits
+// as 1930..2029 (2046 as 1946) whatever window the program reads them by;
+// and in characters the Windows code page of the files holds: ASCII digits,
+// the system's date separator where the code page has it and "/" where it
+// has not, no direction marks, and a month name it lacks as the month's
+// number. "" as FormatEntryDate. The screen keeps FormatEntryDate.
+QString FormatDocumentDate(DateValue d, int style, const SystemLocale& locale);
+// The same in the style of `session`'s book and the system locale in force.
+QString FormatDocumentDate(DateValue d, const BookSession& session);
+
+// d in the system's short-date form (style 0) as documents write it
+// whatever the book's style (FormatDocumentDate).
 QString FormatSystemShortDate(DateValue d, const SystemLocale& locale);
+
+// The written-out date of FormatLongDate as documents write it: as on the
+// screen where the code page holds the month's name, else the month as a
+// number: the day forms as FormatSystemShortDate, "mmm yyyy" as "MM/yyyy"
+// ("yyyy/MM" on a year-first system) with the document's date separator.
+QString FormatDocumentLongDate(DateValue d, LongDateForm form, const SystemLocale& locale);
+
+// Where a written-out date goes: a window, a print or an e-mail, which show
+// any character, or a document file in the code page.
+enum class DateUse { Screen, Document };
+// FormatLongDate or FormatDocumentLongDate by use, in the system locale in force.
+QString FormatLongDateFor(DateValue d, LongDateForm form, DateUse use);
 
 // The date the text denotes in the style, 0 when it is not a date. Styles 1
 // to 8 are read by their own order of day and month whatever the system's

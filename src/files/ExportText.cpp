@@ -2,31 +2,29 @@
 
 #include "platform/CodePage.h"
 
-#include <algorithm>
-
-namespace {
-
-const QChar NoBreakSpace(0x00A0);
-
-// A space of Unicode's space separators that the code page has no byte for.
-bool isSpaceOutsideCodePage(QChar c)
+QString WithCodePageMarks(const QString& text)
 {
-    return c.unicode() > 0xFF && c.category() == QChar::Separator_Space
-        && CodePage::charCode(c) == CodePage::charCode(QLatin1Char('?'));
-}
-
-} // namespace
-
-QString WithCodePageSpaces(const QString& text)
-{
-    if (std::none_of(text.cbegin(), text.cend(), isSpaceOutsideCodePage))
-        return text;
-    QString out = text;
-    std::replace_if(out.begin(), out.end(), isSpaceOutsideCodePage, NoBreakSpace);
-    return out;
+    return CodePage::withPageMarks(text);
 }
 
 QByteArray EncodeExportText(const QString& text)
 {
-    return CodePage::encode(WithCodePageSpaces(text));
+    return CodePage::encode(WithCodePageMarks(text));
+}
+
+QByteArray EncodeExportHtml(const QString& page)
+{
+    const QString text = WithCodePageMarks(page);
+    if (CodePage::holdsAll(text))
+        return CodePage::encode(text);
+    QString referenced;
+    referenced.reserve(text.size() + 64);
+    const QList<uint> characters = text.toUcs4();
+    for (const uint c : characters) {
+        if (c <= 0xFFFF && CodePage::holds(QChar(char16_t(c))))
+            referenced += QChar(char16_t(c));
+        else
+            referenced += QStringLiteral("&#") + QString::number(c) + QLatin1Char(';');
+    }
+    return CodePage::encode(referenced);
 }

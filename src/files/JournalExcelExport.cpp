@@ -81,7 +81,7 @@ public:
     {
         if (!m_hasDate || d != m_date) {
             m_date = d;
-            m_dateText = FormatEntryDate(d, m_book.Settings.DateStyleIndex, m_locale);
+            m_dateText = FormatDocumentDate(d, m_book.Settings.DateStyleIndex, m_locale);
             m_hasDate = true;
         }
         return m_dateText;

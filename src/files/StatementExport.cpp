@@ -32,6 +32,11 @@ int WriteCodePageTextFile(const QString& path, const QString& text)
     return WriteWithinMemory([&] { return WriteWholeFile(path, EncodeExportText(text)); });
 }
 
+int WriteCodePageHtmlFile(const QString& path, const QString& page)
+{
+    return WriteWithinMemory([&] { return WriteWholeFile(path, EncodeExportHtml(page)); });
+}
+
 bool ReportExportResult(int error)
 {
     if (error != 0)

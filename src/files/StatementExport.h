@@ -27,10 +27,14 @@ struct ExportTarget {
 std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner, const QStringList& patterns,
                                             const QString& shownPattern, const QString& saveType);
 
-// Writes the text as the file's whole content in Windows-1252 (a space the
-// code page lacks as the no-break space, another character it lacks as "?").
-// Returns 0 or the error number of the failure (out of memory among them).
+// Writes the text as the file's whole content in Windows-1252 (marks of
+// figures and spaces the code page lacks as its own, files/ExportText.h;
+// another character it lacks as "?"). Returns 0 or the error number of the
+// failure (out of memory among them).
 [[nodiscard]] int WriteCodePageTextFile(const QString& path, const QString& text);
+// The same for a web page: a character the code page lacks is written as a
+// character reference (EncodeExportHtml), so the page shows it.
+[[nodiscard]] int WriteCodePageHtmlFile(const QString& path, const QString& page);
 
 // Shows the file-error message for a failed export. Returns whether the
 // export succeeded (error 0).

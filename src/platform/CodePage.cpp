@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -92,6 +93,63 @@ int charCode(QChar c)
 {
     const int byte = byteOfChar(c.unicode());
     return byte < 0 ? int(Unmapped) : byte;
+}
+
+bool holds(QChar c)
+{
+    return byteOfChar(c.unicode()) >= 0;
+}
+
+bool holdsAll(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return holds(c); });
+}
+
+bool isDirectionMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+namespace {
+
+// Whether withPageMarks changes the character.
+bool needsPageMark(QChar c)
+{
+    if (c.unicode() < 0x100 || holds(c))
+        return false;
+    const char16_t u = c.unicode();
+    return c.category() == QChar::Separator_Space || c.isDigit() || u == 0x066A || u == 0x066B || u == 0x066C
+        || isDirectionMark(c);
+}
+
+} // namespace
+
+QString withPageMarks(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), needsPageMark))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!needsPageMark(c)) {
+            out += c;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (c.category() == QChar::Separator_Space)
+            out += QChar(0x00A0);
+        else if (c.isDigit())
+            out += QChar(u'0' + c.digitValue());
+        else if (u == 0x066A)
+            out += QLatin1Char('%');
+        else if (u == 0x066B)
+            out += QLatin1Char('.');
+        else if (u == 0x066C)
+            out += QLatin1Char(',');
+        // A direction mark is left out.
+    }
+    return out;
 }
 
 std::optional<QChar> charOfCode(int code)

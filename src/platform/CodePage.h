@@ -35,4 +35,22 @@ int charCode(QChar c);
 // The character of a code 0..255; nothing for any other number.
 std::optional<QChar> charOfCode(int code);
 
+// Whether the code page has a byte for the character, and for every
+// character of the text (a surrogate pair never).
+bool holds(QChar c);
+bool holdsAll(QStringView text);
+
+// Whether the character is a mark that sets the direction of the text
+// around it and shows nothing (the marks around the fields of an ar_EG date).
+bool isDirectionMark(QChar c);
+
+// The text with the marks of figures the code page lacks written as its
+// own, so that no figure or date of a document reads "?": digits of any
+// script as ASCII digits, the Arabic decimal separator as ".", the Arabic
+// thousands separator as ",", the Arabic percent sign as "%", a space as
+// the no-break space (a grouping space: the narrow no-break space of
+// fr_FR, the thin space), and direction marks left out. Every other
+// character stays as it is.
+QString withPageMarks(const QString& text);
+
 } // namespace CodePage

@@ -17,11 +17,7 @@ struct SystemLocale {
     QChar decimalChar = QLatin1Char('.');
     QChar groupChar = QLatin1Char(',');
     QString currencySymbol = QStringLiteral("$");
-    int uiLanguage = 1033; // The Qt date pattern with each year field of fewer than four letters
-// ("yy") widened to "yyyy"; quoted text is left as it is.
-QString WithFourDigitYear(const QString& pattern);
-
-// Windows language identifier of the user-interface language
+    int uiLanguage = 1033; // Windows language identifier of the user-interface language
     QLocale names = QLocale::c(); // month names for patterns that write them
 
     // Order of day, month and year in the short-date pattern.

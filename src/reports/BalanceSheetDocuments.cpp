@@ -44,7 +44,7 @@ constexpr int NameWidth = 30, TotalLabelWidth = 44, AmountWidth = 12;
 StatementCopy BalanceSheetCopy(const BalanceDocumentInput& input)
 {
     const BalanceLayout layout = input.layout;
-    const QString title = BalanceSheetTitle(input.sheet->AsAtDate);
+    const QString title = BalanceSheetTitle(input.sheet->AsAtDate, DateUse::Document);
     StatementCopy copy;
     QString& rtf = copy.rtf;
     QString& text = copy.text;
@@ -99,7 +99,7 @@ QString BalanceSheetPage(const BalanceDocumentInput& input)
 {
     const BalanceLayout layout = input.layout;
     QString page = HtmlStatementHead(QStringLiteral("center"), input.businessName,
-                                     BalanceSheetTitle(input.sheet->AsAtDate));
+                                     BalanceSheetTitle(input.sheet->AsAtDate, DateUse::Document));
     for (const BalanceLine& line : BalanceSheetLines(*input.sheet, layout)) {
         const QString amount = HtmlAsciiEscape(StatementAmountText(line.amount, input.places));
         const QString label = HtmlAsciiEscape(LoadResString(PageLabel(line.part, layout)));
@@ -185,7 +185,7 @@ std::vector<BalanceSheetCell> BalanceSheetCells(const BalanceDocumentInput& inpu
     rows.row(1, true, {});
     rows.row(1, true, {Cell(1, input.businessName, 1, General)});
     rows.row(1, true, {});
-    rows.row(1, false, {Cell(1, BalanceSheetTitle(input.sheet->AsAtDate), 1, LeftAligned)});
+    rows.row(1, false, {Cell(1, BalanceSheetTitle(input.sheet->AsAtDate, DateUse::Document), 1, LeftAligned)});
     rows.empty();
 
     bool pastCurrentAssets = false;

@@ -30,7 +30,7 @@ int WriteBalanceSheetFile(const QString& path, const QString& type, const Balanc
             return WriteCodePageTextFile(path, rtf);
         }
         if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
-            return WriteCodePageTextFile(path, BalanceSheetPage(input) + QStringLiteral("\r\n"));
+            return WriteCodePageHtmlFile(path, BalanceSheetPage(input) + QStringLiteral("\r\n"));
         return WriteBalanceSheetExcel(path, input, fontName);
     });
 }

@@ -95,9 +95,9 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout)
     return 0;
 }
 
-QString BalanceSheetTitle(DateValue asAtDate)
+QString BalanceSheetTitle(DateValue asAtDate, DateUse use)
 {
     return LoadResString(StringId::FinancialPositionEnding) + QLatin1Char(' ')
-        + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+        + FormatLongDateFor(asAtDate, LongDateForm::DayMonthYear, use);
 }
 

@@ -6,6 +6,7 @@
 // sheet's own computation, its own period profit included.
 
 #include "core/Currency.h"
+#include "core/DateStyle.h"
 #include "ledger/BalanceSheet.h"
 
 #include <QString>
@@ -60,5 +61,5 @@ int BalanceLineLabel(BalancePart part, BalanceLayout layout);
 
 // The title of every form of the sheet: "Financial Position Ending" and the
 // as-at date as "dd mmmm yyyy" in the system's month names.
-QString BalanceSheetTitle(DateValue asAtDate);
+QString BalanceSheetTitle(DateValue asAtDate, DateUse use = DateUse::Screen);
 

@@ -113,8 +113,10 @@ QString WriteTableText(const CashFlowGrid& grid, QChar separator, bool quote)
     out.text.reserve(qsizetype(std::min<std::size_t>(cells * 10, std::size_t(1) << 28)));
     out.endLine();
     out.field(QString());
+    // The file in the code page writes the headings it can hold; the
+    // clipboard's text holds any.
     for (int k = c.first; k <= c.total; ++k)
-        out.field(grid.heading(k));
+        out.field(quote ? grid.documentHeading(k) : grid.heading(k));
     out.endLine();
     out.endLine();
     values(Label(StringId::BeginningBalanceLabel) + QLatin1Char(' '), c.total - 1,
@@ -206,7 +208,7 @@ QString CashFlowWebTable(const CashFlowGrid& grid, int widthPixels)
     close();
     open();
     AppendCell(page, u"", 1, 1);
-    perColumn(true, [&](int k) { AppendBoldCell(page, grid.heading(k), 1, k == c.total ? 1 : 2); });
+    perColumn(true, [&](int k) { AppendBoldCell(page, grid.documentHeading(k), 1, k == c.total ? 1 : 2); });
     close();
     open();
     AppendBoldCell(page, Label(StringId::BeginningBalanceLabel), 0, 0);
@@ -308,7 +310,7 @@ int WriteSheetOfGrid(const QString& path, const CashFlowGrid& grid, const QStrin
     labelRow(SheetBold, grid.title);
     ++row;
     for (int k = c.first; k <= c.total; ++k)
-        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.heading(k));
+        sheet.text(row, k - c.first + 2, SheetBold, SheetCentred, false, grid.documentHeading(k));
     valueRow(SheetBold, Label(StringId::BeginningBalanceLabel), ColumnAmounts(t.beginning, c.total - 1, c));
     labelRow(SheetBold, Label(StringId::InflowsLabel));
     for (int r = 1; r <= s.inflows.count(); ++r)
@@ -338,5 +340,5 @@ int WriteCashFlowCsv(const QString& path, const CashFlowGrid& grid)
 
 int WriteCashFlowHtml(const QString& path, const QString& page)
 {
-    return WriteWithinMemory([&] { return WriteCodePageTextFile(path, page + LineEnd); });
+    return WriteWithinMemory([&] { return WriteCodePageHtmlFile(path, page + LineEnd); });
 }

@@ -1,7 +1,10 @@
 #include "reports/CashFlowGrid.h"
 
+#include "core/DateStyle.h"
+#include "platform/CodePage.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/SystemLocale.h"
 
 #include <algorithm>
 
@@ -33,6 +36,17 @@ QString CashFlowGrid::heading(int k) const
         return LoadResString(StringId::Total);
     const QDate month = PeriodHeadingMonth(statement, k, type);
     return names.toString(month, type == PeriodType::Yearly ? QStringLiteral("yyyy") : QStringLiteral("MMM yyyy"));
+}
+
+QString CashFlowGrid::documentHeading(int k) const
+{
+    const QString shown = heading(k);
+    if (k >= statement.BoundaryCount || CodePage::holdsAll(shown))
+        return shown;
+    SystemLocale locale = SystemLocale::current();
+    locale.names = names;
+    const DateValue month = QDateToDate(PeriodHeadingMonth(statement, k, type));
+    return FormatDocumentLongDate(month, type == PeriodType::Yearly ? LongDateForm::Year : LongDateForm::MonthYear, locale);
 }
 
 CashFlowGrid MakeCashFlowGrid(ComparativeStatement statement, PeriodType type, int places, NumberChars chars,

@@ -33,6 +33,9 @@ struct CashFlowGrid {
     // box and in every document: the period's last month ("mmm yyyy"), the
     // year when Yearly, or "Total".
     QString heading(int k) const;
+    // The heading as a document file writes it: the same where the code
+    // page holds it, else with the month as a number (FormatDocumentLongDate).
+    QString documentHeading(int k) const;
 };
 
 // The grid of a statement with its totals computed.

@@ -84,7 +84,7 @@ public:
             m_canvas.Font.Bold = false;
             const EntryLine& line = m_book.Lines[std::size_t(at)];
             if (k == 0 || m_book.Lines[std::size_t(lines[k - 1])].LineDate != line.LineDate) {
-                const QString date = FormatEntryDate(line.LineDate, m_book.Settings.DateStyleIndex, SystemLocale::current());
+                const QString date = FormatDocumentDate(line.LineDate, m_book.Settings.DateStyleIndex, SystemLocale::current());
                 m_canvas.CurrentX = 0.10 * m_w - (m_canvas.TextWidth(date) + 100);
                 m_canvas.PrintInline(date);
             }

@@ -102,7 +102,7 @@ GeneralJournalSheetResult WriteSheet(const Book& book, const std::vector<std::in
         ++row;
         const bool debit = line.LineKind == DebitLine, credit = line.LineKind == CreditLine;
         const bool newDate = p == 0 || book.Lines[std::size_t(lines[p - 1])].LineDate != line.LineDate;
-        calls.cell(JournalPlainFont, JournalLeftAligned, row, 1, newDate && !credit ? FormatEntryDate(line.LineDate, book.Settings.DateStyleIndex, SystemLocale::current()) : QString());
+        calls.cell(JournalPlainFont, JournalLeftAligned, row, 1, newDate && !credit ? FormatDocumentDate(line.LineDate, book.Settings.DateStyleIndex, SystemLocale::current()) : QString());
         if (debit || credit) {
             const int slot = index.accountSlot(line.LineFolio);
             const QString name = slot >= 0 ? book.AccName[std::size_t(slot)] : QString();

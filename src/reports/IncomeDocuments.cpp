@@ -23,7 +23,7 @@ QString IncomeStatementRtf(const Book& book, const IncomeLines& lines, DateValue
     QString rtf =
         RtfStatementHead(QStringLiteral("{\\*\\generator Norvale 5.0;}\\viewkind4\\uc1\\pard\\f0\\fs28 "),
                          book.Settings.BusinessName.text(),
-                         LoadResString(StringId::IncomeStatementEnding) + QLatin1Char(' ') + IncomeEndText(endDate));
+                         LoadResString(StringId::IncomeStatementEnding) + QLatin1Char(' ') + IncomeEndText(endDate, DateUse::Document));
     rtf += QStringLiteral("\\b\\f1 \\b0") + ParEnd;
     for (const IncomeLine& l : lines.lines) {
         const QString amount = RtfAmountColumn(StatementAmountText(l.amount, places), 12);
@@ -76,8 +76,8 @@ QString IncomeWebTable(const Book& book, const IncomeLines& lines, DateValue sta
     // stands on a line of its own under the title, in the same bold paragraph.
     QString page = HtmlStatementHead(QStringLiteral("center"), book.Settings.BusinessName.text(), IncomeTitle());
     const QString headEnd = QStringLiteral("</b></p>");
-    page.insert(page.indexOf(headEnd), QStringLiteral("<br><br>") + HtmlAsciiEscape(IncomeStartText(startDate)) +
-                                           QStringLiteral(" To ") + HtmlAsciiEscape(IncomeEndText(endDate)));
+    page.insert(page.indexOf(headEnd), QStringLiteral("<br><br>") + HtmlAsciiEscape(IncomeStartText(startDate, DateUse::Document)) +
+                                           QStringLiteral(" To ") + HtmlAsciiEscape(IncomeEndText(endDate, DateUse::Document)));
     const QString none;
     const QString emptyRow = StatementTableRow(none, none, none, none);
     for (const IncomeLine& l : lines.lines) {
@@ -152,8 +152,8 @@ std::vector<IncomeSheetCell> IncomeSheetCells(const Book& book, const IncomeLine
     sheet.row(BoldFont, {}, true);
     sheet.row(BoldFont,
               {{1,
-                LoadResString(StringId::IncomeStatementEllipsis) + QLatin1Char(' ') + IncomeStartText(startDate)
-                    + QStringLiteral(" To ") + IncomeEndText(endDate)}});
+                LoadResString(StringId::IncomeStatementEllipsis) + QLatin1Char(' ') + IncomeStartText(startDate, DateUse::Document)
+                    + QStringLiteral(" To ") + IncomeEndText(endDate, DateUse::Document)}});
     sheet.empty();
     bool revenueDone = false;
     const auto closeRevenue = [&]() {

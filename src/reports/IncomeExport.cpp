@@ -34,7 +34,7 @@ int WriteIncomeFile(const QString& path, const QString& type, const IncomeExport
             return WriteCodePageTextFile(path, lastRtf);
         }
         if (type.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
-            return WriteCodePageTextFile(path, IncomeWebTable(d.book, d.lines, d.startDate, d.endDate) +
+            return WriteCodePageHtmlFile(path, IncomeWebTable(d.book, d.lines, d.startDate, d.endDate) +
                                                    QStringLiteral("\r\n"));
         return WriteIncomeSheet(path, d.book, d.lines, d.startDate, d.endDate);
     });

@@ -106,14 +106,14 @@ QString IncomeTitle()
     return LoadResString(StringId::IncomeStatementEllipsis).remove(QLatin1Char('.'));
 }
 
-QString IncomeStartText(double startDate)
+QString IncomeStartText(double startDate, DateUse use)
 {
     // The same day form as the end: one period never reads "2 January to
     // 03 January".
-    return FormatLongDate(startDate, LongDateForm::DayMonthYear);
+    return FormatLongDateFor(startDate, LongDateForm::DayMonthYear, use);
 }
 
-QString IncomeEndText(double endDate)
+QString IncomeEndText(double endDate, DateUse use)
 {
-    return FormatLongDate(endDate, LongDateForm::DayMonthYear);
+    return FormatLongDateFor(endDate, LongDateForm::DayMonthYear, use);
 }

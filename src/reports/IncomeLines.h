@@ -5,6 +5,7 @@
 // sheet all walk these lines, so they cannot disagree.
 
 #include "core/Currency.h"
+#include "core/DateStyle.h"
 
 #include <QString>
 #include <cstdint>
@@ -69,6 +70,7 @@ IncomeMargins IncomeMarginCaptions(const IncomeLines& lines);
 QString IncomeTitle();
 
 // The period's ends as the statement writes them, both "dd mmmm yyyy" with
-// month names in the system language.
-QString IncomeStartText(double startDate);
-QString IncomeEndText(double endDate);
+// month names in the system language (in a document, as the code page
+// holds them: FormatDocumentLongDate).
+QString IncomeStartText(double startDate, DateUse use = DateUse::Screen);
+QString IncomeEndText(double endDate, DateUse use = DateUse::Screen);

@@ -108,7 +108,7 @@ void DrawStatementDocument(Canvas& canvas, const Book& book, const StatementOf& 
     const LedgerRows& rows = *s.rows;
     StatementTexts texts(book);
     const auto bookDate = [&book](DateValue d) {
-        return FormatEntryDate(d, book.Settings.DateStyleIndex, SystemLocale::current());
+        return FormatDocumentDate(d, book.Settings.DateStyleIndex, SystemLocale::current());
     };
     for (std::int32_t r = 0; r < rows.RowCount; ++r) {
         const auto k = std::size_t(r);

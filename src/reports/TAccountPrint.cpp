@@ -48,7 +48,7 @@ void PrintHalf(Canvas& canvas, const TAccountSide& side, std::int32_t row, const
     canvas.CurrentX = at.dateEnd;
     canvas.Font.Bold = text == CarriedDownText();
     if (!canvas.Font.Bold && text != ZeroBroughtForwardText()) {
-        const QString date = FormatEntryDate(side.Dates[std::size_t(row)], t.dateStyle, SystemLocale::current());
+        const QString date = FormatDocumentDate(side.Dates[std::size_t(row)], t.dateStyle, SystemLocale::current());
         canvas.CurrentX -= canvas.TextWidth(date);
         canvas.PrintInline(date);
     }

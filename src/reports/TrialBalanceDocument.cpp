@@ -25,8 +25,8 @@ QString TrialBalanceAmountText(Currency amount, int decimals, NumberChars chars)
     return FormatDecimal(magnitude, LedgerPrintStyle(decimals), chars);
 }
 
-QString TrialBalanceTitle(DateValue asAtDate)
+QString TrialBalanceTitle(DateValue asAtDate, DateUse use)
 {
     return LoadResString(StringId::TrialBalanceAs) + QLatin1Char(' ')
-        + FormatLongDate(asAtDate, LongDateForm::DayMonthYear);
+        + FormatLongDateFor(asAtDate, LongDateForm::DayMonthYear, use);
 }

@@ -5,6 +5,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/Currency.h"
+#include "core/DateStyle.h"
 #include "core/DateValue.h"
 
 #include <QString>
@@ -40,4 +41,4 @@ TrialBalanceTotals SumTrialBalance(const std::vector<TrialBalanceRow>& rows);
 QString TrialBalanceAmountText(Currency amount, int decimals, NumberChars chars);
 
 // "Trial Balance as" and the as-at date written "dd mmmm yyyy".
-QString TrialBalanceTitle(DateValue asAtDate);
+QString TrialBalanceTitle(DateValue asAtDate, DateUse use = DateUse::Screen);

@@ -17,7 +17,7 @@ int WriteTrialBalanceFile(const QString& path, const QString& type, const TrialB
             return WriteCodePageTextFile(path, is("rtf") ? lastCopy.rtf : lastCopy.text);
         }
         if (is("htm"))
-            return WriteCodePageTextFile(path, WebTable(document) + QStringLiteral("\r\n"));
+            return WriteCodePageHtmlFile(path, WebTable(document) + QStringLiteral("\r\n"));
         return WriteTrialBalanceSheet(path, document);
     });
 }

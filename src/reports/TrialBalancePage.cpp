@@ -31,7 +31,7 @@ QString TableAddRow(const QString& CellA, const QString& CellB, const QString& C
 
 QString WebTable(const TrialBalanceDocument& d)
 {
-    QString page = HtmlStatementHead(QStringLiteral("Center"), d.businessName, TrialBalanceTitle(d.asAtDate));
+    QString page = HtmlStatementHead(QStringLiteral("Center"), d.businessName, TrialBalanceTitle(d.asAtDate, DateUse::Document));
     page += TableAddRow(HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Accounts))), {},
                         HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Debit))),
                         HtmlBold(HtmlAsciiEscape(LoadResString(StringId::Credit))), 0);

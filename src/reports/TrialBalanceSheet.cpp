@@ -13,7 +13,7 @@ int WriteTrialBalanceSheet(const QString& path, const TrialBalanceDocument& d)
     StatementSheet sheet(path, d.fontName, d.businessName, TrialBalanceSheetPixels, {d.decimals, true, false, d.chars});
     // Title rows: bold, the first column left and the others right; the
     // first three locked. Row 1 has a fourth empty cell.
-    const QString titles[5] = {QString(), d.businessName, QString(), TrialBalanceTitle(d.asAtDate), QString()};
+    const QString titles[5] = {QString(), d.businessName, QString(), TrialBalanceTitle(d.asAtDate, DateUse::Document), QString()};
     for (int row = 1; row <= 5; ++row) {
         const int columns = row == 1 ? 4 : 3;
         for (int column = 1; column <= columns; ++column)

@@ -208,8 +208,8 @@ void GeneralJournal::PrintJournal_Click()
     printout.businessName = m_session.book().Settings.BusinessName.text();
     // Headed by the period the lines were selected for.
     const bool selected = m_selection.JournalStartDate != 0 || m_selection.JournalEndDate != 0;
-    printout.startText = selected ? FormatEntryDate(m_selection.JournalStartDate, m_session) : DateSearch[0]->Text();
-    printout.endText = selected ? FormatEntryDate(m_selection.JournalEndDate, m_session) : DateSearch[1]->Text();
+    printout.startText = selected ? FormatDocumentDate(m_selection.JournalStartDate, m_session) : DateSearch[0]->Text();
+    printout.endText = selected ? FormatDocumentDate(m_selection.JournalEndDate, m_session) : DateSearch[1]->Text();
     printout.fontName = m_session.book().Settings.AppFontName.text();
     if (printout.fontName.isEmpty())
         printout.fontName = QStringLiteral("Arial");

@@ -134,8 +134,8 @@ void Report::Print_Account_Click()
     // Headed by the period the rows were built for, not by what the boxes
     // show since.
     const bool built = m_ledger.LedgerStartDate != 0 || m_ledger.LedgerEndDate != 0;
-    printout.startText = built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
-    printout.endText = built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
+    printout.startText = built ? FormatDocumentDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
+    printout.endText = built ? FormatDocumentDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
     printout.totalCaption = MoneyR[std::size_t(TotalsRow)]->text();
     printout.debitBroughtDown = MoneyR[std::size_t(TotalsRow + 1)]->text();
     printout.creditBroughtDown = CMoneyR[std::size_t(TotalsRow + 1)]->text();

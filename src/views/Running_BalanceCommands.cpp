@@ -30,8 +30,8 @@ StatementOf Running_Balance::statement() const
     s.accountName = m_builtName;
     s.folioText = m_builtFolioText;
     // Headed by the period the rows were built for.
-    s.startText = m_built ? FormatEntryDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
-    s.endText = m_built ? FormatEntryDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
+    s.startText = m_built ? FormatDocumentDate(m_ledger.LedgerStartDate, m_session) : DateSearch[0]->Text();
+    s.endText = m_built ? FormatDocumentDate(m_ledger.LedgerEndDate, m_session) : DateSearch[1]->Text();
     s.chars = CurrentNumberChars(m_session.state());
     return s;
 }

@@ -1,7 +1,9 @@
 // Figures grouped by a space the Windows code page lacks (the narrow
 // no-break space of fr_FR) keep a space in the exported files, the
 // no-break space, instead of becoming "1?234?567,89"; the trial balance
-// sheet holds numbers.
+// sheet holds numbers. The other marks of figures the code page lacks are
+// written as its own, and a web page refers to any other character it
+// lacks instead of writing "?".
 
 #include "core/Tmain.h"
 #include "files/ExportText.h"
@@ -108,4 +110,25 @@ TEST(ExportGroupingSpaces, FrenchTrialBalanceTextAndRunningBalanceSheetKeepTheir
     ASSERT_EQ(written.error, 0);
     EXPECT_TRUE(FileBytes(sheet).contains(grouped));
     EXPECT_FALSE(FileBytes(sheet).contains("1?234"));
+}
+
+TEST(ExportText, FiguresOfEverySystemKeepTheirMarksInTheCodePage)
+{
+    const std::pair<QString, QByteArray> cases[] = {
+        {QStringLiteral("\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660"), "1,234.50"},        // ar_EG
+        {QStringLiteral("\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5\u06F0\u066A"), "1,234.50%"}, // fa_IR
+        {QStringLiteral("\u0661\u0665\u200F/\u0661\u200F/\u0661\u0669\u0664\u0666"), "15/1/1946"}, // an ar_EG date
+        {QStringLiteral("1\u202F234,5"), "1\xA0" "234,5"},
+        {QStringLiteral("50,5 caf\u00E9 \u20AC"), "50,5 caf\xE9 \x80"},
+        {QStringLiteral("\u0623\u062D\u0645\u062F"), "????"}, // other text the code page lacks
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(EncodeExportText(text), bytes) << text.toStdString();
+}
+
+TEST(ExportText, AWebPageRefersToCharactersTheCodePageLacks)
+{
+    EXPECT_EQ(EncodeExportHtml(QStringLiteral("<td>1\u6708 caf\u00E9 \U0001F600 \u0661\u066B\u0665</td>")),
+              QByteArray("<td>1&#26376; caf\xE9 &#128512; 1.5</td>"));
+    EXPECT_EQ(EncodeExportHtml(QStringLiteral("<p>plain</p>")), QByteArray("<p>plain</p>"));
 }
