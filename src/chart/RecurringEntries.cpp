@@ -428,8 +428,10 @@ void RecurringEntries::Form_Unload()
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
     writeIntoGroup(true);
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eLeft"), QString::number(PixelsToTwips(x())));
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eTop"), QString::number(PixelsToTwips(y())));
+    // A place that cannot be stored is not kept; the editor closes all the same.
+    SaveSettings(SettingsApp, SettingsSection,
+                 {{QStringLiteral("eLeft"), QString::number(PixelsToTwips(x()))},
+                  {QStringLiteral("eTop"), QString::number(PixelsToTwips(y()))}});
     if (OpenEditor() == this)
         OpenEditor() = nullptr;
 }
