@@ -3,6 +3,7 @@
 // editor that the chooser opens.
 
 #include "chart/RecurringEntries.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/Group_Entries.h"
 #include "chart/StoredWindowPlace.h"
@@ -306,10 +307,10 @@ void RecurringEntries::createMenus()
         item->setShortcutContext(Qt::WindowShortcut);
     // The menu's keys act from every box, also those a line edit edits with.
     MakeMenusKeyboardReady(this);
-    connect(C_E, &QAction::triggered, this, &RecurringEntries::C_E_Click);
-    connect(P_E, &QAction::triggered, this, &RecurringEntries::P_E_Click);
-    connect(Del_E, &QAction::triggered, this, &RecurringEntries::Del_E_Click);
-    connect(New_E, &QAction::triggered, this, &RecurringEntries::New_E_Click);
+    ConnectCommand(C_E, this, &RecurringEntries::C_E_Click);
+    ConnectCommand(P_E, this, &RecurringEntries::P_E_Click);
+    ConnectCommand(Del_E, this, &RecurringEntries::Del_E_Click);
+    ConnectCommand(New_E, this, &RecurringEntries::New_E_Click);
 }
 
 void RecurringEntries::applyTexts()

@@ -7,6 +7,7 @@
 // the account lists as they were.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/ConfigAccounts.h"
 #include "chart/RecurringEntries.h"
@@ -69,11 +70,11 @@ void TAcount::connectFileCommands()
 {
     QAction* open = action(MainAction::Open);
     open->setEnabled(true);
-    connect(open, &QAction::triggered, this, &TAcount::LoadFile_Click);
+    ConnectCommand(open, this, &TAcount::LoadFile_Click);
     for (const std::int16_t index : {std::int16_t(0), std::int16_t(1)}) {
         QAction* save = action(index == 0 ? MainAction::Save : MainAction::SaveAs);
         save->setEnabled(true);
-        connect(save, &QAction::triggered, this, [this, index] { SaveFile_Click(index); });
+        ConnectCommand(save, this, [this, index] { SaveFile_Click(index); });
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -26,22 +25,6 @@
 namespace {
 
 using DrawingThreads = EveryWindowTest;
-
-// The command items of a menu bar, submenus included, in menu order.
-QList<QAction*> CommandsOf(QMenuBar* bar)
-{
-    QList<QAction*> commands;
-    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& items) {
-        for (QAction* item : items) {
-            if (item->menu())
-                walk(item->menu()->actions());
-            else if (!item->isSeparator())
-                commands << item;
-        }
-    };
-    walk(bar->actions());
-    return commands;
-}
 
 // Paints the window through its own paint path and once more into a picture.
 void Paint(QWidget* window)
@@ -97,7 +80,7 @@ TEST_F(DrawingThreads, EveryWindowOpensAndPaintsWithNoThreadStarting)
             return 0;
         });
     }
-    for (QAction* command : CommandsOf(w.menuBar())) {
+    for (QAction* command : MenuCommands(w.menuBar())) {
         if (!command->isEnabled())
             continue;
         watch.step("running " + command->objectName().toStdString());
