@@ -55,6 +55,9 @@ bool writeThroughCopy(const QString& file, const QString& app, const QString& se
     QTemporaryFile copy(file + QStringLiteral(".XXXXXX"));
     if (!copy.open() || copy.write(old) != old.size() || !copy.flush())
         return false;
+    // The store keeps the permissions it had (the copy is made private).
+    if (QFileInfo(file).exists())
+        copy.setPermissions(QFileInfo(file).permissions());
     copy.close();
     {
         QSettings store(copy.fileName(), QSettings::IniFormat);
