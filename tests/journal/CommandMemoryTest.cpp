@@ -12,6 +12,8 @@
 #include "chart/RecurringEntries.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
+#include "files/Printformer.h"
+#include "platform/Printer.h"
 #include "shell/OpenWindows.h"
 #include "platform/Messages.h"
 #include "support/AddressSpaceTest.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -89,6 +92,17 @@ protected:
         SCOPED_TRACE(name.toStdString() + " with " + std::to_string(headroom / MiB) + " MiB");
         const Book before = session().book();
         MessageSeam::clear();
+        // The print settings are answered with Print; every other modal
+        // window with Cancel.
+        for (int k = 0; k < 4; ++k) {
+            MessageSeam::answerNextModal([](QWidget* modal) {
+                auto* settings = qobject_cast<Printformer*>(modal);
+                if (!settings)
+                    return 0;
+                settings->Command1_Click();
+                return settings->result();
+            });
+        }
         {
             const ScopedMemoryLimit limit(headroom);
             ASSERT_TRUE(limit.active());
@@ -136,6 +150,8 @@ using WindowCommandMemory = CommandMemory;
 TEST_F(WindowCommandMemory, EveryCommandOfEveryWindowsMenusCompletesOrSaysOutOfMemoryAndKeepsTheBook)
 {
     TAcount& w = openOnLargeBook();
+    // Printing writes PDF files, as where no printer is installed.
+    PrinterSeam::usePdfPrinterOnly(m_dir.path());
     // Every window the main window's menus open, and the group editor.
     MessageSeam::clear();
     for (MainAction opener : {MainAction::JournalEntries, MainAction::TAccountLedger, MainAction::RunningBalanceLedger,
@@ -159,11 +175,16 @@ TEST_F(WindowCommandMemory, EveryCommandOfEveryWindowsMenusCompletesOrSaysOutOfM
         QList<QPointer<QAction>> commands;
         for (QAction* command : MenuCommands(window->menuBar()))
             commands << command;
-        for (const QPointer<QAction>& command : commands)
-            runShort(command, 8 * MiB);
+        for (const rlim_t headroom : {8 * MiB, 1 * MiB})
+            for (const QPointer<QAction>& command : commands)
+                runShort(command, headroom);
     }
+    PrinterSeam::useStandIns({StandInPrinter{.name = QStringLiteral("Stand-in")}});
+    const QStringList printed = QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    EXPECT_FALSE(printed.isEmpty()) << "no print ran";
     reached.sort();
     EXPECT_GE(reached.size(), 8) << reached.join(u' ').toStdString();
     std::cerr << runs << " commands run; out of memory: " << outOfMemory.join(u' ').toStdString()
-              << "\nwindows: " << reached.join(u' ').toStdString() << "\n";
+              << "\nwindows: " << reached.join(u' ').toStdString() << "\nprinted: " << printed.join(u' ').toStdString()
+              << "\n";
 }
