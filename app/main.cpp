@@ -7,6 +7,7 @@
 #include "journal/StartupValues.h"
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
+#include "platform/DrawingThreads.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/SharedPaletteStyle.h"
 #include "platform/XlibRoundTrip.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     LetOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
+    // No drawing waits on a thread being started: the toolkit's drawing
+    // threads are started now and kept.
+    KeepDrawingThreadsStarted();
     // Windows of equal colours share the style's drawings.
     ShareStylePalettes();
     // Every window opens whole inside the screen's available area.

@@ -2,6 +2,7 @@
 // places, the load, Calculate and the scrolling of the schedule rows.
 
 #include "calculators/Depreciation.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/ButtonKeys.h"
 
@@ -102,7 +103,7 @@ Depreciation::Depreciation(BookSession& session) : m_session(session)
     Command1 = new QPushButton(QStringLiteral("Calculate"), this);
     Command1->setGeometry(TwipsRect(3420, 540, 1215, 435));
     Command1->setToolTip(QStringLiteral("Calculate Depreciation..."));
-    connect(Command1, &QPushButton::clicked, this, &Depreciation::Command1_Click);
+    ConnectCommand(Command1, this, &Depreciation::Command1_Click);
     SetMainButton(this, Command1); // Return in the figure boxes calculates
 
     Frame1 = new QGroupBox(this);

@@ -2,6 +2,7 @@
 // redisplay. Its key handlers are in Rolling_CaculatorKeys.cpp.
 
 #include "calculators/Rolling_Caculator.h"
+#include "shell/CommandGuard.h"
 
 #include "calculators/FigureBoxes.h"
 #include "calculators/RollingClipboard.h"
@@ -111,7 +112,7 @@ void Rolling_Caculator::createMenus()
     for (std::size_t i = 0; i < std::size(editItems); ++i) {
         QAction* item = edit->addAction(QString::fromLatin1(editItems[i].first));
         item->setObjectName(QString::fromLatin1(editNames[i]));
-        connect(item, &QAction::triggered, this, editItems[i].second);
+        ConnectCommand(item, this, editItems[i].second);
     }
 
     QMenu* decimals = menuBar()->addMenu(QStringLiteral("Decimals"));
@@ -125,7 +126,7 @@ void Rolling_Caculator::createMenus()
         item->setCheckable(true);
         decimalGroup->addAction(item);
         dp1[std::size_t(index)] = item;
-        connect(item, &QAction::triggered, this, [this, index = index] { dp1_Click(index); });
+        ConnectCommand(item, this, [this, index = index] { dp1_Click(index); });
     }
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
@@ -138,7 +139,7 @@ void Rolling_Caculator::createMenus()
         item->setCheckable(true);
         modeGroup->addAction(item);
         CalcFuntions[std::size_t(index)] = item;
-        connect(item, &QAction::triggered, this, [this, index] { CalcFuntions_Click(index); });
+        ConnectCommand(item, this, [this, index] { CalcFuntions_Click(index); });
     }
 }
 
@@ -159,7 +160,7 @@ void Rolling_Caculator::createRow()
     CalAmount.push_back(box);
     Op.push_back(button);
     m_written.emplace_back();
-    connect(button, &QPushButton::clicked, this, [this, row] { Op_Click(row); });
+    ConnectCommand(button, this, [this, row] { Op_Click(row); });
     HookFieldEvents(box, {
         .keyDown = [this, row](std::int16_t& code, std::int16_t shift) { CalAmount_KeyDown(row, code, shift); },
         .keyPress = [this, row](std::int16_t& ascii) { CalAmount_KeyPress(row, ascii); },

@@ -4,6 +4,7 @@
 // changed its text, so a redraw, a selection or a scroll changes nothing.
 
 #include "chart/ConfigAccounts.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/ChartSurface.h"
 #include "controls/AmountBoxMark.h"
@@ -85,16 +86,16 @@ void ConfigAccounts::connectControls()
     EventHook::Install(ANote->viewport(), QEvent::MouseButtonPress, [this] { ANote_MouseDown(); });
     EventHook::Install(ANote2->viewport(), QEvent::MouseButtonPress, [this] { ANote2_MouseDown(); });
     EventHook::Install(ANote->viewport(), QEvent::MouseButtonRelease, [this] { ANote_Click(); });
-    connect(Dsh, &QCheckBox::clicked, this, &ConfigAccounts::Dsh_Click);
+    ConnectCommand(Dsh, this, &ConfigAccounts::Dsh_Click);
 
-    connect(Delete_Account, &QAction::triggered, this, &ConfigAccounts::Delete_Account_Click);
-    connect(Insert_Account, &QAction::triggered, this, &ConfigAccounts::Insert_Account_Click);
-    connect(PrintAccounts, &QAction::triggered, this, &ConfigAccounts::PrintAccounts_Click);
-    connect(Copy_All, &QAction::triggered, this, &ConfigAccounts::Copy_All_Click);
-    connect(GChatA, &QAction::triggered, this, &ConfigAccounts::GChatA_Click);
+    ConnectCommand(Delete_Account, this, &ConfigAccounts::Delete_Account_Click);
+    ConnectCommand(Insert_Account, this, &ConfigAccounts::Insert_Account_Click);
+    ConnectCommand(PrintAccounts, this, &ConfigAccounts::PrintAccounts_Click);
+    ConnectCommand(Copy_All, this, &ConfigAccounts::Copy_All_Click);
+    ConnectCommand(GChatA, this, &ConfigAccounts::GChatA_Click);
     // A checkable item turns its mark over before it reports the click; the
     // command acts by the mark as it was and sets it itself.
-    connect(HelpSelect, &QAction::triggered, this, [this](bool checked) {
+    ConnectCommand(HelpSelect, this, [this](bool checked) {
         HelpSelect->setChecked(!checked);
         HelpSelect_Click();
     });

@@ -5,6 +5,7 @@
 // and Tab goes on to the next row. Accounts > Type chooses it from the menu.
 
 #include "chart/ConfigAccounts.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/ChartSurface.h"
 #include "controls/EventHook.h"
@@ -54,7 +55,7 @@ void ConfigAccounts::connectTypeChoices()
         QAction* item = TypeItems[std::size_t(k)];
         item->setCheckable(true);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, k] { setSelectedType(k); });
+        ConnectCommand(item, this, [this, k] { setSelectedType(k); });
     }
     // The mark shows the selected account's type.
     connect(TypeMenu, &QMenu::aboutToShow, this,

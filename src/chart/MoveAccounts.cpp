@@ -1,4 +1,5 @@
 #include "chart/MoveAccounts.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/ButtonKeys.h"
 
@@ -47,7 +48,7 @@ MoveAccounts::MoveAccounts(BookSession& session) : m_session(session)
 
     HookFieldEvents(A1, {.keyPress = [this](std::int16_t& ascii) { A1_KeyPress(ascii); }});
     HookFieldEvents(A2, {.keyPress = [this](std::int16_t& ascii) { A2_KeyPress(ascii); }});
-    connect(Command1, &QPushButton::clicked, this, &MoveAccounts::Command1_Click);
+    ConnectCommand(Command1, this, &MoveAccounts::Command1_Click);
     SetMainButton(this, Command1); // Return in the account boxes moves
     Form_Load();
 }

@@ -4,6 +4,7 @@
 // mode, in which the boxes explain themselves and still take typing.
 
 #include "chart/NVMainsettings.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/SettingsChoices.h"
 #include "controls/EventHook.h"
@@ -64,7 +65,7 @@ void NVMainsettings::connectControls()
     connect(BusAddress, &QPlainTextEdit::textChanged, this, &NVMainsettings::BusAddress_Change);
     connect(EnterPassWord, &QLineEdit::textChanged, this, &NVMainsettings::EnterPassWord_Change);
     connect(AdminPass, &QLineEdit::textChanged, this, &NVMainsettings::AdminPass_Change);
-    connect(Aincress, &QCheckBox::clicked, this, &NVMainsettings::Aincress_Click);
+    ConnectCommand(Aincress, this, &NVMainsettings::Aincress_Click);
     connect(DateStyle, &QComboBox::activated, this, &NVMainsettings::DateStyle_Click);
     connect(Combo2, &QComboBox::activated, this, &NVMainsettings::Combo2_Change);
     connect(Combo1, &QComboBox::activated, this, &NVMainsettings::Combo1_Click);
@@ -72,10 +73,10 @@ void NVMainsettings::connectControls()
         connect(m_decimalGroups[std::size_t(family)], &QButtonGroup::idClicked, this,
                 [this, family](int places) { DecimalPlacing_Click(family, places); });
     }
-    connect(OKu, &QPushButton::clicked, this, &NVMainsettings::OKu_Click);
+    ConnectCommand(OKu, this, &NVMainsettings::OKu_Click);
     // A checkable item turns its mark over before it reports the click; the
     // command acts by the program's help mode and sets the mark itself.
-    connect(HelpContents, &QAction::triggered, this, &NVMainsettings::HelpContents_Click);
+    ConnectCommand(HelpContents, this, &NVMainsettings::HelpContents_Click);
     connect(HelpSelect, &QMenu::aboutToShow, this, [this] { HelpContents->setChecked(HelpModeOn()); });
     connectHelpClicks();
     filterComboKeys();

@@ -3,6 +3,7 @@
 // editor that the chooser opens.
 
 #include "chart/RecurringEntries.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/Group_Entries.h"
 #include "chart/StoredWindowPlace.h"
@@ -309,10 +310,10 @@ void RecurringEntries::createMenus()
         item->setShortcutContext(Qt::WindowShortcut);
     // The menu's keys act from every box, also those a line edit edits with.
     MakeMenusKeyboardReady(this);
-    connect(C_E, &QAction::triggered, this, &RecurringEntries::C_E_Click);
-    connect(P_E, &QAction::triggered, this, &RecurringEntries::P_E_Click);
-    connect(Del_E, &QAction::triggered, this, &RecurringEntries::Del_E_Click);
-    connect(New_E, &QAction::triggered, this, &RecurringEntries::New_E_Click);
+    ConnectCommand(C_E, this, &RecurringEntries::C_E_Click);
+    ConnectCommand(P_E, this, &RecurringEntries::P_E_Click);
+    ConnectCommand(Del_E, this, &RecurringEntries::Del_E_Click);
+    ConnectCommand(New_E, this, &RecurringEntries::New_E_Click);
 }
 
 void RecurringEntries::applyTexts()
@@ -435,8 +436,10 @@ void RecurringEntries::Form_Unload()
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
     writeIntoGroup(true);
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eLeft"), QString::number(PixelsToTwips(x())));
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("eTop"), QString::number(PixelsToTwips(y())));
+    // A place that cannot be stored is not kept; the editor closes all the same.
+    SaveSettings(SettingsApp, SettingsSection,
+                 {{QStringLiteral("eLeft"), QString::number(PixelsToTwips(x()))},
+                  {QStringLiteral("eTop"), QString::number(PixelsToTwips(y()))}});
     if (OpenEditor() == this)
         OpenEditor() = nullptr;
 }

@@ -1,4 +1,5 @@
 #include "controls/CalendarDropDown.h"
+#include "shell/CommandGuard.h"
 
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
@@ -32,7 +33,7 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
         Mchange[i] = new QToolButton(this);
         Mchange[i]->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
         Mchange[i]->setToolTip(i == 0 ? QStringLiteral("Previous Month") : QStringLiteral("Next Month"));
-        connect(Mchange[i], &QToolButton::clicked, this, [this, i] { emit arrowClicked(i); });
+        ConnectCommand(Mchange[i], this, [this, i] { emit arrowClicked(i); });
     }
 
     CMonth = new QComboBox(this);
@@ -62,7 +63,7 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
         QToolButton* cell = new QToolButton(this);
         cell->setFocusPolicy(Qt::NoFocus);
         cell->installEventFilter(this);
-        connect(cell, &QToolButton::clicked, this, [this, n] { emit dayClicked(n); });
+        ConnectCommand(cell, this, [this, n] { emit dayClicked(n); });
         Calandera[n] = cell;
     }
     layoutParts(1.0);

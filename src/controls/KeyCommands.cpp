@@ -1,4 +1,5 @@
 #include "controls/KeyCommands.h"
+#include "shell/CommandGuard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,7 +15,7 @@ QAction* AddKeyCommand(QWidget* window, const QString& name, const QKeySequence&
     auto* action = new QAction(window);
     action->setObjectName(name);
     action->setShortcut(key);
-    QObject::connect(action, &QAction::triggered, window, std::move(command));
+    ConnectCommand(action, window, std::move(command));
     window->addAction(action);
     return action;
 }

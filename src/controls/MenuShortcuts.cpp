@@ -1,4 +1,5 @@
 #include "controls/MenuShortcuts.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/EventHook.h"
 #include "controls/MenuAccessKeys.h"
@@ -71,7 +72,7 @@ void MakeMenusKeyboardReady(QMainWindow* window)
     auto* openBar = new QAction(window);
     openBar->setObjectName(QStringLiteral("OpenMenuBar"));
     openBar->setShortcut(QKeySequence(Qt::Key_F10));
-    QObject::connect(openBar, &QAction::triggered, bar, [bar] {
+    ConnectCommand(openBar, bar, [bar] {
         for (QAction* title : bar->actions()) {
             if (title->isVisible() && title->isEnabled() && title->menu()) {
                 bar->setActiveAction(title);
@@ -88,6 +89,6 @@ void CloseOnEscape(QWidget* window)
     auto* close = new QAction(window);
     close->setObjectName(QStringLiteral("CloseOnEscape"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
-    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    ConnectCommand(close, window, &QWidget::close);
     window->addAction(close);
 }

@@ -18,10 +18,13 @@ BookSession::~BookSession() = default;
 
 void BookSession::replaceBook(Book book, const QString& fileName)
 {
+    // The record of the failing entries is made first: memory that runs
+    // out making it leaves the open book as it was.
+    FolioBaseline baseline(book);
     m_book = std::move(book);
     m_fileName = fileName;
     m_fileFingerprint = FileFingerprint();
-    m_folioBaseline = FolioBaseline(m_book);
+    m_folioBaseline = std::move(baseline);
     setChanged(false);
     emit bookReplaced();
 }

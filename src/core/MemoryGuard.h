@@ -1,5 +1,6 @@
 #pragma once
-// The out-of-memory guard of every command that writes a file (saves,
+// The out-of-memory guard of every command (shell/CommandGuard.h runs each
+// menu item, key and button in it) and of the writers (saves,
 // exports, drafts, copies to file): memory that runs out on the way is the
 // failure "out of memory" (7), reported as any other file failure, and the
 // program goes on with the book it holds. The writers keep their target
@@ -27,4 +28,16 @@ template <typename Write>
 int WriteWithinMemory(Write&& write)
 {
     return WithinMemory(int(ErrOutOfMemory), std::forward<Write>(write));
+}
+
+// Runs a command; false when the memory ran out in it (and it stopped there).
+template <typename Command>
+bool RunWithinMemory(Command&& command)
+{
+    try {
+        std::forward<Command>(command)();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

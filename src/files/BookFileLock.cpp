@@ -47,10 +47,10 @@ int openForLock(const QByteArray& file)
 
 } // namespace
 
-BookFileLock::BookFileLock(const QString& path)
+BookFileLock::BookFileLock(const QString& path, std::function<bool()> keepWaiting)
     : m_target(SaveTargetOf(path)), m_outer(std::exchange(innermostLock(), this))
 {
-    m_error = lock();
+    m_error = lock(keepWaiting);
 }
 
 BookFileLock::~BookFileLock()
@@ -82,7 +82,7 @@ BookFileLock::Identity BookFileLock::identityOf(const struct stat& status)
 // The lock is taken on the file the name stands for when it is granted: a
 // save that renamed its file over the name meanwhile leaves the lock on a
 // file no longer named, and the new file is locked in its place.
-int BookFileLock::lock()
+int BookFileLock::lock(const std::function<bool()>& keepWaiting)
 {
     QElapsedTimer waited;
     waited.start();
@@ -97,7 +97,11 @@ int BookFileLock::lock()
         while ((outcome = LockOpenFile(fd)) == FileLockOutcome::HeldByAnother) {
             if (waited.elapsed() > LockWaitMs) {
                 ::close(fd);
-                return ErrPermissionDenied;
+                return ErrLockWaitEnded;
+            }
+            if (keepWaiting && !keepWaiting()) {
+                ::close(fd);
+                return ErrLockWaitCancelled;
             }
             ::usleep(LockRetryMicroseconds);
         }

@@ -14,25 +14,34 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 struct stat;
 
 // What CheckedSaveFile::place() returns (and a save reports) when the file
 // under a BookFileLock changed after its check: no file error, the save's
 // caller asks the changed-elsewhere question again.
 constexpr int ErrChangedWhileSaving = -1;
+// What error() gives when the wait for another copy's lock was given up
+// (its keepWaiting said no), and when it came to its limit.
+constexpr int ErrLockWaitCancelled = -2;
+constexpr int ErrLockWaitEnded = -3;
 
 class BookFileLock {
 public:
     // Takes the lock on the file `path` stands for (links followed), waiting
     // for another copy's save to end; a file that is not there, or a file
-    // system without locks, is compared without one. Until destroyed it is
-    // the lock that every save file placed over that file consults.
-    explicit BookFileLock(const QString& path);
+    // system without locks, is compared without one. While another copy
+    // holds the lock, `keepWaiting` (when given) is asked between tries, and
+    // false gives the wait up. Until destroyed it is the lock that every
+    // save file placed over that file consults.
+    explicit BookFileLock(const QString& path, std::function<bool()> keepWaiting = {});
     ~BookFileLock();
     BookFileLock(const BookFileLock&) = delete;
     BookFileLock& operator=(const BookFileLock&) = delete;
 
-    // 0, or ErrPermissionDenied when another copy held the lock too long.
+    // 0, ErrLockWaitEnded when another copy held the lock too long, or
+    // ErrLockWaitCancelled when the wait was given up.
     int error() const { return m_error; }
     // Reads the file back: true when it no longer holds the bytes `known`
     // describes (FileChangedSince).
@@ -53,7 +62,7 @@ private:
     };
     static Identity identityOf(const QByteArray& file);
     static Identity identityOf(const struct stat& status);
-    int lock();
+    int lock(const std::function<bool()>& keepWaiting);
     friend bool BookFileLocksAllowPlacing(const QByteArray& target);
 
     QByteArray m_target;

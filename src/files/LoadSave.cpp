@@ -1,4 +1,5 @@
 #include "files/LoadSave.h"
+#include "shell/CommandGuard.h"
 
 #include "shell/BandBackground.h"
 #include "shell/FocusRing.h"
@@ -145,7 +146,7 @@ void LoadSave::buildControls()
     Command1[1]->setGeometry(TwipsToPixels(6135), TwipsToPixels(3015), TwipsToPixels(1335), TwipsToPixels(375));
     Command1[1]->setDefault(true);
     for (int index : {1, 2})
-        connect(Command1[std::size_t(index)], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        ConnectCommand(Command1[std::size_t(index)], this, [this, index] { Command1_Click(index); });
 
     setTabOrder(txtSearchSpec, filList);
     setTabOrder(filList, dirList);

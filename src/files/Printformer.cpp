@@ -1,4 +1,5 @@
 #include "files/Printformer.h"
+#include "shell/CommandGuard.h"
 
 #include "shell/OpenWindows.h"
 #include "core/BookSession.h"
@@ -138,7 +139,7 @@ void Printformer::buildControls()
         DPIcolorFram[std::size_t(i)] = markFrame(colour, i == 1 ? 90 : 540, 240, 465, 555);
         DPIColorIt[std::size_t(i)] = pictureButton(colour, ColourPicture(i), colourTips[std::size_t(i)],
                                                    DPIcolorFram[std::size_t(i)]->geometry());
-        connect(DPIColorIt[std::size_t(i)], &QToolButton::clicked, this, [this, i] { DPIColorIt_Click(i); });
+        ConnectCommand(DPIColorIt[std::size_t(i)], this, [this, i] { DPIColorIt_Click(i); });
     }
 
     QGroupBox* quality = group(QStringLiteral("Quality :"), 1200, 750, 1995, 885);
@@ -148,7 +149,7 @@ void Printformer::buildControls()
         DPIFram[std::size_t(k)] = markFrame(quality, 90 + (k - 1) * 450, 240, 465, 555);
         DPIBox[std::size_t(k)] =
             pictureButton(quality, QualityPicture(k), qualityTips[std::size_t(k)], DPIFram[std::size_t(k)]->geometry());
-        connect(DPIBox[std::size_t(k)], &QToolButton::clicked, this, [this, k] { DPIBox_Click(k); });
+        ConnectCommand(DPIBox[std::size_t(k)], this, [this, k] { DPIBox_Click(k); });
     }
 
     QGroupBox* landscape = group(QStringLiteral("Landscape :"), 3240, 750, 1275, 885);
@@ -181,15 +182,15 @@ void Printformer::buildControls()
     Check1 = new QCheckBox(QStringLiteral("Duplex"), this);
     Check1->setGeometry(TwipsToPixels(60), TwipsToPixels(2430), TwipsToPixels(855), TwipsToPixels(390));
     Check1->setToolTip(QStringLiteral("Print on both sides of a page... (Printer must support it)"));
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    ConnectCommand(Check1, this, [this] { Check1_Click(); });
 
     Command2 = new QPushButton(QStringLiteral("C&ancel"), this);
     Command2->setGeometry(TwipsToPixels(2190), TwipsToPixels(2400), TwipsToPixels(1065), TwipsToPixels(420));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ConnectCommand(Command2, this, [this] { Command2_Click(); });
     Command1 = new QPushButton(QStringLiteral("&Print"), this);
     Command1->setGeometry(TwipsToPixels(3300), TwipsToPixels(2400), TwipsToPixels(1215), TwipsToPixels(420));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ConnectCommand(Command1, this, [this] { Command1_Click(); });
 
     setTabOrder(Combo2, PxSize);
     setTabOrder(PxSize, Combo1);

@@ -7,6 +7,7 @@
 // the account lists as they were.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/ConfigAccounts.h"
 #include "chart/RecurringEntries.h"
@@ -57,6 +58,20 @@ QString ChangedElsewhereQuestion(const QString& fileName)
         .arg(fileName);
 }
 
+// What the wait window says while another copy holds the book's lock.
+QString OtherCopySavingText(const QString& fileName)
+{
+    return QStringLiteral("Waiting for another copy of the program to finish saving \"%1\"").arg(fileName);
+}
+
+// Said when the save gave up waiting for another copy's lock.
+QString NotSavedWhileOtherCopySavesText(const QString& fileName, bool cancelled)
+{
+    return QStringLiteral("\"%1\" was not saved: %2.\r\nThis book stays open as it is, with its changes.")
+        .arg(fileName, cancelled ? QStringLiteral("the wait for another copy of the program saving it was cancelled")
+                                 : QStringLiteral("another copy of the program kept it locked for a minute"));
+}
+
 // Asked before a changed book gives way to a file, as closing asks.
 QString ReplaceChangedBookQuestion()
 {
@@ -69,11 +84,11 @@ void TAcount::connectFileCommands()
 {
     QAction* open = action(MainAction::Open);
     open->setEnabled(true);
-    connect(open, &QAction::triggered, this, &TAcount::LoadFile_Click);
+    ConnectCommand(open, this, &TAcount::LoadFile_Click);
     for (const std::int16_t index : {std::int16_t(0), std::int16_t(1)}) {
         QAction* save = action(index == 0 ? MainAction::Save : MainAction::SaveAs);
         save->setEnabled(true);
-        connect(save, &QAction::triggered, this, [this, index] { SaveFile_Click(index); });
+        ConnectCommand(save, this, [this, index] { SaveFile_Click(index); });
     }
 }
 
@@ -271,6 +286,12 @@ void TAcount::SaveFile_Click(std::int16_t Index)
             return;
         replaceAnyway = false;
     }
+    // The wait for another copy's lock was given up or came to its limit.
+    if (saved.errorNumber == ErrLockWaitCancelled || saved.errorNumber == ErrLockWaitEnded) {
+        MsgBox(NotSavedWhileOtherCopySavesText(QFileInfo(path).fileName(), saved.errorNumber == ErrLockWaitCancelled),
+               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+        return;
+    }
     if (!saved.ok())
         return ReportFileFailure(saved.errorNumber, saved.refusal, path);
     if (!saved.notice.isEmpty())
@@ -310,7 +331,14 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
         StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
         std::optional<BookFileLock> lock;
         if (SameSaveTarget(path, m_session.state().AccountFilePath)) {
-            lock.emplace(path);
+            // Another copy saving the book (or stopped while saving it)
+            // holds the lock: the wait is in the wait window, which says so
+            // and offers Cancel.
+            const QString waitingFor = OtherCopySavingText(QFileInfo(path).fileName());
+            lock.emplace(path, [this, &waitingFor] {
+                WaitScreen* window = SingleWindows().loaded<WaitScreen>();
+                return !window || window->keepWaitingFor(waitingFor);
+            });
             saved.errorNumber = lock->error();
             if (saved.errorNumber == 0 && !replaceAnyway && lock->changedSince(m_session.fileFingerprint()))
                 saved.errorNumber = ErrChangedWhileSaving;

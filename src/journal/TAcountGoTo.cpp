@@ -2,6 +2,7 @@
 // commands of the Edit and Tools menus. Each command tests help mode first.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/WindowTint.h"
@@ -52,8 +53,8 @@ void TAcount::connectGoToAndSearches()
     const MainAction searches[2] = {MainAction::SearchEntryNumbers, MainAction::SearchEntryNotes};
     const MainAction balanceSearches[2] = {MainAction::BalancePoint, MainAction::UnbalancedEntries};
     for (int i = 0; i < 2; ++i) {
-        connect(action(searches[i]), &QAction::triggered, this, [this, i] { SearchMenu_Click(i); });
-        connect(action(balanceSearches[i]), &QAction::triggered, this, [this, i] { SearchMenu2_Click(i); });
+        ConnectCommand(action(searches[i]), this, [this, i] { SearchMenu_Click(i); });
+        ConnectCommand(action(balanceSearches[i]), this, [this, i] { SearchMenu2_Click(i); });
     }
     for (MainAction command : {searches[0], searches[1], balanceSearches[0], balanceSearches[1]})
         action(command)->setEnabled(true);

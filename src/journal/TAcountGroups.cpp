@@ -4,6 +4,7 @@
 // it writes its topic instead.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/Group_Entries.h"
 #include "controls/EventHook.h"
@@ -28,7 +29,7 @@ void TAcount::connectEntryGroups()
         return true;
     });
     // Space clicks the button (the mouse never does: its press is taken above).
-    connect(GroupBu, &QPushButton::clicked, this, &TAcount::GroupBu_MouseDown);
+    ConnectCommand(GroupBu, this, &TAcount::GroupBu_MouseDown);
 }
 
 void TAcount::GroupBu_MouseDown()

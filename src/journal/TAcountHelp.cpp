@@ -4,6 +4,7 @@
 // About page in the help window.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "shell/HC.h"
@@ -24,13 +25,13 @@ void TAcount::connectHelpMode()
     helpSelect->setEnabled(true);
     // A checkable item turns its mark over before it reports the click; the
     // command acts by the mark as it was and sets it itself.
-    connect(helpSelect, &QAction::triggered, this, [this, helpSelect](bool checked) {
+    ConnectCommand(helpSelect, this, [this, helpSelect](bool checked) {
         helpSelect->setChecked(!checked);
         HelpSelect_Click();
     });
     QAction* about = action(MainAction::About);
     about->setEnabled(true);
-    connect(about, &QAction::triggered, this, &TAcount::AboutMenu_Click);
+    ConnectCommand(about, this, &TAcount::AboutMenu_Click);
 
     for (int i = 0; i < 2; ++i) {
         ImageControl* image = Help_Button[std::size_t(i)];

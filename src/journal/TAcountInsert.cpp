@@ -3,6 +3,7 @@
 // before anything of the open book changes; then the merge is one step.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "chart/ConfigAccounts.h"
 #include "controls/KelVerticalScroll.h"
@@ -38,7 +39,7 @@ void TAcount::connectInsertEntries()
 {
     QAction* insert = action(MainAction::InsertEntries);
     insert->setEnabled(true);
-    connect(insert, &QAction::triggered, this, &TAcount::InsertEntries_Click);
+    ConnectCommand(insert, this, &TAcount::InsertEntries_Click);
 }
 
 void TAcount::InsertEntries_Click()

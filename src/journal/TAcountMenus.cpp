@@ -3,6 +3,7 @@
 // command is not available in this build stays in its place, disabled.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/KelVerticalScroll.h"
 #include "controls/KeyCommands.h"
@@ -58,7 +59,7 @@ void TAcount::createMenus()
         case MenuItemDesign::Command:
             action = parent->addAction(MenuCaption(item));
             // Before the command (connected later) reads or writes the book.
-            connect(action, &QAction::triggered, Editor, &EntryEditor::commitFieldBeingEdited);
+            ConnectCommand(action, Editor, &EntryEditor::commitFieldBeingEdited);
             if (*item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             // Each later part of the program enables the items it provides.
@@ -75,7 +76,7 @@ void TAcount::createMenus()
 
     QAction* exit = action(MainAction::Exit);
     exit->setEnabled(true);
-    connect(exit, &QAction::triggered, this, &TAcount::Exitit_Click);
+    ConnectCommand(exit, this, &TAcount::Exitit_Click);
 
     // Ctrl+E pastes an entry, Ctrl+D deletes one, ... from every field.
     MakeMenusKeyboardReady(this);
@@ -118,9 +119,9 @@ void TAcount::connectEntryCommands()
     for (const auto& [command, handler] : items) {
         QAction* item = action(command);
         item->setEnabled(true);
-        connect(item, &QAction::triggered, Editor, handler);
+        ConnectCommand(item, Editor, handler);
     }
     Command1->setEnabled(true);
-    connect(Command1, &QPushButton::clicked, Editor, &EntryEditor::Command1_Click);
+    ConnectCommand(Command1, Editor, &EntryEditor::Command1_Click);
     Editor->connectEntryCommands();
 }

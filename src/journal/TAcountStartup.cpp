@@ -185,12 +185,15 @@ void TAcount::openCommandLineFile()
 
 void TAcount::Form_Unload(bool& cancel)
 {
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Width"), WindowSizeSetting(width()));
-    SaveSetting(SettingsApp, SettingsSection, QStringLiteral("Height"), WindowSizeSetting(height()));
+    // The question comes first: storing the size may fail, and never keeps
+    // the user waiting for it.
     if (m_session.isChanged()
         && MsgBox(LoadResString(StringId::ExitWithoutSavingQuestion), MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2)
             == vbNo)
         cancel = true;
+    SaveSettings(SettingsApp, SettingsSection,
+                 {{QStringLiteral("Width"), WindowSizeSetting(width())},
+                  {QStringLiteral("Height"), WindowSizeSetting(height())}});
 }
 
 void TAcount::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 // tests help mode as its row says, then its guard, then opens.
 
 #include "journal/TAcount.h"
+#include "shell/CommandGuard.h"
 
 #include "core/BookSession.h"
 #include "core/DateStyle.h"
@@ -99,7 +100,7 @@ void TAcount::connectWindowCommands()
         QAction* item = action(command.action);
         item->setEnabled(true);
         const MainAction which = command.action;
-        connect(item, &QAction::triggered, this, [this, which] { runWindowCommand(which); });
+        ConnectCommand(item, this, [this, which] { runWindowCommand(which); });
     }
 }
 

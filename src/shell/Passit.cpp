@@ -1,4 +1,5 @@
 #include "shell/Passit.h"
+#include "shell/CommandGuard.h"
 
 #include "shell/BandBackground.h"
 #include "shell/OpenWindows.h"
@@ -73,7 +74,7 @@ Passit::Passit(BookSession& session)
     Command1 = new QPushButton(this);
     Command1->setGeometry(TwipsToPixels(945), TwipsToPixels(720), TwipsToPixels(1455), TwipsToPixels(315));
     Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ConnectCommand(Command1, this, [this] { Command1_Click(); });
 
     Form_Load();
 }

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include <chrono>
 
@@ -102,6 +103,17 @@ WaitScreen::WaitScreen(BookSession& session)
         label->setPalette(palette);
         label->raise();
     }
+
+    // Shown only while the work waits on something outside the program.
+    WaitText = new QLabel(this);
+    WaitText->setGeometry(TwipsToPixels(120), TwipsToPixels(330), TwipsToPixels(2970), TwipsToPixels(480));
+    WaitText->setAlignment(Qt::AlignCenter);
+    WaitText->setWordWrap(true);
+    WaitText->hide();
+    CancelWait = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelWait->setGeometry(TwipsToPixels(1080), TwipsToPixels(870), TwipsToPixels(1050), TwipsToPixels(345));
+    CancelWait->hide();
+    connect(CancelWait, &QPushButton::clicked, this, [this] { m_waitCancelled = true; });
 
     Form_Load();
 }
@@ -219,6 +231,28 @@ void WaitScreen::showProgress()
 
 void WaitScreen::reject()
 {
+    // Escape gives a wait up; the work itself cannot be stopped half way.
+    if (CancelWait->isVisible())
+        m_waitCancelled = true;
+}
+
+bool WaitScreen::keepWaitingFor(const QString& what)
+{
+    if (!WaitText->isVisible() || WaitText->text() != what) {
+        shape1->hide();
+        WaitText->setText(what);
+        WaitText->show();
+        CancelWait->show();
+        setFixedSize(TwipsToPixels(3210), TwipsToPixels(1290));
+        SetWindowPointer(this, PointerShape::Default);
+        SetScreenPointer(PointerShape::Default);
+    }
+    // Before the window shows, the other windows' input waits for the work.
+    if (showWhenDue() && isModal())
+        QCoreApplication::processEvents();
+    else
+        DoEvents();
+    return !m_waitCancelled;
 }
 
 void WaitScreen::closeEvent(QCloseEvent* event)

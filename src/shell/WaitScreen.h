@@ -17,6 +17,7 @@
 class BookSession;
 class QFrame;
 class QLabel;
+class QPushButton;
 
 class WaitScreen : public QDialog {
     Q_OBJECT
@@ -54,6 +55,14 @@ public:
     // Shows the asked-for window once the delay has passed; true when it shows.
     bool showWhenDue();
 
+    // The work waits on something outside the program (another copy's
+    // lock): the window says what it waits for in place of the bar and
+    // offers Cancel (Escape too). Called between the tries; it lets the
+    // window draw and take the Cancel, and returns false once cancelled.
+    bool keepWaitingFor(const QString& what);
+    QLabel* WaitText = nullptr;             // what the work waits for
+    QPushButton* CancelWait = nullptr;      // gives the wait up
+
     // The unload event, run by the registry: takes the input that waited
     // and puts the default pointer back.
     void Form_Unload();
@@ -70,6 +79,7 @@ private:
     BookSession& m_session;
     void Form_Load();
     bool m_unloading = false;
+    bool m_waitCancelled = false;
     bool m_asked = false;           // ShowFor was called
     std::int64_t m_askedAt = 0;     // when, by the clock
     QObject* m_closeGuard = nullptr; // refuses the window system's close requests meanwhile

@@ -2,6 +2,7 @@
 // window and the documents' commands.
 
 #include "statements/Balance_Sheet.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/FieldKeys.h"
@@ -72,22 +73,22 @@ void Balance_Sheet::createMenus()
     PrinterPrint = menuBar()->addMenu(LoadResString(StringId::File));
     PrintToPrinter = PrinterPrint->addAction(LoadResString(StringId::PrintEllipsis));
     PrintToPrinter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintToPrinter, &QAction::triggered, this, &Balance_Sheet::PrintToPrinter_Click);
+    ConnectCommand(PrintToPrinter, this, &Balance_Sheet::PrintToPrinter_Click);
     CopyBalanceSheet = PrinterPrint->addAction(LoadResString(StringId::CopyEllipsis));
     CopyBalanceSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(CopyBalanceSheet, &QAction::triggered, this, &Balance_Sheet::CopyBalanceSheet_Click);
+    ConnectCommand(CopyBalanceSheet, this, &Balance_Sheet::CopyBalanceSheet_Click);
     PrinterPrint->addSeparator();
     SaveBal = PrinterPrint->addAction(LoadResString(StringId::ExportEllipsis));
     SaveBal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(SaveBal, &QAction::triggered, this, &Balance_Sheet::SaveBal_Click);
+    ConnectCommand(SaveBal, this, &Balance_Sheet::SaveBal_Click);
 
     BsheetType = menuBar()->addMenu(LoadResString(StringId::Accounts));
     USA = BsheetType->addAction(LoadResString(StringId::StandardAccountingDisplayEllipsis));
     USA->setCheckable(true);
-    connect(USA, &QAction::triggered, this, &Balance_Sheet::USA_Click);
+    ConnectCommand(USA, this, &Balance_Sheet::USA_Click);
     SubAccounts = BsheetType->addAction(LoadResString(StringId::IncludeSubAccounts));
     SubAccounts->setCheckable(true);
-    connect(SubAccounts, &QAction::triggered, this, &Balance_Sheet::SubAccounts_Click);
+    ConnectCommand(SubAccounts, this, &Balance_Sheet::SubAccounts_Click);
 
     Ratio = menuBar()->addMenu(QString());
     Ratio->menuAction()->setVisible(false);

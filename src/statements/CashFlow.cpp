@@ -2,6 +2,7 @@
 // layout of the two scroll bars and the drawing on the window's picture.
 
 #include "statements/CashFlow.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/FieldEvents.h"
 #include "controls/ImageControl.h"
@@ -102,10 +103,10 @@ void CashFlow::createMenus()
     EmalSt = OpFile->addAction(LoadResString(StringId::SendEllipsis));
     OpFile->addSeparator();
     SaveA = OpFile->addAction(LoadResString(StringId::ExportEllipsis));
-    connect(SaveB, &QAction::triggered, this, [this] { if (!inputBlocked()) SaveB_Click(); });
-    connect(PrintCash, &QAction::triggered, this, [this] { if (!inputBlocked()) PrintCash_Click(); });
-    connect(EmalSt, &QAction::triggered, this, [this] { if (!inputBlocked()) EmalSt_Click(); });
-    connect(SaveA, &QAction::triggered, this, [this] { if (!inputBlocked()) SaveA_Click(); });
+    ConnectCommand(SaveB, this, [this] { if (!inputBlocked()) SaveB_Click(); });
+    ConnectCommand(PrintCash, this, [this] { if (!inputBlocked()) PrintCash_Click(); });
+    ConnectCommand(EmalSt, this, [this] { if (!inputBlocked()) EmalSt_Click(); });
+    ConnectCommand(SaveA, this, [this] { if (!inputBlocked()) SaveA_Click(); });
     mA = menuBar()->addAction(QString());
 }
 

@@ -4,6 +4,7 @@
 // journal's whole date range.
 
 #include "statements/Income_Statement.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/ImageControl.h"
@@ -73,19 +74,19 @@ void Income_Statement::createMenus()
     PrinterPrint = menuBar()->addMenu(QStringLiteral("File"));
     PrintToPrinter = PrinterPrint->addAction(QStringLiteral("Print..."));
     PrintToPrinter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintToPrinter, &QAction::triggered, this, &Income_Statement::PrintToPrinter_Click);
+    ConnectCommand(PrintToPrinter, this, &Income_Statement::PrintToPrinter_Click);
     CopyIncomeStatement = PrinterPrint->addAction(QStringLiteral("Copy..."));
     CopyIncomeStatement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(CopyIncomeStatement, &QAction::triggered, this, &Income_Statement::CopyIncomeStatement_Click);
+    ConnectCommand(CopyIncomeStatement, this, &Income_Statement::CopyIncomeStatement_Click);
     PrinterPrint->addSeparator();
     SaveInc = PrinterPrint->addAction(QStringLiteral("Export..."));
     SaveInc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(SaveInc, &QAction::triggered, this, &Income_Statement::SaveInc_Click);
+    ConnectCommand(SaveInc, this, &Income_Statement::SaveInc_Click);
 
     DetailsAcc = menuBar()->addMenu(QStringLiteral("Accounts"));
     SubAccounts = DetailsAcc->addAction(QStringLiteral("Include Sub Accounts"));
     SubAccounts->setCheckable(true);
-    connect(SubAccounts, &QAction::triggered, this, &Income_Statement::SubAccounts_Click);
+    ConnectCommand(SubAccounts, this, &Income_Statement::SubAccounts_Click);
 
     for (QAction*& item : Ratio)
         item = menuBar()->addAction(QString());
@@ -110,7 +111,7 @@ void Income_Statement::createControls()
 
     Command1 = new QPushButton(QStringLiteral("Refresh"), band);
     Command1->setGeometry(ScreenPixels(RefreshLeftTwips), ScreenPixels(RefreshTopTwips), ScreenPixels(RefreshWidthTwips), ScreenPixels(RefreshHeightTwips));
-    connect(Command1, &QPushButton::clicked, this, &Income_Statement::Command1_Click);
+    ConnectCommand(Command1, this, &Income_Statement::Command1_Click);
 
     P->move(ScreenPixels(TipLeftTwips), ScreenPixels(TipTopTwips));
 }

@@ -2,6 +2,7 @@
 // the hover tip's place, and the date control's keys.
 
 #include "statements/Trial_Balance.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/CalanderForm.h"
 #include "controls/FieldKeys.h"
@@ -50,18 +51,18 @@ void Trial_Balance::createMenus()
     PrintAuccount = menuBar()->addMenu(QStringLiteral("File"));
     PrintAccount = PrintAuccount->addAction(QStringLiteral("Print..."));
     PrintAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    connect(PrintAccount, &QAction::triggered, this, &Trial_Balance::PrintAccount_Click);
+    ConnectCommand(PrintAccount, this, &Trial_Balance::PrintAccount_Click);
     CopyTrialBalance = PrintAuccount->addAction(QStringLiteral("Copy..."));
     CopyTrialBalance->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    connect(CopyTrialBalance, &QAction::triggered, this, &Trial_Balance::CopyTrialBalance_Click);
+    ConnectCommand(CopyTrialBalance, this, &Trial_Balance::CopyTrialBalance_Click);
     Sp1 = PrintAuccount->addSeparator();
     SaveTrialBal = PrintAuccount->addAction(QStringLiteral("Export..."));
     SaveTrialBal->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(SaveTrialBal, &QAction::triggered, this, &Trial_Balance::SaveTrialBal_Click);
+    ConnectCommand(SaveTrialBal, this, &Trial_Balance::SaveTrialBal_Click);
     SelectAccount = menuBar()->addMenu(QStringLiteral("Accounts"));
     DisplaySubAcc = SelectAccount->addAction(QStringLiteral("Include Sub Accounts"));
     DisplaySubAcc->setCheckable(true);
-    connect(DisplaySubAcc, &QAction::triggered, this, &Trial_Balance::DisplaySubAcc_Click);
+    ConnectCommand(DisplaySubAcc, this, &Trial_Balance::DisplaySubAcc_Click);
     MakeMenusKeyboardReady(this);
 }
 

@@ -1,4 +1,5 @@
 #include "views/Find_Entry.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/FieldEvents.h"
 #include "controls/MenuShortcuts.h"
@@ -65,8 +66,8 @@ Find_Entry::Find_Entry(BookSession& session, QWidget* owner) : QWidget(owner, Fi
     Command2->setDefault(true);
     Command3 = new QPushButton(this);
     Command3->setGeometry(300, 42, 80, 26);
-    connect(Command2, &QPushButton::clicked, this, &Find_Entry::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Find_Entry::Command3_Click);
+    ConnectCommand(Command2, this, &Find_Entry::Command2_Click);
+    ConnectCommand(Command3, this, &Find_Entry::Command3_Click);
     HookFieldEvents(Text1, {.keyPress = [this](std::int16_t& ascii) { Text1_KeyPress(ascii); }});
     setFixedSize(392, 80);
     Form_Load();

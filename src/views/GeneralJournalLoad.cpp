@@ -3,6 +3,7 @@
 // last drawn page and the mouse over it.
 
 #include "views/GeneralJournal.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
@@ -83,10 +84,10 @@ void GeneralJournal::createMenus()
     PrintMenu = menuBar()->addMenu(LoadResString(StringId::File));
     PrintJournal = PrintMenu->addAction(LoadResString(StringId::PrintEllipsis));
     PrintJournal->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    connect(PrintJournal, &QAction::triggered, this, &GeneralJournal::PrintJournal_Click);
+    ConnectCommand(PrintJournal, this, &GeneralJournal::PrintJournal_Click);
     Spacer = PrintMenu->addSeparator();
     SaveJournal = PrintMenu->addAction(LoadResString(StringId::ExportEllipsis));
-    connect(SaveJournal, &QAction::triggered, this, &GeneralJournal::SaveJournal_Click);
+    ConnectCommand(SaveJournal, this, &GeneralJournal::SaveJournal_Click);
 }
 
 void GeneralJournal::createControls()

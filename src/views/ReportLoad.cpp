@@ -3,6 +3,7 @@
 // screen's height, the journal's date range, and the layout for every size.
 
 #include "views/Report.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
@@ -104,16 +105,16 @@ void Report::createMenus()
     TmenuOp = menuBar()->addMenu(LoadResString(StringId::File));
     Print_Account = TmenuOp->addAction(LoadResString(StringId::PrintEllipsis));
     Print_Account->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    connect(Print_Account, &QAction::triggered, this, &Report::Print_Account_Click);
+    ConnectCommand(Print_Account, this, &Report::Print_Account_Click);
     ShowOther = menuBar()->addMenu(LoadResString(StringId::Accounts));
     Subsee = ShowOther->addAction(LoadResString(StringId::UnmaskedSubAccountsEllipsis));
     Subsee->setCheckable(true);
-    connect(Subsee, &QAction::triggered, this, [this](bool checked) {
+    ConnectCommand(Subsee, this, [this](bool checked) {
         Subsee->setChecked(!checked); // the command turns the mark over itself
         Subsee_Click();
     });
     SortE = ShowOther->addAction(LoadResString(StringId::SortEntriesByDateEllipsis));
-    connect(SortE, &QAction::triggered, this, &Report::SortE_Click);
+    ConnectCommand(SortE, this, &Report::SortE_Click);
 }
 
 void Report::createControls()

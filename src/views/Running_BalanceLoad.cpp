@@ -3,6 +3,7 @@
 // the toolbar band behind the page, and the layout for every size.
 
 #include "views/Running_Balance.h"
+#include "shell/CommandGuard.h"
 
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
@@ -78,13 +79,13 @@ void Running_Balance::createMenus()
     PrintAuccount = menuBar()->addMenu(QStringLiteral("Option"));
     PrintAccount = PrintAuccount->addAction(QStringLiteral("Print..."));
     PrintAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    connect(PrintAccount, &QAction::triggered, this, &Running_Balance::PrintAccount_Click);
+    ConnectCommand(PrintAccount, this, &Running_Balance::PrintAccount_Click);
     // The statement of account as an e-mail, as the envelope button writes it.
     EmailAccount = PrintAuccount->addAction(LoadResString(StringId::SendEllipsis));
-    connect(EmailAccount, &QAction::triggered, this, &Running_Balance::EmailAccount_Click);
+    ConnectCommand(EmailAccount, this, &Running_Balance::EmailAccount_Click);
     PrintAuccount->addSeparator();
     ExportAccount = PrintAuccount->addAction(QStringLiteral("Export..."));
-    connect(ExportAccount, &QAction::triggered, this, &Running_Balance::ExportAccount_Click);
+    ConnectCommand(ExportAccount, this, &Running_Balance::ExportAccount_Click);
 }
 
 void Running_Balance::createControls()
@@ -110,7 +111,7 @@ void Running_Balance::createControls()
     Command1->setGeometry(684, 4, 40, 25);
     // Reached by Tab; a click leaves the focus to the account box.
     Command1->setFocusPolicy(Qt::TabFocus);
-    connect(Command1, &QCheckBox::clicked, this, &Running_Balance::Command1_MouseUp);
+    ConnectCommand(Command1, this, &Running_Balance::Command1_MouseUp);
 
     ButtonUd1 = new ButtonUd(m_client);
     ButtonUd1->setGeometry(786, 6, 16, 19);

@@ -6,7 +6,13 @@
 #include "EndToEndTest.h"
 #include "Waits.h"
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // The book's own file, named like a sheet, is the name the trial balance's
 // export is given: the export asks, and No leaves the book as it was.
@@ -114,4 +120,34 @@ TEST_F(EndToEnd, SaveAsCsvSaysWhatItLosesAndNoSavesTheAccountFile)
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->Lines[1].LineNote.toString(), QStringLiteral("Pens, paper"));
     EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("rt.csv"))));
+}
+
+// Another copy holds the book's lock and does not let go (stopped while
+// saving it): Ctrl+S waits in the wait window, which says what it waits
+// for and offers Cancel; Return presses Cancel, a message says the book was
+// not saved, and the program goes on with the file as the other copy has it.
+TEST_F(EndToEnd, ASaveWaitingOnAnotherCopysLockWaitsInTheWaitWindowWhereCancelKeepsTheBook)
+{
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const QByteArray before = bytesOf(BookName);
+    const int otherCopy = ::open(QFile::encodeName(pathOf(BookName)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otherCopy, 0);
+    ASSERT_EQ(::flock(otherCopy, LOCK_EX), 0);
+
+    x.key(QStringLiteral("ctrl+s"));
+    // The wait window takes the focus (its title is only in the newer
+    // property, which a search by name does not read).
+    ASSERT_TRUE(WaitUntil([&] { return x.activeWindowName() == QStringLiteral("NV"); }))
+        << "the save waited without its wait window";
+    const QString wait = RunOnDisplay(TestDisplay(), QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    const QImage waiting = WindowPicture(wait);
+    EXPECT_GT(waiting.height(), 70) << "the wait window did not grow to show what it waits for";
+    // Cancel, in the middle of the window below the text.
+    x.click(wait, waiting.width() / 2, waiting.height() - 16);
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "Cancel said nothing";
+    x.key(QStringLiteral("Return"));
+    EXPECT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+    EXPECT_TRUE(programRunning());
+    ::close(otherCopy);
+    EXPECT_EQ(bytesOf(BookName), before);
 }

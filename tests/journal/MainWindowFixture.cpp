@@ -13,8 +13,12 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <functional>
 
 void MainWindowTest::SetUp()
 {
@@ -70,6 +74,21 @@ void MainWindowTest::showBook(const Book& book, std::int32_t line)
     window->refillAccountLists();
     window->ScrollAcc->setValueMax(book.LastLine);
     window->ScrollAcc->setValue(line);
+}
+
+QList<QAction*> MenuCommands(const QMenuBar* bar)
+{
+    QList<QAction*> commands;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& items) {
+        for (QAction* item : items) {
+            if (item->menu())
+                walk(item->menu()->actions());
+            else if (!item->isSeparator())
+                commands << item;
+        }
+    };
+    walk(bar->actions());
+    return commands;
 }
 
 QAction* MenuItemNamed(const TAcount& window, const char* control, int index)

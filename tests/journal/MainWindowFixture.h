@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QAction;
+class QMenuBar;
 class QWidget;
 
 class MainWindowTest : public ::testing::Test {
@@ -50,6 +52,10 @@ protected:
 // The menu item, submenu or separator the menu design names `control`
 // (with its index for an indexed item); nullptr when there is none.
 QAction* MenuItemNamed(const TAcount& window, const char* control, int index = -1);
+
+// The command items of a menu bar, those of its submenus included, in menu
+// order (no titles, no separators).
+QList<QAction*> MenuCommands(const QMenuBar* bar);
 
 // Key and mouse input delivered as the event loop would (keys the receiver
 // ignores go on to its parents).

@@ -9,6 +9,9 @@
 #include "files/CheckedSaveFile.h"
 #include "files/LoadSave.h"
 #include "platform/Messages.h"
+#include "shell/OpenWindows.h"
+#include "shell/WaitScreen.h"
+#include "support/HangWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -229,4 +234,49 @@ TEST_F(TAcountFiles, NoToTheChangedElsewhereQuestionOffersSaveAsBesideTheBook)
     EXPECT_EQ(contents(path(QStringLiteral("books/mine.acc"))),
               WriteAccountFile(session().book(), w.windowTitle()).bytes);
     EXPECT_EQ(contents(shop), OtherCopysBytes());
+}
+
+// Another copy holds the book's lock and does not let go (stopped while
+// saving it): Save waits in the wait window, which says what it waits for
+// and offers Cancel, and draws meanwhile; Cancel keeps the book as it is,
+// changed and unsaved, and says so; the file stays as the other copy has it.
+TEST_F(TAcountFiles, ASaveWaitingOnAnotherCopysLockWaitsInTheWaitWindowWhereCancelKeepsTheBook)
+{
+    const QString shop = writeBook(QStringLiteral("shop.acc"), TypedBook());
+    TAcount& w = open(shop);
+    w.session().markChanged(BookSession::Part::Entries);
+    const QByteArray before = contents(shop);
+    const int aLock = ::open(QFile::encodeName(shop).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(aLock, 0);
+    ASSERT_EQ(::flock(aLock, LOCK_EX), 0);
+
+    const HangWatch watch(std::chrono::seconds(20), "Save while another copy holds the book's lock");
+    QString waitText;
+    bool waitDrawn = false;
+    // Once the wait window shows its Cancel, the user presses it.
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        WaitScreen* wait = SingleWindows().loaded<WaitScreen>();
+        if (!wait || !wait->isVisible() || !wait->CancelWait->isVisible())
+            return;
+        waitText = wait->WaitText->text();
+        waitDrawn = !wait->grab().isNull();
+        user.stop();
+        QTest::mouseClick(wait->CancelWait, Qt::LeftButton);
+    });
+    user.start();
+    MessageSeam::clear();
+    w.SaveFile_Click(0);
+    user.stop();
+    ::close(aLock);
+
+    EXPECT_EQ(waitText, QStringLiteral("Waiting for another copy of the program to finish saving \"shop.acc\""));
+    EXPECT_TRUE(waitDrawn);
+    EXPECT_EQ(ShownPrompts(), QStringList{QStringLiteral(
+                                  "\"shop.acc\" was not saved: the wait for another copy of the program saving it "
+                                  "was cancelled.\r\nThis book stays open as it is, with its changes.")});
+    EXPECT_EQ(contents(shop), before);
+    EXPECT_TRUE(w.session().isChanged());
+    EXPECT_FALSE(WaitScreen::IsLoaded());
 }

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,4 +68,22 @@ TEST_F(SettingsStoreTest, EachStoreIsItsOwnFile)
     EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Width"), QStringLiteral("none")), QStringLiteral("none"));
     SettingsSeam::useIniFile(folder.filePath(QStringLiteral("settings.ini")));
     EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Width")), QStringLiteral("1"));
+}
+
+// A lock that cannot be had (a folder in its place) leaves the store as it
+// was, and says so, after a short try rather than a wait without end.
+TEST_F(SettingsStoreTest, AStoreWhoseLockCannotBeHadChangesNothingAndSaysSo)
+{
+    ASSERT_TRUE(SaveSetting(App, Section, QStringLiteral("Width"), QStringLiteral("1")));
+    const QString lock = SettingsSeam::storeFile(App) + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    EXPECT_FALSE(SaveSettings(App, Section, {{QStringLiteral("Width"), QStringLiteral("2")},
+                                             {QStringLiteral("Height"), QStringLiteral("3")}}));
+    EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Width")), QStringLiteral("1"));
+    EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Height"), QStringLiteral("none")), QStringLiteral("none"));
+    ASSERT_TRUE(QDir().rmdir(lock));
+    EXPECT_TRUE(SaveSettings(App, Section, {{QStringLiteral("Width"), QStringLiteral("2")},
+                                            {QStringLiteral("Height"), QStringLiteral("3")}}));
+    EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Width")), QStringLiteral("2"));
+    EXPECT_EQ(GetSetting(App, Section, QStringLiteral("Height")), QStringLiteral("3"));
 }

@@ -18,13 +18,16 @@
 #endif
 #endif
 
-class AddressSpaceTest : public ::testing::Test {
+// The fixture over any other fixture of the tests (a main window's, say).
+template <class Base = ::testing::Test>
+class AddressSpaceFixture : public Base {
 protected:
     void SetUp() override
     {
 #if defined(NV_ADDRESS_SANITIZER)
         GTEST_SKIP() << "the address sanitizer takes the address space for itself";
 #endif
+        Base::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         // Large blocks come from mappings of their own and go back when
         // freed.
@@ -34,3 +37,5 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+using AddressSpaceTest = AddressSpaceFixture<>;
