@@ -249,7 +249,7 @@ TEST_F(EndToEnd, TheShownEntrysInvoiceIsEmailedByKeys)
     ASSERT_TRUE(QFile::remove(draft));
 
     x.key(QStringLiteral("alt+f"));
-    x.key(QStringLiteral("e")); // E-mail Invoice...
+    x.key(QStringLiteral("m")); // E-mail Invoice...
     EXPECT_FALSE(WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml")).isEmpty())
         << "File > E-mail Invoice... wrote no e-mail";
 }
