@@ -77,6 +77,7 @@ void Income_Statement::createMenus()
     CopyIncomeStatement = PrinterPrint->addAction(QStringLiteral("Copy..."));
     CopyIncomeStatement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(CopyIncomeStatement, &QAction::triggered, this, &Income_Statement::CopyIncomeStatement_Click);
+    addSendItem(PrinterPrint);
     PrinterPrint->addSeparator();
     SaveInc = PrinterPrint->addAction(QStringLiteral("Export..."));
     SaveInc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

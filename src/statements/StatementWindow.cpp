@@ -15,6 +15,8 @@
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
 #include "platform/Pointer.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
 #include "platform/WindowsColour.h"
@@ -24,7 +26,9 @@
 #include "statements/StatementRowHits.h"
 #include "views/ViewIcon.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -193,6 +197,15 @@ void StatementWindow::mButton_MouseUp(int Index)
     else
         copyStatement();
     CalcButtonDown->hide();
+}
+
+void StatementWindow::addSendItem(QMenu* fileMenu)
+{
+    SendItem = fileMenu->addAction(LoadResString(StringId::SendEllipsis));
+    connect(SendItem, &QAction::triggered, this, [this] {
+        if (!StatementHandlersBlocked())
+            emailStatement();
+    });
 }
 
 void StatementWindow::scrollBy(std::int32_t step)
