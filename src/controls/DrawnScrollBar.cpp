@@ -266,8 +266,6 @@ void DrawnScrollBar::wheelEvent(QWheelEvent* event)
     // host sets a negative ValueMax when its table fits).
     if (notches == 0 || !isEnabled() || s.ValueMax <= s.ValueMin)
         return;
-    if (m_wheelSteps)
-        return m_wheelSteps(-notches);
     const std::int64_t perNotch = std::min<std::int64_t>(
         std::int64_t(s.ValueSmallChange) * QApplication::wheelScrollLines(), s.ValueLargeChange);
     // A turn away from the user (a positive delta) moves towards ValueMin.

@@ -16,7 +16,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 
 class QColor;
 class QTimer;
@@ -50,11 +49,6 @@ public:
 
     // Rebuilds the face (thumb length included) and has the window repainted.
     void Refresh();
-
-    // A host whose bar walks items of uneven length (the journal's entries)
-    // takes the wheel itself: each whole notch is handed to `steps`,
-    // positive towards ValueMax, and the bar does not move by lines.
-    void setWheelSteps(std::function<void(int)> steps) { m_wheelSteps = std::move(steps); }
 
     // Store and notify only: no clamping, no redraw.
     std::int32_t ValueMin() const { return m_model.state().ValueMin; }
@@ -138,8 +132,7 @@ protected:
     // A wheel notch moves the value by the small change times the system's
     // wheel lines, at most a large change; a vertical bar reads the
     // vertical turn, a horizontal one the sideways turn (or the vertical one
-    // when there is none). Fractions of a notch add up. A host that takes
-    // the wheel (setWheelSteps) is handed the whole notches instead.
+    // when there is none). Fractions of a notch add up.
     void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -162,7 +155,6 @@ private:
     bool m_lastEnabled = true; // to notify "Enabled" only for the own state
     int m_afterDelay = 0;      // the interval the repeat resumes after the delay
     int m_wheelRest = 0;       // wheel turn not yet worth a notch (1/8 degrees)
-    std::function<void(int)> m_wheelSteps;
     QImage m_background;
     QImage m_surface;
 };
