@@ -13,6 +13,8 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -32,6 +34,8 @@ Group_Entries::Group_Entries(BookSession& session)
     Edit_Group = new New_Menu(session, this);
     Edit_Group->move(0, 0);
     connect(Edit_Group, &New_Menu::Click, this, &Group_Entries::Edit_Group_Click);
+    Edit_Group->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Group_Entries::focusWindowChanged);
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &Group_Entries::Timer1_Timer);
@@ -71,6 +75,33 @@ void Group_Entries::takeFocus()
     activateWindow();
     // The list takes the keys: the arrows choose a row, Enter opens or includes it.
     Edit_Group->setFocus();
+}
+
+void Group_Entries::takeFocusAfterEditor()
+{
+    if (!isVisible())
+        return;
+    m_awaitingWindowManager = true;
+    takeFocus();
+}
+
+void Group_Entries::focusWindowChanged(QWindow* focused)
+{
+    if (!m_awaitingWindowManager || (focused && focused == windowHandle()))
+        return;
+    // The window manager's answer to the editor's going: the focus went to
+    // another window, or to none. The chooser takes it back once.
+    m_awaitingWindowManager = false;
+    if (isVisible() && !RecurringEntries::IsVisible())
+        takeFocus();
+}
+
+bool Group_Entries::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key or a click in the list is the user's: the focus is settled.
+    if (watched == Edit_Group && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        m_awaitingWindowManager = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Group_Entries::fitToMenu()
@@ -145,7 +176,9 @@ void Group_Entries::Form_Activate()
 
 void Group_Entries::Form_Deactivate()
 {
-    if (!RecurringEntries::IsVisible())
+    // While the window manager has yet to answer the editor's going, the
+    // focus it moves is not the user's turning away.
+    if (!RecurringEntries::IsVisible() && !m_awaitingWindowManager)
         hide();
 }
 
@@ -158,6 +191,7 @@ void Group_Entries::showEvent(QShowEvent* event)
 void Group_Entries::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_awaitingWindowManager = false;
     // Nothing to follow while hidden; showing docks the chooser first.
     Timer1->stop();
 }

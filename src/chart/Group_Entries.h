@@ -10,6 +10,7 @@
 class BookSession;
 class New_Menu;
 class QTimer;
+class QWindow;
 
 class Group_Entries : public QWidget {
     Q_OBJECT
@@ -24,9 +25,13 @@ public:
     // otherwise sizes it to its menu and shows it beside `owner`.
     static void Toggle(BookSession& session, QWidget* owner);
 
-    // Brings the shown chooser to the front with the keys in its list (after
-    // the group editor closed, say).
+    // Brings the shown chooser to the front with the keys in its list.
     void takeFocus();
+    // The group editor has closed: the chooser takes the keys back, and
+    // takes them again when the window manager, answering the editor's
+    // going, hands the focus to another window (some do so only after the
+    // chooser was activated). The chooser stays shown until then.
+    void takeFocusAfterEditor();
 
     void Edit_Group_Click();
     void Form_Activate();
@@ -40,12 +45,18 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void include();
     void fitToMenu();
+    void focusWindowChanged(QWindow* focused);
+
+    // Set from the editor's close until the window manager has moved the
+    // focus once, or the user has used the chooser.
+    bool m_awaitingWindowManager = false;
 
     BookSession& m_session;
 };

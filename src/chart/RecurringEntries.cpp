@@ -422,8 +422,8 @@ void RecurringEntries::closeEvent(QCloseEvent* event)
     // editor has gone (the window manager would leave them elsewhere).
     if (Group_Entries* chooser = Group_Entries::Find(); chooser && chooser->isVisible())
         QTimer::singleShot(0, chooser, [chooser] {
-            if (chooser->isVisible() && !RecurringEntries::IsVisible())
-                chooser->takeFocus();
+            if (!RecurringEntries::IsVisible())
+                chooser->takeFocusAfterEditor();
         });
 }
 

@@ -1,5 +1,7 @@
 #include "controls/ButtonKeys.h"
 
+#include "platform/ComboDropList.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -75,6 +77,13 @@ QAbstractButton* ButtonForReturn(QWidget* focused)
     if (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))
         return Pressable(button) ? button : nullptr;
     if (!IsBox(focused))
+        return nullptr;
+    // Return with a box's type-ahead list open picks the list's item, as the
+    // box would without a main button; the next Return presses the button.
+    auto* combo = qobject_cast<QComboBox*>(focused);
+    if (!combo)
+        combo = qobject_cast<QComboBox*>(focused->parentWidget());
+    if (combo && ComboDropList::IsOpen(combo))
         return nullptr;
     auto* main = qobject_cast<QAbstractButton*>(focused->window()->property(MainButtonProperty).value<QObject*>());
     return Pressable(main) ? main : nullptr;

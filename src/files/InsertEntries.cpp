@@ -195,7 +195,7 @@ void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale
     if (!prepared.ok())
         return;
     Book& inserted = *prepared.inserted;
-    const std::size_t openLines = journalLines(open);
+    std::size_t openLines = journalLines(open);
     const std::size_t insertedLines = journalLines(inserted);
     // Every large allocation of the merge happens here, before the book
     // changes: when memory runs out, the open book is still as it was.
@@ -208,6 +208,11 @@ void ApplyInsertion(Book& open, PreparedInsertion&& prepared, const SystemLocale
     open.AccountList.reserve(open.AccountList.size() + qsizetype(added));
     open.reserveJournal(openLines + insertedLines);
 
+    // The blank entry of a new book, nobody having typed in it, gives way to
+    // the inserted entries, as it does to a new or pasted entry; a file
+    // without entries leaves it, the journal never being empty.
+    if (insertedLines > 0 && DropUntypedStart(open))
+        openLines = 0;
     mergeChart(open, inserted);
     open.resizeJournal(std::int32_t(openLines) - 1);
     open.Lines.insert(open.Lines.end(), std::make_move_iterator(inserted.Lines.begin()),

@@ -49,7 +49,9 @@ PreparedInsertion PrepareCsvInsertion(const Book& open, const QByteArray& bytes,
 //   in the open chart's last slot when that slot is empty (folio 0, no
 //   name), otherwise in a new slot; its name is added to the account-name
 //   list. Empty slots (folio 0) are no accounts and are not added.
-// - Journal: every line of the file is appended in order; a last entry
+// - Journal: the blank entry of a new book, nobody having typed in it
+//   (DropUntypedStart), is replaced when the file has entries; every line of
+//   the file is appended in order; a last entry
 //   without a note gets "_". When the open book numbers entries itself
 //   (AutoIncrementId 1), each inserted entry gets the number that follows
 //   the entry before it, shared by all its lines; otherwise the lines keep

@@ -21,11 +21,25 @@ QString cleanAbsolute(const QString& path)
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (current)
-            emit Click();
-    });
+    connect(this, &QListWidget::currentItemChanged, this, &FileListBox::announce);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::announce);
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+void FileListBox::announce()
+{
+    const QListWidgetItem* current = currentItem();
+    if (!current || m_focusArriving || current == m_announced)
+        return;
+    m_announced = current;
+    emit Click();
+}
+
+void FileListBox::focusInEvent(QFocusEvent* event)
+{
+    m_focusArriving = true;
+    QListWidget::focusInEvent(event);
+    m_focusArriving = false;
 }
 
 void FileListBox::setPath(const QString& path)
@@ -52,6 +66,7 @@ void FileListBox::Refresh()
 {
     const QSignalBlocker blocker(this);
     clear();
+    m_announced = nullptr;
     if (m_path.isEmpty())
         return;
     const QStringList names =

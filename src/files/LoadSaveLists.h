@@ -28,13 +28,23 @@ public:
     void Refresh();
 
 signals:
-    // A file was chosen with the mouse or the keys.
+    // A file was chosen with the mouse or the keys (moved to, or Space on
+    // the current one); never by the focus arriving.
     void Click();
     void DblClick();
 
+protected:
+    // Tab into the list marks its first file as current without picking it:
+    // the typed name stays until the user picks a file.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void announce();
+
     QString m_path;
     QString m_pattern;
+    bool m_focusArriving = false;
+    const QListWidgetItem* m_announced = nullptr;
 };
 
 // The folder chain from "/" down to Path, each folder indented under its

@@ -168,6 +168,9 @@ private:
     void setEntryFieldsEnabled(bool enabled);
     void setStatus(const QString& text, bool warning);
     void placeRow(bool debit, int row, const EntryRow& content);
+    // The Sum button beside the compound button of a side with one row,
+    // clear of the compound scroller's column.
+    void placeSumButton();
     int eBoxHeightTwips() const;
     static constexpr int EntryCounterWidthTwips = 1470; // CELablel as designed
     void fitEntryCounter();

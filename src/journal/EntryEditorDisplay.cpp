@@ -161,17 +161,30 @@ void EntryEditor::DrCrArrange()
     GL[9]->move(GL[9]->x(), TwipsToPixels(creditTop + 50));
     AccNote->move(AccNote->x(), TwipsToPixels(NextRowTop));
 
+    placeSumButton();
+    GL[6]->move(GL[6]->x(), AccNote->y() + TwipsToPixels(20));
+}
+
+void EntryEditor::placeSumButton()
+{
     // The Sum button stands beside the compound button of a side with one row.
     ImageControl* beside = nullptr;
     if (!rowShown(DebitAccName, 1))
         beside = CompoundEntry[1];
     else if (!rowShown(CreditAccName, 1))
         beside = CompoundEntry[2];
-    if (beside) {
-        CalcCompound->move(beside->x() + beside->width() + TwipsToPixels(30), beside->y());
-        CalcCompound->show();
-    }
-    GL[6]->move(GL[6]->x(), AccNote->y() + TwipsToPixels(20));
+    if (!beside)
+        return;
+    QPoint place(beside->x() + beside->width() + TwipsToPixels(30), beside->y());
+    // The compound scroller's column stays clear, as the scroller shows once
+    // the rows outgrow the box: where the button has no room beside the
+    // credit side's compound button, it stands over it, on the last debit
+    // row, whose boxes end further left.
+    const int scrollerLeft = EScroll->x() - eBox->x();
+    if (place.x() + CalcCompound->width() > scrollerLeft - TwipsToPixels(30))
+        place = QPoint(beside->x(), beside->y() - TwipsToPixels(RowStepTwips));
+    CalcCompound->move(place);
+    CalcCompound->show();
 }
 
 void EntryEditor::placeRow(bool debit, int row, const EntryRow& content)

@@ -25,6 +25,7 @@ void EntryEditor::describeForResize(ResizeInput& in) const
     in.creditAmountWidth = PixelsToTwips(CreditAmountText[0]->width());
     in.debitCurrencyWidth = PixelsToTwips(GL[8]->width());
     in.creditCurrencyWidth = PixelsToTwips(GL[9]->width());
+    in.entryBoxTop = PixelsToTwips(y() + eBox->y());
 }
 
 void EntryEditor::applyResize(const ResizePositions& p, bool windowVisible)
@@ -46,6 +47,8 @@ void EntryEditor::applyResize(const ResizePositions& p, bool windowVisible)
     EScroll->setGeometry(TwipsToPixels(p.eScrollLeft), EScroll->y(), EScroll->width(), TwipsToPixels(p.eScrollHeight));
     MoveLeftTwips(CompoundEntry[2], p.compoundCreditLeft);
     MoveLeftTwips(CompoundEntry[1], p.compoundDebitLeft);
+    if (CalcCompound->isVisibleTo(eBox))
+        placeSumButton();
 
     const int boxHeight = PixelsToTwips(eBox->height());
     EScroll->setValueLargeChange(CompoundPageTwips(boxHeight));

@@ -16,7 +16,7 @@ constexpr MenuItemDesign Design[] = {
     {K::Command, 1, "SaveFile", 1, StringId::SaveProjectAsEllipsis, "", "", A::SaveAs},
     {K::Separator, 1, "Sep2"},
     {K::Command, 1, "Invoice", -1, StringId::PrintInvoiceEllipsis, "", "", A::PrintInvoice},
-    {K::Command, 1, "EmailInvoice", -1, 0, "E-mail Invoice...", "Ctrl+M", A::EmailInvoice},
+    {K::Command, 1, "EmailInvoice", -1, 0, "E-&mail Invoice...", "Ctrl+M", A::EmailInvoice},
     {K::Separator, 1, "Sep3"},
     {K::Command, 1, "InsertEntries", -1, StringId::InsertEntriesEllipsis, "", "", A::InsertEntries},
     {K::Separator, 1, "Sep4"},

@@ -33,7 +33,9 @@ ResizePositions ComputeResizePositions(const ResizeInput& in)
     p.scrollAccHeight = H - 920;
     p.eScrollHeight = H - 1820;
     p.eScrollLeft = W - 840;
-    p.eBoxHeight = p.frameHeight - 560;
+    // The rows' box ends above Include and New Entry, which stand over the
+    // frame's lower edge: no row shows half under them.
+    p.eBoxHeight = std::min(p.frameHeight - 560, p.command1Top - in.entryBoxTop - 30);
     p.compoundCreditLeft = p.creditAmountLeft + in.creditAmountWidth;
     p.compoundDebitLeft = p.debitAmountLeft + in.debitAmountWidth;
     p.helpButtonLeft = p.bandWidth - (in.helpButtonWidth + 20);

@@ -25,6 +25,7 @@ struct ResizeInput {
     int helpButtonWidth = 480;
     int debitCurrencyWidth = 0;  // GL(8)
     int creditCurrencyWidth = 0; // GL(9)
+    int entryBoxTop = 1125;      // the rows' box (eBox) in the window's client area
 };
 
 struct ResizePositions {

@@ -77,6 +77,7 @@ void Balance_Sheet::createMenus()
     CopyBalanceSheet = PrinterPrint->addAction(LoadResString(StringId::CopyEllipsis));
     CopyBalanceSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     ConnectCommand(CopyBalanceSheet, this, &Balance_Sheet::CopyBalanceSheet_Click);
+    addSendItem(PrinterPrint);
     PrinterPrint->addSeparator();
     SaveBal = PrinterPrint->addAction(LoadResString(StringId::ExportEllipsis));
     SaveBal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

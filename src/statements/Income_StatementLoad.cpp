@@ -78,6 +78,7 @@ void Income_Statement::createMenus()
     CopyIncomeStatement = PrinterPrint->addAction(QStringLiteral("Copy..."));
     CopyIncomeStatement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     ConnectCommand(CopyIncomeStatement, this, &Income_Statement::CopyIncomeStatement_Click);
+    addSendItem(PrinterPrint);
     PrinterPrint->addSeparator();
     SaveInc = PrinterPrint->addAction(QStringLiteral("Export..."));
     SaveInc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -9,12 +9,15 @@
 #include "controls/WindowTint.h"
 #include "core/AmountFormat.h"
 #include "core/Lookups.h"
+#include "shell/CommandGuard.h"
 #include "shell/MainWindowLink.h"
 #include "core/BookSession.h"
 #include "ledger/LedgerFolios.h"
 #include "platform/Canvas.h"
 #include "platform/Instance.h"
 #include "platform/Pointer.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "platform/SystemLocale.h"
 #include "platform/Twips.h"
 #include "platform/WindowsColour.h"
@@ -24,7 +27,9 @@
 #include "statements/StatementRowHits.h"
 #include "views/ViewIcon.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -193,6 +198,15 @@ void StatementWindow::mButton_MouseUp(int Index)
     else
         copyStatement();
     CalcButtonDown->hide();
+}
+
+void StatementWindow::addSendItem(QMenu* fileMenu)
+{
+    SendItem = fileMenu->addAction(LoadResString(StringId::SendEllipsis));
+    ConnectCommand(SendItem, this, [this] {
+        if (!StatementHandlersBlocked())
+            emailStatement();
+    });
 }
 
 void StatementWindow::scrollBy(std::int32_t step)

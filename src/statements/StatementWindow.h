@@ -20,6 +20,8 @@
 class BookSession;
 class Canvas;
 class ImageControl;
+class QAction;
+class QMenu;
 class KelVerticalScroll;
 class QLabel;
 
@@ -34,6 +36,7 @@ public:
     ImageControl* CalcButtonDown = nullptr; // the pressed look of an mButton
     KelVerticalScroll* TScroll = nullptr;
     QLabel* P = nullptr; // hover tip
+    QAction* SendItem = nullptr; // File > Send..., the envelope button's command
 
     // --- What the last drawing on the window left ------------------------------
     // Each drawn row's bottom edge on the window, in twips (0 when not drawn).
@@ -90,6 +93,9 @@ protected:
     // free at its end; the tool band's height by default.
     virtual double scrollEndMargin() const;
 
+    // Adds Send... to the window's File menu: the statement as an e-mail,
+    // as the envelope button writes it.
+    void addSendItem(QMenu* fileMenu);
     // Paints the tool band over the drawing: its black lower edge and the
     // main window's toolbar picture down to the scroll bar's top.
     void paintToolBand();

@@ -55,6 +55,7 @@ void Trial_Balance::createMenus()
     CopyTrialBalance = PrintAuccount->addAction(QStringLiteral("Copy..."));
     CopyTrialBalance->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     ConnectCommand(CopyTrialBalance, this, &Trial_Balance::CopyTrialBalance_Click);
+    addSendItem(PrintAuccount);
     Sp1 = PrintAuccount->addSeparator();
     SaveTrialBal = PrintAuccount->addAction(QStringLiteral("Export..."));
     SaveTrialBal->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));

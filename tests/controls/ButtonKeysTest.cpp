@@ -3,9 +3,11 @@
 // window's main button when the window names one, and nothing otherwise.
 
 #include "controls/ButtonKeys.h"
+#include "platform/ComboDropList.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -96,4 +98,34 @@ TEST(ButtonKeys, ReturnPressesTheFocusedButtonAndTheMainButtonFromABoxInEveryWin
             EXPECT_EQ(pushed.count(), 2);
         }
     }
+}
+
+// Return in an account box whose type-ahead list is open picks the list's
+// item and closes the list, pressing no button; the next Return presses the
+// window's main button (Move, in Move Account).
+TEST(ButtonKeys, ReturnWithATypeAheadListOpenPicksTheItemBeforeTheMainButton)
+{
+    AnswerReturnOnButtons(*qApp);
+    QDialog dialog;
+    auto* box = new QComboBox(&dialog);
+    box->setEditable(true);
+    box->addItems({QStringLiteral("Bank"), QStringLiteral("Cash")});
+    auto* move = new QPushButton(QStringLiteral("Move"), &dialog);
+    move->setAutoDefault(false);
+    move->move(0, 40);
+    SetMainButton(&dialog, move);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    box->setFocus(Qt::TabFocusReason);
+    QSignalSpy pressed(move, &QAbstractButton::clicked);
+
+    box->setCurrentIndex(1);
+    ComboDropList::Open(box);
+    ASSERT_TRUE(ComboDropList::IsOpen(box));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(ComboDropList::IsOpen(box)) << "the list stayed open";
+    EXPECT_EQ(pressed.count(), 0) << "Return with the list open pressed the main button";
+    EXPECT_EQ(box->currentText(), QStringLiteral("Cash"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1) << "Return with the list closed did not press the main button";
 }

@@ -37,7 +37,7 @@ TEST_F(EndToEnd, F7OpensABalanceSheetEachTimeAndExportsItAsRtf)
     x.key(QStringLiteral("Down Return"));
     ASSERT_FALSE(x.waitForActiveWindow(SheetTitle).isEmpty());
     ASSERT_TRUE(ClickMenuTitle(x, sheet, 0)) << "no File menu shows";
-    x.key(QStringLiteral("Down Down Down Return"));
+    x.key(QStringLiteral("Down Down Down Down Return")); // past Print, Copy and Send
     ASSERT_FALSE(x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$")).isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("sheet"));
     x.key(QStringLiteral("Return"));

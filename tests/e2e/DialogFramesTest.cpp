@@ -80,54 +80,6 @@ QString OfferedActionFaults(const QString& display, const QString& window)
     return faults.isEmpty() ? QString() : QStringLiteral("offered: ") + faults.join(QStringLiteral(", "));
 }
 
-// An X server with Openbox on it, for as long as the object lives.
-class OpenboxDisplay {
-public:
-    bool start()
-    {
-        StartTiedToTest(m_server, QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        QByteArray number;
-        if (!WaitUntil([&] {
-                m_server.waitForReadyRead(50);
-                number += m_server.readAllStandardOutput();
-                return number.contains('\n') || m_server.state() == QProcess::NotRunning;
-            })
-            || !number.contains('\n'))
-            return false;
-        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
-        m_windowManager.setProcessEnvironment(environment);
-        m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
-        m_windowManager.setStandardOutputFile(m_home.filePath(QStringLiteral("openbox.log")));
-        StartTiedToTest(m_windowManager, QStringLiteral("openbox"), {});
-        return WaitUntil([this] {
-            return XpropOn(m_display, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QStringLiteral("window id"));
-        });
-    }
-    ~OpenboxDisplay()
-    {
-        for (QProcess* process : {&m_windowManager, &m_server}) {
-            process->terminate();
-            if (!process->waitForFinished(3000))
-                process->kill();
-        }
-    }
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QProcess m_windowManager;
-    QTemporaryDir m_home;
-    QString m_display;
-};
-
 class DialogFrames : public EndToEnd {
 protected:
     // Opens each dialog from the main window, hands it to `check` (which

@@ -8,8 +8,10 @@
 
 #include "Waits.h"
 #include "WindowPlaces.h"
+#include "XSession.h"
 
 #include <QDate>
+#include <QStandardPaths>
 
 namespace {
 
@@ -74,4 +76,35 @@ TEST_F(EndToEnd, AGroupEditedInTheEditorIsIncludedInTheJournalAndSaved)
     EXPECT_EQ(EntryDifference(*saved, 6, {QStringLiteral("4"), today, {{DebitLine, 0, 0}, {CreditLine, 0, 0}},
                                           QStringLiteral("_")}),
               QString());
+}
+
+// Escape in the group editor goes back one step, to the chooser it was
+// opened from, shown and with the keys, also under Openbox, which hands the
+// focus to the main window by itself after the editor has gone, at times
+// only after the chooser has taken it back. Escape then hides the chooser.
+TEST_F(EndToEnd, UnderOpenboxEscapeInTheGroupEditorGivesTheChooserBack)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "Openbox is not installed";
+    OpenboxDisplay openbox;
+    ASSERT_TRUE(openbox.start()) << "Openbox did not come up";
+    programEnvironment.insert(QStringLiteral("DISPLAY"), openbox.display());
+    x = Xdo(openbox.display());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+
+    x.key(QStringLiteral("alt+i"));
+    ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "Alt+I did not show the groups";
+    for (int run = 1; run <= 6; ++run) {
+        SCOPED_TRACE(run);
+        // Keys that reach the chooser open a group; in the main window
+        // they would only move between its boxes.
+        x.key(QStringLiteral("Down Down Return"));
+        ASSERT_FALSE(x.waitForActiveWindow(EditorTitle).isEmpty()) << "the keys did not reach the groups";
+        x.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(x.waitForNoWindow(EditorTitle)) << "Escape did not close the editor";
+        ASSERT_FALSE(x.waitForActiveWindow(ChooserTitle).isEmpty()) << "the groups did not come back with the keys";
+    }
+    x.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.waitForNoWindow(ChooserTitle)) << "Escape did not hide the groups";
+    ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
 }

@@ -49,9 +49,9 @@ TEST_F(EndToEnd, F5OpensTheIncomeStatementAndExportsItAsAPage)
     const QString statement = x.waitForActiveWindow(IncomeTitle);
     ASSERT_FALSE(statement.isEmpty()) << "the income statement did not open";
 
-    // File > Export...: Print..., Copy..., then Export... past the separator.
+    // File > Export...: Print..., Copy..., Send..., then Export... past the separator.
     ASSERT_TRUE(ClickMenuTitle(x, statement, 0)) << "no File menu shows";
-    x.key(QStringLiteral("Down Down Down Return"));
+    x.key(QStringLiteral("Down Down Down Down Return"));
     const QString dialog = x.waitForActiveWindow(QStringLiteral("^Save As\\.\\.\\.$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
     x.type(QStringLiteral("income"));

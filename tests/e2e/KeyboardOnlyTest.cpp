@@ -255,7 +255,45 @@ TEST_F(EndToEnd, TheShownEntrysInvoiceIsEmailedByKeys)
     ASSERT_TRUE(QFile::remove(draft));
 
     x.key(QStringLiteral("alt+f"));
-    x.key(QStringLiteral("e")); // E-mail Invoice...
+    x.key(QStringLiteral("m")); // E-mail Invoice...
     EXPECT_FALSE(WaitForFileBelow(tmp, QStringLiteral("Invoice*.eml")).isEmpty())
         << "File > E-mail Invoice... wrote no e-mail";
+}
+
+// The trial balance, the income statement and the balance sheet are each
+// e-mailed by keys, from File > Send... as the running balance is, not only
+// by the envelope picture.
+TEST_F(EndToEnd, EachStatementIsEmailedFromItsFileMenuByKeys)
+{
+    const QString tmp = keepDraftsInFolder();
+    ASSERT_FALSE(tmp.isEmpty());
+    ASSERT_FALSE(startOnStartingBook().isEmpty());
+    const struct {
+        const char* key;
+        const char* title;
+        const char* draft;
+        const char* holds; // the statement's heading
+    } statements[] = {
+        {"F4", "^Trial Balance -$", "TrialBalance*.eml", "Trial Balance"},
+        {"F5", "^Income Statement\\.\\.\\.$", "IncomeStatement*.eml", "Income Statement"},
+        {"F7", "^Balance Sheet\\.\\.\\.$", "BalanceSheet*.eml", "Financial Position"},
+    };
+    for (const auto& statement : statements) {
+        SCOPED_TRACE(statement.title);
+        const QString title = QString::fromLatin1(statement.title);
+        ASSERT_FALSE(x.waitForActiveWindow(MainWindowTitle).isEmpty());
+        x.key(QString::fromLatin1(statement.key));
+        ASSERT_FALSE(x.waitForActiveWindow(title).isEmpty()) << "the statement did not open";
+        ASSERT_TRUE(waitForBuild(title));
+        x.key(QStringLiteral("alt+f s")); // File > Send...
+        const QString draft = WaitForFileBelow(tmp, QString::fromLatin1(statement.draft));
+        ASSERT_FALSE(draft.isEmpty()) << "File > Send... wrote no e-mail";
+        QFile file(draft);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        EXPECT_TRUE(content.contains(statement.holds)) << content.left(600).toStdString();
+        EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
+        x.key(QStringLiteral("alt+F4"));
+        ASSERT_TRUE(x.waitForNoWindow(title));
+    }
 }

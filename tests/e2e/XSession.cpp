@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include "Waits.h"
+#include "Xdo.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,4 +246,41 @@ bool XSession::windowManagerRunning() const
     probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
     probe.waitForFinished(3000);
     return probe.exitCode() == 0 && probe.readAllStandardOutput().contains("window id");
+}
+
+bool OpenboxDisplay::start()
+{
+    StartTiedToTest(m_server, QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     m_screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    if (!WaitUntil([&] {
+            m_server.waitForReadyRead(50);
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+        })
+        || !number.contains('\n'))
+        return false;
+    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    m_windowManager.setStandardOutputFile(m_home.filePath(QStringLiteral("openbox.log")));
+    StartTiedToTest(m_windowManager, QStringLiteral("openbox"), {});
+    return WaitUntil([this] {
+        return RunOnDisplay(m_display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    });
+}
+
+OpenboxDisplay::~OpenboxDisplay()
+{
+    for (QProcess* process : {&m_windowManager, &m_server}) {
+        process->terminate();
+        if (!process->waitForFinished(3000))
+            process->kill();
+    }
 }

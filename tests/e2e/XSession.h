@@ -57,5 +57,29 @@ private:
     QString m_error;
 };
 
+// An X server with Openbox on it, for as long as the object lives: a window
+// manager that offers every dialog its buttons unless it is typed as a
+// menu, and that hands the focus on by itself when a window goes, after
+// the program may already have given it elsewhere. `screen` is Xvfb's
+// screen (width x height x depth).
+class OpenboxDisplay {
+public:
+    explicit OpenboxDisplay(QString screen = QStringLiteral("1280x1024x24")) : m_screen(std::move(screen)) {}
+    ~OpenboxDisplay();
+    OpenboxDisplay(const OpenboxDisplay&) = delete;
+    OpenboxDisplay& operator=(const OpenboxDisplay&) = delete;
+
+    // Starts the server and Openbox; false when either does not come up in time.
+    bool start();
+    QString display() const { return m_display; }
+
+private:
+    QString m_screen;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QTemporaryDir m_home;
+    QString m_display;
+};
+
 // Starts a helper program that ends with the test process, whatever ends it.
 void StartTiedToTest(QProcess& process, const QString& program, const QStringList& arguments);

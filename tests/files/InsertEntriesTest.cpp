@@ -131,6 +131,39 @@ TEST(InsertEntries, AppendsCsvEntriesAfterTheJournalNumberedEntryByEntry)
     }
 }
 
+// A new book's blank entry, untouched, gives way to the inserted entries,
+// which are numbered from 1; an entry typed in stays, and a file without
+// entries leaves even the blank one.
+TEST(InsertEntries, ANewBooksUntouchedBlankEntryGivesWayToTheInsertedEntries)
+{
+    const QByteArray entries = csv({"500,Rent,7"}, {"15/03/2023,A,500,,3,,", "15/03/2023,B,110,,,3,first"});
+    const auto newBook = [](const QString& firstNote) {
+        Book book = openBook();
+        NewStartJournal(book, TestToday);
+        book.Lines[0].LineNote = firstNote;
+        return book;
+    };
+    struct Case {
+        const char* name;
+        Book open;
+        QByteArray file;
+        QStringList ids;     // of the merged journal
+        QString firstFolio;  // of its first line
+    };
+    const Case cases[] = {
+        {"blank", newBook(QString()), entries, {"1", "1"}, QStringLiteral("500")},
+        {"typed in", newBook(QStringLiteral("x")), entries, {"1", "1", "2", "2"}, QStringLiteral("0")},
+        {"no entries in the file", newBook(QString()), csv({"500,Rent,7"}), {"1", "1"}, QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        const FileBookResult result = insertCsv(c.open, c.file);
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error.toStdString();
+        EXPECT_EQ(idsOf(*result.book, 0), c.ids) << c.name;
+        EXPECT_EQ(result.book->LastLine + 1, c.ids.size()) << c.name;
+        EXPECT_EQ(result.book->Lines[0].LineFolio.toPlainText(), c.firstFolio) << c.name;
+    }
+}
+
 TEST(InsertEntries, KeepsEverythingElseOfTheOpenBook)
 {
     const Book open = openBook();

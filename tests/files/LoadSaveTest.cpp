@@ -488,6 +488,28 @@ TEST_F(LoadSaveTest, PickingATypeToReadKeepsOnlyANameThatIsThere)
     }
 }
 
+// Tab into the file list keeps the typed name (an export is not written
+// under another book's name); the keys that pick a file there name it.
+TEST_F(LoadSaveTest, TabIntoTheFileListKeepsTheTypedNameUntilAFileIsPicked)
+{
+    ask([](LoadSave& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        activateFolder(d, QStringLiteral("books"));
+        d.txtSearchSpec->setFocus(Qt::TabFocusReason);
+        d.txtSearchSpec->setText(QStringLiteral("report"));
+        d.filList->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(d.filList->hasFocus());
+        EXPECT_EQ(d.txtSearchSpec->text(), QStringLiteral("report")) << "the focus arriving picked a file";
+        const QString first = d.filList->item(0)->text();
+        QTest::keyClick(d.filList, Qt::Key_Space); // picks the marked file
+        EXPECT_EQ(d.txtSearchSpec->text(), first);
+        QTest::keyClick(d.filList, Qt::Key_Down);
+        EXPECT_EQ(d.txtSearchSpec->text(), d.filList->item(1)->text());
+        d.Command1[2]->click();
+    });
+}
+
 TEST_F(LoadSaveTest, TheListsShowTheFocusEvenWithNoEntryMarked)
 {
     ask([](LoadSave& d) {

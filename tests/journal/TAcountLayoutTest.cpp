@@ -144,3 +144,35 @@ TEST_F(WindowResize, EveryBoxOfATallEntryThatTakesTheFocusIsShownWhole)
     ASSERT_EQ(QApplication::focusWidget(), Probe(w).AccNote);
     EXPECT_TRUE(shownWhole(Probe(w).AccNote));
 }
+
+// An entry of six rows, taller than the box: the Sum button stays clear of
+// the compound scroller and of every row box, and the box of rows ends
+// above Include and New Entry, so no row shows half under them.
+TEST_F(WindowResize, TheSumButtonAndTheLowestRowStayClearOfTheScrollerAndTheButtons)
+{
+    TAcount& w = open();
+    Book book = ChartOnlyBook();
+    AppendTallEntry(book, QStringLiteral("1"), 4);
+    showBook(book, 0);
+    w.show();
+    w.resize(700, 260);
+    w.editor().CompoundEntry_Click(1); // a fifth debit row, beside one credit row
+    for (const QSize size : {QSize(700, 260), QSize(760, 280), QSize(900, 300)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        QWidget* editor = Probe(w).EScroll->parentWidget();
+        ASSERT_TRUE(Probe(w).EScroll->isVisible()) << "the rows fit: no scroller to stay clear of";
+        QWidget* sum = Probe(w).CalcCompound;
+        ASSERT_TRUE(sum->isVisibleTo(Probe(w).eBox));
+        const QRect sumPlace(sum->mapTo(editor, QPoint(0, 0)), sum->size());
+        EXPECT_FALSE(sumPlace.intersects(Probe(w).EScroll->geometry())) << "the scroller covers the Sum button";
+        for (QWidget* box : Probe(w).eBox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (box != sum && box->isVisibleTo(Probe(w).eBox)) {
+                EXPECT_FALSE(box->geometry().intersects(sum->geometry())) << box->metaObject()->className();
+            }
+        }
+        const int rowsBottom = Probe(w).eBox->mapTo(&w, QPoint(0, Probe(w).eBox->height())).y();
+        EXPECT_LE(rowsBottom, w.Command1->mapTo(&w, QPoint(0, 0)).y()) << "rows show under New Entry";
+        EXPECT_LE(rowsBottom, w.GroupBu->mapTo(&w, QPoint(0, 0)).y()) << "rows show under Include";
+    }
+}

@@ -93,6 +93,24 @@ TEST_F(MenusAndToolbar, ItemsCarryTheirCaptionsAndShortcuts)
     }
 }
 
+// The File menu's items keep the access keys they had before E-mail
+// Invoice joined them (Alt+F E inserts entries, as it did); the new item
+// takes a free key, that of its shortcut's letter.
+TEST_F(MenusAndToolbar, FileMenuItemsKeepTheirAccessKeys)
+{
+    TAcount& w = open();
+    QStringList keys;
+    for (QAction* item : w.menuBar()->actions().at(0)->menu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        const qsizetype mark = item->text().indexOf(u'&');
+        keys << PlainCaption(item->text()) + QStringLiteral(": ") +
+                    (mark >= 0 ? QString(item->text().at(mark + 1).toLower()) : QString());
+    }
+    EXPECT_EQ(keys, (QStringList{"Open Project...: o", "Save Project...: s", "Save Project As...: p",
+                                 "Print Invoice...: i", "E-mail Invoice...: m", "Insert Entries...: e", "Exit: x"}));
+}
+
 TEST_F(MenusAndToolbar, OnlyCommandsThisBuildProvidesAreEnabled)
 {
     TAcount& w = open();

@@ -40,7 +40,7 @@ TEST(WindowLayout, PositionsAtTheMinimumSize)
     EXPECT_EQ(p.scrollAccHeight, 2380);
     EXPECT_EQ(p.eScrollHeight, 1480);
     EXPECT_EQ(p.eScrollLeft, 9010);
-    EXPECT_EQ(p.eBoxHeight, 1940);
+    EXPECT_EQ(p.eBoxHeight, 2900 - 1125 - 30); // ends above Include and New Entry
     EXPECT_EQ(p.compoundDebitLeft, 6290 + 1515);
     EXPECT_EQ(p.compoundCreditLeft, 7050 + 1515);
     EXPECT_EQ(p.helpButtonLeft, 9850 - 500);
