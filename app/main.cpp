@@ -2,6 +2,7 @@
 #include "controls/ButtonKeys.h"
 #include "controls/WheelRoute.h"
 #include "shell/EmailDraft.h"
+#include "shell/GuardedApplication.h"
 #include "shell/OpenWindows.h"
 #include "files/CheckedSaveFile.h"
 #include "journal/StartupValues.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     // A file-size limit fails the save that meets it, which says so and
     // keeps the old file; it does not end the program with the book unsaved.
     LetOversizedWritesFail();
-    QApplication app(argc, argv);
+    // Memory that runs out in any event's handler is reported, not fatal.
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NV"));
     // No drawing waits on a thread being started: the toolkit's drawing
     // threads are started now and kept.

@@ -1,5 +1,6 @@
 // Shared main of the test binaries: a QApplication (offscreen under CTest)
 // exists for every test, so widgets, fonts and the clipboard work headless.
+#include "shell/GuardedApplication.h"
 #include "shell/OpenWindows.h"
 #include "platform/DrawingThreads.h"
 #include "platform/Instance.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     // Drawing hands its pieces to threads started now, as in the program.
     KeepDrawingThreadsStarted();
     // No test waits for a person, opens a program, sees another test

@@ -1,0 +1,81 @@
+// Memory that runs out in the handler of any event the application
+// dispatches, a command's or not, is reported as "out of memory" and the
+// program goes on: sent at once or posted to the event loop, a mouse press,
+// a key, a paint or a timer that meets it ends neither the test nor the
+// program.
+
+#include "platform/Messages.h"
+#include "shell/GuardedApplication.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <new>
+
+namespace {
+
+// A widget whose every handler runs out of memory.
+class Starved : public QWidget {
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Timer:
+        case QEvent::User:
+            throw std::bad_alloc();
+        default:
+            return QWidget::event(event);
+        }
+    }
+};
+
+} // namespace
+
+TEST(EventMemory, AnEventWhoseHandlerRunsOutOfMemoryIsReportedAndTheProgramGoesOn)
+{
+    ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
+    Starved widget;
+    widget.resize(50, 50);
+    struct Case {
+        const char* what;
+        std::function<void()> deliver;
+    };
+    const Case cases[] = {
+        {"a mouse press sent",
+         [&] {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+             QCoreApplication::sendEvent(&widget, &press);
+         }},
+        {"a key sent",
+         [&] {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             QCoreApplication::sendEvent(&widget, &key);
+         }},
+        {"an event posted to the loop",
+         [&] {
+             QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
+             QCoreApplication::processEvents();
+         }},
+        {"a timer",
+         [&] {
+             const int timer = widget.startTimer(0);
+             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+             widget.killTimer(timer);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeam::clear();
+        c.deliver();
+        ASSERT_FALSE(MessageSeam::shown().isEmpty());
+        EXPECT_TRUE(MessageSeam::shown().front().prompt.contains(QStringLiteral("Out of Memory")));
+    }
+    MessageSeam::clear();
+}
