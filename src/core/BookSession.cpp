@@ -18,10 +18,16 @@ BookSession::~BookSession() = default;
 
 void BookSession::replaceBook(Book book, const QString& fileName)
 {
+    FolioBaseline baseline(book);
+    replaceBook(std::move(book), fileName, std::move(baseline));
+}
+
+void BookSession::replaceBook(Book book, const QString& fileName, FolioBaseline baseline)
+{
     m_book = std::move(book);
     m_fileName = fileName;
     m_fileFingerprint = FileFingerprint();
-    m_folioBaseline = FolioBaseline(m_book);
+    m_folioBaseline = std::move(baseline);
     setChanged(false);
     emit bookReplaced();
 }
@@ -44,7 +50,12 @@ void BookSession::markChanged(Part part)
 
 void BookSession::markSaved()
 {
-    m_folioBaseline = FolioBaseline(m_book);
+    markSaved(FolioBaseline(m_book));
+}
+
+void BookSession::markSaved(FolioBaseline baseline)
+{
+    m_folioBaseline = std::move(baseline);
     setChanged(false);
 }
 
