@@ -3,7 +3,7 @@
 // 1,000,000 journal lines to an .acc file (written beside the target, synced,
 // renamed over it and its folder synced), the writing of the million-line
 // book's bytes alone, Save from the main window at 1,000,000 and 5,000,000
-// lines beside cp of the same file, loading it back into the open
+// lines beside cp of the same file (with and without a sync), loading it back into the open
 // book with the account lists of the main window filled (one list model
 // shared by its 62 boxes), the whole Open of the window at a million lines,
 // and the resident memory of the loaded book per journal line.
@@ -186,6 +186,22 @@ void BM_CopyWithCp(benchmark::State& state)
     state.counters["file_bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(BM_CopyWithCp)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+// What Save is measured against: cp of the same file, then sync of the copy
+// (its data on the disk), the part of a save the disk alone decides.
+void BM_CopyWithCpAndSync(benchmark::State& state)
+{
+    const auto lines = std::int32_t(state.range(0));
+    const QString file = FileOf(lines);
+    const QByteArray copy = QFile::encodeName(Folder().filePath(QStringLiteral("synced.acc")));
+    const QByteArray command = "cp -- '" + QFile::encodeName(file) + "' '" + copy + "' && sync -- '" + copy + "'";
+    for (auto _ : state) {
+        if (std::system(command.constData()) != 0)
+            state.SkipWithError("cp or sync failed");
+    }
+    state.counters["file_bytes"] = double(QFileInfo(file).size());
+}
+BENCHMARK(BM_CopyWithCpAndSync)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 // Resident memory the loaded book adds, per journal line.
 void BM_LoadedBookMemory(benchmark::State& state)

@@ -21,6 +21,11 @@ void BookSession::replaceBook(Book book, const QString& fileName)
     // The record of the failing entries is made first: memory that runs
     // out making it leaves the open book as it was.
     FolioBaseline baseline(book);
+    replaceBook(std::move(book), fileName, std::move(baseline));
+}
+
+void BookSession::replaceBook(Book book, const QString& fileName, FolioBaseline baseline)
+{
     m_book = std::move(book);
     m_fileName = fileName;
     m_fileFingerprint = FileFingerprint();
@@ -47,7 +52,12 @@ void BookSession::markChanged(Part part)
 
 void BookSession::markSaved()
 {
-    m_folioBaseline = FolioBaseline(m_book);
+    markSaved(FolioBaseline(m_book));
+}
+
+void BookSession::markSaved(FolioBaseline baseline)
+{
+    m_folioBaseline = std::move(baseline);
     setChanged(false);
 }
 

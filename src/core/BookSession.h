@@ -59,6 +59,9 @@ public:
     // A whole new book (opened, imported or started afresh): it is not
     // marked changed, and the windows are told with bookReplaced.
     void replaceBook(Book book, const QString& fileName = QString());
+    // The same with the book's folio baseline already built (FolioBaseline
+    // of that book), so that a loader builds it inside its wait window.
+    void replaceBook(Book book, const QString& fileName, FolioBaseline baseline);
 
     // The account file the book was opened from or last saved to ("" for none).
     const QString& fileName() const { return m_fileName; }
@@ -76,6 +79,9 @@ public:
     void markChanged(Part part);
     // The book was saved (or its changes may be dropped): no longer changed.
     void markSaved();
+    // The same with the saved book's folio baseline already built
+    // (FolioBaseline of book()), inside the save's wait window.
+    void markSaved(FolioBaseline baseline);
 
     // The entries that failed the folio check when the book was last
     // replaced or saved: unchanged, they still save.

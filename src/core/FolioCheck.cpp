@@ -5,31 +5,61 @@
 
 namespace {
 
-const ChartFolios& chartOf(const Book& book, std::optional<ChartFolios>& chart)
-{
-    if (!chart)
-        chart.emplace(book);
-    return *chart;
-}
+constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ULL;
+constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4FULL;
 
-// The entry's lines and numbers as bytes: equal keys are the same entry.
-QByteArray entryKey(const Book& book, EntryBounds entry)
+// A 64-bit fingerprint of a run of words: equal runs give equal
+// fingerprints, and two different runs share one with a chance of about
+// one in 2^64.
+class Fingerprint {
+public:
+    void add(std::uint64_t word) { m_state = std::rotl(m_state ^ (word * Prime2), 31) * Prime1; }
+    void add(QStringView text)
+    {
+        add(std::uint64_t(text.size()));
+        const char16_t* chars = text.utf16();
+        qsizetype i = 0;
+        for (; i + 4 <= text.size(); i += 4)
+            add(std::uint64_t(chars[i]) | std::uint64_t(chars[i + 1]) << 16 | std::uint64_t(chars[i + 2]) << 32
+                | std::uint64_t(chars[i + 3]) << 48);
+        std::uint64_t rest = 0;
+        for (int shift = 0; i < text.size(); ++i, shift += 16)
+            rest |= std::uint64_t(chars[i]) << shift;
+        add(rest);
+    }
+    std::uint64_t value() const
+    {
+        std::uint64_t h = m_state;
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        return h ^ (h >> 31);
+    }
+
+private:
+    std::uint64_t m_state = 0x27D4EB2F165667C5ULL;
+};
+
+// The fingerprint of the entry's lines and numbers: equal entries have equal keys.
+std::uint64_t entryKey(const Book& book, EntryBounds entry)
 {
-    QByteArray key;
+    Fingerprint key;
+    key.add(std::uint64_t(entry.last - entry.first));
     for (std::int32_t i = entry.first; i <= entry.last; ++i) {
         const EntryLine& line = book.Lines[std::size_t(i)];
-        const std::int64_t fields[] = {std::bit_cast<std::int64_t>(double(line.LineDate)), line.LineFolio.raw(),
-                                       line.LineAmount.raw(), line.LineKind, line.LineReconciled};
-        key.append(reinterpret_cast<const char*>(fields), sizeof fields);
-        const QString note = line.LineNote.toString();
-        const QString number = book.LineId[std::size_t(i)].text();
-        for (const QString& text : {note, number}) {
-            const qsizetype size = text.size();
-            key.append(reinterpret_cast<const char*>(&size), sizeof size);
-            key.append(reinterpret_cast<const char*>(text.utf16()), size * qsizetype(sizeof(char16_t)));
+        key.add(std::bit_cast<std::uint64_t>(double(line.LineDate)));
+        key.add(std::uint64_t(line.LineFolio.raw()));
+        key.add(std::uint64_t(line.LineAmount.raw()));
+        key.add(std::uint64_t(line.LineKind) | std::uint64_t(line.LineReconciled) << 8);
+        line.LineNote.withView([&](QStringView note) { key.add(note); });
+        const char* number = book.LineId[std::size_t(i)].bytes();
+        for (std::size_t at = 0; at < EntryNumber::size(); at += 7) {
+            std::uint64_t word = 0;
+            for (std::size_t k = at; k < std::min(at + 7, EntryNumber::size()); ++k)
+                word = word << 8 | std::uint8_t(number[k]);
+            key.add(word);
         }
     }
-    return key;
+    return key.value();
 }
 
 // Calls `failing` with each entry holding a line that fails the check, in
@@ -37,12 +67,16 @@ QByteArray entryKey(const Book& book, EntryBounds entry)
 template <typename Use>
 void forEachFailingEntry(const Book& book, Use failing)
 {
-    std::optional<ChartFolios> chart;
-    for (std::int32_t i = 0; i <= book.LastLine; ++i) {
-        const EntryLine& line = book.Lines[std::size_t(i)];
-        if (line.LineFolio.isZero() && line.LineAmount.isZero())
-            continue; // an empty line passes without a look at the chart
-        if (!NamesNoAccount(chartOf(book, chart), line))
+    const ChartFolios table(book);
+    const ChartFolios::Probe chart(table);
+    const EntryLine* lines = book.Lines.data();
+    const std::int32_t lastLine = book.LastLine;
+    for (std::int32_t i = 0; i <= lastLine; ++i) {
+        // The rule of NamesNoAccount, written out for the loop over millions
+        // of lines: a folio above 0 passes when the chart has it, folio 0
+        // when the line books nothing.
+        const Currency folio = lines[i].LineFolio;
+        if (folio > Currency() ? chart.has(folio) : folio.isZero() && lines[i].LineAmount.isZero())
             continue;
         const EntryBounds entry = FindEntryBounds(book, i);
         if (!failing(entry))
@@ -51,21 +85,39 @@ void forEachFailingEntry(const Book& book, Use failing)
     }
 }
 
+// The number of top bits that index a table of at least `count` slots.
+int indexBits(std::size_t count)
+{
+    int bits = 1;
+    while ((std::size_t(1) << bits) < count)
+        ++bits;
+    return bits;
+}
+
 } // namespace
 
 ChartFolios::ChartFolios(const Book& book)
 {
     const int slotCount = std::min(int(book.AccFolio.size()), int(book.AccountTop) + 1);
+    // At most a quarter of the table is used, so that nearly every look-up
+    // ends at its first slot.
+    const int bits = indexBits(4 * std::size_t(std::max(slotCount, 1)));
+    m_shift = 64 - bits;
+    m_slots.assign(std::size_t(1) << bits, 0);
+    const std::size_t mask = m_slots.size() - 1;
     for (int slot = 0; slot < slotCount; ++slot) {
-        if (book.AccFolio[std::size_t(slot)] > Currency())
-            m_sorted.push_back(book.AccFolio[std::size_t(slot)].raw());
+        const Currency folio = book.AccFolio[std::size_t(slot)];
+        if (folio <= Currency())
+            continue;
+        for (std::size_t at = SlotOf(folio.raw(), m_shift);; at = (at + 1) & mask) {
+            if (m_slots[at] == folio.raw())
+                break;
+            if (m_slots[at] == 0) {
+                m_slots[at] = folio.raw();
+                break;
+            }
+        }
     }
-    std::ranges::sort(m_sorted);
-}
-
-bool ChartFolios::has(Currency folio) const
-{
-    return folio > Currency() && std::ranges::binary_search(m_sorted, folio.raw());
 }
 
 bool NamesNoAccount(const ChartFolios& chart, const EntryLine& line)
@@ -77,27 +129,62 @@ bool NamesNoAccount(const ChartFolios& chart, const EntryLine& line)
 
 FolioBaseline::FolioBaseline(const Book& book)
 {
+    std::vector<std::uint64_t> keys;
     forEachFailingEntry(book, [&](EntryBounds entry) {
-        ++m_entries[entryKey(book, entry)];
+        keys.push_back(entryKey(book, entry));
         return true;
     });
+    if (keys.empty())
+        return;
+    // The keys are spread evenly: placed by their top bits into about one
+    // bucket each, a bucket holds a handful, sorted in place.
+    const int bits = indexBits(keys.size());
+    m_bucketShift = 64 - bits;
+    m_bucketStart.assign((std::size_t(1) << bits) + 1, 0);
+    for (const std::uint64_t key : keys)
+        ++m_bucketStart[std::size_t(key >> m_bucketShift) + 1];
+    for (std::size_t b = 1; b < m_bucketStart.size(); ++b)
+        m_bucketStart[b] += m_bucketStart[b - 1];
+    m_keys.resize(keys.size());
+    std::vector<std::uint32_t> next(m_bucketStart.begin(), m_bucketStart.end() - 1);
+    for (const std::uint64_t key : keys)
+        m_keys[next[std::size_t(key >> m_bucketShift)]++] = key;
+    keys = {};
+    next = {};
+    for (std::size_t b = 0; b + 1 < m_bucketStart.size(); ++b)
+        std::sort(m_keys.begin() + m_bucketStart[b], m_keys.begin() + m_bucketStart[b + 1]);
+}
+
+std::pair<std::size_t, std::size_t> FolioBaseline::positionsOf(std::uint64_t key) const
+{
+    if (m_keys.empty())
+        return {0, 0};
+    const std::size_t bucket = std::size_t(key >> m_bucketShift);
+    const auto first = m_keys.begin() + m_bucketStart[bucket];
+    const auto last = m_keys.begin() + m_bucketStart[bucket + 1];
+    const auto [from, to] = std::equal_range(first, last, key);
+    return {std::size_t(from - m_keys.begin()), std::size_t(to - m_keys.begin())};
 }
 
 bool FolioBaseline::holds(const Book& book, EntryBounds entry) const
 {
-    if (m_entries.empty() || entry.first < 0 || entry.last > book.LastLine || entry.first > entry.last)
+    if (m_keys.empty() || entry.first < 0 || entry.last > book.LastLine || entry.first > entry.last)
         return false;
-    return m_entries.contains(entryKey(book, entry));
+    const auto [from, to] = positionsOf(entryKey(book, entry));
+    return from != to;
 }
 
 std::optional<EntryBounds> FirstChangedFolioFault(const Book& book, const FolioBaseline& baseline)
 {
-    std::map<QByteArray, int> unchanged = baseline.m_entries;
+    // Each entry of the baseline lets one copy of itself through.
+    std::vector<bool> used(baseline.m_keys.size());
     std::optional<EntryBounds> fault;
     forEachFailingEntry(book, [&](EntryBounds entry) {
-        const auto found = unchanged.find(entryKey(book, entry));
-        if (found != unchanged.end() && found->second > 0) {
-            --found->second;
+        auto [at, to] = baseline.positionsOf(entryKey(book, entry));
+        while (at != to && used[at])
+            ++at;
+        if (at != to) {
+            used[at] = true;
             return true;
         }
         fault = entry;

@@ -11,26 +11,64 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <optional>
 #include <span>
 #include <vector>
 
-// The chart's folios, for checking many lines without a chart walk each.
+// The chart's folios, for checking many lines without a chart walk each: a
+// flat open-addressed table, so that a look-up is one or two probes of a
+// table that stays in the cache, whatever the chart's size.
 class ChartFolios {
 public:
     explicit ChartFolios(const Book& book);
-    bool has(Currency folio) const;
+    bool has(Currency folio) const { return Probe(*this).has(folio); }
+
+    // The table's look-up with the table in locals, for loops over millions of lines.
+    class Probe {
+    public:
+        explicit Probe(const ChartFolios& chart)
+            : m_slots(chart.m_slots.data()), m_mask(chart.m_slots.size() - 1), m_shift(chart.m_shift)
+        {
+        }
+        bool has(Currency folio) const
+        {
+            const std::int64_t raw = folio.raw();
+            if (raw <= 0)
+                return false;
+            for (std::size_t at = SlotOf(raw, m_shift);; at = (at + 1) & m_mask) {
+                if (m_slots[at] == raw)
+                    return true;
+                if (m_slots[at] == 0)
+                    return false;
+            }
+        }
+
+    private:
+        const std::int64_t* m_slots;
+        std::size_t m_mask;
+        int m_shift;
+    };
 
 private:
-    std::vector<std::int64_t> m_sorted;
+    static std::size_t SlotOf(std::int64_t raw, int shift)
+    {
+        return std::size_t((std::uint64_t(raw) * 0x9E3779B185EBCA87ULL) >> shift);
+    }
+
+    std::vector<std::int64_t> m_slots; // the folios' raw values; 0 marks a free slot
+    int m_shift = 64;                  // a hash's top bits pick the slot
 };
 
 // Whether the line fails the folio check.
 bool NamesNoAccount(const ChartFolios& chart, const EntryLine& line);
 
 // The entries that failed the folio check when the book was last read or
-// saved, each counted as often as the journal held it.
+// saved, each counted as often as the journal held it. An entry is kept as
+// a 64-bit fingerprint of its lines and numbers (8 bytes and a little of
+// the index each, whatever the entry's size), sorted and indexed by its
+// top bits, so that building the baseline and looking an entry up are each
+// linear in the journal.
 class FolioBaseline {
 public:
     FolioBaseline() = default;
@@ -40,7 +78,12 @@ public:
 
 private:
     friend std::optional<EntryBounds> FirstChangedFolioFault(const Book&, const FolioBaseline&);
-    std::map<QByteArray, int> m_entries;
+    // The positions in m_keys of the entries with this fingerprint.
+    std::pair<std::size_t, std::size_t> positionsOf(std::uint64_t key) const;
+
+    std::vector<std::uint64_t> m_keys;        // sorted, one per failing entry
+    std::vector<std::uint32_t> m_bucketStart; // where the keys of each top-bits bucket start
+    int m_bucketShift = 64;
 };
 
 // The first entry holding a line that fails the folio check and that is not

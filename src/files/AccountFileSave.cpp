@@ -11,14 +11,22 @@ BookFileSaveResult SaveAccountFile(const Book& book, const QString& caption, con
     outOfMemory.errorNumber = ErrOutOfMemory;
     return WithinMemory(outOfMemory, [&] {
         BookFileSaveResult result;
-        const AccountFileWriteResult encoded = WriteAccountFile(book, caption, progress);
-        if (!encoded.ok()) {
-            result.refusal = encoded.error;
+        // Each part is written as soon as it is encoded, so that the disk
+        // takes the file while the rest is encoded; the file is opened
+        // with the first part, once the book's layout has passed.
+        CheckedSaveFile file(path);
+        result.refusal = WriteAccountFileInParts(book, caption, progress, [&](QByteArrayView part) {
+            if (!file.isOpen())
+                result.errorNumber = file.open();
+            if (result.errorNumber == 0)
+                result.errorNumber = file.write(part.data(), part.size());
+            return result.errorNumber == 0;
+        });
+        if (!result.refusal.isEmpty()) {
+            file.cancel(); // a line found unfit: what was written is no file
             return result;
         }
         // The fingerprint is taken of the bytes as they are written.
-        CheckedSaveFile file(path);
-        result.errorNumber = WriteIntoSaveFile(file, encoded.bytes, progress);
         if (result.errorNumber == 0)
             result.errorNumber = file.commit();
         if (result.errorNumber == 0)

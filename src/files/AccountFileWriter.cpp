@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -107,18 +108,20 @@ void writeGroupsAndSettings(BinaryWriter& out, const Book& book)
 }
 
 // Field 32. The journal is the bulk of every file, so its lines are laid
-// out straight into one buffer sized beforehand; entry numbers and notes
-// are kept as the file's bytes already.
-QString appendJournal(QByteArray& file, const Book& book, const FileProgress& progress)
+// out straight into a buffer and handed to `write` about a megabyte at a
+// time; entry numbers and notes are kept as the file's bytes already.
+QString writeJournal(const Book& book, const FileProgress& progress, const AccountFilePartWriter& write)
 {
+    constexpr qsizetype PartBytes = 1 << 20;
     const std::size_t count = std::size_t(std::max(book.LastLine, -1) + 1);
-    qsizetype mostBytes = 0; // notes never take more bytes than characters
-    for (std::size_t i = 0; i < count; ++i)
-        mostBytes += JournalLineMinBytes + book.Lines[i].LineNote.size();
-    const qsizetype start = file.size();
-    file.resize(start + mostBytes);
-    AdviseHugePages(file.constData() + start, std::size_t(mostBytes));
-    char* out = file.data() + start;
+    // Room for a part and one more line of the longest note.
+    std::vector<char> part(std::size_t(PartBytes + JournalLineMinBytes + BinaryWriter::MaxCountedBytes));
+    char* out = part.data();
+    const auto flush = [&] {
+        const QByteArrayView bytes(part.data(), out - part.data());
+        out = part.data();
+        return write(bytes);
+    };
 
     QByteArray encoded; // a note with a character the code page lacks
     JournalSteps steps(progress, book.LastLine);
@@ -148,29 +151,50 @@ QString appendJournal(QByteArray& file, const Book& book, const FileProgress& pr
         out[41 + note.size()] = char(line.LineReconciled);
         out += JournalLineMinBytes + note.size();
         steps.line();
+        if (out - part.data() >= PartBytes && !flush())
+            return {};
     }
-    file.truncate(out - file.constData());
+    if (out != part.data())
+        flush();
     return {};
 }
 
 } // namespace
 
-AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption, const FileProgress& progress)
+QString WriteAccountFileInParts(const Book& book, const QString& caption, const FileProgress& progress,
+                                const AccountFilePartWriter& write)
 {
     const std::size_t chartSlots = std::size_t(std::max<int>(book.AccountTop, MinChartTop) + 1);
-    AccountFileWriteResult result;
-    result.error = layoutProblem(book);
-    if (!result.ok())
-        return result;
+    if (QString problem = layoutProblem(book); !problem.isEmpty())
+        return problem;
     BinaryWriter out;
     writeHeaderAndChart(out, book, caption, chartSlots);
     writeGroupsAndSettings(out, book);
-    if (!out.ok()) {
-        result.error = out.error();
-        return result;
-    }
-    QByteArray file = out.data();
-    result.error = appendJournal(file, book, progress);
+    if (!out.ok())
+        return out.error();
+    if (!write(QByteArrayView(out.data())))
+        return {};
+    return writeJournal(book, progress, write);
+}
+
+AccountFileWriteResult WriteAccountFile(const Book& book, const QString& caption, const FileProgress& progress)
+{
+    AccountFileWriteResult result;
+    QByteArray file;
+    bool reserved = false;
+    result.error = WriteAccountFileInParts(book, caption, progress, [&](QByteArrayView part) {
+        if (!reserved) {
+            // The header, then the journal: notes never take more bytes than characters.
+            qsizetype mostBytes = part.size();
+            for (std::int32_t i = 0; i <= book.LastLine; ++i)
+                mostBytes += JournalLineMinBytes + book.Lines[std::size_t(i)].LineNote.size();
+            file.reserve(mostBytes);
+            AdviseHugePages(file.constData(), std::size_t(mostBytes));
+            reserved = true;
+        }
+        file.append(part);
+        return true;
+    });
     if (result.ok())
         result.bytes = std::move(file);
     return result;

@@ -248,6 +248,12 @@ int CheckedSaveFile::write(const char* data, qint64 size)
         return fail(WriteErrorNumber(error));
     // Checksummed as written, while the bytes are still in the cache.
     m_written.add(data, size);
+    // The disk starts on these bytes now, while the writer makes the next
+    // ones, so that the sync before the rename waits only for the last.
+    // Only a start: the sync still checks every byte reached the disk.
+    if (size > 0)
+        ::sync_file_range(m_fd, m_writtenBytes, size, SYNC_FILE_RANGE_WRITE);
+    m_writtenBytes += size;
     return 0;
 }
 

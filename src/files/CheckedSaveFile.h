@@ -67,6 +67,7 @@ private:
     bool m_prepared = false;
     bool m_faulty = false; // the test seam's faults apply to this file
     FileChecksum m_written;
+    qint64 m_writtenBytes = 0;
 };
 
 // Makes `link` a second name (a hard link) of the file `existing`. Returns 0

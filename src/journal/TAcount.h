@@ -28,6 +28,7 @@ struct BookSaveForm;
 struct BookSaveRequest;
 class ButtonUd;
 class EntryEditor;
+class FolioBaseline;
 class ImageControl;
 class KelVerticalScroll;
 class QAction;
@@ -207,7 +208,7 @@ private:
     // Swaps the rebuilt journal in (or, with none, acts as whenEmpty says),
     // forgets the account file and shows the first entry.
     void takeClosedJournal(std::optional<NewJournal> journal, EmptyClose whenEmpty);
-    void takeLoadedBook(Book&& book, const QString& path, bool readOnly);
+    void takeLoadedBook(Book&& book, const QString& path, bool readOnly, FolioBaseline baseline);
     BookSaveRequest saveRequest(const QString& path) const;
     // Save As's file dialog, until a name and a type are chosen whose
     // losses (if any) the user accepts; false when cancelled. A `proposed`
@@ -221,7 +222,9 @@ private:
     // book's own file, the file is locked and checked first (unless the user
     // agreed to replace it whatever it holds) and compared again before the
     // rename: a change found gives a result that changedWhileSaving().
-    BookFileSaveResult writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway);
+    // On success of the whole book's form, `savedBaseline` is the saved book's folio baseline.
+    BookFileSaveResult writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway,
+                                     FolioBaseline& savedBaseline);
     // A loaded book's font that is not installed gives way to the one shown.
     void settleBookFontName();
     bool m_fileCommandRunning = false;

@@ -137,9 +137,13 @@ void TAcount::LoadAccFile(std::int32_t Ld)
         return keepOpenBook();
 
     AccountFileLoadResult loaded;
+    FolioBaseline baseline;
     {
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Loading);
         loaded = form.read(path, m_session.book(), TodayDate(), [this] { StepProgress(m_session); });
+        // The entries that fail the folio check as read are found while the wait window shows.
+        if (loaded.ok())
+            baseline = FolioBaseline(*loaded.book);
     }
     if (!loaded.ok()) {
         if (loaded.errorNumber == ErrPermissionDenied)
@@ -155,9 +159,9 @@ void TAcount::LoadAccFile(std::int32_t Ld)
         // The book now has no account file: Save asks for a name instead of
         // writing the chart and journal over the account file loaded before.
         shared.TargetFileName.clear();
-        return takeLoadedBook(std::move(*loaded.book), QString(), false);
+        return takeLoadedBook(std::move(*loaded.book), QString(), false, std::move(baseline));
     }
-    takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly);
+    takeLoadedBook(std::move(*loaded.book), path, loaded.readOnly, std::move(baseline));
     m_session.setFileFingerprint(loaded.fingerprint);
 }
 
@@ -179,13 +183,13 @@ bool TAcount::closeWindowsShowingBook()
 }
 
 // `path` is the account file the book now belongs to; "" for none.
-void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly)
+void TAcount::takeLoadedBook(Book&& book, const QString& path, bool readOnly, FolioBaseline baseline)
 {
     SharedState& shared = m_session.state();
     // Nothing is written through the rows while they still show the old journal.
     Editor->forgetShownEntry();
 
-    m_session.replaceBook(std::move(book), path);
+    m_session.replaceBook(std::move(book), path, std::move(baseline));
     const std::int32_t lastLine = m_session.book().LastLine;
     shared.AccountFilePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     shared.CurrentLine = 0;
@@ -265,12 +269,13 @@ void TAcount::SaveFile_Click(std::int16_t Index)
     // goes to Save As, in the book's folder with the book's name.
     bool replaceAnyway = false;
     BookFileSaveResult saved;
+    FolioBaseline savedBaseline;
     const BookSaveForm* form = nullptr;
     for (;;) {
         form = SaveFormOfType(shared.SaveType.trimmed());
         if (!form)
             return; // the dialog offers only the forms that have a writer
-        saved = writeBookFile(*form, path, replaceAnyway);
+        saved = writeBookFile(*form, path, replaceAnyway, savedBaseline);
         if (!saved.changedWhileSaving())
             break;
         const int answer = MsgBox(ChangedElsewhereQuestion(QFileInfo(path).fileName()),
@@ -301,7 +306,7 @@ void TAcount::SaveFile_Click(std::int16_t Index)
         shared.AccountFilePath = QFileInfo(path).absoluteFilePath();
         m_session.setFileName(path);
         m_session.setFileFingerprint(saved.fingerprint);
-        m_session.markSaved();
+        m_session.markSaved(std::move(savedBaseline));
     }
 }
 
@@ -313,7 +318,12 @@ bool TAcount::shownEntryBoxesPass()
 bool TAcount::changedEntriesPassFolioCheck()
 {
     const Book& book = m_session.book();
-    const std::optional<EntryBounds> fault = FirstChangedFolioFault(book, m_session.folioBaseline());
+    std::optional<EntryBounds> fault;
+    {
+        // A journal of millions of lines is checked while the wait window shows.
+        const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
+        fault = FirstChangedFolioFault(book, m_session.folioBaseline());
+    }
     if (!fault)
         return true;
     MsgBox(EntryFolioFaultMessage(book, *fault, CurrentEntryTextRules(m_session)),
@@ -323,7 +333,8 @@ bool TAcount::changedEntriesPassFolioCheck()
     return false;
 }
 
-BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway)
+BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QString& path, bool replaceAnyway,
+                                          FolioBaseline& savedBaseline)
 {
     BookFileSaveResult saved;
     {
@@ -345,6 +356,10 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
         }
         if (saved.errorNumber == 0)
             saved = form.write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
+        // The entries the saved book holds that fail the folio check still
+        // save while unchanged: found while the wait window shows.
+        if (saved.ok() && form.accountFile)
+            savedBaseline = FolioBaseline(m_session.book());
     }
     StatusLabel->clear();
     return saved;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 Book OldBook()
@@ -33,6 +35,12 @@ TEST(FolioCheck, SaveRefusesOnlyEntriesChangedSinceTheBookWasReadOrSaved)
         {"the old book unchanged", [](Book&) {}, std::nullopt, ""},
         {"an old entry's amount changed", [](Book& b) { b.Lines[5].LineAmount = Currency::fromInt(6); },
          EntryBounds{4, 5}, "Entry 3: 999 is not in the chart. Mend the folio or choose the account, then save."},
+        {"an old entry's note changed", [](Book& b) { b.Lines[5].LineNote = QStringLiteral("Old on 998"); },
+         EntryBounds{4, 5}, "Entry 3: 999 is not in the chart. Mend the folio or choose the account, then save."},
+        {"an old entry's date changed", [](Book& b) { b.Lines[2].LineDate = 45001; }, EntryBounds{2, 3},
+         "Entry 2: 999 is not in the chart. Mend the folio or choose the account, then save."},
+        {"an old entry's side changed", [](Book& b) { std::swap(b.Lines[2].LineKind, b.Lines[3].LineKind); },
+         EntryBounds{2, 3}, "Entry 2: 999 is not in the chart. Mend the folio or choose the account, then save."},
         {"an old entry's number changed", [](Book& b) { b.LineId[2] = QStringLiteral("7"); }, EntryBounds{2, 3},
          "Entry 7: 999 is not in the chart. Mend the folio or choose the account, then save."},
         {"a copy of an old entry added",
@@ -64,6 +72,45 @@ TEST(FolioCheck, SaveRefusesOnlyEntriesChangedSinceTheBookWasReadOrSaved)
             EXPECT_EQ(EntryFolioFaultMessage(book, *fault, {}), QString::fromLatin1(c.message));
         }
         EXPECT_EQ(FirstChangedFolioFault(book, FolioBaseline(book)), std::nullopt) << "once saved, it saves";
+    }
+}
+
+TEST(FolioCheck, EveryCopyOfAnOldEntrySavesOnceAndAChangedCopyIsRefused)
+{
+    Book book = OldBook();
+    for (int copy = 0; copy < 3; ++copy)
+        AppendEntry(book, QStringLiteral("3"), {Dr(999, 5), Cr(102, 5)}, QStringLiteral("Old on 999"));
+    const FolioBaseline baseline(book);
+    EXPECT_EQ(FirstChangedFolioFault(book, baseline), std::nullopt);
+    EXPECT_TRUE(baseline.holds(book, {10, 11}));
+    book.Lines[9].LineReconciled = 1;
+    EXPECT_EQ(FirstChangedFolioFault(book, baseline), (EntryBounds{8, 9}));
+    EXPECT_FALSE(baseline.holds(book, {8, 9}));
+    EXPECT_TRUE(baseline.holds(book, {10, 11}));
+}
+
+TEST(FolioCheck, TheChartsFoliosAreFoundAsAWalkOfTheChartFindsThem)
+{
+    // A full chart of main accounts and sub-accounts (folios 1 to 16384 and
+    // their halves), with gaps, a repeated folio and slots beyond AccountTop.
+    Book book;
+    book.resizeChart(std::int16_t(MaxChartAccounts - 1));
+    for (int slot = 1; slot < MaxChartAccounts; ++slot) {
+        if (slot % 97 == 0)
+            continue; // an empty slot
+        book.AccFolio[std::size_t(slot)] = Currency::fromDouble(slot / 2 + (slot % 2 ? 0.5 : 0.0));
+    }
+    book.AccFolio[200] = book.AccFolio[100];
+    book.AccountTop = std::int16_t(MaxChartAccounts / 2);
+    const ChartFolios chart(book);
+    std::set<std::int64_t> walked;
+    for (int slot = 0; slot <= book.AccountTop; ++slot) {
+        if (book.AccFolio[std::size_t(slot)] > Currency())
+            walked.insert(book.AccFolio[std::size_t(slot)].raw());
+    }
+    for (std::int64_t raw = -20000; raw < std::int64_t(MaxChartAccounts) * 10000; raw += 2500) {
+        const Currency folio = Currency::fromRaw(raw);
+        ASSERT_EQ(chart.has(folio), walked.contains(raw)) << folio.toPlainText(u'.').toStdString();
     }
 }
 

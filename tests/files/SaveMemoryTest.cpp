@@ -1,11 +1,14 @@
-// Saving a book whose file does not fit in the memory there is: every form
-// reports out of memory (7) instead of ending the program, the file on disk
-// and the book in memory stay, and with the memory back the same save works.
+// Saving a book whose file does not fit in the memory there is: the text
+// forms report out of memory (7) instead of ending the program, the file on
+// disk and the book in memory stay, and with the memory back the same save
+// works. The account file is written part by part as it is encoded, so it
+// saves whole within that memory.
 // The memory is cut short with an address-space limit for the process.
 
 #include "AccountFileSampleBooks.h"
 #include "core/FileErrors.h"
 #include "files/AccountFileForms.h"
+#include "files/AccountFileWriter.h"
 #include "support/TestSupport.h"
 #include "support/AddressSpaceTest.h"
 
@@ -46,6 +49,15 @@ TEST_F(SaveMemoryTest, AFileBiggerThanTheMemoryIsOutOfMemoryAndTheOldFileStays)
             const ScopedMemoryLimit limit(8 * MiB);
             ASSERT_TRUE(limit.active());
             saved = form->write(book, request, {});
+        }
+        if (form->accountFile) {
+            ASSERT_TRUE(saved.ok()) << saved.errorNumber;
+            QFile written(path);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll(), WriteAccountFile(book, request.window.caption).bytes);
+            EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file stays";
+            QFile::remove(path);
+            continue;
         }
         EXPECT_EQ(saved.errorNumber, ErrOutOfMemory);
         QFile old(path);

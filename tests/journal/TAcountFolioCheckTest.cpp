@@ -9,6 +9,7 @@
 #include "files/AccountFileReader.h"
 #include "journal/MainActions.h"
 #include "platform/Messages.h"
+#include "shell/WaitScreen.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 
@@ -100,4 +101,30 @@ TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
         EXPECT_EQ(saved.book->Lines[7].LineFolio, Currency::fromInt(999)) << "the old line still saves";
         EXPECT_EQ(saved.book->LastLine, 10);
     }
+}
+
+// The check reads every line of the journal: on a book of millions of lines
+// it runs while the wait window is asked for (so nothing can change the
+// book meanwhile and the pointer shows the wait), and its refusal is told
+// once that window has gone.
+TEST_F(TAcountFiles, SavesFolioCheckRunsInsideTheWaitWindow)
+{
+    ScopedLocale locale(DayFirstLocale());
+    const QString file = writeBook(QStringLiteral("old.acc"), BookWithAnOldEntryOn999());
+    TAcount& w = open(QStringLiteral("\"") + file + QStringLiteral("\""));
+    TypeEntry(w, QStringLiteral("999"), QStringLiteral("102"));
+    TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
+
+    int waitWindowsAsked = 0;
+    WaitScreen::SetClock([&] {
+        if (WaitScreen::IsLoaded())
+            ++waitWindowsAsked;
+        return std::int64_t(0);
+    });
+    MessageSeam::clear();
+    w.action(MainAction::Save)->trigger();
+    WaitScreen::SetClock({});
+    EXPECT_EQ(Prompts(), QStringList{"Entry 5: 999 is not in the chart. Mend the folio or choose the account, then save."});
+    EXPECT_GE(waitWindowsAsked, 1) << "the refused Save checked inside the wait window";
+    EXPECT_FALSE(WaitScreen::IsLoaded());
 }
