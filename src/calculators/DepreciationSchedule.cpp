@@ -1,5 +1,5 @@
 // The reducing-balance schedule: book value times the rate, year by year,
-// each depreciation rounded from the double product to four decimals.
+// each depreciation the exact product rounded once to four decimals.
 
 #include "calculators/DepreciationSchedule.h"
 
@@ -30,10 +30,6 @@ std::optional<std::optional<Currency>> ReadBoxAmount(const QString& text, Number
     return CurrencyFromDecimal(*digits);
 }
 
-std::optional<Currency> Product(double rate, Currency bookValue)
-{
-    return Currency::tryFromDouble(rate * bookValue.toDouble());
-}
 
 } // namespace
 
@@ -61,14 +57,14 @@ std::optional<std::vector<DepreciationRow>> DepreciationSchedule(const QString& 
     if (!(y >= 1) || !costAmount || !percentAmount || !*percentAmount)
         return std::nullopt;
     const int rowsAbove = ScheduleRowsAbove(y);
-    const double rate = (*percentAmount)->toDouble() / 100;
+    const Currency rate = **percentAmount;
 
     std::vector<DepreciationRow> rows;
     rows.reserve(std::size_t(rowsAbove) + 1);
     DepreciationRow first;
     first.BookValue = *costAmount;
     if (first.BookValue)
-        first.YearDepreciation = Product(rate, *first.BookValue);
+        first.YearDepreciation = PercentOf(*first.BookValue, rate, 4);
     rows.push_back(first);
     for (int i = 1; i <= rowsAbove && !rows.back().overflowed(); ++i) {
         const DepreciationRow& before = rows.back();
@@ -78,7 +74,7 @@ std::optional<std::vector<DepreciationRow>> DepreciationSchedule(const QString& 
         } catch (const CurrencyOverflow&) {
         }
         if (row.BookValue)
-            row.YearDepreciation = Product(rate, *row.BookValue);
+            row.YearDepreciation = PercentOf(*row.BookValue, rate, 4);
         rows.push_back(row);
     }
     return rows;

@@ -93,13 +93,13 @@ void PayTime(PaySheet& sheet, int i, const SystemLocale& locale)
     const PayAmount grossTotal = PeriodsTotal(sheet.ShiftGross);
     sheet.PayGross[i] = PayAmountText(sheet.ShiftGross[i], chars);
     sheet.PayGrossT = PayAmountText(grossTotal, chars);
-    // 6. Deductions 1 to 3: a percentage of the gross, in whole cents.
+    // 6. Deductions 1 to 3: a percentage of the gross, exact and rounded once
+    // to whole cents.
     for (int k = 0; k < 3; ++k) {
         const PayAmount percent = ReadPayNumber(sheet.PayP[std::size_t(k)], chars);
         PayAmount deduction;
         if (sheet.ShiftGross[i] && percent)
-            if (const auto exact = Currency::tryFromDouble(sheet.ShiftGross[i]->toDouble() * (percent->toDouble() / 100)))
-                deduction = RoundToCents(*exact);
+            deduction = PercentOf(*sheet.ShiftGross[i], *percent, 2);
         sheet.ShiftDeduction[std::size_t(k)][i] = deduction;
     }
     // 7. Deductions 4 to 6: typed amounts.

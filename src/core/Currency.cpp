@@ -2,6 +2,7 @@
 
 #include "core/CurrencyDigits.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -111,4 +112,30 @@ Currency Currency::operator-(Currency other) const
     if (__builtin_sub_overflow(m_raw, other.m_raw, &raw))
         throw CurrencyOverflow();
     return Currency(raw);
+}
+
+std::optional<Currency> PercentOf(Currency base, Currency percent, int places)
+{
+    // base.raw * percent.raw counts units of 10^-10 (ten-thousandths of a
+    // ten-thousandth of a hundredth); both raws below 2^63, the product fits
+    // 127 bits.
+    __extension__ typedef __int128 Wide;
+    places = std::clamp(places, 0, 4);
+    Wide step = 1; // units of 10^-10 in one step of the result
+    for (int i = places; i < 10; ++i)
+        step *= 10;
+    const Wide product = Wide(base.raw()) * Wide(percent.raw());
+    const bool negative = product < 0;
+    const Wide magnitude = negative ? -product : product;
+    Wide steps = magnitude / step;
+    const Wide rest = magnitude % step;
+    if (2 * rest > step || (2 * rest == step && steps % 2 != 0))
+        ++steps;
+    std::int64_t toRaw = 1;
+    for (int i = places; i < 4; ++i)
+        toRaw *= 10;
+    const Wide raw = steps * toRaw;
+    if (raw > Wide(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    return Currency::fromRaw(std::int64_t(negative ? -raw : raw));
 }

@@ -51,3 +51,8 @@ private:
     constexpr explicit Currency(std::int64_t raw) : m_raw(raw) {}
     std::int64_t m_raw = 0;
 };
+
+// percent per cent of base, computed exactly and rounded once, an exact half
+// to the even digit, to `places` decimals (0 to 4); nothing when the result
+// leaves the currency range. 10 per cent of 1.25 to two places is 0.12.
+std::optional<Currency> PercentOf(Currency base, Currency percent, int places);

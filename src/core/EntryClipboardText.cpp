@@ -1,4 +1,6 @@
 #include "core/EntryClipboardText.h"
+
+#include "core/LineSides.h"
 #include "core/Lookups.h"
 
 #include "core/CurrencyDigits.h"
@@ -114,9 +116,11 @@ std::optional<EntryLine> ReadEntryClipboardRow(const QString& row, QChar readerD
     const QStringList fields = row.split(Tab);
     EntryLine line;
     const QString debitFolio = FieldAt(fields, 0);
-    line.LineKind = debitFolio.isEmpty() ? CreditLine : DebitLine;
+    const QString creditFolio = FieldAt(fields, 1);
+    // Both folio columns empty: a line of no side, as the writer writes one.
+    line.LineKind = !debitFolio.isEmpty() ? std::uint8_t(DebitLine) : !creditFolio.isEmpty() ? std::uint8_t(CreditLine) : std::uint8_t(0);
     const std::optional<Currency> folio
-        = ReadEntryClipboardNumber(debitFolio.isEmpty() ? FieldAt(fields, 1) : debitFolio, readerDecimal);
+        = ReadEntryClipboardNumber(debitFolio.isEmpty() ? creditFolio : debitFolio, readerDecimal);
     const std::optional<Currency> amount = ReadEntryClipboardNumber(FieldAt(fields, 3), readerDecimal);
     if (!folio || !amount)
         return std::nullopt;
@@ -148,6 +152,8 @@ QString WriteEntryClipboardText(const Book& book, std::span<const EntryLine> lin
             text += folio + Tab + Tab;
         else if (line.LineKind == CreditLine)
             text += Tab + folio + Tab;
+        else // no side: both folio columns empty, so that no column moves
+            text += QString(2, Tab);
         QString note = NoteOnOneLine(line.LineNote);
         note.replace(Tab, noteTab);
         // A spreadsheet the copy is pasted into keeps the name and note as text.
@@ -177,7 +183,9 @@ PastedEntry ReadEntryClipboardText(const QString& text, QChar readerDecimal)
         // end the entry there.
         note = line.LineNote;
         line.LineNote.clear();
-        entry.lines.push_back(line);
+        // A line of no side books nothing in an entry: it is not pasted.
+        if (HasSide(line))
+            entry.lines.push_back(line);
     }
     const auto debits = std::count_if(entry.lines.cbegin(), entry.lines.cend(),
                                       [](const EntryLine& line) { return line.LineKind == DebitLine; });

@@ -5,6 +5,7 @@
 // each ended by CR LF:
 //   debit line:  folio TAB (empty) TAB account name TAB amount TAB note
 //   credit line: (empty) TAB folio TAB account name TAB amount TAB note
+//   no side:     (empty) TAB (empty) TAB account name TAB amount TAB note
 // Folios and amounts are written locale-free: plain digits with "." as the
 // decimal point and no grouping, so that a text copied under one locale
 // pastes exactly under any other (every version reads "." as a decimal
@@ -57,7 +58,8 @@ QByteArray NoteOnOneLine(QByteArrayView note);
 bool HasLineBreak(QByteArrayView note);
 
 // One row read on its own: a debit line when field 0 holds its folio, else
-// a credit line with the folio of field 1; the amount of field 3 when it
+// a credit line when field 1 holds it, else a line of no side (kind 0,
+// folio 0); the amount of field 3 when it
 // reads as a positive number (else 0); the note of field 4 on one line.
 // Missing fields read as empty. Nothing when the folio or the amount cannot
 // be read without doubt (ReadEntryClipboardNumber).
@@ -75,7 +77,8 @@ struct PastedEntry {
 // Reads the text: the last row must be exactly the marker. Numbers are read
 // by ReadEntryClipboardNumber with the reader's decimal character; a
 // negative amount is refused (the line's amount stays 0), as are missing
-// fields. A text with a number that cannot be read without doubt, a side
+// fields. A line of no side is left out (the last row's note stays the
+// entry's). A text with a number that cannot be read without doubt, a side
 // missing or more than 31 lines on a side is refused whole.
 PastedEntry ReadEntryClipboardText(const QString& text, QChar readerDecimal);
 

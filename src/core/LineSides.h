@@ -25,6 +25,13 @@ inline bool IsEmptySidelessLine(const EntryLine& line)
 std::optional<std::size_t> FirstBookingSidelessLine(std::span<const EntryLine> lines);
 
 // The debit and credit lines, in order. A dropped line that ends an entry
-// hands its note to the kept line before it when that one ends none, so the
-// entries keep their ends and notes.
+// hands its note to the kept line before it: that line ends the entry with
+// it when it ended none, else adds it to its own note after a blank; a note
+// dropped before any kept line goes before the note of the first kept line
+// that ends an entry. So the entries keep their ends and no note is lost
+// while a line is kept.
 std::vector<EntryLine> SidedLines(std::span<const EntryLine> lines);
+
+// Two notes as one: either alone when the other is blank or "_" (no note),
+// else both, a blank between.
+QString JoinedNotes(const QString& first, const QString& second);

@@ -176,8 +176,8 @@ private:
             std::vector<EntryLine> group = ConvertOldGroup(oldLines);
             if (!keepSidedGroupLines(group, k))
                 return;
-            // A group left with fewer than two lines is the empty group.
-            m_book.GroupNLines[k] = group.size() < 2 ? GroupTemplate() : std::move(group);
+            // A group left with no line is the empty group.
+            m_book.GroupNLines[k] = group.empty() ? GroupTemplate() : std::move(group);
         }
     }
 

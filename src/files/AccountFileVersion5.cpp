@@ -48,8 +48,11 @@ void OldJournalConverter::append(const EntryNumber& entryNumber, const OldEntryL
 void OldJournalConverter::add(const EntryNumber& entryNumber, const OldEntryLine& old)
 {
     const QString note = CleanOldNote(old.OldLineNote);
-    const bool debit = old.OldDebitFolio > Currency();
-    const bool credit = old.OldCreditFolio > Currency();
+    // A side with an amount and no folio books that amount to no account:
+    // it is kept on folio 0, which the folio check at Save names.
+    const bool debit = old.OldDebitFolio > Currency() || !old.OldDebitAmount.isZero();
+    const bool credit = old.OldCreditFolio > Currency() || !old.OldCreditAmount.isZero();
+    const auto folioOf = [](Currency folio) { return folio > Currency() ? folio : Currency(); };
     if (!debit && !credit)
         return keepNoteWithoutLine(entryNumber, note);
 
@@ -62,9 +65,9 @@ void OldJournalConverter::add(const EntryNumber& entryNumber, const OldEntryLine
         m_waitingNotes.clear();
     }
     if (debit)
-        append(entryNumber, old, DebitLine, old.OldDebitFolio, old.OldDebitAmount);
+        append(entryNumber, old, DebitLine, folioOf(old.OldDebitFolio), old.OldDebitAmount);
     if (credit)
-        append(entryNumber, old, CreditLine, old.OldCreditFolio, old.OldCreditAmount);
+        append(entryNumber, old, CreditLine, folioOf(old.OldCreditFolio), old.OldCreditAmount);
     appendNote(m_openNotes, note);
     if (debit && credit)
         closeEntry();
@@ -119,7 +122,7 @@ void OldJournalConverter::finishInto(Book& book, DateValue today)
 
 std::vector<EntryLine> ConvertOldGroup(const std::vector<OldEntryLine>& oldLines)
 {
-    if (oldLines.size() < 2)
+    if (oldLines.empty())
         return GroupTemplate();
     std::vector<EntryLine> lines(oldLines.size());
     for (std::size_t i = 0; i < oldLines.size(); ++i) {

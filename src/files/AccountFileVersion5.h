@@ -21,8 +21,9 @@ struct OldEntryLine {
 QString CleanOldNote(const QString& note);
 
 // Builds the journal from the old lines, one at a time in file order. An old
-// line gives a debit line when its debit folio is above 0, then a credit
-// line when its credit folio is. An entry (lines under one entry number) ends
+// line gives a debit line when its debit folio is above 0 or its debit
+// amount is not 0, then a credit line likewise; a side with an amount and no
+// folio above 0 becomes a line of no account (folio 0). An entry (lines under one entry number) ends
 // where the entry number changes and at every old line with both sides, on
 // whose credit line it then ends. No note moves to another entry: the
 // entry's last line carries the notes of the old lines it was made of,
@@ -57,5 +58,5 @@ private:
 // One group line per old line: a debit line on the debit folio when it is
 // above 0, else a credit line on the credit folio when that is, else kind 0
 // and folio 0; the cleaned note; date, amount and reconciled mark 0. A
-// group that converts to fewer than two lines is the two-line template.
+// group of no line is the two-line template; a group of one line keeps it.
 std::vector<EntryLine> ConvertOldGroup(const std::vector<OldEntryLine>& oldLines);

@@ -1,15 +1,17 @@
 #include "files/EntryAssembler.h"
 
 #include "core/EntryClipboardText.h"
+#include "core/LineSides.h"
 #include "files/TextAccountFileNumbers.h"
 #include "platform/CodePage.h"
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
-// Debits first, then credits, then lines without an amount.
+// Debits first, then credits.
 int sideRank(std::uint8_t kind)
 {
     return kind == DebitLine ? 0 : kind == CreditLine ? 1 : 2;
@@ -65,14 +67,41 @@ LineRefusal EntryAssembler::add(const JournalLineFields& fields)
         line.LineNote = NoteText::fromCodePage(NoteOnOneLine(fields.note));
     else if (!fields.note.isEmpty())
         line.LineNote = NoteText::fromCodePage(fields.note);
+    // A line with neither amount books nothing and has no side: it is not
+    // kept (no entry could show it, and Save would refuse it), as an entry
+    // group's line of no side is not; its note ends the entry all the same.
+    if (!HasSide(line)) {
+        m_entryNumbers.read(fields.entryNumber);
+        if (!line.LineNote.isEmpty())
+            endEntryWithNote(line.LineNote.toString());
+        return {};
+    }
     // A line without a note joins the entry's lines still open; one more
     // than the entry window holds stops the file.
     if (line.LineNote.isEmpty() && m_lines.size() - m_entryFirst >= std::size_t(MaxLinesBeforeNote))
         return LineRefusal::stopping(EntryTooBigMessage());
 
     m_ids.push_back(m_entryNumbers.read(fields.entryNumber));
+    if (!m_waitingNote.isEmpty() && !line.LineNote.isEmpty())
+        line.LineNote = JoinedNotes(std::exchange(m_waitingNote, QString()), line.LineNote.toString());
     addToEntry(std::move(line));
     return {};
+}
+
+void EntryAssembler::endEntryWithNote(const QString& note)
+{
+    if (m_lines.size() > m_entryFirst) {
+        // The last of the open lines, in their order of sides, ends the entry.
+        m_lines.back().LineNote = JoinedNotes(m_waitingNote, note);
+        m_waitingNote.clear();
+        m_entryFirst = m_lines.size();
+    } else if (!m_lines.empty()) {
+        // An entry of no kept line: its note joins the entry before.
+        m_lines.back().LineNote = JoinedNotes(m_lines.back().LineNote.toString(), note);
+    } else {
+        // Before any kept line: the first entry to end takes it.
+        m_waitingNote = JoinedNotes(m_waitingNote, note);
+    }
 }
 
 void EntryAssembler::addToEntry(EntryLine&& line)
@@ -96,10 +125,8 @@ void EntryAssembler::addToEntry(EntryLine&& line)
 
 void EntryAssembler::finish()
 {
-    if (m_lines.size() > m_entryFirst) {
-        m_lines.back().LineNote = QStringLiteral("_");
-        m_entryFirst = m_lines.size();
-    }
+    if (m_lines.size() > m_entryFirst)
+        endEntryWithNote(QStringLiteral("_"));
 }
 
 void EntryAssembler::finishInto(Book& book)

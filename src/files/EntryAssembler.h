@@ -42,10 +42,12 @@ public:
     // that would make the open entry too big.
     //
     // The side is the amount column that is not blank, credit when both are
-    // filled; a zero or negative amount keeps its value and side. Lines
-    // without a note are kept in the order debits, credits, then lines with
-    // no amount at all, each group in file order; the line with the note
-    // comes last and ends the entry. Entry numbers keep their places in
+    // filled; a zero or negative amount keeps its value and side. A line
+    // with both columns blank has no side and is not kept: its note ends
+    // the entry on the entry's last line (joins the note of the entry
+    // before when the entry has no other line). Lines without a note are
+    // kept in the order debits, then credits, each in file order; the line
+    // with the note comes last and ends the entry. Entry numbers keep their places in
     // file order, as only the line records are ordered.
     LineRefusal add(const JournalLineFields& fields);
 
@@ -62,12 +64,15 @@ public:
 
 private:
     void addToEntry(EntryLine&& line);
+    // Ends the open entry with the note of a line that was not kept.
+    void endEntryWithNote(const QString& note);
 
     FileDateReader m_dates;
     FileEntryNumberReader m_entryNumbers;
     std::vector<EntryLine> m_lines;
     std::vector<EntryNumber> m_ids;
     std::size_t m_entryFirst = 0; // the first line of the entry being built
+    QString m_waitingNote;        // notes of lines not kept, before any kept line
 };
 
 // The message of the stop at an entry too big to load.

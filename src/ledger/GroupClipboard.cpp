@@ -1,5 +1,7 @@
 #include "ledger/GroupClipboard.h"
 
+#include "core/LineSides.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -32,6 +34,9 @@ PastedEntry ReadGroupClipboardText(const QString& text, QChar readerDecimal)
         line->LineNote = line->LineNote.toString().replace(QStringLiteral("~~"), QStringLiteral(","));
         pasted.lines.push_back(*line);
     }
+    // Lines of no side are read as a group's lines are read from a file:
+    // left out, their notes kept.
+    pasted.lines = SidedLines(pasted.lines);
     if (!pasted.lines.empty() && pasted.lines.back().LineNote.trimmed().isEmpty())
         pasted.lines.back().LineNote = QStringLiteral("_");
     return pasted;

@@ -94,6 +94,13 @@ private:
     std::int32_t pageSize() const override { return std::max<std::int32_t>(m_page.DrawnRowCount, 1); }
     Currency ledgerAccount() const override { return m_selection.ChosenFolio; }
     void datesChanged(DateValue, DateValue) override {}
+    QString builtFolioText() const override;
+    std::optional<std::pair<DateValue, DateValue>> builtPeriod() const override
+    {
+        if (!m_selected)
+            return std::nullopt;
+        return std::pair(m_selection.JournalStartDate, m_selection.JournalEndDate);
+    }
 
     void Form_Load();
     void Form_Resize();
@@ -109,6 +116,7 @@ private:
 
     QWidget* m_client = nullptr;
     JournalSelection m_selection;
+    bool m_selected = false;
     JournalPage m_page;
     std::optional<JournalSearch> m_findSearch;
     bool m_selecting = false;

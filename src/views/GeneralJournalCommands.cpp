@@ -84,14 +84,10 @@ void GeneralJournal::tReportAcc_Click()
     if (wasActive)
         activateWindow();
     m_session.state().FindPending = 0;
-    if (m_selection.ChosenFolio == Currency()) {
-        FolioChoiceTx->clear();
+    m_selected = true;
+    if (m_selection.ChosenFolio == Currency())
         Selectors->showAccountName(AllAccountsText());
-    } else {
-        FolioChoiceTx->setText(LedgerFolioText(m_selection.ChosenFolio, CurrentEntryTextRules(m_session)));
-    }
-    if (m_selection.AllAccounts)
-        FolioChoiceTx->clear();
+    FolioChoiceTx->setText(builtFolioText());
     if (m_selection.stop != JournalStop::None) {
         MsgBox(m_selection.stop == JournalStop::OutOfMemory ? QStringLiteral("Out of Memory")
                                                              : QStringLiteral("Stopping due to Processing error"),
@@ -109,6 +105,13 @@ void GeneralJournal::tReportAcc_Click()
     focus.restore();
     m_selecting = false;
     ClearBusyScreenPointer();
+}
+
+QString GeneralJournal::builtFolioText() const
+{
+    if (!m_selected || m_selection.ChosenFolio == Currency() || m_selection.AllAccounts)
+        return QString();
+    return LedgerFolioText(m_selection.ChosenFolio, CurrentEntryTextRules(m_session));
 }
 
 void GeneralJournal::Form_Activate()
@@ -194,8 +197,9 @@ void GeneralJournal::Form_MouseMove(double x, double y)
 
 void GeneralJournal::PrintJournal_Click()
 {
-    if (DateTyped() == 1)
-        tReportAcc_Click();
+    // Every box applied or refused first: the print lists what the window shows.
+    if (!Selectors->commitBoxes())
+        return;
     if (WriteHelpTopicInHelpMode(LoadResString(StringId::PrintEllipsis),
                                  QStringLiteral("Send the selected journal entries to the printer...")))
         return;
@@ -223,8 +227,8 @@ void GeneralJournal::PrintJournal_Click()
 
 void GeneralJournal::SaveJournal_Click()
 {
-    if (DateTyped() == 1)
-        tReportAcc_Click();
+    if (!Selectors->commitBoxes())
+        return;
     const QString type = QStringLiteral("xls");
     if (!LoadSave::Ask(m_session, this,
                        {LoadResString(StringId::SaveAsEllipsis),

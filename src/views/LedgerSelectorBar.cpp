@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -75,7 +76,8 @@ LedgerSelectorBar::LedgerSelectorBar(BookSession& session, QWidget* window, Ledg
     FolioChoiceTx->setToolTip(QStringLiteral("Enter Folio Number..."));
     HookFieldEvents(FolioChoiceTx, {.keyDown = [this](std::int16_t& code, std::int16_t) { FolioChoiceTx_KeyDown(code); },
                                     .keyPress = [this](std::int16_t& ascii) { FolioChoiceTx_KeyPress(ascii); },
-                                    .gotFocus = [this] { FolioChoiceTx_GotFocus(); }});
+                                    .gotFocus = [this] { FolioChoiceTx_GotFocus(); },
+                                    .lostFocus = [this] { commitFolioBox(); }});
 
     for (int i = 0; i < 2; ++i) {
         PNPag_Grey[std::size_t(i)] = new ImageControl(EntryArrowPicture(i, true), window);
@@ -242,6 +244,75 @@ void LedgerSelectorBar::commitAccountBox()
     tReportAcc_KeyPress(enter);
 }
 
+void LedgerSelectorBar::commitFolioBox()
+{
+    applyFolioBox();
+}
+
+bool LedgerSelectorBar::applyFolioBox()
+{
+    if (m_committing || m_window->metaObject() != m_windowClass || showsViewFolio())
+        return true;
+    const QScopedValueRollback<bool> committing(m_committing, true);
+    const QString text = FolioChoiceTx->text().trimmed();
+    const Currency folio = ReadLedgerFolio(text, CurrentNumberChars(m_session.state()).decimal);
+    // An emptied box, or the view's own folio written another way, asks nothing.
+    const Currency built = ReadLedgerFolio(m_host.builtFolioText(), CurrentNumberChars(m_session.state()).decimal);
+    if (text.isEmpty() || (folio == built && !folio.isZero())) {
+        showViewFolio();
+        return true;
+    }
+    if (AccountNameByFolio(m_session.book(), folio).isEmpty()) {
+        // Put back before the message takes the focus.
+        showViewFolio();
+        MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
+        return false;
+    }
+    showAccount(folio);
+    rebuildWithAcceptedDates();
+    return true;
+}
+
+bool LedgerSelectorBar::commitBoxes()
+{
+    if (m_window->metaObject() != m_windowClass)
+        return true;
+    bool accepted = true;
+    if (!showsViewAccount()) {
+        // A name typed and not applied: built, or refused and put back; the
+        // folio box then shows the view's folio whatever was typed in it.
+        accepted = namesAnAccount(tReportAcc->currentText());
+        commitAccountBox();
+        showViewFolio();
+    } else {
+        accepted = applyFolioBox();
+    }
+    if (!acceptDates())
+        return false;
+    if (accepted && !showsBuiltPeriod())
+        rebuildWithAcceptedDates();
+    return accepted;
+}
+
+bool LedgerSelectorBar::showsViewFolio() const
+{
+    return FolioChoiceTx->text() == m_host.builtFolioText();
+}
+
+void LedgerSelectorBar::showViewFolio()
+{
+    FolioChoiceTx->setText(m_host.builtFolioText());
+}
+
+bool LedgerSelectorBar::showsBuiltPeriod() const
+{
+    const auto built = m_host.builtPeriod();
+    if (!built)
+        return true; // nothing built: the boxes' dates are what a document heads with
+    const DateValue start = m_goodDates[0], end = m_goodDates[1];
+    return std::min(start, end) == built->first && std::max(start, end) == built->second;
+}
+
 bool LedgerSelectorBar::showsViewAccount() const
 {
     const QString text = tReportAcc->currentText();
@@ -283,6 +354,8 @@ void LedgerSelectorBar::FolioChoiceTx_KeyPress(std::int16_t& KeyAscii)
         return;
     if (KeyAscii == KeyEnter) {
         if (name.isEmpty()) {
+            // The box shows the view's folio again: nothing else was chosen.
+            showViewFolio();
             MsgBox(LoadResString(StringId::AccountDoesNotExist), MsgBoxStyle::OKOnly);
             return;
         }

@@ -10,9 +10,12 @@
 #include "core/DateValue.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class BookSession;
 class CalanderForm;
@@ -39,6 +42,10 @@ public:
     // A date box accepted a typed key; a date box lost the focus.
     virtual void dateTyped() {}
     virtual void dateLeft() {}
+    // The text the view put in the folio box when it was built ("" before).
+    virtual QString builtFolioText() const { return {}; }
+    // The first and last day the view was built for; nothing before a build.
+    virtual std::optional<std::pair<DateValue, DateValue>> builtPeriod() const { return std::nullopt; }
 };
 
 // How one window's selectors differ from the family.
@@ -107,6 +114,17 @@ public:
     // the view's account again. Nothing while the box shows the view's
     // account, so that every heading names the account whose rows are shown.
     void commitAccountBox();
+    // The same for the folio box: a folio typed and not applied builds the
+    // account of that folio, or the user is told there is none; either way
+    // the box then shows the folio of the view's account.
+    void commitFolioBox();
+    // Every box of the selectors applied or refused and put back, before a
+    // document (print, e-mail, export) is made of the view, so that what the
+    // document names (account, folio, period) is what it shows: the account
+    // or folio box as above, the date boxes checked, and the view rebuilt
+    // when a box holds another account or period than the one built. False
+    // when a box was refused: the command stops and the user types again.
+    bool commitBoxes();
     // The hover look of the page buttons ends (the window's Form_MouseMove).
     void showBothPageButtons();
 
@@ -142,6 +160,14 @@ private:
     bool namesAnAccount(const QString& text) const;
     // Whether the account combo shows the account the view was built for.
     bool showsViewAccount() const;
+    // commitFolioBox; false when the folio was refused.
+    bool applyFolioBox();
+    // Whether the folio box shows the folio of the view's account.
+    bool showsViewFolio() const;
+    // The folio box shows the folio of the view's account again.
+    void showViewFolio();
+    // Whether the dates the boxes hold are the period the view was built for.
+    bool showsBuiltPeriod() const;
     // The host's rebuild, after the boxes' dates were taken.
     void rebuildWithAcceptedDates();
 
@@ -150,6 +176,9 @@ private:
     LedgerSelectorPolicy m_policy;
     // Set while the type-ahead completes a name: its choice of item is no click.
     bool m_typingAhead = false;
+    // Set while the boxes are committed: the focus leaving a box for the
+    // message of a refusal commits nothing more.
+    bool m_committing = false;
     // The last date each box held that was a date.
     std::array<DateValue, 2> m_goodDates{};
     // The host window and its class: a window being destroyed is no longer

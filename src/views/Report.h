@@ -102,6 +102,13 @@ private:
     void datesChanged(DateValue start, DateValue end) override;
     void dateTyped() override { DateTyped = 1; }
     void dateLeft() override;
+    QString builtFolioText() const override { return m_builtFolioText; }
+    std::optional<std::pair<DateValue, DateValue>> builtPeriod() const override
+    {
+        if (!m_built)
+            return std::nullopt;
+        return std::pair(m_ledger.LedgerStartDate, m_ledger.LedgerEndDate);
+    }
 
     void Form_Load();
     void Form_Resize();
@@ -117,6 +124,9 @@ private:
 
     QWidget* m_client = nullptr;
     TAccountLedger m_ledger;
+    bool m_built = false;
+    // What the last build put in the folio box.
+    QString m_builtFolioText;
     bool m_building = false;
     bool m_resizing = false;
 };

@@ -8,6 +8,7 @@
 #include "controls/KelVerticalScroll.h"
 #include "core/EntryFieldNumbers.h"
 #include "core/DateStyle.h"
+#include "core/Lookups.h"
 #include "shell/HelpMode.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
@@ -64,7 +65,9 @@ void Report::tReportAcc_Click()
         std::optional<ScopedWaitScreen> wait(std::in_place, m_session, this);
         m_ledger = BuildTAccount(m_session.book(), query,
                                  {m_session.state().ProgressStep, [this] { StepProgress(m_session); }});
-        FolioChoiceTx->setText(LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session)));
+        m_built = true;
+        m_builtFolioText = LedgerFolioText(m_ledger.ChosenFolio, CurrentEntryTextRules(m_session));
+        FolioChoiceTx->setText(m_builtFolioText);
         if (m_ledger.stop == TAccountStop::OutOfMemory) {
             wait.reset();
             MsgBox(QStringLiteral("Out of Memory..."), MsgBoxStyle::OKOnly);
@@ -117,11 +120,11 @@ void Report::SortE_Click()
 
 void Report::Print_Account_Click()
 {
-    // A name and dates typed and not yet taken (the focus still in their
-    // box) are the account and period the user means to print.
-    Selectors->commitAccountBox();
-    if (DateTyped == 1)
-        tReportAcc_Click();
+    // A name, folio and dates typed and not yet taken (the focus still in
+    // their box) are the account and period the user means to print: built,
+    // or refused and put back.
+    if (!Selectors->commitBoxes())
+        return;
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
@@ -129,8 +132,9 @@ void Report::Print_Account_Click()
     TAccountPrintout printout;
     printout.ledger = &m_ledger;
     printout.businessName = m_session.book().Settings.BusinessName.text();
-    printout.accountName = tReportAcc->currentText();
-    printout.folioText = FolioChoiceTx->text();
+    // Named by the account the rows were built for.
+    printout.accountName = m_built ? AccountNameByFolio(m_session.book(), m_ledger.ChosenFolio) : QString();
+    printout.folioText = m_builtFolioText;
     // Headed by the period the rows were built for, not by what the boxes
     // show since.
     const bool built = m_ledger.LedgerStartDate != 0 || m_ledger.LedgerEndDate != 0;

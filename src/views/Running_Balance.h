@@ -112,14 +112,18 @@ private:
     void datesChanged(DateValue start, DateValue end) override;
     void dateTyped() override { DateTyped = 1; }
     void dateLeft() override;
+    QString builtFolioText() const override { return m_builtFolioText; }
+    std::optional<std::pair<DateValue, DateValue>> builtPeriod() const override
+    {
+        if (!m_built)
+            return std::nullopt;
+        return std::pair(m_ledger.LedgerStartDate, m_ledger.LedgerEndDate);
+    }
 
     void createControls();
     void createMenus();
     void setDefaultDates();
     void paintPage();
-    // Before a command: the account typed into its box and the dates typed
-    // and not yet taken are applied first.
-    void rebuildIfDateTyped();
 
     QWidget* m_client = nullptr;
     RunningBalanceLedger m_ledger;

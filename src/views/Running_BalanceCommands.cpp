@@ -20,6 +20,7 @@
 #include "platform/SystemLocale.h"
 #include "reports/RunningBalanceExport.h"
 #include "reports/StatementPrint.h"
+#include "views/LedgerSelectorBar.h"
 
 StatementOf Running_Balance::statement() const
 {
@@ -64,7 +65,9 @@ void Running_Balance::mButton_MouseUp(int Index, double X, double Y)
 
 void Running_Balance::EmailAccount_Click()
 {
-    rebuildIfDateTyped();
+    // Every box applied or refused first: the statement names what it shows.
+    if (!Selectors->commitBoxes())
+        return;
     if (!m_built)
         return;
     lastDraft = WriteEmailDraft(QStringLiteral("AccountLedger"), [this] {
@@ -74,12 +77,14 @@ void Running_Balance::EmailAccount_Click()
 
 void Running_Balance::PrintAccount_Click()
 {
-    rebuildIfDateTyped();
+    if (!Selectors->commitBoxes())
+        return;
     const PrintSetupAnswer answer = AskPrintSetup(m_session, this);
     if (answer.copies <= 0)
         return;
     DoEvents();
-    rebuildIfDateTyped();
+    if (!Selectors->commitBoxes())
+        return;
     const StatementOf s = statement();
     PrintDocumentCopies(m_session, answer, windowTitle(), [this, &answer, &s](Canvas& canvas) {
         DrawStatementDocument(canvas, m_session.book(), s, answer.textScale);
@@ -88,7 +93,8 @@ void Running_Balance::PrintAccount_Click()
 
 void Running_Balance::ExportAccount_Click()
 {
-    rebuildIfDateTyped();
+    if (!Selectors->commitBoxes())
+        return;
     // Until an account of the chart is chosen the window holds no statement:
     // nothing is asked and no empty file is written.
     if (!m_built || m_ledger.LedgerAccount == Currency()) {

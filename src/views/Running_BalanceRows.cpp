@@ -82,13 +82,6 @@ void Running_Balance::Form_Activate()
     tReportAcc_Click();
 }
 
-void Running_Balance::rebuildIfDateTyped()
-{
-    Selectors->commitAccountBox();
-    if (DateTyped == 1)
-        tReportAcc_Click();
-}
-
 void Running_Balance::Command1_MouseUp()
 {
     // A click hands the keys to the account box; Space on the focused box

@@ -36,6 +36,9 @@ TEST(DepreciationSchedule, FiguresRowByRow)
         {"1000", "0", "2", {1000, 1000}, {0, 0}},
         {"1000.00005", "10", "1", {1000}, {100}},                  // cost to four decimals, halves to even
         {"10.01", "5", "1", {10.01}, {0.5005}},
+        {"2.4435", "10", "2", {2.4435, 2.1991}, {0.2444, 0.2199}},  // 0.24435 exactly: the even 0.2444
+        {"8.4935", "10", "1", {8.4935}, {0.8494}},                  // 0.84935: not 0.8493 of a double product
+        {"100", "12.3456", "2", {100, 87.6544}, {12.3456, 10.8215}}, // a rate of four decimals
         {"900000000000000", "-9", "5", {9e14, Over}, {-8.1e13, Over}}, // year 2 leaves the range
         {"100000000000000000000", "20", "5", {Over}, {Over}},          // so does the cost itself
         {"", "20", "2", {0, 0}, {0, 0}},                                // an empty box is 0

@@ -92,6 +92,28 @@ TEST_F(PayTimeTest, PercentageAndTypedDeductions)
     EXPECT_EQ(sheet.PayDT[0], "16.12");
 }
 
+TEST_F(PayTimeTest, EachDeductionIsTheExactShareRoundedOnceToTheCent)
+{
+    // An hour at the rate gives a gross of the rate; the share of it is
+    // rounded once, from its exact value, to the cent.
+    struct Case {
+        const char *rate, *percent, *deduction;
+    };
+    const Case cases[] = {
+        {"0.85", "7.65", "0.07"},  // 0.065025: above the half
+        {"0.98", "7.65", "0.07"},  // 0.07497: below the half
+        {"3.79", "1.45", "0.05"},  // 0.054955: below the half
+        {"1.25", "10", "0.12"},    // 0.125: the even cent
+        {"1.35", "10", "0.14"},    // 0.135: the even cent
+        {"4800", "33.33", "1599.84"},
+    };
+    for (const Case& c : cases) {
+        sheet.PayP[1] = QString::fromLatin1(c.percent);
+        period(5, "09:00 am", "10:00 am", "00:00", c.rate);
+        EXPECT_EQ(sheet.PayDe[1][5], QString::fromLatin1(c.deduction)) << c.rate << " at " << c.percent << " %";
+    }
+}
+
 TEST_F(PayTimeTest, TotalTimeInHoursAndMinutes)
 {
     period(4, "09:00 am", "05:30 pm", "00:00", "0");

@@ -102,3 +102,49 @@ TEST(Currency, FloorToPlacesRoundsTowardMinusInfinity)
     EXPECT_THROW(Currency::fromRaw(BottomRaw).floorToPlaces(0), CurrencyOverflow);
     EXPECT_THROW(Currency::fromRaw(-5).floorToPlaces(-15), CurrencyOverflow);
 }
+
+TEST(Currency, PercentOfIsExactAndRoundedOnceHalvesToEven)
+{
+    struct Case {
+        std::int64_t base, percent; // raws
+        int places;
+        std::optional<std::int64_t> result;
+    };
+    const Case cases[] = {
+        {12500, 100000, 2, 1200},     // 10 % of 1.25 is 0.125: the even cent 0.12
+        {13500, 100000, 2, 1400},     // 0.135: the even cent 0.14
+        {8500, 76500, 2, 700},        // 7.65 % of 0.85 is 0.065025, above the half: never 0.06
+        {-8500, 76500, 2, -700},      // a negative gross, by its magnitude
+        {24435, 100000, 4, 2444},     // 10 % of 2.4435 is 0.24435: the even 0.2444
+        {24425, 100000, 4, 2442},     // 0.24425: the even 0.2442
+        {10000000, -100000, 4, -1000000},
+        {0, 100000, 2, 0},
+        {TopRaw, 1000000, 4, TopRaw}, // 100 % of the largest value
+        {TopRaw, 2000000, 4, std::nullopt},
+        {BottomRaw, 2000000, 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " x " << c.percent << " to " << c.places);
+        const std::optional<Currency> got = PercentOf(Currency::fromRaw(c.base), Currency::fromRaw(c.percent), c.places);
+        ASSERT_EQ(got.has_value(), c.result.has_value());
+        if (got) {
+            EXPECT_EQ(got->raw(), *c.result);
+        }
+    }
+    // Over a grid of cents and rates the result is the step nearest to the
+    // exact product, a tie on the even step.
+    __extension__ typedef __int128 Wide;
+    int wrong = 0;
+    for (std::int64_t cents = -3000; cents <= 60000; cents += 7) {
+        for (const std::int64_t percent : {76500, 14500, 125000, 333300, 25000, 100000, 1}) {
+            const std::int64_t got = PercentOf(Currency::fromRaw(cents * 100), Currency::fromRaw(percent), 2)->raw();
+            // exact product in units of 10^-10; the result in units of 10^-2
+            const Wide exact = Wide(cents * 100) * percent, step = Wide(100000000);
+            const Wide off = exact - Wide(got / 100) * step;
+            const Wide twiceOff = 2 * (off < 0 ? -off : off);
+            if (got % 100 != 0 || twiceOff > step || (twiceOff == step && (got / 100) % 2 != 0))
+                ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}

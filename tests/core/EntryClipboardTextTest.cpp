@@ -133,6 +133,26 @@ TEST(EntryClipboardTextRoundTrip, EntriesComeBackAsTheyWere)
 
 // Copy under one locale, paste under another (two programs): every figure
 // arrives exactly, to the last of its four decimals.
+// Every line keeps its side: a line of no side is written with both folio
+// columns empty, so that no column moves, and is not pasted, never read as
+// a debit or a credit.
+TEST(EntryClipboardTextRoundTrip, EachLineKeepsItsSide)
+{
+    Book book = ShopBook();
+    AppendEntry(book, QStringLiteral("1"), {{DebitLine, 110, 5}, {0, 0, 0}, {CreditLine, 0, 5}}, QStringLiteral("n"));
+    const QString text = WriteEntryClipboardText(book, {0, book.LastLine});
+    EXPECT_EQ(text, "110\t\tCash\t5\t\r\n\t\t\t0\t\r\n\t0\t\t5\tn\r\nNV");
+    const PastedEntry pasted = ReadEntryClipboardText(text, ClipPoint);
+    EXPECT_EQ(pasted.problem, PastedEntry::None);
+    EXPECT_EQ(View(pasted.lines),
+              (std::vector<LineView>{{DebitLine, 110, 5, ""}, {CreditLine, 0, 5, "n"}}));
+    // A row of no side on its own.
+    const std::optional<EntryLine> row = ReadEntryClipboardRow(QStringLiteral("\t\tCash\t4\tx"), ClipPoint);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->LineKind, 0);
+    EXPECT_EQ(row->LineFolio, Currency());
+}
+
 TEST(EntryClipboardTextRoundTrip, AnyLocaleReadsWhatAnyLocaleWrote)
 {
     const char* const locales[] = {"de_DE", "de_CH", "fr_FR", "en_US", "en_IN", "ja_JP", "C", "ar_EG"};
@@ -245,8 +265,9 @@ TEST(EntryClipboardTextReader, OrdersDebitsFirstAndKeepsTheNoteOnTheLastLine)
         {DebitLine, 110, 2, ""}, {DebitLine, 111, 3, ""}, {CreditLine, 400, 5, ""}, {CreditLine, 401, 0, "_"}};
     EXPECT_EQ(View(pasted.lines), expected);
 
-    // Missing fields keep their start values; an empty row is a credit line.
-    const PastedEntry sparse = ReadEntryClipboardText(QStringLiteral("7\r\n\r\nNV"), ClipPoint);
+    // Missing fields keep their start values; an empty row is a line of no
+    // side and is left out.
+    const PastedEntry sparse = ReadEntryClipboardText(QStringLiteral("7\r\n\r\n\t0\r\nNV"), ClipPoint);
     ASSERT_EQ(sparse.problem, PastedEntry::None);
     const std::vector<LineView> sparseLines = {{DebitLine, 7, 0, ""}, {CreditLine, 0, 0, "_"}};
     EXPECT_EQ(View(sparse.lines), sparseLines);

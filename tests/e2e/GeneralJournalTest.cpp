@@ -1,7 +1,8 @@
 // The general journal as a user opens it: F1 with Ctrl+P asking for the
 // print settings and File > Export... writing the list as a sheet, an
 // account's entries listed by its name typed into the account box, the find
-// window from Ctrl+G whose Find lists the matches in the find journal, and
+// window from Ctrl+G whose Find lists the matches in the find journal, a
+// name typed and not applied applied or refused before a document, and
 // the reconciled journal from Ctrl+J.
 
 #include "EndToEndTest.h"
@@ -115,4 +116,36 @@ TEST_F(EndToEnd, CtrlJOpensTheReconciledGeneralJournal)
     x.key(QStringLiteral("ctrl+j"));
     EXPECT_FALSE(x.waitForActiveWindow(QStringLiteral("^Reconciled General Journal\\.\\.\\.$")).isEmpty())
         << "the reconciled journal did not open";
+}
+
+// A name typed into the account box and not applied (no Enter) is applied
+// before the export, whose sheet lists that account's entries; a name of no
+// account is refused before the print, which then asks nothing.
+TEST_F(EndToEnd, ANameTypedAndNotAppliedIsAppliedOrRefusedBeforeTheJournalsDocuments)
+{
+    BookBuilder book(StartingBook());
+    book.entry("2", Day(2026, 1, 5), {Dr(Folio::Bank, 40), Cr(Folio::Sales, 40)}, "Deposit");
+    writeBook(BookName, book.build());
+    ASSERT_FALSE(startProgram(BookName).isEmpty());
+    x.key(QStringLiteral("F1"));
+    const QString journal = x.waitForActiveWindow(JournalTitle);
+    ASSERT_FALSE(journal.isEmpty()) << "the general journal did not open";
+    ASSERT_TRUE(waitForBuild(JournalTitle));
+
+    // The account box, after the two dates under the menu bar, reads ALL.
+    ASSERT_TRUE(ClickTopBox(x, journal, 2, 4)) << "the window's boxes do not show";
+    x.key(QStringLiteral("End BackSpace BackSpace BackSpace"));
+    x.type(QStringLiteral("Bank"));
+    const QByteArray bytes = ExportJournalSheet(x, journal, QStringLiteral("bank"), pathOf(QStringLiteral("bank.xls")));
+    EXPECT_TRUE(bytes.contains("Deposit / 2")) << "the sheet does not list Bank's entries";
+    EXPECT_FALSE(bytes.contains("Opening / 1")) << "the sheet lists the entries shown before";
+
+    ASSERT_TRUE(ClickTopBox(x, journal, 2, 4));
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("Zebra"));
+    x.key(QStringLiteral("ctrl+p"));
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a name of no account was printed over";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(JournalTitle).isEmpty());
+    EXPECT_TRUE(x.windowsNamed(PrintSetupTitle).isEmpty()) << "the print went on after the refusal";
 }

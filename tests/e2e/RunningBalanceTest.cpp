@@ -1,7 +1,7 @@
 // The running-balance ledger as a user opens it: F3, an account chosen by
 // its number or by its name typed into the account box (a name of no
 // account refused), File > Export... to a CSV file named in the file
-// dialog, printing by Ctrl+P and the statement of account as an e-mail by
+// dialog (a folio typed and not applied applied or refused first), printing by Ctrl+P and the statement of account as an e-mail by
 // File > Send...; the statement page of a book whose names a spreadsheet
 // would evaluate, read back as a spreadsheet imports it; and the
 // reconciliation view from Ctrl+R.
@@ -74,6 +74,17 @@ protected:
             return {};
         x.key(QStringLiteral("F3"));
         return x.waitForActiveWindow(LedgerTitle);
+    }
+    // Opens the window and builds the account named, typed into the
+    // account box (which has the focus) with Enter; "" when it did not open.
+    QString openOn(const QString& name)
+    {
+        const QString ledger = open();
+        if (ledger.isEmpty())
+            return {};
+        x.type(name);
+        x.key(QStringLiteral("Return"));
+        return waitForBuild(LedgerTitle) ? ledger : QString();
     }
     // Clicks box `box` of the row under the menu bar (the two dates, the
     // account box, the folio box), types the text and Enter, then exports
@@ -185,11 +196,8 @@ TEST_F(EndToEnd, CtrlROpensTheReconciledRunningBalanceLedger)
 
 TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccount)
 {
-    const QString ledger = open();
-    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
-    x.type(QStringLiteral("Cash")); // the account box has the focus
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitForBuild(LedgerTitle));
+    const QString ledger = openOn(QStringLiteral("Cash"));
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open on Cash";
 
     ASSERT_TRUE(RetypeAccount(x, ledger, QStringLiteral("Zebra"), QStringLiteral("Return")))
         << "the window's boxes do not show";
@@ -206,11 +214,8 @@ TEST_F(RunningBalanceLedger, ANameOfNoAccountIsRefusedAndTheLedgerKeepsItsAccoun
 // the export then holds the rows of the account it names.
 TEST_F(RunningBalanceLedger, ANameLeftByTabIsTakenOrRefusedAsByEnter)
 {
-    const QString ledger = open();
-    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open";
-    x.type(QStringLiteral("Capital")); // the account box has the focus
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitForBuild(LedgerTitle));
+    const QString ledger = openOn(QStringLiteral("Capital"));
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open on Capital";
 
     ASSERT_TRUE(RetypeAccount(x, ledger, QStringLiteral("Cash"), QStringLiteral("Tab")))
         << "the window's boxes do not show";
@@ -225,6 +230,34 @@ TEST_F(RunningBalanceLedger, ANameLeftByTabIsTakenOrRefusedAsByEnter)
 
     const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
     EXPECT_TRUE(csv.startsWith("Date,No,Cash Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+}
+
+// A folio typed into the folio box and not applied (no Enter, no Tab) is
+// applied or refused before the export: an unknown folio is said so and
+// nothing is written, the box showing the built folio again; a folio of
+// the chart gives the export of that account's rows.
+TEST_F(RunningBalanceLedger, AFolioTypedAndNotAppliedIsAppliedOrRefusedBeforeTheExport)
+{
+    const QString ledger = openOn(QStringLiteral("Cash"));
+    ASSERT_FALSE(ledger.isEmpty()) << "the running-balance window did not open on Cash";
+
+    ASSERT_TRUE(ClickTopBox(x, ledger, 3, 4)) << "the window's boxes do not show";
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QStringLiteral("999"));
+    ASSERT_TRUE(ClickMenuTitle(x, ledger, 0)) << "no File menu shows";
+    x.key(QStringLiteral("Down Down Down Return")); // Export...
+    ASSERT_FALSE(x.waitForActiveWindow(MessageBoxTitle).isEmpty()) << "a folio of no account was exported over";
+    x.key(QStringLiteral("Return"));
+    ASSERT_FALSE(x.waitForActiveWindow(LedgerTitle).isEmpty());
+    EXPECT_TRUE(x.windowsNamed(SaveAsTitle).isEmpty()) << "the export went on after the refusal";
+
+    ASSERT_TRUE(ClickTopBox(x, ledger, 3, 4));
+    x.key(QStringLiteral("Home shift+End"));
+    x.type(QString::number(Folio::Capital));
+    const QByteArray csv = ExportLedgerAsCsv(x, ledger, pathOf(QStringLiteral("ledger.csv")));
+    EXPECT_TRUE(csv.startsWith("Date,No,Capital Account,Debit,Credit,Balance\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(",1,Cash,")) << csv.toStdString();
+    EXPECT_TRUE(x.windowsNamed(MessageBoxTitle).isEmpty());
 }
 
 TEST_F(RunningBalanceLedger, CtrlPPrintsTheLedgerAndFileSendWritesTheStatementAsAnEmail)

@@ -168,8 +168,10 @@ OldEntryLine MakeOldLine(Currency debitFolio, Currency creditFolio, std::int64_t
     old.OldLineDate = 45000;
     old.OldDebitFolio = debitFolio;
     old.OldCreditFolio = creditFolio;
-    old.OldDebitAmount = Currency::fromInt(amount);
-    old.OldCreditAmount = Currency::fromInt(amount + 1);
+    // A side without a folio carries no amount, as old versions wrote a
+    // line of one side.
+    old.OldDebitAmount = debitFolio > Currency() ? Currency::fromInt(amount) : Currency();
+    old.OldCreditAmount = creditFolio > Currency() ? Currency::fromInt(amount + 1) : Currency();
     old.OldLineNote = note;
     old.OldLineReconciled = reconciled;
     return old;

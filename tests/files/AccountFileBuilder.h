@@ -59,7 +59,8 @@ struct AccountFileParts {
 
 QByteArray BuildAccountFile(const AccountFileParts& parts);
 
-// An old line dated 45000 with the debit amount `amount` and the credit amount `amount` + 1.
+// An old line dated 45000 with the debit amount `amount` and the credit amount `amount` + 1, each
+// on a side that has a folio (0 on a side without).
 OldEntryLine MakeOldLine(Currency debitFolio, Currency creditFolio, std::int64_t amount, const QString& note,
                          std::uint8_t reconciled = 0);
 

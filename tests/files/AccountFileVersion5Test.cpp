@@ -97,8 +97,11 @@ TEST(AccountFileVersion5, ConvertsEachOldGroupLineIntoOneLineOfOneSide)
     const std::vector<EntryLine> group4 = {{0, DebitLine, Bank, {}, QString(), 0},
                                            {0, CreditLine, Sales, {}, QString(), 0}};
     EXPECT_EQ(book.GroupNLines[3], group4); // its bound stored as a double
-    // One line, no line: the two-line template, never what a book held before.
-    for (int k : {1, 2, 4, 9})
+    // A group of one line keeps it.
+    const std::vector<EntryLine> group2 = {{0, DebitLine, Bank, {}, QStringLiteral("alone"), 0}};
+    EXPECT_EQ(book.GroupNLines[1], group2);
+    // No line: the two-line template, never what a book held before.
+    for (int k : {2, 4, 9})
         EXPECT_EQ(book.GroupNLines[k], GroupTemplate()) << k;
     EXPECT_EQ(book.GroupLines, GroupTemplate());
 }
@@ -190,6 +193,34 @@ TEST(AccountFileVersion5, EntriesEndAtEachLineWithBothSidesAndNotesKeepTheirEntr
             notes.push_back(line.LineNote);
         EXPECT_EQ(notes, c.notes);
     }
+}
+
+// A side with an amount and no folio books that amount to no account: the
+// entry keeps it on folio 0, which the folio check at Save names, and its
+// debits and credits still agree.
+TEST(AccountFileVersion5, ASideWithAnAmountAndNoFolioIsKeptAsALineOfNoAccount)
+{
+    OldEntryLine noFolio = MakeOldLine(Currency(), Currency(), 0, QString());
+    noFolio.OldDebitAmount = Currency::fromInt(70);
+    OldEntryLine negativeFolio = MakeOldLine(Currency(), Sales, 0, QStringLiteral("paid"));
+    negativeFolio.OldDebitFolio = Currency::fromInt(-4);
+    negativeFolio.OldDebitAmount = Currency::fromInt(3);
+    AccountFileParts parts = AccountFileParts::version5();
+    parts.oldJournal = {{QStringLiteral("1"), MakeOldLine(Bank, Currency(), 50, QString())},
+                        {QStringLiteral("1"), noFolio},
+                        {QStringLiteral("1"), MakeOldLine(Currency(), Sales, 119, QStringLiteral("Rent"))},
+                        {QStringLiteral("2"), negativeFolio}};
+    const AccountFileResult result = ReadAccountFile(BuildAccountFile(parts), Version5Today);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const std::vector<EntryLine> expected = {
+        line(DebitLine, Bank, 50, QString()),
+        line(DebitLine, Currency(), 70, QString()),
+        line(CreditLine, Sales, 120, QStringLiteral("Rent")),
+        line(DebitLine, Currency(), 3, QString()),
+        line(CreditLine, Sales, 1, QStringLiteral("paid")),
+    };
+    EXPECT_EQ(result.book->Lines, expected);
+    EXPECT_EQ(result.book->LineId.size(), expected.size());
 }
 
 TEST(AccountFileVersion5, SavesAsTheCurrentLayoutAndReadsBackEqual)

@@ -64,7 +64,7 @@ TEST(CsvAccountFileReader, AssemblesEntriesAsTheTextFileDoes)
         {"zero credit keeps its side", {"15/03/2023,1,1,,, 0 ,n"}, {{CreditLine, 0}}},
         {"credit before debit",
          {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,", "15/03/2023,1,1,,,,n"},
-         {{DebitLine, 40000}, {CreditLine, 30000}, {0, 0}}},
+         {{DebitLine, 40000}, {CreditLine, 30000}}},
         {"a debit note line stays last",
          {"15/03/2023,1,1,,,3,", "15/03/2023,1,1,,4,,n"},
          {{CreditLine, 30000}, {DebitLine, 40000}}},

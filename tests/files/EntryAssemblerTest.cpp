@@ -45,19 +45,64 @@ TEST(EntryAssembler, OrdersSidesWithinEachEntryOnly)
     EntryAssembler entries;
     const Row rows[] = {
         {"1", ".", "5", ""}, {"1", ".", ".", ""},
-        {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C - D, then C with the note
+        {"1", "5", ".", ""}, {"1", ".", "5", "a"}, // C (no side) D, then C with the note
         {"2", "5", ".", ""}, {"2", ".", "5", "b"}, // already in order
         {"3", ".", ".", ""}, {"3", ".", "1", ""},
-        {"3", "1", "1", ""}, {"3", "2", ".", "c"}, // - C C(both), then D
+        {"3", "1", "1", ""}, {"3", "2", ".", "c"}, // (no side) C C(both), then D
     };
     for (const Row& row : rows)
         ASSERT_FALSE(add(entries, row));
     entries.finish();
-    EXPECT_EQ(shape(entries.lines()), QStringLiteral("DC-C|DC|CC-D|"));
+    // The lines with neither amount are not kept.
+    EXPECT_EQ(shape(entries.lines()), QStringLiteral("DCC|DC|CCD|"));
     QString ids;
     for (const EntryNumber& id : entries.entryNumbers())
         ids += id.trimmed();
-    EXPECT_EQ(ids, QStringLiteral("1111223333"));
+    EXPECT_EQ(ids, QStringLiteral("11122333"));
+}
+
+// A line with both amount columns blank has no side: no entry could show it
+// and Save would refuse it. It is read as an entry group's line of no side
+// is: left out, its note ending the entry it belongs to.
+TEST(EntryAssembler, ALineWithNeitherAmountIsLeftOutAndItsNoteKept)
+{
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        QString shape;
+        std::vector<QString> notes; // of the lines kept, in order
+    };
+    const Case cases[] = {
+        {"the note on a line of no side ends its entry",
+         {{"1", "70", ".", ""}, {"1", ".", "70", ""}, {"1", ".", ".", "Rent"}, {"2", "5", ".", ""}, {"2", ".", "5", "b"}},
+         "DC|DC|", {"", "Rent", "", "b"}},
+        {"a line of no side without a note",
+         {{"1", "70", ".", ""}, {"1", ".", ".", ""}, {"1", ".", "70", "a"}},
+         "DC|", {"", "a"}},
+        {"an entry of no other line: its note joins the entry before",
+         {{"1", "5", ".", ""}, {"1", ".", "5", "a"}, {"2", ".", ".", "aside"}, {"3", "1", ".", ""}, {"3", ".", "1", "_"}},
+         "DC|DC|", {"", "a aside", "", "_"}},
+        {"before any line: the first entry to end takes it",
+         {{"1", ".", ".", "first"}, {"2", "5", ".", ""}, {"2", ".", "5", "b"}},
+         "DC|", {"", "first b"}},
+        {"the last entry without a note of its own",
+         {{"1", "5", ".", ""}, {"1", ".", "5", ""}, {"1", ".", ".", ""}},
+         "DC|", {"", "_"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryAssembler entries;
+        for (const Row& row : c.rows)
+            ASSERT_FALSE(add(entries, row));
+        Book book;
+        entries.finishInto(book);
+        EXPECT_EQ(shape(book.Lines), c.shape);
+        std::vector<QString> notes;
+        for (const EntryLine& line : book.Lines)
+            notes.push_back(line.LineNote.toString());
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(book.LineId.size(), book.Lines.size());
+    }
 }
 
 TEST(EntryAssembler, AnEntryTooBigStopsAtItsThirtyFirstLineWithoutANote)

@@ -164,6 +164,21 @@ TEST(InsertEntries, ANewBooksUntouchedBlankEntryGivesWayToTheInsertedEntries)
     }
 }
 
+// A line with both amounts blank is read as an entry group's line of no
+// side: left out with its note kept on its entry, so that the book saves.
+TEST(InsertEntries, ALineWithNeitherAmountIsLeftOutAndTheBookSaves)
+{
+    const QByteArray file = csv({}, {"15/03/2023,1,110,,70,,", "15/03/2023,1,400,,,70,", "15/03/2023,1,0,,,,Rent paid"});
+    const FileBookResult result = insertCsv(openBook(), file);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const Book& book = *result.book;
+    ASSERT_EQ(book.LastLine, 3);
+    EXPECT_EQ(book.Lines[2], Line(45000, DebitLine, 110, 70));
+    EXPECT_EQ(book.Lines[3], Line(45000, CreditLine, 400, 70, "Rent paid"));
+    const AccountFileWriteResult saved = WriteAccountFile(book, QStringLiteral("Norvale"));
+    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+}
+
 TEST(InsertEntries, KeepsEverythingElseOfTheOpenBook)
 {
     const Book open = openBook();

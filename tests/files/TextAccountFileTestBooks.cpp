@@ -68,9 +68,12 @@ Book HeldBook(std::uint64_t seed, int entries, FileKind kind, int dateStyle)
         std::vector<EntryLine> lines(std::size_t(1 + pick.upTo(6)));
         for (EntryLine& line : lines) {
             line.LineDate = pick.oneIn(6) ? date + 1 : date;
-            line.LineKind = std::uint8_t(pick.oneIn(8) ? 0 : 1 + pick.upTo(1));
+            // Every line a debit or a credit: a file's line of neither is not
+            // read back. One in eight is a debit of no amount.
+            const bool noAmount = pick.oneIn(8);
+            line.LineKind = std::uint8_t(noAmount ? DebitLine : 1 + pick.upTo(1));
             line.LineFolio = pick.oneIn(10) ? Currency() : book.AccFolio[std::size_t(pick.upTo(book.AccountTop))];
-            if (line.LineKind != 0)
+            if (!noAmount)
                 line.LineAmount =
                     pick.oneIn(10) ? Currency() : Currency::fromRaw(pick.oneIn(6) ? -pick.nonNegative() : pick.nonNegative());
         }

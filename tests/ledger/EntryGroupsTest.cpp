@@ -130,9 +130,9 @@ TEST(GroupInclude, BooksOnlyDebitAndCreditLinesKeepingTheEntriesAndNotes)
          {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5, "Rent"), Line(3, 0, 9), Line(DebitLine, 101, 7),
           Line(CreditLine, 102, 7, "Wages")},
          {DebitLine, CreditLine, DebitLine, CreditLine}, {"", "Rent", "", "Wages"}, {"18", "18", "19", "19"}},
-        {"kind 255 on a folio, a note of its own after an ended entry",
-         {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5, "Rent"), Line(255, 101, 0, "Lost")},
-         {DebitLine, CreditLine}, {"", "Rent"}, {"18", "18"}},
+        {"kind 255 on a folio, a note of its own after an ended entry: it joins that entry's note",
+         {Line(DebitLine, 101, 5), Line(CreditLine, 102, 5, "Rent"), Line(255, 101, 0, "Kept")},
+         {DebitLine, CreditLine}, {"", "Rent Kept"}, {"18", "18"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

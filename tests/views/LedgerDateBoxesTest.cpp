@@ -2,7 +2,8 @@
 // (31/04/2024, 13th month, an emptied box) gives "Invalid Date" and the
 // box's last good date back, whether the view is rebuilt by Enter or the
 // box is left, and no ledger is built from the day number 0; a printout is
-// headed by the period its rows were built for, not by a date typed since.
+// headed by the period its rows were built for, a date typed and not yet
+// applied being applied first.
 
 #include "controls/CalanderForm.h"
 #include "files/Printformer.h"
@@ -142,7 +143,8 @@ TYPED_TEST(LedgerDateBoxes, TheLocalesDotSeparatedDatesCanBeTyped)
 TYPED_TEST(LedgerDateBoxes, APrintoutIsHeadedByThePeriodOfItsRows)
 {
     TypeParam& w = this->openOnCash();
-    // Typed (and shown) but not applied: the rows are still those from 3 January.
+    // Shown but not applied: the print applies it first, so that the rows
+    // and the heading are both from 4 January.
     w.DateSearch[0]->setText(QStringLiteral("04/01/2024"));
     PrinterSeam::clearJobs();
     PrinterSeam::useStandIns({StandInPrinter{.name = "Laser"}});
@@ -156,8 +158,9 @@ TYPED_TEST(LedgerDateBoxes, APrintoutIsHeadedByThePeriodOfItsRows)
     const auto mentions = [&](const QString& date) {
         return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(date); });
     };
-    EXPECT_TRUE(mentions(QStringLiteral("03/01/2024"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(mentions(QStringLiteral("04/01/2024"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(View<TypeParam>::builtStart(w), Jan(4));
+    EXPECT_TRUE(mentions(QStringLiteral("04/01/2024"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mentions(QStringLiteral("03/01/2024"))) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
