@@ -7,6 +7,7 @@
 #include "chart/RecurringEntries.h"
 #include "controls/CalanderForm.h"
 #include "controls/DrawnScrollBar.h"
+#include "controls/KelVerticalScroll.h"
 #include "controls/WheelRoute.h"
 #include "core/BookSession.h"
 #include "platform/Messages.h"
