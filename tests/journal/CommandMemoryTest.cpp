@@ -138,7 +138,10 @@ TEST_F(CommandMemory, EveryCommandOfTheMainWindowCompletesOrSaysOutOfMemoryAndKe
             w.show();
         }
     }
-    EXPECT_TRUE(outOfMemory.contains(QStringLiteral("SaveFile(0)"))) << outOfMemory.join(u' ').toStdString();
+    // The limit bites: some commands (opening and inserting a book, say)
+    // cannot complete in it. Save streams the book and completes.
+    EXPECT_FALSE(outOfMemory.isEmpty());
+    EXPECT_TRUE(outOfMemory.contains(QStringLiteral("InsertEntries"))) << outOfMemory.join(u' ').toStdString();
     std::cerr << runs << " commands run; out of memory: " << outOfMemory.join(u' ').toStdString() << "\n";
 }
 
