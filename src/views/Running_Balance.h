@@ -116,6 +116,8 @@ private:
     void createControls();
     void createMenus();
     void setDefaultDates();
+    // Places the top bar's boxes and buttons for the window's width.
+    void placeTopBar();
     void paintPage();
     // Before a command: the account typed into its box and the dates typed
     // and not yet taken are applied first.
