@@ -49,6 +49,9 @@ public:
     // How many times PayTime ran, nested runs included.
     int payTimeCalls() const { return m_payTimeCalls; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     BookSession& m_session;
 
@@ -57,6 +60,8 @@ private:
     std::vector<QWidget*> columnControls(int column) const;
     // Widens the columns (and the window) to the widest text of their boxes.
     void fitColumns();
+    // Places the columns for their width and the window's.
+    void placeColumns();
     void arrangeTabOrder();
     void hookHandlers();
     void timeLeft(QLineEdit* box, int Index, bool startOrEnd);

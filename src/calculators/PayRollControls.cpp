@@ -186,12 +186,29 @@ void PayRoll::fitColumns()
     if (widen == m_widen)
         return;
     m_widen = widen;
-    const int step = TwipsToPixels(ColumnStep) + widen;
+    setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * widen, TwipsToPixels(6015));
+    placeColumns();
+}
+
+void PayRoll::placeColumns()
+{
+    // A window kept narrower than the columns (by a small screen) narrows
+    // each column by its share of the lack, down to half its width, so
+    // that every box stays inside the window.
+    const int wide = TwipsToPixels(BoxWidth) + m_widen;
+    const int lack = std::max(TwipsToPixels(11865) + (PayPeriods + 1) * m_widen - width(), 0);
+    const int narrower = std::min((lack + PayPeriods) / (PayPeriods + 1), wide / 2);
+    const int step = TwipsToPixels(ColumnStep) + m_widen - narrower;
     for (int column = 0; column <= PayPeriods; ++column) {
         for (QWidget* control : columnControls(column)) {
             const QRect place = control->geometry();
-            control->setGeometry(TwipsToPixels(ColumnLeft) + step * column, place.y(), designed + widen, place.height());
+            control->setGeometry(TwipsToPixels(ColumnLeft) + step * column, place.y(), wide - narrower, place.height());
         }
     }
-    setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * widen, TwipsToPixels(6015));
+}
+
+void PayRoll::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeColumns();
 }

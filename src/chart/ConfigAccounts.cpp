@@ -19,6 +19,7 @@
 #include "platform/StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -57,6 +59,9 @@ ConfigAccounts::ConfigAccounts(BookSession& session) : m_session(session)
     setWindowTitle(LoadResString(StringId::AccountSettingsEllipsis));
     createControls();
     createMenus();
+    // The designed size; a smaller screen keeps the window smaller and the
+    // surface scrolls.
+    resize(Shapes->width(), Shapes->height() + menuBar()->sizeHint().height());
     MakeMenusKeyboardReady(this);
     connectControls();
     connect(&m_session, &BookSession::chartChanged, this, [this] { m_chartChangedSinceOpen = true; });
@@ -74,7 +79,6 @@ ConfigAccounts* ConfigAccounts::Open(BookSession& session, QWidget* owner)
     auto* editor = SingleWindows().instance<ConfigAccounts>(session);
     if (created && owner) {
         // A new editor opens over the middle of its owner.
-        editor->adjustSize();
         editor->move(owner->frameGeometry().center() - editor->rect().center());
     }
     ShowOwned(editor, owner);
@@ -93,11 +97,35 @@ bool ConfigAccounts::CloseForBookChange()
     return !editor || editor->close();
 }
 
+namespace {
+
+// Holds the editor's drawn surface at its designed size: a window the screen
+// keeps smaller (a small or scaled screen) scrolls it, and Tab scrolls the
+// box it reaches into view. Its designed size is what it asks for.
+class SurfaceScroll : public QScrollArea {
+public:
+    explicit SurfaceScroll(QWidget* surface)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidget(surface);
+        // The whole box that takes the focus shows, not only its cursor.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now || !widget()->isAncestorOf(now))
+                return;
+            const QRect box(now->mapTo(widget(), QPoint(0, 0)), now->size());
+            ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 1, box.height() / 2 + 1);
+        });
+    }
+    QSize sizeHint() const override { return widget()->size(); }
+};
+
+} // namespace
+
 void ConfigAccounts::createControls()
 {
     Shapes = new ChartSurface(this);
-    setCentralWidget(Shapes);
     Shapes->setFixedSize(TwipsToPixels(10200), TwipsToPixels(8340));
+    setCentralWidget(new SurfaceScroll(Shapes));
 
     Frame2 = new QGroupBox(Shapes);
     Frame2->setGeometry(TwipsRect(120, 60, 5580, 5820));

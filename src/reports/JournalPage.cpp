@@ -140,7 +140,9 @@ int JournalPage::rowAt(double y, double above) const
 JournalPage DrawJournalPage(const Book& book, const JournalPageInput& input, const JournalPageMeasure& measure)
 {
     JournalPage page;
-    page.k = std::max(double(input.width) / JournalDesignWidth, 1.0);
+    // The columns follow the window's width both ways, down to three
+    // quarters of the design, where a date and an amount still fit theirs.
+    page.k = std::max(double(input.width) / JournalDesignWidth, JournalNarrowestScale);
     PageDrawer drawer(book, input, measure, page);
     drawer.frame();
     if (input.lines && !input.lines->empty())

@@ -41,6 +41,8 @@ struct JournalPageMeasure {
 
 // The designed client size and the most list lines one page shows.
 constexpr int JournalDesignWidth = 719;
+// The smallest share of the designed widths the columns narrow to.
+constexpr double JournalNarrowestScale = 0.75;
 constexpr int JournalPageMostLines = 164;
 // The first list row's top, and the top of the list box.
 constexpr int JournalFirstRowTop = 58;

@@ -33,6 +33,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The system colour of light 3D surfaces.
@@ -145,8 +147,11 @@ void GeneralJournal::Form_Resize()
     if (isMinimized())
         return;
     const int w = m_client->width(), h = m_client->height();
-    if (w > JournalDesignWidth) {
-        const int grow = w - JournalDesignWidth;
+    if (w != JournalDesignWidth) {
+        // The account box takes what the window adds, and gives up what a
+        // narrower one lacks (down to 120 pixels), so that the boxes and
+        // arrows after it stay inside the window.
+        const int grow = std::max(w - JournalDesignWidth, 120 - 285);
         tReportAcc->resize(grow + 285, tReportAcc->height());
         FolioChoiceTx->move(grow + 520, FolioChoiceTx->y());
         for (int i = 0; i < 2; ++i) {

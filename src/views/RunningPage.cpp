@@ -1,6 +1,7 @@
 #include "views/RunningPage.h"
 
 #include "core/DateStyle.h"
+#include "core/DateValue.h"
 #include "core/Lookups.h"
 #include "platform/SystemLocale.h"
 #include "ledger/ContraNames.h"
@@ -35,6 +36,15 @@ RunningPage DrawRunningPage(const RunningPageInput& in, const PageMeasure& measu
     std::array<double, 7> edge{}; // column c runs from edge[c] to edge[c + 1]
     for (std::size_t c = 0; c < ColumnShares.size(); ++c)
         edge[c + 1] = edge[c] + ColumnShares[c] * W;
+    // On a narrow window the Date column still holds a whole date (a wide
+    // one, with room for its margins and the clicked row's bold); the
+    // Account column gives up what it lacks.
+    const QString wideDate = FormatEntryDate(QDateToDate(QDate(2088, 12, 28)), in.book->Settings.DateStyleIndex,
+                                             SystemLocale::current());
+    const double lack = measure(wideDate, false) + 8 - edge[1];
+    if (lack > 0)
+        for (std::size_t c = 1; c <= 2; ++c)
+            edge[c] += lack;
 
     for (std::size_t c = 0; c < 6; ++c) {
         page.boxes.push_back({c == 0 ? 2.0 : edge[c], double(HeaderTop), edge[c + 1], double(HeaderBottom), HeaderFill});

@@ -123,6 +123,8 @@ private:
     void createControls();
     void createMenus();
     void setDefaultDates();
+    // Places the top bar's boxes and buttons for the window's width.
+    void placeTopBar();
     void paintPage();
 
     QWidget* m_client = nullptr;

@@ -29,9 +29,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ClientWidth = 904, ClientHeight = 346;
+// The account box's designed width, and the width the top bar of boxes and
+// buttons needs (to the page arrows' right edge and a margin).
+constexpr int AccountBoxWidth = 320, TopBarWidth = 729 + 27 + 24 + 4;
 
 } // namespace
 
@@ -102,7 +107,7 @@ void Running_Balance::createControls()
     }
     ToLable->setGeometry(168, 8, 14, 15);
     tReportAcc->setFont(LedgerFont(m_session.book(), 9.75, true));
-    tReportAcc->setGeometry(291, 4, 320, 24);
+    tReportAcc->setGeometry(291, 4, AccountBoxWidth, 24);
     FolioChoiceTx->setGeometry(612, 4, 73, 24);
 
     Command1 = new QCheckBox(m_client);
@@ -149,6 +154,21 @@ void Running_Balance::createControls()
     DetailBar->setGeometry(-3, 324, 874, 22);
 }
 
+void Running_Balance::placeTopBar()
+{
+    // The account box gives up what a window narrower than the bar lacks
+    // (down to a box of 120 pixels), so that the boxes and buttons after it
+    // stay inside the window; a wider window keeps the designed places.
+    const int narrower = std::clamp(ScaleWidth() - TopBarWidth, 120 - AccountBoxWidth, 0);
+    tReportAcc->resize(AccountBoxWidth + narrower, tReportAcc->height());
+    FolioChoiceTx->move(612 + narrower, FolioChoiceTx->y());
+    Command1->move(684 + narrower, Command1->y());
+    for (int i = 0; i < 2; ++i) {
+        PNPag_Grey[std::size_t(i)]->move(729 + 27 * i + narrower, PNPag_Grey[std::size_t(i)]->y());
+        PNPage[std::size_t(i)]->move(729 + 27 * i + narrower, PNPage[std::size_t(i)]->y());
+    }
+}
+
 void Running_Balance::setDefaultDates()
 {
     Selectors->showJournalDates();
@@ -187,8 +207,7 @@ void Running_Balance::Form_Resize()
     if (isMinimized())
         return;
     DetailBar->setGeometry(-3, ScaleHeight() - 22, ScaleWidth() + 22, 22);
-    if (ScaleWidth() < 800)
-        return;
+    placeTopBar();
     VScroll1->setGeometry(ScaleWidth() - 22, 34, 21, std::max(ScaleHeight() - 67, 1));
     VScroll1->setValueMax(std::max(m_ledger.rows.RowCount + 2 - m_page.PageRows, 0));
     VScroll1_Change();

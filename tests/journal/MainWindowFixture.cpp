@@ -129,3 +129,25 @@ void MouseMoveAt(QWidget* widget, QPoint at)
 {
     SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
 }
+
+void RunEveryWindowCommand(TAcount& window, const std::function<void(QWidget*)>& modal,
+                           const std::function<void(QWidget*)>& opened)
+{
+    for (const MainAction command : TAcount::windowCommandActions()) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        MessageSeam::answerNextModal([&](QWidget* shown) {
+            modal(shown);
+            return 0;
+        });
+        window.action(command)->trigger();
+        QCoreApplication::processEvents();
+        MessageSeam::clear();
+        QList<QPointer<QWidget>> tops;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !before.contains(top) && top->isWindow() && !top->inherits("QMenu"))
+                tops << top;
+        for (const QPointer<QWidget>& top : tops)
+            if (top)
+                opened(top);
+    }
+}

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -52,6 +53,12 @@ protected:
 // The menu item, submenu or separator the menu design names `control`
 // (with its index for an indexed item); nullptr when there is none.
 QAction* MenuItemNamed(const TAcount& window, const char* control, int index = -1);
+
+// Runs each of the main window's window commands as its menu item does:
+// `modal` is handed each modal window while it waits (its answer is 0),
+// `opened` each window the command left open.
+void RunEveryWindowCommand(TAcount& window, const std::function<void(QWidget*)>& modal,
+                           const std::function<void(QWidget*)>& opened);
 
 // The command items of a menu bar, those of its submenus included, in menu
 // order (no titles, no separators).

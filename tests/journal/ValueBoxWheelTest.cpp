@@ -240,23 +240,9 @@ TEST_F(ValueBoxWheel, ANotchOverAnyValueBoxOfAnyWindowChangesNothing)
 
     // Every window of the main window's window commands, as its menu item
     // opens it (a modal one while it waits).
-    for (const MainAction command : TAcount::windowCommandActions()) {
-        const QWidgetList before = QApplication::topLevelWidgets();
-        MessageSeam::answerNextModal([&](QWidget* modal) {
-            turned += TurnOverEveryBoxOfModal(modal, session());
-            return 0;
-        });
-        w.action(command)->trigger();
-        QCoreApplication::processEvents();
-        MessageSeam::clear();
-        QList<QPointer<QWidget>> opened;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !before.contains(top) && top->isWindow() && !top->inherits("QMenu"))
-                opened << top;
-        for (const QPointer<QWidget>& top : opened)
-            if (top)
-                turned += TurnOverEveryBox(top, session());
-    }
+    RunEveryWindowCommand(
+        w, [&](QWidget* modal) { turned += TurnOverEveryBoxOfModal(modal, session()); },
+        [&](QWidget* top) { turned += TurnOverEveryBox(top, session()); });
 
     turned.removeDuplicates();
     turned.sort();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Seven pixels a character, eight in bold italic; rows of 15 pixels.
@@ -114,12 +116,18 @@ TEST_F(JournalPageTest, FirstRowInsideASameDateRunIsGrey)
     EXPECT_EQ(Find(page, QStringLiteral("02/01/2024"))->colour, QColor(Qt::black));
 }
 
-TEST_F(JournalPageTest, WiderWindowStretchesColumns)
+TEST_F(JournalPageTest, ColumnsFollowTheWindowsWidthDownToThreeQuarters)
 {
     const JournalPage page = Draw(0, 900);
     EXPECT_DOUBLE_EQ(page.k, 900.0 / 719);
     EXPECT_DOUBLE_EQ(Find(page, QStringLiteral("Debit"))->x1, 525 * 900.0 / 719);
-    EXPECT_DOUBLE_EQ(Draw(0, 500).k, 1.0);
+    // A window narrowed to the screen (670 pixels at scale 1.5 on 1024x768)
+    // shows its Credit column whole; a narrower one stops at three quarters.
+    const JournalPage narrow = Draw(0, 670);
+    EXPECT_DOUBLE_EQ(narrow.k, 670.0 / 719);
+    for (const JournalDrawOp& op : narrow.ops)
+        EXPECT_LE(std::max(op.x1, op.x2), 670) << op.text.toStdString();
+    EXPECT_DOUBLE_EQ(Draw(0, 500).k, 0.75);
 }
 
 TEST_F(JournalPageTest, ClickOnCaptionFindsTheNoteLine)

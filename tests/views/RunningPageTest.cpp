@@ -37,9 +37,10 @@ protected:
         }
         return rows;
     }
-    RunningPage draw(const LedgerRows& rows, int height = 400, std::int32_t first = 0, std::int32_t clicked = -1)
+    RunningPage draw(const LedgerRows& rows, int height = 400, std::int32_t first = 0, std::int32_t clicked = -1,
+                     int width = 904)
     {
-        return DrawRunningPage({904, height, &rows, first, clicked, 2, &book, NumberChars{}}, Measure);
+        return DrawRunningPage({width, height, &rows, first, clicked, 2, &book, NumberChars{}}, Measure);
     }
     static std::vector<QString> TextsAt(const RunningPage& page, double y)
     {
@@ -135,6 +136,28 @@ TEST_F(RunningPageTest, ScrollingStartsAtTheValueAndTheClickedSlotIsBold)
 
 // A long account name, or one holding a line break, stays in the Account
 // column on its one line, clipped with "..." before the figures.
+// A window kept narrow by the screen (670 pixels at scale 1.5 on 1024x768)
+// shows each date whole, from its first digit, and the number after it.
+TEST_F(RunningPageTest, ANarrowWindowShowsWholeDates)
+{
+    const LedgerRows rows = Rows({{1, 1, 0}, {2, 0, 1}});
+    for (const int width : {904, 670, 500}) {
+        SCOPED_TRACE(width);
+        const RunningPage page = draw(rows, 400, 0, -1, width);
+        int dates = 0;
+        for (const PageText& t : page.texts)
+            if (t.text == QStringLiteral("02/01/2024")) {
+                ++dates;
+                EXPECT_GE(t.x, 2);
+                for (const PageText& number : page.texts)
+                    if (number.y == t.y && number.text == QStringLiteral("7")) {
+                        EXPECT_GE(number.x, t.x + Measure(t.text, false));
+                    }
+            }
+        EXPECT_EQ(dates, 2);
+    }
+}
+
 TEST_F(RunningPageTest, ALongAccountNameIsClippedBeforeTheFigures)
 {
     const struct {
