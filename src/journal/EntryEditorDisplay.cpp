@@ -8,6 +8,8 @@
 #include "ledger/LedgerFolios.h"
 #include "shell/AccountBoxFolios.h"
 
+#include "controls/AmountBoxMark.h"
+
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -41,6 +44,18 @@ void SetLabelColour(QLabel* label, bool warning)
 
 void EntryEditor::showScrollerEntry()
 {
+    // Every move between entries comes here (keys, wheel, arrows, Go To, a
+    // ledger's jump, New Entry): with a red box shown, the scroller goes
+    // back to the shown entry and nothing else changes.
+    if (m_refusingMove || FirstMarkedBox(this)) {
+        ScrollAcc->holdValue(m_shownEntry.first);
+        if (m_refusingMove)
+            return;
+        const QScopedValueRollback<bool> refusing(m_refusingMove, true);
+        window()->activateWindow();
+        shownEntryMayGo();
+        return;
+    }
     CompoundEntry[1]->hide();
     CompoundEntry[2]->hide();
     CalcCompound->hide();
@@ -284,6 +299,10 @@ void EntryEditor::forgetShownEntry()
     m_shownEntry = {0, 1};
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
+    // The book the rows showed is gone: a red box's text goes with it, and
+    // the entries of the book that comes are shown.
+    while (QLineEdit* box = FirstMarkedBox(this))
+        box->clear();
 }
 
 void EntryEditor::NewStart()
