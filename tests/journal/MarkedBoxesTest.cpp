@@ -457,3 +457,56 @@ TEST_F(MarkedBoxes, TheChartRowsDoNotMoveUnderARedFolio)
     }
     ArrangedBook(w.session()) = start;
 }
+
+// Every folio and amount box of the main window, the entry-group editor and
+// the chart editor, found from the widget tree, takes a paste whole: a long
+// number it reads is kept as pasted, and one the book cannot keep is red,
+// never cut to nine characters. (The folio boxes take no Ctrl+V key.)
+TEST_F(MarkedBoxes, EveryValueBoxTakesAPasteWholeNeverCut)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    const struct {
+        const char* pasted;
+        bool red;
+    } cases[] = {
+        {"1234567890123", false},           // was cut to 123456789
+        {"12345678901234567890123", true}, // beyond the book's range: was 123456789
+    };
+    TAcount& w = openActive();
+    showBook(TypedBook(), 2);
+    ArrangedBook(w.session()).GroupLines = w.session().book().GroupNLines[0];
+    RecurringEntries* group = RecurringEntries::OpenGroup(w.session(), 0, nullptr);
+    ConfigAccounts* chart = ConfigAccounts::Open(w.session(), &w);
+    std::size_t folios = 0;
+    for (QWidget* root : {static_cast<QWidget*>(&w.editor()), static_cast<QWidget*>(group), static_cast<QWidget*>(chart)}) {
+        const std::vector<QLineEdit*> boxes = WatchedBoxes(root);
+        ASSERT_FALSE(boxes.empty()) << root->metaObject()->className();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QLineEdit* box = boxes[i];
+            // A folio box refuses a grouped number, which an amount box takes.
+            const QString held = box->text();
+            box->setText(QStringLiteral("1,000"));
+            const bool folio = AmountBoxMarked(box);
+            box->setText(held);
+            folios += folio ? 1 : 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(root->metaObject()->className()) + " box " + std::to_string(i) + " "
+                             + c.pasted);
+                const QString shown = box->text();
+                const QString pasted = QString::fromLatin1(c.pasted);
+                Clipboard::setText(pasted);
+                box->window()->activateWindow();
+                box->setFocus(Qt::MouseFocusReason);
+                box->selectAll();
+                box->paste(); // the box's own Paste, as its context menu gives it
+                EXPECT_EQ(box->text(), pasted) << "kept whole";
+                EXPECT_EQ(AmountBoxMarked(box), c.red);
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, shown);
+                ASSERT_FALSE(AmountBoxMarked(box));
+            }
+        }
+    }
+    EXPECT_EQ(folios, 3u + 2u + std::size_t(ConfigAccounts::Rows)) << "entry 2's lines, the group's and the chart's rows";
+}
