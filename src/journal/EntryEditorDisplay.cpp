@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <vector>
+
 namespace {
 
 constexpr std::int16_t KeyUp = 38;
@@ -112,6 +114,23 @@ void EntryEditor::DrCrArrange()
     if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
+    // A red box stored nothing from its text: a row that shows the same line
+    // again (the compound scroller moved the rows) shows that text again.
+    struct RedBox {
+        QLineEdit* box;
+        std::int32_t line;
+        QString text;
+    };
+    std::vector<RedBox> red;
+    for (std::size_t k = 0; k < m_rowsMade; ++k) {
+        for (QLineEdit* box : {DebitFolio[k], DebitAmountText[k], CreditFolio[k], CreditAmountText[k]}) {
+            const bool debit = box == DebitFolio[k] || box == DebitAmountText[k];
+            const std::int32_t line = (debit ? m_debitRowLine : m_creditRowLine)[k];
+            if (AmountBoxMarked(box) && line >= 0)
+                red.push_back({box, line, box->text()});
+        }
+    }
+
     // Every row is emptied; rows 1 to 30 that no line needs are hidden (rows
     // not made yet are empty and hidden). A row that stays is not hidden on
     // the way: a box with the focus would give it to the next box.
@@ -150,6 +169,14 @@ void EntryEditor::DrCrArrange()
     for (std::size_t r = 0; r < layout.creditRows.size(); ++r) {
         placeRow(false, int(r), layout.creditRows[r]);
         m_creditRowLine[r] = layout.creditRows[r].line;
+    }
+    for (const RedBox& kept : red) {
+        for (std::size_t k = 0; k < m_rowsMade; ++k) {
+            const bool debit = kept.box == DebitFolio[k] || kept.box == DebitAmountText[k];
+            const bool credit = kept.box == CreditFolio[k] || kept.box == CreditAmountText[k];
+            if ((debit && m_debitRowLine[k] == kept.line) || (credit && m_creditRowLine[k] == kept.line))
+                kept.box->setText(kept.text);
+        }
     }
     if (layout.debitRows.size() >= std::size_t(RowsPerSide))
         CompoundEntry[1]->hide();

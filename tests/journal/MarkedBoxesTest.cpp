@@ -14,6 +14,7 @@
 #include "controls/User_Button.h"
 #include "shell/OpenWindows.h"
 #include "support/GroupChooserClicks.h"
+#include "support/JournalBuilder.h"
 #include "journal/MainActions.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -509,4 +510,34 @@ TEST_F(MarkedBoxes, EveryValueBoxTakesAPasteWholeNeverCut)
         }
     }
     EXPECT_EQ(folios, 3u + 2u + std::size_t(ConfigAccounts::Rows)) << "entry 2's lines, the group's and the chart's rows";
+}
+
+// The compound scroller moves the rows of a tall entry, and the rows are
+// filled afresh from the book: a red box keeps its text wherever its row is
+// moved, and Save still refuses on it.
+TEST_F(MarkedBoxes, ARedBoxKeepsItsTextWhenTheCompoundRowsScroll)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    TAcount& w = openActive();
+    Book book = ChartOnlyBook();
+    AppendTallEntry(book, QStringLiteral("1"), 31);
+    showBook(book, 0);
+    EntryEditorProbe e = Probe(w);
+    ASSERT_TRUE(e.EScroll->isVisibleTo(e.xFrame1));
+    for (QLineEdit* box : {e.DebitAmountText[0], e.DebitFolio[1]}) {
+        SCOPED_TRACE(box == e.DebitFolio[1] ? "folio" : "amount");
+        const QString red = box == e.DebitFolio[1] ? Refused[1] : Refused[0];
+        TypeOver(box, red);
+        ASSERT_TRUE(AmountBoxMarked(box));
+        e.EScroll->setValue(e.EScroll->ValueMax());
+        e.DebitAmountText[20]->setFocus(Qt::TabFocusReason); // brings its row into view
+        e.EScroll->setValue(0);
+        EXPECT_EQ(box->text(), red);
+        EXPECT_TRUE(AmountBoxMarked(box));
+        MessageSeam::clear();
+        w.action(MainAction::Save)->trigger();
+        EXPECT_EQ(ShownPrompts().size(), 1);
+        EXPECT_TRUE(ShownPrompts().value(0).contains(red)) << ShownPrompts().value(0).toStdString();
+        box->clear();
+    }
 }
