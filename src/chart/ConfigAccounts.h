@@ -60,6 +60,13 @@ public:
     void Form_Load();
     // The closing checks and the publication; true when the editor may close.
     bool Form_Unload();
+    // Whether no folio box is red; else names its account and what the box
+    // holds, adds `then` ("Mend the folio, then close.") and puts the cursor
+    // in the box. The rows are filled afresh from the chart by a scroll and by
+    // the commands that change the chart's rows, which would lose the box's
+    // text: they ask first.
+    bool markedFoliosPass(const QString& then);
+    static QString MendFolioFirst() { return QStringLiteral("Mend the folio first."); }
 
     // --- Commands (ConfigAccountsCommands.cpp) --------------------------------
     void CurrentAsset_Click(int Index);
@@ -94,6 +101,8 @@ public:
     int SelectedAccountIndex = 0;
     int SelectedRow = 0;
     int FlaggedAccount = -1;
+    int m_rowsTop = 0;            // the scroll value the rows were last filled from
+    bool m_refusingScroll = false; // a refused scroll's message is showing
     std::int16_t LastArrowKey = 0; // 38 Up or 40 Down of the last arrow key in a row; 0 after any other
 
     // --- Controls, indexed as designed -----------------------------------------

@@ -38,6 +38,8 @@ void ConfigAccounts::CurrentAsset_Click(int Index)
 
 void ConfigAccounts::Insert_Account_Click()
 {
+    if (!markedFoliosPass(MendFolioFirst()))
+        return; // the rows are filled afresh with the new account
     std::optional<int> inserted;
     {
         auto change = m_session.changeChart();
@@ -61,6 +63,8 @@ void ConfigAccounts::Insert_Account_Click()
 
 void ConfigAccounts::Delete_Account_Click()
 {
+    if (!markedFoliosPass(MendFolioFirst()))
+        return;
     const Book& book = m_session.book();
     const QChar decimal = CurrentNumberChars(m_session.state()).decimal;
     if (const std::optional<ChartDeleteRefusal> refusal = CheckChartDelete(book, SelectedAccountIndex, decimal)) {
@@ -78,6 +82,11 @@ void ConfigAccounts::Dsh_Click()
 {
     const ChartHelpText help = SeparatorHelp();
     WriteHelpTopicInHelpMode(help.title, help.text); // and the click goes on
+    // The folios are shown afresh in the other form.
+    if (!markedFoliosPass(MendFolioFirst())) {
+        Dsh->setChecked(!Dsh->isChecked());
+        return;
+    }
     const std::int16_t chosen = Dsh->isChecked() ? -1 : 0;
     if (m_session.book().Settings.FolioDash != chosen)
         m_session.changeChart()->Settings.FolioDash = chosen;
@@ -113,21 +122,28 @@ void ConfigAccounts::PrintAccounts_Click()
     PrintChartOfAccounts(m_session.book(), CurrentNumberChars(m_session.state()).decimal);
 }
 
+bool ConfigAccounts::markedFoliosPass(const QString& then)
+{
+    QLineEdit* box = FirstMarkedBox(Shapes);
+    if (!box)
+        return true;
+    const auto row = int(std::ranges::find(Folio, box) - Folio.begin());
+    const QString name = row < Rows ? m_session.book().AccName[std::size_t(slotOfRow(row))].trimmed() : QString();
+    const QString account = name.isEmpty() ? QStringLiteral("The account without a name in row %1").arg(row + 1)
+                                           : QStringLiteral("Account \"%1\"").arg(name);
+    MsgBox(QStringLiteral("%1: %2. %3").arg(account, MarkedBoxText(box->text(), true), then),
+           MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return false;
+}
+
 bool ConfigAccounts::Form_Unload()
 {
     // A folio box whose text is no folio stored nothing: its account is not
     // what the box shows, and the editor stays open on it.
-    if (QLineEdit* box = FirstMarkedBox(Shapes)) {
-        const auto row = int(std::ranges::find(Folio, box) - Folio.begin());
-        const QString name = row < Rows ? m_session.book().AccName[std::size_t(slotOfRow(row))].trimmed() : QString();
-        const QString account = name.isEmpty() ? QStringLiteral("The account without a name in row %1").arg(row + 1)
-                                               : QStringLiteral("Account \"%1\"").arg(name);
-        MsgBox(QStringLiteral("%1: %2. Mend the folio, then close.").arg(account, MarkedBoxText(box->text(), true)),
-               MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+    if (!markedFoliosPass(QStringLiteral("Mend the folio, then close.")))
         return false;
-    }
     FlaggedAccount = -1;
     std::optional<ChartProblem> problem;
     {

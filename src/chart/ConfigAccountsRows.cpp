@@ -30,6 +30,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -105,9 +107,22 @@ void ConfigAccounts::connectControls()
 
 void ConfigAccounts::ScrollAcc_Change()
 {
+    // A red folio box keeps its text: the rows stay where they are.
+    if (m_refusingScroll || FirstMarkedBox(Shapes)) {
+        {
+            const QSignalBlocker quiet(ScrollAcc);
+            ScrollAcc->setValue(m_rowsTop);
+        }
+        if (!m_refusingScroll) {
+            const QScopedValueRollback<bool> refusing(m_refusingScroll, true);
+            markedFoliosPass(MendFolioFirst());
+        }
+        return;
+    }
     const int v = ScrollAcc->value();
     if (v < 0)
         return;
+    m_rowsTop = v;
     const Book& book = m_session.book();
     Frame2->setTitle(LoadResString(StringId::Accounts) + QStringLiteral(" %1 To %2 :").arg(v + 1).arg(v + Rows));
     const QChar decimal = CurrentNumberChars(m_session.state()).decimal;

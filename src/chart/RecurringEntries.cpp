@@ -269,7 +269,6 @@ void RecurringEntries::createRow(int row)
     CrDrLabel[k]->setIndent(TwipsToPixels(60));
     Folio[k] = new QLineEdit(eBox);
     Folio[k]->resize(TwipsToPixels(FolioWidth), TwipsToPixels(BoxHeight));
-    Folio[k]->setMaxLength(9);
     Folio[k]->setToolTip(QStringLiteral("Account Number (Folio)..."));
     Account_Name[k] = new QComboBox(eBox);
     Account_Name[k]->setEditable(true);

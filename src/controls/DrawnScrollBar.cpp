@@ -152,6 +152,17 @@ double DrawnScrollBar::along(const QMouseEvent& event) const
     return static_cast<float>(pos);
 }
 
+void DrawnScrollBar::holdValue(std::int32_t value)
+{
+    stopRepeat();
+    ScrollState& s = m_model.state();
+    s.Dragging = false;
+    s.RepeatMode = 0;
+    m_model.writeValue(value, extent());
+    emit PropertyChanged(QStringLiteral("Value"));
+    paintSurface();
+}
+
 // ---- Repeat step and face ---------------------------------------------------------
 
 bool DrawnScrollBar::repeatStep()

@@ -56,6 +56,11 @@ public:
     // positive towards ValueMax, and the bar does not move by lines.
     void setWheelSteps(std::function<void(int)> steps) { m_wheelSteps = std::move(steps); }
 
+    // A host that refuses the move its Change reported puts the value back:
+    // no Change is raised, and a drag or repeat in progress ends, so that
+    // the bar does not go on moving under the refusal.
+    void holdValue(std::int32_t value);
+
     // Store and notify only: no clamping, no redraw.
     std::int32_t ValueMin() const { return m_model.state().ValueMin; }
     void setValueMin(std::int32_t value);

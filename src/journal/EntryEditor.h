@@ -88,6 +88,13 @@ public:
     // amount the book can keep, so that it stored nothing); else names the
     // entry and the box's text in a message and puts the focus in the box.
     bool markedBoxesPass();
+    // Whether the shown entry may give way: the boxes are filled afresh from
+    // the book by every showing, so a red box (which stored nothing) would
+    // lose its text and the entry would keep what the box never held. While
+    // one shows, the move is refused as Save refuses (markedBoxesPass).
+    // Commands that change the journal before they show another entry ask
+    // first; the entry scroller's change asks for every move.
+    bool shownEntryMayGo() { return markedBoxesPass(); }
     // Puts the cursor in the folio box of the shown entry's row of `line`.
     void focusLineFolio(std::int32_t line);
     void Command1_Click();               // New Entry
@@ -280,6 +287,7 @@ private:
     Currency CreditTotal;
 
     EntryBounds m_shownEntry{0, 1};
+    bool m_refusingMove = false; // a refused move's message is showing
     std::array<std::int32_t, RowsPerSide> m_debitRowLine{};
     std::array<std::int32_t, RowsPerSide> m_creditRowLine{};
     bool m_entryEditable = true;

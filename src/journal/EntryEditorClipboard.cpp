@@ -21,6 +21,8 @@ void EntryEditor::CopyTheEntry_Click()
 
 void EntryEditor::PageTheEntry_Click()
 {
+    if (!shownEntryMayGo())
+        return; // the pasted entry would be shown in its place
     const PastedEntry entry = ReadEntryClipboardText(Clipboard::text(), CurrentNumberChars(m_session.state()).decimal);
     if (entry.problem != PastedEntry::None) {
         if (const QString message = PasteProblemMessage(entry.problem); !message.isEmpty())

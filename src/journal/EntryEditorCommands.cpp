@@ -53,7 +53,7 @@ void EntryEditor::Command1_Click()
     // typed in is never taken for an untouched blank one.
     commitFieldBeingEdited();
     CalcCompound->hide();
-    if (helpModeTopic(HelpTopic::NewEntry))
+    if (helpModeTopic(HelpTopic::NewEntry) || !shownEntryMayGo())
         return;
     auto change = m_session.changeEntries();
     Book& book = *change;
@@ -81,7 +81,8 @@ void EntryEditor::CompoundEntry_Click(int Index)
 {
     commitFieldBeingEdited();
     CalcCompound->hide();
-    if (helpModeTopic(HelpTopic::CompoundEntries))
+    // The entry is shown afresh with its new line.
+    if (helpModeTopic(HelpTopic::CompoundEntries) || !shownEntryMayGo())
         return;
     const Book& book = m_session.book();
     const bool debit = Index == 1;
@@ -118,7 +119,7 @@ void EntryEditor::CompoundEntry_Click(int Index)
 
 void EntryEditor::ArUshore_Click()
 {
-    if (helpModeTopic(HelpTopic::DeleteEntry))
+    if (helpModeTopic(HelpTopic::DeleteEntry) || !shownEntryMayGo())
         return;
     if (!AdministratorGate())
         return;

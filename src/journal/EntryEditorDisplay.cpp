@@ -8,6 +8,8 @@
 #include "ledger/LedgerFolios.h"
 #include "shell/AccountBoxFolios.h"
 
+#include "controls/AmountBoxMark.h"
+
 #include "controls/CalanderForm.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/DateStyle.h"
@@ -22,6 +24,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,18 @@ void SetLabelColour(QLabel* label, bool warning)
 
 void EntryEditor::showScrollerEntry()
 {
+    // Every move between entries comes here (keys, wheel, arrows, Go To, a
+    // ledger's jump, New Entry): with a red box shown, the scroller goes
+    // back to the shown entry and nothing else changes.
+    if (m_refusingMove || FirstMarkedBox(this)) {
+        ScrollAcc->holdValue(m_shownEntry.first);
+        if (m_refusingMove)
+            return;
+        const QScopedValueRollback<bool> refusing(m_refusingMove, true);
+        window()->activateWindow();
+        shownEntryMayGo();
+        return;
+    }
     CompoundEntry[1]->hide();
     CompoundEntry[2]->hide();
     CalcCompound->hide();
@@ -97,6 +114,23 @@ void EntryEditor::DrCrArrange()
     if (rowShown(CreditAccName, 29))
         CompoundEntry[2]->hide();
 
+    // A red box stored nothing from its text: a row that shows the same line
+    // again (the compound scroller moved the rows) shows that text again.
+    struct RedBox {
+        QLineEdit* box;
+        std::int32_t line;
+        QString text;
+    };
+    std::vector<RedBox> red;
+    for (std::size_t k = 0; k < m_rowsMade; ++k) {
+        for (QLineEdit* box : {DebitFolio[k], DebitAmountText[k], CreditFolio[k], CreditAmountText[k]}) {
+            const bool debit = box == DebitFolio[k] || box == DebitAmountText[k];
+            const std::int32_t line = (debit ? m_debitRowLine : m_creditRowLine)[k];
+            if (AmountBoxMarked(box) && line >= 0)
+                red.push_back({box, line, box->text()});
+        }
+    }
+
     // Every row is emptied; rows 1 to 30 that no line needs are hidden (rows
     // not made yet are empty and hidden). A row that stays is not hidden on
     // the way: a box with the focus would give it to the next box.
@@ -135,6 +169,14 @@ void EntryEditor::DrCrArrange()
     for (std::size_t r = 0; r < layout.creditRows.size(); ++r) {
         placeRow(false, int(r), layout.creditRows[r]);
         m_creditRowLine[r] = layout.creditRows[r].line;
+    }
+    for (const RedBox& kept : red) {
+        for (std::size_t k = 0; k < m_rowsMade; ++k) {
+            const bool debit = kept.box == DebitFolio[k] || kept.box == DebitAmountText[k];
+            const bool credit = kept.box == CreditFolio[k] || kept.box == CreditAmountText[k];
+            if ((debit && m_debitRowLine[k] == kept.line) || (credit && m_creditRowLine[k] == kept.line))
+                kept.box->setText(kept.text);
+        }
     }
     if (layout.debitRows.size() >= std::size_t(RowsPerSide))
         CompoundEntry[1]->hide();
@@ -297,6 +339,10 @@ void EntryEditor::forgetShownEntry()
     m_shownEntry = {0, 1};
     m_debitRowLine.fill(-1);
     m_creditRowLine.fill(-1);
+    // The book the rows showed is gone: a red box's text goes with it, and
+    // the entries of the book that comes are shown.
+    while (QLineEdit* box = FirstMarkedBox(this))
+        box->clear();
 }
 
 void EntryEditor::NewStart()

@@ -79,9 +79,7 @@ void EntryEditor::connectFields()
 void EntryEditor::hookRowFields(std::size_t k)
 {
     const int i = int(k);
-    DebitFolio[k]->setMaxLength(9);
-    CreditFolio[k]->setMaxLength(9);
-    // An amount box takes the whole of what is typed or pasted: a text the
+    // An amount or folio box takes the whole of what is typed or pasted: a text the
     // book cannot keep is marked, never cut to a figure nobody typed.
     HookFieldEvents(DebitFolio[k], {
         .keyDown = [this, i](std::int16_t& code, std::int16_t shift) { DebitFolio_KeyDown(i, code, shift); },

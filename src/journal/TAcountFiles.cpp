@@ -102,6 +102,9 @@ void TAcount::LoadAccFile(std::int32_t Ld)
     if (helpModeTopic(HelpTopic::OpeningFile) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    // The other book would be shown in place of the shown entry.
+    if (!Editor->shownEntryMayGo())
+        return;
     SharedState& shared = m_session.state();
     const QString targetBefore = shared.TargetFileName;
     const auto keepOpenBook = [&] { shared.TargetFileName = targetBefore; };

@@ -47,6 +47,8 @@ void TAcount::InsertEntries_Click()
     if (helpModeTopic(HelpTopic::InsertEntries) || m_fileCommandRunning)
         return;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
+    if (!Editor->shownEntryMayGo())
+        return; // the journal's last entry is shown once they are in
     // The inserted accounts join the chart: the chart editor closes through
     // its checks first, and the command stops while they fail.
     if (!ConfigAccounts::CloseForBookChange())

@@ -20,6 +20,9 @@ void TAcount::PNPag_Grey_MouseDown(int Index)
 {
     Editor->commitFieldBeingEdited();
     PNPage[std::size_t(Index)]->show();
+    // Refused, the cursor stays in the red box it was put in.
+    if (!Editor->shownEntryMayGo())
+        return;
     ScrollAcc->setValue(Index == 0 ? Editor->shownEntry().first - 1 : Editor->shownEntry().last + 1);
     Editor->focusEntryNumber();
 }

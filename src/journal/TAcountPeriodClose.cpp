@@ -39,6 +39,8 @@ bool TAcount::closePeriod(HelpTopic topic, EmptyClose whenEmpty, const std::func
         return false;
     const QScopedValueRollback<bool> running(m_fileCommandRunning, true);
     Editor->commitFieldBeingEdited();
+    if (!Editor->shownEntryMayGo())
+        return false;
     // Folio 1 would take the difference of an unbalanced journal in
     // silence: the user decides first, and No leaves everything as it was.
     if (!HelpModeOn()) {

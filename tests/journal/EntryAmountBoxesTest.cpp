@@ -66,12 +66,25 @@ TEST_F(EntryAmountBoxes, EachLocalesOwnFormIsStoredAndTheOtherMarkIsRefusedVisib
         EXPECT_EQ(box->text(), typed) << "no key is dropped";
         EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
         EXPECT_EQ(AmountBoxMarked(box), c.stored == Refused);
-        // Leaving keeps both; the entry shown again shows what the book holds.
+        // Leaving the box keeps both. While it is red the entry is not
+        // shown afresh (which would empty the box and leave the line at 0
+        // unmarked): the move is refused in words and the box keeps its
+        // text. Cleared, the entry shown again shows what the book holds.
         e.CreditAmountText[0]->setFocus();
         EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
+        MessageSeam::clear();
         w.ScrollAcc->setValue(1);
         w.ScrollAcc->setValue(0);
+        EXPECT_EQ(MessageSeam::shown().size(), c.stored == Refused ? 2 : 0);
+        EXPECT_EQ(AmountBoxMarked(box), c.stored == Refused);
+        if (c.stored == Refused) {
+            EXPECT_EQ(box->text(), typed);
+            box->clear();
+            w.ScrollAcc->setValue(1);
+            w.ScrollAcc->setValue(0);
+        }
         EXPECT_FALSE(AmountBoxMarked(box));
+        EXPECT_EQ(session().book().Lines[0].LineAmount, Currency::fromDouble(c.stored == Refused ? 0 : c.stored));
     }
 }
 

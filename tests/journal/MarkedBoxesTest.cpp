@@ -14,18 +14,28 @@
 #include "controls/User_Button.h"
 #include "shell/OpenWindows.h"
 #include "support/GroupChooserClicks.h"
+#include "support/JournalBuilder.h"
 #include "journal/MainActions.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "controls/CalanderForm.h"
+#include "controls/KelVerticalScroll.h"
+#include "shell/MainWindowLink.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWheelEvent>
 #include <QMouseEvent>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -228,5 +238,306 @@ TEST_F(MarkedBoxes, APastedAmountIsTakenWholeNeverCut)
         RecurringEntries::CloseIfOpen();
         box->clear();
         QTest::keyClicks(box, QStringLiteral("1"));
+    }
+}
+
+namespace {
+
+// The commands of the main window's menus, from its menu bar.
+std::vector<QAction*> MenuCommands(const TAcount& w)
+{
+    std::vector<QAction*> commands;
+    std::vector<const QMenu*> menus;
+    for (QAction* title : w.menuBar()->actions())
+        if (title->menu())
+            menus.push_back(title->menu());
+    while (!menus.empty()) {
+        const QMenu* menu = menus.back();
+        menus.pop_back();
+        for (QAction* item : menu->actions()) {
+            if (item->menu())
+                menus.push_back(item->menu());
+            else if (!item->isSeparator())
+                commands.push_back(item);
+        }
+    }
+    return commands;
+}
+
+// What the journal holds, to see that nothing of it changed.
+QStringList JournalText(const Book& book)
+{
+    QStringList lines;
+    for (std::int32_t k = 0; k <= book.LastLine; ++k) {
+        const EntryLine& line = book.Lines[std::size_t(k)];
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(book.LineId[std::size_t(k)].trimmed())
+                     .arg(line.LineFolio.raw())
+                     .arg(line.LineAmount.raw())
+                     .arg(line.LineKind);
+    }
+    return lines;
+}
+
+void WheelOver(QWidget* widget, int notches)
+{
+    const QPointF at(2, 2);
+    QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &turn);
+}
+
+} // namespace
+
+// Every way of showing another entry, with a box of the shown entry red:
+// none moves, the box keeps its text and the cursor, the journal keeps what
+// it held, the refusal names the entry, and Save still refuses. The menu
+// commands are those that, with no red box, show another entry or another
+// journal; the other ways are the scroller, the keys, the wheel, the
+// toolbar's arrows, the Go To box and a ledger's jump.
+TEST_F(MarkedBoxes, NoWayOfShowingAnotherEntryLeavesARedBox)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    TAcount& w = openActive();
+    showBook(TypedBook(), 2);
+    w.action(MainAction::CopyEntry)->trigger();
+    const QString copiedEntry = Clipboard::text();
+    ASSERT_FALSE(copiedEntry.isEmpty());
+
+    struct Way {
+        QString name;
+        std::function<void()> take;
+    };
+    std::vector<Way> ways;
+    // The menu commands that show another entry, found by trying each on a
+    // book with no red box (all but the one that ends the program).
+    for (QAction* command : MenuCommands(w)) {
+        if (command == w.action(MainAction::Exit) || !command->isEnabled())
+            continue;
+        showBook(TypedBook(), 2);
+        const QStringList before = JournalText(w.session().book());
+        Clipboard::setText(copiedEntry);
+        MessageSeam::clear();
+        command->trigger();
+        QCoreApplication::processEvents();
+        if (w.editor().shownEntry().first != 2 || JournalText(w.session().book()) != before)
+            ways.push_back({command->objectName() + QLatin1Char(' ') + command->text(), [command] { command->trigger(); }});
+    }
+    QStringList found;
+    for (const Way& way : ways)
+        found << way.name;
+    SCOPED_TRACE(found.join(QStringLiteral(", ")).toStdString());
+    EXPECT_GE(ways.size(), 3u) << "New Entry, Paste Entry and Delete Entry at least";
+
+    EntryEditorProbe e = Probe(w);
+    ways.push_back({QStringLiteral("scroller"), [&] { w.ScrollAcc->setValue(0); }});
+    ways.push_back({QStringLiteral("scroller Down"), [&] { PressKey(w.ScrollAcc, Qt::Key_Down); }});
+    ways.push_back({QStringLiteral("Up in a folio box"), [&] { PressKey(e.CreditFolio[0], Qt::Key_Up); }});
+    ways.push_back({QStringLiteral("Down in the date box"), [&] {
+                        e.Datetext->setFocus(Qt::MouseFocusReason);
+                        PressKey(QApplication::focusWidget(), Qt::Key_Down);
+                    }});
+    ways.push_back({QStringLiteral("wheel over the journal"), [&] { WheelOver(w.ScrollAcc, -1); }});
+    ways.push_back({QStringLiteral("wheel beside the scroller"), [&] { WheelOver(w.ScrollAcc->parentWidget(), 1); }});
+    ways.push_back({QStringLiteral("toolbar arrow"), [&] { w.PNPag_Grey_MouseDown(0); }});
+    ways.push_back({QStringLiteral("Go To box"), [&] {
+                        w.Text1->setText(QStringLiteral("1"));
+                        PressKey(w.Text1, Qt::Key_Return);
+                    }});
+    ways.push_back({QStringLiteral("a ledger's jump"), [&] { static_cast<MainWindowLink&>(w).showJournalLine(0); }});
+
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name.toStdString());
+        showBook(TypedBook(), 2);
+        QLineEdit* box = e.DebitAmountText[1];
+        TypeOver(box, Refused[0]);
+        ASSERT_TRUE(AmountBoxMarked(box));
+        const QStringList before = JournalText(w.session().book());
+        const QString expected =
+            QStringLiteral("Entry 2: %1. Mend the box first.").arg(RefusedText(Refused[0], false));
+        Clipboard::setText(copiedEntry);
+        MessageSeam::clear();
+        way.take();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownPrompts(), QStringList{expected});
+        EXPECT_EQ(w.editor().shownEntry().first, 2) << "the entry stays shown";
+        EXPECT_EQ(w.ScrollAcc->Value(), 2) << "the scroller stays on it";
+        EXPECT_EQ(box->text(), Refused[0]) << "the box keeps what was typed";
+        EXPECT_TRUE(AmountBoxMarked(box));
+        EXPECT_EQ(box->window()->focusWidget(), box) << "the cursor is in the box to mend";
+        EXPECT_EQ(JournalText(w.session().book()), before) << "nothing of the journal changed";
+        MessageSeam::clear();
+        w.action(MainAction::Save)->trigger();
+        EXPECT_EQ(ShownPrompts().value(0), expected) << "Save still refuses";
+        box->clear();
+    }
+}
+
+namespace {
+
+// What the chart editor's rows show.
+QStringList RowTexts(const QWidget* chart)
+{
+    QStringList texts;
+    for (const QLineEdit* box : chart->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(chart))
+            texts << box->text();
+    return texts;
+}
+
+} // namespace
+
+// The chart editor's rows are filled afresh by a scroll and by the commands
+// that change them: with a red folio box none of them runs, the box keeps
+// its text and the chart keeps its folios. The commands are those of the
+// editor's menus that change what the rows show on a chart with no red box.
+TEST_F(MarkedBoxes, TheChartRowsDoNotMoveUnderARedFolio)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    TAcount& w = openActive();
+    showBook(TypedBook(), 2);
+    ConfigAccounts* chart = ConfigAccounts::Open(w.session(), &w);
+    for (int k = 0; k < ConfigAccounts::Rows; ++k)
+        chart->Insert_Account->trigger(); // more accounts than rows: the rows scroll
+    ASSERT_GT(chart->ScrollAcc->maximum(), 0);
+    const Book start = w.session().book();
+
+    struct Way {
+        QString name;
+        std::function<void()> take;
+    };
+    std::vector<Way> ways;
+    for (QAction* command : chart->findChildren<QAction*>()) {
+        if (command->menu() || command->isSeparator() || !command->isEnabled() || command->text().isEmpty())
+            continue;
+        ArrangedBook(w.session()) = start;
+        chart->ScrollAcc_Change();
+        const QStringList before = RowTexts(chart);
+        MessageSeam::clear();
+        command->trigger();
+        if (RowTexts(chart) != before)
+            ways.push_back({command->text(), [command] { command->trigger(); }});
+    }
+    QStringList found;
+    for (const Way& way : ways)
+        found << way.name;
+    SCOPED_TRACE(found.join(QStringLiteral(", ")).toStdString());
+    EXPECT_GE(ways.size(), 2u) << "Insert and Delete at least";
+    QScrollBar* scroller = chart->ScrollAcc;
+    ways.push_back({QStringLiteral("scroller"), [scroller] { scroller->setValue(scroller->value() + 1); }});
+    ways.push_back({QStringLiteral("wheel over the rows"), [scroller] { WheelOver(scroller->parentWidget(), -1); }});
+    ways.push_back({QStringLiteral("dash box"), [chart] { chart->Dsh->click(); }});
+
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name.toStdString());
+        ArrangedBook(w.session()) = start;
+        chart->ScrollAcc_Change();
+        QLineEdit* box = chart->Folio[0];
+        TypeOver(box, Refused[1]);
+        ASSERT_TRUE(AmountBoxMarked(box));
+        const Book typed = w.session().book(); // "777" was a folio on the way
+        const int top = scroller->value();
+        const QString name = start.AccName[std::size_t(top)].trimmed();
+        const QString account = name.isEmpty() ? QStringLiteral("The account without a name in row 1")
+                                               : QStringLiteral("Account \"%1\"").arg(name);
+        MessageSeam::clear();
+        way.take();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownPrompts(), QStringList{QStringLiteral("%1: %2. Mend the folio first.")
+                                                 .arg(account, RefusedText(Refused[1], true))});
+        EXPECT_EQ(scroller->value(), top) << "the rows stay";
+        EXPECT_EQ(box->text(), Refused[1]) << "the box keeps what was typed";
+        EXPECT_EQ(chart->focusWidget(), box);
+        EXPECT_EQ(w.session().book().AccFolio, typed.AccFolio);
+        EXPECT_EQ(w.session().book().AccName, start.AccName);
+        EXPECT_EQ(w.session().book().Settings.FolioDash, start.Settings.FolioDash);
+        EXPECT_EQ(chart->Dsh->isChecked(), start.Settings.FolioDash == -1);
+        MessageSeam::clear();
+        EXPECT_FALSE(chart->close()) << "closing still refuses";
+        box->clear();
+    }
+    ArrangedBook(w.session()) = start;
+}
+
+// Every folio and amount box of the main window, the entry-group editor and
+// the chart editor, found from the widget tree, takes a paste whole: a long
+// number it reads is kept as pasted, and one the book cannot keep is red,
+// never cut to nine characters. (The folio boxes take no Ctrl+V key.)
+TEST_F(MarkedBoxes, EveryValueBoxTakesAPasteWholeNeverCut)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    const struct {
+        const char* pasted;
+        bool red;
+    } cases[] = {
+        {"1234567890123", false},           // was cut to 123456789
+        {"12345678901234567890123", true}, // beyond the book's range: was 123456789
+    };
+    TAcount& w = openActive();
+    showBook(TypedBook(), 2);
+    ArrangedBook(w.session()).GroupLines = w.session().book().GroupNLines[0];
+    RecurringEntries* group = RecurringEntries::OpenGroup(w.session(), 0, nullptr);
+    ConfigAccounts* chart = ConfigAccounts::Open(w.session(), &w);
+    std::size_t folios = 0;
+    for (QWidget* root : {static_cast<QWidget*>(&w.editor()), static_cast<QWidget*>(group), static_cast<QWidget*>(chart)}) {
+        const std::vector<QLineEdit*> boxes = WatchedBoxes(root);
+        ASSERT_FALSE(boxes.empty()) << root->metaObject()->className();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QLineEdit* box = boxes[i];
+            // A folio box refuses a grouped number, which an amount box takes.
+            const QString held = box->text();
+            box->setText(QStringLiteral("1,000"));
+            const bool folio = AmountBoxMarked(box);
+            box->setText(held);
+            folios += folio ? 1 : 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(root->metaObject()->className()) + " box " + std::to_string(i) + " "
+                             + c.pasted);
+                const QString shown = box->text();
+                const QString pasted = QString::fromLatin1(c.pasted);
+                Clipboard::setText(pasted);
+                box->window()->activateWindow();
+                box->setFocus(Qt::MouseFocusReason);
+                box->selectAll();
+                box->paste(); // the box's own Paste, as its context menu gives it
+                EXPECT_EQ(box->text(), pasted) << "kept whole";
+                EXPECT_EQ(AmountBoxMarked(box), c.red);
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, shown);
+                ASSERT_FALSE(AmountBoxMarked(box));
+            }
+        }
+    }
+    EXPECT_EQ(folios, 3u + 2u + std::size_t(ConfigAccounts::Rows)) << "entry 2's lines, the group's and the chart's rows";
+}
+
+// The compound scroller moves the rows of a tall entry, and the rows are
+// filled afresh from the book: a red box keeps its text wherever its row is
+// moved, and Save still refuses on it.
+TEST_F(MarkedBoxes, ARedBoxKeepsItsTextWhenTheCompoundRowsScroll)
+{
+    ScopedLocale locale(NamedLocale("en_US"));
+    TAcount& w = openActive();
+    Book book = ChartOnlyBook();
+    AppendTallEntry(book, QStringLiteral("1"), 31);
+    showBook(book, 0);
+    EntryEditorProbe e = Probe(w);
+    ASSERT_TRUE(e.EScroll->isVisibleTo(e.xFrame1));
+    for (QLineEdit* box : {e.DebitAmountText[0], e.DebitFolio[1]}) {
+        SCOPED_TRACE(box == e.DebitFolio[1] ? "folio" : "amount");
+        const QString red = box == e.DebitFolio[1] ? Refused[1] : Refused[0];
+        TypeOver(box, red);
+        ASSERT_TRUE(AmountBoxMarked(box));
+        e.EScroll->setValue(e.EScroll->ValueMax());
+        e.DebitAmountText[20]->setFocus(Qt::TabFocusReason); // brings its row into view
+        e.EScroll->setValue(0);
+        EXPECT_EQ(box->text(), red);
+        EXPECT_TRUE(AmountBoxMarked(box));
+        MessageSeam::clear();
+        w.action(MainAction::Save)->trigger();
+        EXPECT_EQ(ShownPrompts().size(), 1);
+        EXPECT_TRUE(ShownPrompts().value(0).contains(red)) << ShownPrompts().value(0).toStdString();
+        box->clear();
     }
 }

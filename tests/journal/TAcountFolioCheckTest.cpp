@@ -59,9 +59,10 @@ TEST_F(TAcountFiles, SaveNamesAndShowsTheFirstChangedEntryThatNamesNoAccount)
              TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
          },
          "Entry 5: 999 is not in the chart. Mend the folio or choose the account, then save.", 9},
-        {"a refused folio box, then another entry",
+        // (A red folio box is not left for another entry: MarkedBoxesTest.)
+        {"an emptied folio box, then another entry",
          [](TAcount& w) {
-             TypeEntry(w, QStringLiteral("101,5"), QStringLiteral("102"));
+             TypeEntry(w, QString(), QStringLiteral("102"));
              TypeEntry(w, QStringLiteral("101"), QStringLiteral("102"));
          },
          "Entry 5: a line of 25 has no account. Mend the folio or choose the account, then save.", 9},
