@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 class Book;
 class BookSession;
 class TAcount;
@@ -37,4 +41,26 @@ void TimeWindowOpenings(benchmark::State& state, Open open)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+// The q-th quantile (0..1) of the repetitions' times, the nearest rank.
+inline double BenchQuantile(std::vector<double> times, double q)
+{
+    if (times.empty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    const auto rank = std::size_t(std::max(std::ceil(q * double(times.size())), 1.0));
+    return times[std::min(rank, times.size()) - 1];
+}
+
+// A window's opening timed one at a time, 40 times over, reported with the
+// median ("_p50") and the 95th percentile ("_p95") of the 40: the spread a
+// user sees, not the mean of a batch. Registered as "<name>/spread".
+inline void OpeningSpread(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)
+        ->Repetitions(40)
+        ->ComputeStatistics("p50", [](const std::vector<double>& v) { return BenchQuantile(v, 0.50); })
+        ->ComputeStatistics("p95", [](const std::vector<double>& v) { return BenchQuantile(v, 0.95); })
+        ->ReportAggregatesOnly(true);
 }

@@ -26,10 +26,11 @@ constexpr std::int32_t Lines = 1'000'000;
 std::unique_ptr<Balance_Sheet> OpenSheet()
 {
     // Its work shows the wait window, which still follows the program's session.
+    // In the order the program opens it: computed, then shown.
     auto window = std::make_unique<Balance_Sheet>(ProgramSession());
     window->resize(800, 400);
-    window->show();
     window->BalanceMainLOAD();
+    window->show();
     window->repaint();
     return window;
 }
@@ -40,6 +41,7 @@ void BM_BalanceSheetOpen(benchmark::State& state)
     TimeWindowOpenings(state, OpenSheet);
 }
 BENCHMARK(BM_BalanceSheetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceSheetOpen)->Name("BM_BalanceSheetOpen/spread")->Apply(OpeningSpread)->Unit(benchmark::kMillisecond);
 
 // A recompute of an open sheet (the date field's Enter).
 void BM_BalanceSheetRecompute(benchmark::State& state)

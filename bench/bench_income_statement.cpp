@@ -51,6 +51,7 @@ void BM_IncomeStatementOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IncomeStatementOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncomeStatementOpen)->Name("BM_IncomeStatementOpen/spread")->Apply(OpeningSpread)->Unit(benchmark::kMillisecond);
 
 void BM_IncomeStatementScroll(benchmark::State& state)
 {

@@ -74,6 +74,7 @@ void BM_TrialBalanceOpenAndPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TrialBalanceOpenAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrialBalanceOpenAndPaint)->Name("BM_TrialBalanceOpenAndPaint/spread")->Apply(OpeningSpread)->Unit(benchmark::kMillisecond);
 
 void BM_TrialBalanceScrollStep(benchmark::State& state)
 {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 namespace {
 // The slots a look-up walks: 0 to AccountTop. Slots above it (a chart of
@@ -61,6 +63,35 @@ QString LongestAccountName(const Book& book, const std::function<double(const QS
         }
     }
     return best;
+}
+
+QString LongestAccountName(const Book& book, const QString& context,
+                           const std::function<double(const QString&)>& textWidth)
+{
+    if (context.isEmpty())
+        return LongestAccountName(book, textWidth);
+    struct Remembered {
+        QString context;
+        std::vector<QString> names;
+        QString longest;
+    };
+    // A window and a printer, each in a font or two: a handful of contexts.
+    constexpr std::size_t Kept = 4;
+    static std::mutex guard;
+    static std::deque<Remembered> remembered;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        for (const Remembered& r : remembered) {
+            if (r.context == context && std::ranges::equal(r.names, book.AccName))
+                return r.longest;
+        }
+    }
+    QString longest = LongestAccountName(book, textWidth);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (remembered.size() == Kept)
+        remembered.pop_back();
+    remembered.push_front({context, book.AccName, longest});
+    return longest;
 }
 
 Currency TruncateCurrency(Currency value, double places)

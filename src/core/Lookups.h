@@ -24,6 +24,14 @@ int AccountSlotByFolio(const Book& book, Currency folio);
 // text width in its current font and scale, rounded); the first of equal
 // widths wins, and "" when every width is 0.
 QString LongestAccountName(const Book& book, const std::function<double(const QString&)>& textWidth);
+// The same, remembered: measuring every name of a large chart through text
+// shaping costs more than the rest of a statement's drawing, so the answer is
+// kept for the last few measuring contexts (`context` names the font and
+// device the widths are taken on, Canvas::MeasuringKey) together with the
+// chart's names, and measured afresh when either differs. An empty context
+// measures every time.
+QString LongestAccountName(const Book& book, const QString& context,
+                           const std::function<double(const QString&)>& textWidth);
 
 // The folio cut to `places` decimals, flooring toward minus infinity, on
 // the exact value: 0 places gives the main account (110.1 -> 110,

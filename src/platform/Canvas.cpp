@@ -72,6 +72,20 @@ double Canvas::TextWidth(const QString& text) const
     return widest;
 }
 
+QString Canvas::MeasuringKey() const
+{
+    const QString device = MeasuringDevice();
+    if (device.isEmpty())
+        return {};
+    return QStringLiteral("%1|%2|%3%4%5|%6")
+        .arg(Font.Name)
+        .arg(Font.Size, 0, 'g', 17)
+        .arg(int(Font.Bold))
+        .arg(int(Font.Italic))
+        .arg(int(Font.Underline))
+        .arg(device);
+}
+
 double Canvas::TextHeight(const QString& text) const
 {
     return lineHeight() * double(text.count(LineBreak) + 1);

@@ -106,6 +106,14 @@ public:
     // The file an ended document was written to instead of a printer ("" for none).
     virtual QString WrittenFile() const { return {}; }
 
+    // What a text's width on this surface depends on besides the font: the
+    // same key for two surfaces means the same widths. "" for a surface that
+    // cannot say, whose widths are then never taken for another's.
+    virtual QString MeasuringDevice() const { return {}; }
+    // The font and the device together: the key under which a width measured
+    // here may be remembered ("" when the surface cannot say).
+    QString MeasuringKey() const;
+
 protected:
     virtual void drawText(double x, double y, const QString& text) = 0;
     virtual double measureText(const QString& text) const = 0;

@@ -35,6 +35,15 @@ double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device)
     return metrics.lineSpacing() * TwipsPerInch / device.logicalDpiY();
 }
 
+QString MeasuringKeyOfDevice(const QPaintDevice& device)
+{
+    return QStringLiteral("device %1 %2x%3 %4")
+        .arg(device.devType())
+        .arg(device.logicalDpiX())
+        .arg(device.logicalDpiY())
+        .arg(device.devicePixelRatio(), 0, 'g', 17);
+}
+
 PainterCanvas::PainterCanvas(QPainter& painter, QPaintDevice& device, const CanvasPage& page)
     : Canvas(page), m_painter(painter), m_device(device)
 {
@@ -62,6 +71,11 @@ void PainterCanvas::drawText(double x, double y, const QString& text)
 double PainterCanvas::measureText(const QString& text) const
 {
     return TextWidthOnDevice(text, Font, m_device);
+}
+
+QString PainterCanvas::MeasuringDevice() const
+{
+    return MeasuringKeyOfDevice(m_device);
 }
 
 double PainterCanvas::lineHeight() const

@@ -15,6 +15,9 @@ QFont QFontOf(const CanvasFont& font);
 // The width of a text and the height of a line in the font on the device, in twips.
 double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device);
 double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device);
+// What the widths TextWidthOnDevice gives depend on besides the font: the
+// kind of device, its resolution and its pixel ratio.
+QString MeasuringKeyOfDevice(const QPaintDevice& device);
 
 class PainterCanvas : public Canvas {
 public:
@@ -23,6 +26,7 @@ public:
 
     // A picture has no document to end.
     bool EndDoc() override { return true; }
+    QString MeasuringDevice() const override;
 
 protected:
     void drawText(double x, double y, const QString& text) override;

@@ -86,6 +86,11 @@ double PrintJobCanvas::measureText(const QString& text) const
     return TextWidthOnDevice(text, Font, *m_printer);
 }
 
+QString PrintJobCanvas::MeasuringDevice() const
+{
+    return MeasuringKeyOfDevice(*m_printer);
+}
+
 double PrintJobCanvas::lineHeight() const
 {
     return LineHeightOnDevice(Font, *m_printer);

@@ -25,6 +25,7 @@ public:
 
     bool EndDoc() override;
     QString WrittenFile() const override;
+    QString MeasuringDevice() const override;
 
     // The page a printer set up this way gives, in twips.
     static CanvasPage PageOf(const QPrinter& printer);

@@ -35,7 +35,7 @@ Columns Measure(Canvas& target, const Book& book, const std::vector<BalanceLine>
     target.Font.Underline = false;
     target.Font.Bold = false;
     const double nameWidth = target.TextWidth(
-        LongestAccountName(book, [&target](const QString& name) { return target.TextWidth(name); }));
+        LongestAccountName(book, target.MeasuringKey(), [&target](const QString& name) { return target.TextWidth(name); }));
     target.Font.Bold = true;
     double amountWidth = 0;
     for (const BalanceLine& line : lines) {

@@ -124,7 +124,7 @@ IncomeDrawn IncomeColumns(Canvas& pt, const Book& book, const IncomeLines& lines
     drawn.amountColumnWidth = widest + ColumnPadding;
     pt.Font.Bold = false;
     const auto width = [&pt](const QString& text) { return pt.TextWidth(text); };
-    const double longest = pt.TextWidth(LongestAccountName(book, width));
+    const double longest = pt.TextWidth(LongestAccountName(book, pt.MeasuringKey(), width));
     // The name column takes the longest name, but never so much that the
     // amount columns leave the page: longer names are clipped to it.
     const double room = pt.ScaleWidth() - 2 * MinLeftMargin - 2 * drawn.amountColumnWidth;

@@ -110,6 +110,50 @@ TEST(Lookups, LongestAccountNameKeepsTheFirstOfEqualRoundedWidths)
     }
 }
 
+// The remembered answer holds while the context and the chart's names are
+// the same; a renamed account, another context or no context measures again.
+TEST(Lookups, LongestAccountNameIsRememberedPerContextAndChart)
+{
+    Book book;
+    book.resizeChart(13);
+    book.AccName[0] = "Cash";
+    book.AccName[1] = "Debtors";
+    int measured = 0;
+    double direction = 1; // -1: the shortest name measures widest
+    const auto width = [&](const QString& name) {
+        ++measured;
+        return name.isEmpty() ? 0 : 100 + direction * double(name.size());
+    };
+    struct Step {
+        const char* what;
+        QString context;
+        double direction;
+        QString rename; // a new name for slot 0 first, when not empty
+        QString longest;
+        bool measures;
+    };
+    const QString wide = QStringLiteral("LookupsTest wide");
+    const QString narrow = QStringLiteral("LookupsTest narrow");
+    const Step steps[] = {
+        {"first measure", wide, 1, "", "Debtors", true},
+        {"remembered", wide, 1, "", "Debtors", false},
+        {"an account renamed", wide, 1, "Bank account", "Bank account", true},
+        {"another context", narrow, -1, "", "Debtors", true},
+        {"the first context again", wide, 1, "", "Bank account", false},
+        {"no context", "", 1, "", "Bank account", true},
+        {"no context again", "", 1, "", "Bank account", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.rename.isEmpty())
+            book.AccName[0] = step.rename;
+        direction = step.direction;
+        measured = 0;
+        EXPECT_EQ(LongestAccountName(book, step.context, width), step.longest);
+        EXPECT_EQ(measured > 0, step.measures);
+    }
+}
+
 TEST(Lookups, TruncateCurrencyFloorsTheExactValue)
 {
     struct Case {
