@@ -124,7 +124,7 @@ TEST_F(TAcountFiles, SavesFolioCheckRunsInsideTheWaitWindow)
     MessageSeam::clear();
     w.action(MainAction::Save)->trigger();
     WaitScreen::SetClock({});
-    EXPECT_EQ(Prompts(), QStringList{"Entry 5: 999 is not in the chart. Mend the folio or choose the account, then save."});
+    EXPECT_EQ(ShownPrompts(), QStringList{"Entry 5: 999 is not in the chart. Mend the folio or choose the account, then save."});
     EXPECT_GE(waitWindowsAsked, 1) << "the refused Save checked inside the wait window";
     EXPECT_FALSE(WaitScreen::IsLoaded());
 }
