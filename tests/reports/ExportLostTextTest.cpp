@@ -90,7 +90,6 @@ class ExportLostText : public ::testing::Test {
 public:
     void SetUp() override
     {
-        MessageSeam::setTestMode(true);
         MessageSeam::clear();
         book = LedgerChartBook();
         book.AccName[3] = MixedName; // Sales, 400
@@ -104,11 +103,7 @@ public:
             allLines.push_back(i);
         ledger = BuildRunningBalance(book, {QStringLiteral("Cash"), Jan(1), Jan(3)});
     }
-    void TearDown() override
-    {
-        MessageSeam::clear();
-        MessageSeam::setTestMode(false);
-    }
+    void TearDown() override { MessageSeam::clear(); }
 
     NumberChars chars() const { return LocaleNumberChars(SystemLocale::current()); }
     StatementOf statement() const { return {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "", "", chars()}; }
