@@ -6,6 +6,8 @@
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "files/ExportText.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -44,7 +46,17 @@ bool ReportExportResult(int error)
     return error == 0;
 }
 
+void ReportLostText(const QString& characters)
+{
+    if (!characters.isEmpty())
+        MsgBox(LostTextNotice(characters), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
+}
+
 bool ExportWithinMemory(const std::function<int()>& write)
 {
-    return ReportExportResult(WriteWithinMemory(write));
+    const CodePage::LostCharacters lost;
+    if (!ReportExportResult(WriteWithinMemory(write)))
+        return false;
+    ReportLostText(lost.characters());
+    return true;
 }

@@ -37,6 +37,33 @@ int byteOfChar(char16_t c)
 
 namespace CodePage {
 
+namespace {
+thread_local LostCharacters* innermostLost = nullptr;
+}
+
+LostCharacters::LostCharacters() : m_outer(innermostLost)
+{
+    innermostLost = this;
+}
+
+LostCharacters::~LostCharacters()
+{
+    innermostLost = m_outer;
+    if (m_outer) {
+        for (qsizetype i = 0; i < m_characters.size(); ++i) {
+            const qsizetype size = m_characters.at(i).isHighSurrogate() && i + 1 < m_characters.size() ? 2 : 1;
+            note(QStringView(m_characters).mid(i, size));
+            i += size - 1;
+        }
+    }
+}
+
+void LostCharacters::note(QStringView character)
+{
+    if (innermostLost && !innermostLost->m_characters.contains(character))
+        innermostLost->m_characters += character;
+}
+
 QByteArray encode(const QString& text)
 {
     QByteArray bytes;
@@ -46,11 +73,14 @@ QByteArray encode(const QString& text)
         // A surrogate pair is one character that no single byte holds.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             bytes.append(Unmapped);
+            LostCharacters::note(QStringView(text).mid(i, 2));
             ++i;
             continue;
         }
         const int byte = byteOfChar(c.unicode());
         bytes.append(byte < 0 ? Unmapped : char(byte));
+        if (byte < 0)
+            LostCharacters::note(QStringView(text).mid(i, 1));
     }
     return bytes;
 }

@@ -12,8 +12,30 @@
 namespace CodePage {
 
 // One byte per character; a character the code page lacks is written as "?"
-// (one "?" for a character outside the 16-bit range, too).
+// (one "?" for a character outside the 16-bit range, too), and noted in the
+// LostCharacters open on this thread.
 QByteArray encode(const QString& text);
+
+// While one is open, the characters encode() writes as "?" on this thread,
+// each once in the order first met, so that an export can name the text
+// its file could not hold. One opened inside another passes what it noted
+// on to the outer one when it closes.
+class LostCharacters {
+public:
+    LostCharacters();
+    ~LostCharacters();
+    LostCharacters(const LostCharacters&) = delete;
+    LostCharacters& operator=(const LostCharacters&) = delete;
+
+    // The characters noted, each once; empty when none was lost.
+    const QString& characters() const { return m_characters; }
+    // Notes a character (a surrogate pair as one) in the innermost open one.
+    static void note(QStringView character);
+
+private:
+    LostCharacters* m_outer;
+    QString m_characters;
+};
 // One character per byte. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the
 // same number, and encode back to their byte.

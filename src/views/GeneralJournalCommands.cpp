@@ -16,10 +16,13 @@
 #include "shell/MainWindowLink.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
+#include "files/ExportText.h"
+#include "files/StatementExport.h"
 #include "files/JournalExcelExport.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
 #include "ledger/LedgerFolios.h"
+#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/StringIds.h"
@@ -241,6 +244,7 @@ void GeneralJournal::SaveJournal_Click()
         return;
     const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);
+    const CodePage::LostCharacters lost;
     const GeneralJournalSheetResult written = WriteGeneralJournalSheet(m_session.book(), m_selection.SelectedLines, path,
                                                                        CurrentNumberChars(m_session.state()));
     ClearBusyScreenPointer();
@@ -248,4 +252,5 @@ void GeneralJournal::SaveJournal_Click()
         return ShowFileError(written.error);
     if (written.linesLeftOut > 0)
         MsgBox(RowsLeftOutMessage(written.linesLeftOut), MsgBoxStyle::OKOnly);
+    ReportLostText(lost.characters());
 }

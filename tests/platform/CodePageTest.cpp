@@ -58,6 +58,21 @@ TEST(CodePage, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
         EXPECT_EQ(CodePage::encode(c.text), c.bytes) << c.text.toStdString();
 }
 
+TEST(CodePage, LostCharactersAreNotedOnceEachInTheScopeOpen)
+{
+    EXPECT_EQ(CodePage::encode(QStringLiteral("中")), "?"); // with none open, nothing is kept
+    CodePage::LostCharacters outer;
+    EXPECT_EQ(CodePage::encode(QStringLiteral("Café 中中")), "Caf\xe9 ??");
+    {
+        const CodePage::LostCharacters inner;
+        EXPECT_EQ(CodePage::encode(QStringLiteral("x\U0001F600y中Ω")), "x?y??");
+        EXPECT_EQ(inner.characters(), QStringLiteral("\U0001F600中Ω"));
+        EXPECT_EQ(outer.characters(), QStringLiteral("中"));
+    }
+    // What the inner one noted passes on to the outer one, each once.
+    EXPECT_EQ(outer.characters(), QStringLiteral("中\U0001F600Ω"));
+}
+
 TEST(CodePage, CharacterCodes)
 {
     EXPECT_EQ(CodePage::charCode(QLatin1Char('a')), 97);

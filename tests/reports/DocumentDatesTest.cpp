@@ -34,6 +34,7 @@
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "support/XlrdReadBack.h"
+#include "support/SourceFiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -311,18 +312,8 @@ QSet<QString> FilesCallingTheDocumentDateWriter()
 {
     static const QRegularExpression call(
         QStringLiteral("\\b(FormatDocumentDate|FormatSystemShortDate|FormatDocumentLongDate|documentHeading)\\(|DateUse::Document"));
-    const QString root = QStringLiteral(NV_SOURCE_DIR);
-    QSet<QString> files;
-    QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString relative = file.mid(root.size() + 1);
-        if (relative == QLatin1String("core/DateStyle.cpp"))
-            continue;
-        QFile in(file);
-        if (in.open(QIODevice::ReadOnly) && call.match(QString::fromUtf8(in.readAll())).hasMatch())
-            files.insert(relative);
-    }
+    QSet<QString> files = SourceFilesMatching(call);
+    files.remove(QStringLiteral("core/DateStyle.cpp"));
     return files;
 }
 
