@@ -60,8 +60,15 @@ LostCharacters::~LostCharacters()
 
 void LostCharacters::note(QStringView character)
 {
-    if (innermostLost && !innermostLost->m_characters.contains(character))
+    if (!innermostLost || character.isEmpty())
+        return;
+    const char32_t code = character.size() == 2 && character.at(0).isHighSurrogate()
+        ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+        : char32_t(character.at(0).unicode());
+    if (!innermostLost->m_seen.contains(code)) {
+        innermostLost->m_seen.insert(code);
         innermostLost->m_characters += character;
+    }
 }
 
 QByteArray encode(const QString& text)

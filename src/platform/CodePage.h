@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -35,6 +36,7 @@ public:
 private:
     LostCharacters* m_outer;
     QString m_characters;
+    QSet<char32_t> m_seen; // the characters of m_characters, found at once in a long file
 };
 // One character per byte. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the
