@@ -125,14 +125,18 @@ TEST_F(PayTimeTest, GrossIsTheExactPayForTheMinutesRoundedOnceHalvesToEven)
     // rates (from a ten-thousandth to the largest the rate box takes and
     // beyond) and of times worked from midnight to a minute before the next.
     __extension__ typedef __int128 Wide;
-    const std::int64_t rates[] = {1,      3,         7,         15,         25,          1250,       187515,
-                                  999999, 123456789, 777777777, 9999999999, 12345678901, 9999999999999,
-                                  9876543210987, 900000000000000, 912345678901237, 123456789012345678,
-                                  -45, -123456789};
+    const std::int64_t rates[] = {
+        1, 3, 7, 15, 25, 1250, 187515, 999999, -45,                // halves of a ten-thousandth
+        123456789, 777777777, 9999999999, 12345678901, -123456789, // thousands to millions
+        9999999999999, 9876543210987,                              // the largest the box takes
+        900000000000000, 912345678901237, 123456789012345678,      // more digits than a double holds
+    };
     std::vector<std::string> wrong;
     for (const std::int64_t rate : rates) {
         for (int minutes = 0; minutes < 24 * 60; minutes += 7) {
-            const QString end = QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+            const QString end = QStringLiteral("%1:%2")
+                                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
             period(3, "12:00 am", end.toLatin1().constData(), "00:00",
                    Currency::fromRaw(rate).toPlainText().toLatin1().constData());
             ASSERT_EQ(sheet.PayTotal[3], end);
