@@ -42,10 +42,11 @@ PayAmount PeriodsTotal(const PerPeriod<PayAmount>& values)
 }
 
 // Hours and minutes of a time-worked text: the leading number of the text
-// and of its last two characters.
-double WorkedMinutes(const QString& text)
+// and of its last two characters, in whole minutes ("hh:mm" holds no more).
+qint64 WorkedMinutes(const QString& text)
 {
-    return LeadingNumber(text, NumberReading::Wide) * 60 + LeadingNumber(text.right(2), NumberReading::Wide);
+    return std::llround(LeadingNumber(text, NumberReading::Wide) * 60 +
+                        LeadingNumber(text.right(2), NumberReading::Wide));
 }
 
 // "pm" in the start and "am" in the end, each after the first character.
@@ -86,9 +87,10 @@ void PayTime(PaySheet& sheet, int i, const SystemLocale& locale)
         sheet.ShiftHours[i] = ShiftSpan(sheet.PaySt[i], sheet.PayEnd[i], *s, *e, *b);
     // 3. Its text.
     sheet.PayTotal[i] = TimeWorkedText(sheet.ShiftHours[i]);
-    // 4. Gross pay for the whole minutes shown.
+    // 4. Gross pay for the whole minutes shown: rate x minutes / 60, exact
+    // and rounded once to four decimals.
     if (const auto rate = ReadPayCurrency(sheet.PayRate[i], locale))
-        sheet.ShiftGross[i] = Currency::tryFromDouble(rate->toDouble() / 60 * WorkedMinutes(sheet.PayTotal[i]));
+        sheet.ShiftGross[i] = ScaledBy(*rate, WorkedMinutes(sheet.PayTotal[i]), 60, 4);
     // 5. Gross texts.
     const PayAmount grossTotal = PeriodsTotal(sheet.ShiftGross);
     sheet.PayGross[i] = PayAmountText(sheet.ShiftGross[i], chars);
@@ -106,10 +108,9 @@ void PayTime(PaySheet& sheet, int i, const SystemLocale& locale)
     for (int k = 3; k < PayDeductions; ++k)
         sheet.ShiftDeduction[std::size_t(k)][i] = ReadPayNumber(sheet.PayDe[std::size_t(k)][i], chars);
     // 8. Total time, in hours and minutes.
-    double minutes = 0;
+    qint64 wholeMinutes = 0;
     for (const QString& worked : sheet.PayTotal)
-        minutes += WorkedMinutes(worked);
-    const auto wholeMinutes = qint64(std::llround(minutes));
+        wholeMinutes += WorkedMinutes(worked);
     sheet.PayTotalT = QString::number(wholeMinutes / 60) + QLatin1Char(':') +
                       QStringLiteral("%1").arg(std::abs(wholeMinutes % 60), 2, 10, QLatin1Char('0'));
     // 9. The deductions' texts and totals; the net total.

@@ -114,28 +114,36 @@ Currency Currency::operator-(Currency other) const
     return Currency(raw);
 }
 
-std::optional<Currency> PercentOf(Currency base, Currency percent, int places)
+std::optional<Currency> ScaledBy(Currency base, std::int64_t numerator, std::int64_t denominator, int places)
 {
-    // base.raw * percent.raw counts units of 10^-10 (ten-thousandths of a
-    // ten-thousandth of a hundredth); both raws below 2^63, the product fits
-    // 127 bits.
+    // Both factors lie below 2^63, so their product fits 127 bits; the
+    // divisor (the denominator times the ten-thousandths in one step of the
+    // result) stays below 2^77.
     __extension__ typedef __int128 Wide;
+    if (denominator <= 0)
+        return std::nullopt;
     places = std::clamp(places, 0, 4);
-    Wide step = 1; // units of 10^-10 in one step of the result
-    for (int i = places; i < 10; ++i)
-        step *= 10;
-    const Wide product = Wide(base.raw()) * Wide(percent.raw());
+    std::int64_t toRaw = 1; // ten-thousandths in one step of the result
+    for (int i = places; i < 4; ++i)
+        toRaw *= 10;
+    const Wide step = Wide(denominator) * toRaw;
+    const Wide product = Wide(base.raw()) * Wide(numerator);
     const bool negative = product < 0;
     const Wide magnitude = negative ? -product : product;
     Wide steps = magnitude / step;
     const Wide rest = magnitude % step;
     if (2 * rest > step || (2 * rest == step && steps % 2 != 0))
         ++steps;
-    std::int64_t toRaw = 1;
-    for (int i = places; i < 4; ++i)
-        toRaw *= 10;
     const Wide raw = steps * toRaw;
-    if (raw > Wide(std::numeric_limits<std::int64_t>::max()))
+    // The lowest value has one step more below 0 than the highest above it.
+    const Wide limit = Wide(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    if (raw > limit)
         return std::nullopt;
     return Currency::fromRaw(std::int64_t(negative ? -raw : raw));
+}
+
+std::optional<Currency> PercentOf(Currency base, Currency percent, int places)
+{
+    // percent.raw counts ten-thousandths of a per cent: a millionth of base each.
+    return ScaledBy(base, percent.raw(), 100 * Currency::Scale, places);
 }

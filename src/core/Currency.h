@@ -52,6 +52,12 @@ private:
     std::int64_t m_raw = 0;
 };
 
+// base x numerator / denominator, computed exactly and rounded once, an
+// exact half to the even digit, to `places` decimals (0 to 4); nothing when
+// the result leaves the currency range or the denominator is not above 0.
+// A rate of 0.0003 for 30 of 60 minutes is 0.00015: the even 0.0002.
+std::optional<Currency> ScaledBy(Currency base, std::int64_t numerator, std::int64_t denominator, int places);
+
 // percent per cent of base, computed exactly and rounded once, an exact half
 // to the even digit, to `places` decimals (0 to 4); nothing when the result
 // leaves the currency range. 10 per cent of 1.25 to two places is 0.12.

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace {
 
 class PayTimeTest : public ::testing::Test {
@@ -112,6 +116,50 @@ TEST_F(PayTimeTest, EachDeductionIsTheExactShareRoundedOnceToTheCent)
         period(5, "09:00 am", "10:00 am", "00:00", c.rate);
         EXPECT_EQ(sheet.PayDe[1][5], QString::fromLatin1(c.deduction)) << c.rate << " at " << c.percent << " %";
     }
+}
+
+TEST_F(PayTimeTest, GrossIsTheExactPayForTheMinutesRoundedOnceHalvesToEven)
+{
+    // The gross of each period, to four decimals, is the ten-thousandth
+    // nearest to rate x minutes / 60, a tie on the even one, over a grid of
+    // rates (from a ten-thousandth to the largest the rate box takes and
+    // beyond) and of times worked from midnight to a minute before the next.
+    __extension__ typedef __int128 Wide;
+    const std::int64_t rates[] = {
+        1, 3, 7, 15, 25, 1250, 187515, 999999, -45,                // halves of a ten-thousandth
+        123456789, 777777777, 9999999999, 12345678901, -123456789, // thousands to millions
+        9999999999999, 9876543210987,                              // the largest the box takes
+        900000000000000, 912345678901237, 123456789012345678,      // more digits than a double holds
+    };
+    std::vector<std::string> wrong;
+    for (const std::int64_t rate : rates) {
+        for (int minutes = 0; minutes < 24 * 60; minutes += 7) {
+            const QString end = QStringLiteral("%1:%2")
+                                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+            period(3, "12:00 am", end.toLatin1().constData(), "00:00",
+                   Currency::fromRaw(rate).toPlainText().toLatin1().constData());
+            ASSERT_EQ(sheet.PayTotal[3], end);
+            // the exact gross in sixtieths of a ten-thousandth
+            const Wide exact = Wide(rate) * minutes;
+            const PayAmount got = sheet.ShiftGross[3];
+            const bool fits = exact / 60 < Wide(std::numeric_limits<std::int64_t>::max()) &&
+                              exact / 60 > Wide(std::numeric_limits<std::int64_t>::min());
+            bool right = got.has_value() == fits;
+            if (right && got) {
+                const Wide off = exact - Wide(got->raw()) * 60;
+                const Wide twiceOff = 2 * (off < 0 ? -off : off);
+                right = twiceOff < 60 || (twiceOff == 60 && got->raw() % 2 == 0);
+            }
+            if (!right)
+                wrong.push_back(Currency::fromRaw(rate).toPlainText().toStdString() + " for " + end.toStdString() +
+                                " gave " + (got ? got->toPlainText().toStdString() : std::string("nothing")));
+        }
+    }
+    std::string shown;
+    for (std::size_t k = 0; k < wrong.size() && k < 12; ++k)
+        shown += "\n  " + wrong[k];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong:" << shown;
 }
 
 TEST_F(PayTimeTest, TotalTimeInHoursAndMinutes)

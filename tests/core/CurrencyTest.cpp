@@ -103,6 +103,40 @@ TEST(Currency, FloorToPlacesRoundsTowardMinusInfinity)
     EXPECT_THROW(Currency::fromRaw(-5).floorToPlaces(-15), CurrencyOverflow);
 }
 
+TEST(Currency, ScaledByIsExactAndRoundedOnceHalvesToEven)
+{
+    struct Case {
+        std::int64_t base, numerator, denominator; // base as a raw
+        int places;
+        std::optional<std::int64_t> result;
+    };
+    const Case cases[] = {
+        {3, 30, 60, 4, 2},            // 0.00015: the even 0.0002
+        {1, 30, 60, 4, 0},            // 0.00005: the even 0
+        {999999, 70, 60, 4, 1166666}, // 99.9999 for 70 minutes, 116.66655: the even 116.6666
+        {-45, 42, 60, 4, -32},        // -0.00315: the even -0.0032
+        {10000, 1, 3, 4, 3333},
+        {10000, 2, 3, 4, 6667},
+        {10000, 2, 3, 0, 10000},
+        {TopRaw, 1, 1, 4, TopRaw},
+        {TopRaw, 2, 1, 4, std::nullopt},
+        {BottomRaw, 1, 1, 4, BottomRaw}, // the lowest value itself fits
+        {BottomRaw, 2, 1, 4, std::nullopt},
+        {TopRaw, 1439, 1439, 4, TopRaw}, // a wide product, divided back exactly
+        {10000, 1, 0, 4, std::nullopt},
+        {10000, 1, -2, 4, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " x " << c.numerator << " / " << c.denominator << " to "
+                                        << c.places);
+        const std::optional<Currency> got = ScaledBy(Currency::fromRaw(c.base), c.numerator, c.denominator, c.places);
+        ASSERT_EQ(got.has_value(), c.result.has_value());
+        if (got) {
+            EXPECT_EQ(got->raw(), *c.result);
+        }
+    }
+}
+
 TEST(Currency, PercentOfIsExactAndRoundedOnceHalvesToEven)
 {
     struct Case {

@@ -42,13 +42,11 @@ using LedgerSelectorDocuments = EveryWindowTest;
 // Cash 110 on 3 and 10 January, Bank 120 on 5 January.
 Book SelectorBook()
 {
-    Book book = LedgerChartBook();
-    book.Settings.DateStyleIndex = 2; // dd/mm/yyyy
-    book.Settings.BusinessName = QStringLiteral("Acme");
-    AppendEntry(book, "1", {{DebitLine, 110, 70}, {CreditLine, 400, 70}}, "Opening", Jan(3));
-    AppendEntry(book, "2", {{DebitLine, 120, 23}, {CreditLine, 400, 23}}, "Deposit", Jan(5));
-    AppendEntry(book, "3", {{DebitLine, 110, 5}, {CreditLine, 120, 5}}, "Transfer", Jan(10));
-    return book;
+    return AcmeLedgerBook({
+        {"1", {Dr(110, 70), Cr(400, 70)}, "Opening", Jan(3)},
+        {"2", {Dr(120, 23), Cr(400, 23)}, "Deposit", Jan(5)},
+        {"3", {Dr(110, 5), Cr(120, 5)}, "Transfer", Jan(10)},
+    });
 }
 
 // The commands of a menu and its submenus, in order.

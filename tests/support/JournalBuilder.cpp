@@ -157,6 +157,16 @@ Book LedgerChartBook()
     return book;
 }
 
+Book AcmeLedgerBook(const std::vector<LedgerEntry>& entries)
+{
+    Book book = LedgerChartBook();
+    book.Settings.DateStyleIndex = 2; // dd/mm/yyyy
+    book.Settings.BusinessName = QStringLiteral("Acme");
+    for (const LedgerEntry& entry : entries)
+        AppendEntry(book, entry.number, entry.lines, entry.note, entry.date);
+    return book;
+}
+
 DateValue Jan(int day)
 {
     return QDateToDate(QDate(2024, 1, 1)) + day - 1;

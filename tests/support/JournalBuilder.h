@@ -88,5 +88,18 @@ Book ChartOnlyBook(int accounts = 3);
 // account list holds the same names.
 Book LedgerChartBook();
 
+// An entry of a ledger book: its number, its lines in order, the note of
+// its last line and its date.
+struct LedgerEntry {
+    QString number;
+    std::vector<LineShape> lines;
+    QString note;
+    DateValue date = 0;
+};
+
+// The ledger chart (LedgerChartBook) of the business "Acme", its dates
+// written dd/mm/yyyy, with the entries given, in their order.
+Book AcmeLedgerBook(const std::vector<LedgerEntry>& entries);
+
 // Day `day` of January 2024 (day 32 is 1 February).
 DateValue Jan(int day);

@@ -37,14 +37,12 @@ namespace {
 // 55 on the credit side; entries numbered 1..4, notes "Sale" and "_".
 Book ReportBook()
 {
-    Book book = LedgerChartBook();
-    book.Settings.DateStyleIndex = 2; // dd/mm/yyyy
-    book.Settings.BusinessName = QStringLiteral("Acme");
-    AppendEntry(book, "1", {{DebitLine, 110, 70}, {CreditLine, 400, 70}}, "Opening", Jan(3));
-    AppendEntry(book, "2", {{DebitLine, 400, 20}, {CreditLine, 110, 20}}, "Refund", Jan(5));
-    AppendEntry(book, "3", {{DebitLine, 110, 5}, {CreditLine, 120, 5}}, "_", Jan(10));
-    AppendEntry(book, "4", {{DebitLine, 120, -55}, {CreditLine, 110.1, -55}}, "Sale", Jan(2)); // out of date order
-    return book;
+    return AcmeLedgerBook({
+        {"1", {Dr(110, 70), Cr(400, 70)}, "Opening", Jan(3)},
+        {"2", {Dr(400, 20), Cr(110, 20)}, "Refund", Jan(5)},
+        {"3", {Dr(110, 5), Cr(120, 5)}, "_", Jan(10)},
+        {"4", {Dr(120, -55), Cr(110.1, -55)}, "Sale", Jan(2)}, // out of date order
+    });
 }
 
 class ReportTest : public LedgerViewTest<Report> {
