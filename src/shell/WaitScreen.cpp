@@ -283,9 +283,13 @@ void StepProgress(BookSession& session)
 
 ScopedWaitScreen::ScopedWaitScreen(BookSession& session, QWidget* owner, WaitActivity activity)
 {
+    // Loading the window yields to the event loop, which may destroy an
+    // owner that was already closed: the window then goes without one
+    // rather than under a window that is gone.
+    const QPointer<QWidget> alive(owner);
     WaitScreen* window = WaitScreen::Instance(session);
     window->Label2->setText(WaitActivityWord(activity));
-    window->ShowFor(owner);
+    window->ShowFor(alive.data());
 }
 
 ScopedWaitScreen::~ScopedWaitScreen()
