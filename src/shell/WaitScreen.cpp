@@ -79,6 +79,11 @@ QFrame* filledBox(QWidget* parent, QPalette::ColorRole role, const QRect& geomet
 WaitScreen::WaitScreen(BookSession& session)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), m_session(session)
 {
+    // It shows no caption, but is named as the window system lists it: with
+    // no title of its own the toolkit names it by the program only in the
+    // newer name property, and the older one, which window managers, task
+    // lists and searches by name read, stays empty.
+    setWindowTitle(QCoreApplication::applicationName());
     setFont(waitScreenFont(8.25, false));
     setFixedSize(TwipsToPixels(3210), TwipsToPixels(810));
 
