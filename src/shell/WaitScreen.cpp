@@ -79,6 +79,11 @@ QFrame* filledBox(QWidget* parent, QPalette::ColorRole role, const QRect& geomet
 WaitScreen::WaitScreen(BookSession& session)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), m_session(session)
 {
+    // It shows no caption, but is named as the window system lists it: with
+    // no title of its own the toolkit names it by the program only in the
+    // newer name property, and the older one, which window managers, task
+    // lists and searches by name read, stays empty.
+    setWindowTitle(QCoreApplication::applicationName());
     setFont(waitScreenFont(8.25, false));
     setFixedSize(TwipsToPixels(3210), TwipsToPixels(810));
 
@@ -283,9 +288,13 @@ void StepProgress(BookSession& session)
 
 ScopedWaitScreen::ScopedWaitScreen(BookSession& session, QWidget* owner, WaitActivity activity)
 {
+    // Loading the window yields to the event loop, which may destroy an
+    // owner that was already closed: the window then goes without one
+    // rather than under a window that is gone.
+    const QPointer<QWidget> alive(owner);
     WaitScreen* window = WaitScreen::Instance(session);
     window->Label2->setText(WaitActivityWord(activity));
-    window->ShowFor(owner);
+    window->ShowFor(alive.data());
 }
 
 ScopedWaitScreen::~ScopedWaitScreen()

@@ -201,6 +201,12 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
 
 void GeneralJournal::activateWhenIdle()
 {
+    // Closed or unloaded since it was activated (the loader closes the
+    // book's windows): it only waits to be destroyed, and a listing now
+    // would run under a window that the listing's own yields destroy. Shown
+    // again, it is activated again.
+    if (!isVisible())
+        return;
     // A long operation of another window is running (its wait window lets
     // events run): this one starts when it has ended.
     if (SelectionsRunning() > 0 || WaitScreen::IsLoaded()) {

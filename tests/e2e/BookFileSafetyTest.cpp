@@ -135,11 +135,9 @@ TEST_F(EndToEnd, ASaveWaitingOnAnotherCopysLockWaitsInTheWaitWindowWhereCancelKe
     ASSERT_EQ(::flock(otherCopy, LOCK_EX), 0);
 
     x.key(QStringLiteral("ctrl+s"));
-    // The wait window takes the focus (its title is only in the newer
-    // property, which a search by name does not read).
-    ASSERT_TRUE(WaitUntil([&] { return x.activeWindowName() == QStringLiteral("NV"); }))
-        << "the save waited without its wait window";
-    const QString wait = RunOnDisplay(TestDisplay(), QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    // The wait window takes the focus.
+    const QString wait = x.waitForActiveWindow(WaitWindowTitle);
+    ASSERT_FALSE(wait.isEmpty()) << "the save waited without its wait window";
     const QImage waiting = WindowPicture(wait);
     EXPECT_GT(waiting.height(), 70) << "the wait window did not grow to show what it waits for";
     // Cancel, in the middle of the window below the text.

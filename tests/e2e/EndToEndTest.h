@@ -63,7 +63,7 @@ inline const QString MessageBoxTitle = QStringLiteral("^Norvale$");
 inline const QString SaveAsTitle = QStringLiteral("^Save As\\.\\.\\.$");
 // The print settings, which every window that prints asks for.
 inline const QString PrintSetupTitle = QStringLiteral("^Print Page\\(s\\)\\.\\.\\.$");
-// The wait window of long operations carries no caption of its own.
+// The wait window of long operations shows no caption; it is named after the program.
 inline const QString WaitWindowTitle = QStringLiteral("^NV$");
 // The account file most scenarios work in.
 inline const QString BookName = QStringLiteral("book.acc");
