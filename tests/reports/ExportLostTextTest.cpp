@@ -31,6 +31,7 @@
 #include "support/TestSupport.h"
 #include "support/XlrdReadBack.h"
 #include "support/SourceFiles.h"
+#include "support/WriterDocuments.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,22 +109,9 @@ public:
     void TearDown() override { MessageSeam::clear(); }
 
     NumberChars chars() const { return LocaleNumberChars(SystemLocale::current()); }
-    StatementOf statement() const { return {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "", "", chars()}; }
+    StatementOf statement() const { return CashStatement(ledger, chars()); }
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    TrialBalanceDocument trialBalance() const
-    {
-        TrialBalanceDocument d;
-        d.businessName = MixedName;
-        d.fontName = QStringLiteral("Arial");
-        d.asAtDate = Jan(3);
-        d.chars = chars();
-        d.rows = {{Currency::fromInt(110), MixedName, Currency::fromRaw(105000)},
-                  {Currency::fromInt(400), QStringLiteral("Sales"), Currency::fromRaw(-105000)}};
-        const TrialBalanceTotals totals = SumTrialBalance(d.rows);
-        d.debitTotal = totals.debit;
-        d.creditTotal = totals.credit;
-        return d;
-    }
+    TrialBalanceDocument trialBalance() const { return TwoRowTrialBalance(MixedName, MixedName, Jan(3), chars()); }
     CashFlowGrid cashFlow() const
     {
         return MakeCashFlowGrid(FormCashFlow(book, PeriodType::Yearly, Currency::fromInt(110)), PeriodType::Yearly, 2,
