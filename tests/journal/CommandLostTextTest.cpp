@@ -110,20 +110,23 @@ protected:
     {
         EveryWindowTest::SetUp();
         ASSERT_TRUE(m_root.isValid());
-        // E-mail drafts go into the folder and are not handed to a mail program.
+        // E-mail drafts go into the folder (the test program hands them to
+        // no mail program).
+        m_savedTmp = qgetenv("TMP");
         qputenv("TMP", m_root.filePath(QStringLiteral("tmp")).toLocal8Bit());
         QDir(m_root.path()).mkpath(QStringLiteral("tmp"));
         // The file dialogs list the current folder and write there.
         m_workingFolder = QDir::currentPath();
         QDir::setCurrent(m_root.path());
-        ShellSeam::setRecording(true);
         ShellSeam::clear();
     }
     void TearDown() override
     {
         ShellSeam::clear();
-        ShellSeam::setRecording(false);
-        qunsetenv("TMP");
+        if (m_savedTmp.isNull())
+            qunsetenv("TMP");
+        else
+            qputenv("TMP", m_savedTmp);
         EveryWindowTest::TearDown();
         QDir::setCurrent(m_workingFolder);
     }
@@ -285,6 +288,7 @@ protected:
 
     QTemporaryDir m_root;
     QString m_workingFolder;
+    QByteArray m_savedTmp;
     int m_runs = 0;
     QStringList m_losing; // the commands that wrote "?" in place of the book's characters
     QStringList m_failed;
