@@ -6,15 +6,18 @@
 // Save (once for each type the dialog lists). Whatever it wrote (a file,
 // the book's own file, the clipboard, an e-mail draft) that has "?" in
 // place of those characters is named to the user exactly once after the
-// command; a command that wrote none of them as "?" names nothing.
+// command; a command that wrote none of them as "?" names nothing, and
+// neither does one whose write failed (the drive full).
 
 #include "MainWindowFixture.h"
 
 #include "chart/RecurringEntries.h"
 #include "controls/KelVerticalScroll.h"
+#include "core/FileErrors.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "platform/CodePage.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/StringIds.h"
@@ -43,6 +46,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
 
@@ -157,13 +161,15 @@ protected:
     // fewer), an open dialog with Cancel, the print settings with Print,
     // every question with its first button. Checks what it wrote against
     // what it named; returns how many types the save dialog listed (0: none
-    // was shown).
-    int runAndCheck(TAcount& w, const QPointer<QAction>& command, const QString& where, int type)
+    // was shown). On a full drive its writes fail: it says so and names no
+    // loss, having written nothing.
+    int runAndCheck(TAcount& w, const QPointer<QAction>& command, const QString& where, int type, bool fullDrive = false)
     {
         if (!command || !command->isEnabled())
             return 0;
         const QString name = command->objectName().isEmpty() ? command->text() : command->objectName();
-        const QString run = where + QLatin1Char(' ') + name + (type > 0 ? QStringLiteral(" type %1").arg(type) : QString());
+        const QString run = where + QLatin1Char(' ') + name + (type > 0 ? QStringLiteral(" type %1").arg(type) : QString())
+                            + (fullDrive ? QStringLiteral(" on a full drive") : QString());
         SCOPED_TRACE(run.toStdString());
         putMixedBook(w);
         const QMap<QString, FoundFile> before = FilesUnder(m_root.path());
@@ -194,12 +200,25 @@ protected:
                 return SaveUnderName(*dialog, target + QString::number(k));
             });
         }
+        if (fullDrive)
+            FileWriteSeam::failWritesWith(ENOSPC);
         command->trigger();
         QCoreApplication::processEvents();
+        FileWriteSeam::failWritesWith(0);
         const QStringList notices = LostTextNotices();
+        bool failureShown = false;
+        for (const ShownMessage& m : MessageSeam::shown())
+            failureShown = failureShown || m.prompt == FileErrorMessage(ErrDiskFull);
         MessageSeam::clear();
         // Exit may have closed the window.
         w.show();
+        if (fullDrive) {
+            EXPECT_TRUE(failureShown) << "the full drive was not reported";
+            EXPECT_TRUE(notices.isEmpty()) << "named a loss of a write that failed: " << notices.join(u' ').toStdString();
+            if (!failureShown || !notices.isEmpty())
+                m_failed << run;
+            return types;
+        }
 
         // What the command wrote with "?" in place of the book's characters.
         QStringList lostIn;
@@ -241,9 +260,17 @@ protected:
         for (QAction* command : MenuCommands(window->menuBar()))
             commands << command;
         for (const QPointer<QAction>& command : commands) {
+            // A command that wrote "?" runs again on a full drive.
+            const auto losing = m_losing.size();
             const int types = runAndCheck(w, command, where, 0);
-            for (int type = 1; type < types; ++type)
+            if (m_losing.size() > losing)
+                runAndCheck(w, command, where, 0, true);
+            for (int type = 1; type < types; ++type) {
+                const auto losingBefore = m_losing.size();
                 runAndCheck(w, command, where, type);
+                if (m_losing.size() > losingBefore)
+                    runAndCheck(w, command, where, type, true);
+            }
             for (const QPointer<QMainWindow>& opened : openedWindows(w)) {
                 const QString kind = QString::fromLatin1(opened->metaObject()->className());
                 m_reached.insert(kind, command);
