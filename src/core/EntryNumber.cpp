@@ -91,7 +91,7 @@ bool EntryNumber::equals(const EntryNumber& other) const
 
 void EntryNumber::assign(const QString& value)
 {
-    const QByteArray encoded = CodePage::encode(value);
+    const QByteArray encoded = CodePage::encodeUnnoted(value);
     std::array<char, LineIdLength> bytes;
     const std::size_t n = std::min<std::size_t>(LineIdLength, std::size_t(encoded.size()));
     std::memcpy(bytes.data(), encoded.constData(), n);

@@ -25,7 +25,7 @@ QString AccountNameFrom(const QString& text)
 
 QString StoredName(const QString& name)
 {
-    return CodePage::decode(CodePage::encode(name));
+    return CodePage::decode(CodePage::encodeUnnoted(name));
 }
 
 QString StoredAlikeNote(const QString& first, const QString& second)

@@ -5,8 +5,6 @@
 #include "core/MemoryGuard.h"
 #include "files/CsvAccountFile.h"
 #include "files/EditionExport.h"
-#include "files/ExportText.h"
-#include "platform/CodePage.h"
 #include "files/TextAccountFile.h"
 
 #include <QFileInfo>
@@ -111,24 +109,6 @@ BookFileSaveResult SaveEditionForm(const Book& book, const BookSaveRequest& requ
     return result;
 }
 
-// An export form's writer: a file written whole that could not hold some
-// characters of the book (it has "?" in their place) names them after what
-// else the user is told.
-template <BookFileSaveResult (*Write)(const Book&, const BookSaveRequest&, const FileProgress&)>
-BookFileSaveResult NamingLostText(const Book& book, const BookSaveRequest& request, const FileProgress& progress)
-{
-    const CodePage::LostCharacters lost;
-    BookFileSaveResult result = Write(book, request, progress);
-    if (result.ok() && !lost.characters().isEmpty()) {
-        QStringList notices;
-        if (!result.notice.isEmpty())
-            notices << result.notice;
-        notices << LostTextNotice(lost.characters());
-        result.notice = notices.join(QStringLiteral("\r\n"));
-    }
-    return result;
-}
-
 // Every form's writer: a book too big for the memory there is to be put in
 // the form is out of memory (7), the file and the book in memory untouched;
 // what the writer took is given back before the message is shown.
@@ -156,10 +136,10 @@ const std::vector<BookSaveForm>& BookSaveForms()
 {
     static const std::vector<BookSaveForm> forms = {
         {QStringLiteral("acc"), true, &SaveWithinMemory<&SaveAccountForm>},
-        {QStringLiteral("csv"), false, &SaveWithinMemory<&NamingLostText<&SaveCsvForm>>},
-        {QStringLiteral("xls"), false, &SaveWithinMemory<&NamingLostText<&SaveJournalSheetForm>>},
-        {QStringLiteral("txt"), false, &SaveWithinMemory<&NamingLostText<&SaveTextForm>>},
-        {QStringLiteral("NVX"), false, &SaveWithinMemory<&NamingLostText<&SaveEditionForm>>},
+        {QStringLiteral("csv"), false, &SaveWithinMemory<&SaveCsvForm>},
+        {QStringLiteral("xls"), false, &SaveWithinMemory<&SaveJournalSheetForm>},
+        {QStringLiteral("txt"), false, &SaveWithinMemory<&SaveTextForm>},
+        {QStringLiteral("NVX"), false, &SaveWithinMemory<&SaveEditionForm>},
     };
     return forms;
 }

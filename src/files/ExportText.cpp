@@ -2,8 +2,6 @@
 
 #include "platform/CodePage.h"
 
-#include <QStringList>
-
 QString WithCodePageMarks(const QString& text)
 {
     return CodePage::withPageMarks(text);
@@ -12,21 +10,6 @@ QString WithCodePageMarks(const QString& text)
 QByteArray EncodeExportText(const QString& text)
 {
     return CodePage::encode(WithCodePageMarks(text));
-}
-
-QString LostTextNotice(const QString& characters)
-{
-    if (characters.isEmpty())
-        return {};
-    QStringList each;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const qsizetype size = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
-        each << characters.mid(i, size);
-        i += size - 1;
-    }
-    return QStringLiteral("The file was written in the Windows-1252 code page, which has no place for these "
-                          "characters of the book; the file has \"?\" in their place: %1")
-        .arg(each.join(QLatin1Char(' ')));
 }
 
 QByteArray EncodeExportHtml(const QString& page)

@@ -13,8 +13,8 @@
 // Any other character the code page lacks is written as a character
 // reference in a web page and as "\\uN" in an RTF document; in a text file,
 // a sheet and the other edition's files it is written as "?", and the
-// export names it to the user afterwards (LostTextNotice, with the
-// characters a CodePage::LostCharacters open over the export noted).
+// export command's dispatch names it to the user afterwards
+// (shell/CommandGuard, with the characters CodePage::encode noted).
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +30,3 @@ QByteArray EncodeExportText(const QString& text);
 // and every other character the code page lacks as a character reference
 // ("&#26376;"), which a browser and a spreadsheet show as the character.
 QByteArray EncodeExportHtml(const QString& page);
-
-// The message after an export whose file could not hold these characters
-// and has "?" in their place; empty when none was lost.
-QString LostTextNotice(const QString& characters);

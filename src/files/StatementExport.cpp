@@ -6,7 +6,6 @@
 #include "files/LoadSave.h"
 #include "files/WholeFile.h"
 #include "files/ExportText.h"
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -46,17 +45,7 @@ bool ReportExportResult(int error)
     return error == 0;
 }
 
-void ReportLostText(const QString& characters)
-{
-    if (!characters.isEmpty())
-        MsgBox(LostTextNotice(characters), MsgBoxStyle::OKOnly | MsgBoxStyle::Exclamation);
-}
-
 bool ExportWithinMemory(const std::function<int()>& write)
 {
-    const CodePage::LostCharacters lost;
-    if (!ReportExportResult(WriteWithinMemory(write)))
-        return false;
-    ReportLostText(lost.characters());
-    return true;
+    return ReportExportResult(WriteWithinMemory(write));
 }

@@ -40,12 +40,8 @@ std::optional<ExportTarget> AskExportTarget(BookSession& session, QWidget* owner
 // export succeeded (error 0).
 bool ReportExportResult(int error);
 
-// After an export written: names the characters its file could not hold
-// and has "?" in place of (LostTextNotice), when there are any.
-void ReportLostText(const QString& characters);
-
 // An export command's write: the document built and written (returning 0
-// or an error number) under the out-of-memory guard, a failure shown, and
-// after a success the characters its file could not hold named
-// (LostTextNotice). Returns whether the export succeeded.
+// or an error number) under the out-of-memory guard, a failure shown. The
+// characters its file could not hold are named after the command by its
+// dispatch (shell/CommandGuard). Returns whether the export succeeded.
 bool ExportWithinMemory(const std::function<int()>& write);

@@ -71,7 +71,18 @@ void LostCharacters::note(QStringView character)
     }
 }
 
-QByteArray encode(const QString& text)
+void LostCharacters::forgetNoted()
+{
+    if (!innermostLost)
+        return;
+    innermostLost->m_characters.clear();
+    innermostLost->m_seen.clear();
+}
+
+namespace {
+
+template <bool Noting>
+QByteArray encoded(const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -80,16 +91,29 @@ QByteArray encode(const QString& text)
         // A surrogate pair is one character that no single byte holds.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             bytes.append(Unmapped);
-            LostCharacters::note(QStringView(text).mid(i, 2));
+            if constexpr (Noting)
+                LostCharacters::note(QStringView(text).mid(i, 2));
             ++i;
             continue;
         }
         const int byte = byteOfChar(c.unicode());
         bytes.append(byte < 0 ? Unmapped : char(byte));
-        if (byte < 0)
+        if (Noting && byte < 0)
             LostCharacters::note(QStringView(text).mid(i, 1));
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray encode(const QString& text)
+{
+    return encoded<true>(text);
+}
+
+QByteArray encodeUnnoted(const QString& text)
+{
+    return encoded<false>(text);
 }
 
 QString decode(QByteArrayView bytes)

@@ -14,13 +14,19 @@ namespace CodePage {
 
 // One byte per character; a character the code page lacks is written as "?"
 // (one "?" for a character outside the 16-bit range, too), and noted in the
-// LostCharacters open on this thread.
+// LostCharacters open on this thread. For text that goes out (a file, the
+// clipboard, an e-mail), so that the command writing it can name the loss.
 QByteArray encode(const QString& text);
 
+// The same bytes, noting nothing: for text compared or kept in memory as it
+// would be stored, which writes nothing out.
+QByteArray encodeUnnoted(const QString& text);
+
 // While one is open, the characters encode() writes as "?" on this thread,
-// each once in the order first met, so that an export can name the text
-// its file could not hold. One opened inside another passes what it noted
-// on to the outer one when it closes.
+// each once in the order first met, so that the command that wrote them
+// (shell/CommandGuard) can name the text its output could not hold. One
+// opened inside another passes what it noted on to the outer one when it
+// closes.
 class LostCharacters {
 public:
     LostCharacters();
@@ -32,6 +38,9 @@ public:
     const QString& characters() const { return m_characters; }
     // Notes a character (a surrogate pair as one) in the innermost open one.
     static void note(QStringView character);
+    // Forgets what the innermost open one noted: a write that failed left
+    // nothing out with "?" in it.
+    static void forgetNoted();
 
 private:
     LostCharacters* m_outer;

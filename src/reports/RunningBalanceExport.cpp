@@ -9,7 +9,6 @@
 #include "ledger/LedgerAmounts.h"
 #include "files/ExportText.h"
 #include "files/StatementExport.h"
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -183,7 +182,6 @@ bool ExportRunningBalance(const QString& path, const QString& type, const Book& 
 {
     const SystemLocale& locale = SystemLocale::current();
     std::int32_t rowsLeftOut = 0;
-    const CodePage::LostCharacters lost;
     const int error = WriteWithinMemory([&] {
         if (type.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
             return WriteRunningBalanceCsv(path, book, s, locale);
@@ -201,6 +199,5 @@ bool ExportRunningBalance(const QString& path, const QString& type, const Book& 
         MsgBox(QStringLiteral("An Excel 2.1 sheet holds %1 rows: the last %2 rows of the ledger were not exported.")
                    .arg(QString::number(ExcelLastRow), QString::number(rowsLeftOut)),
                MsgBoxStyle::OKOnly);
-    ReportLostText(lost.characters());
     return true;
 }

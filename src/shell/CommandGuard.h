@@ -7,10 +7,19 @@
 // the writers keep the book and the target whole until their last step, so
 // a command stopped part way leaves nothing half done. A command connected
 // through here is guarded by being a command: nothing needs to guard it again.
+//
+// The same dispatch names what the command's output lost: text written in
+// the files' code page (a file, the book's own file, the clipboard, an
+// e-mail) has "?" for each character the page lacks (CodePage::encode notes
+// them), and after the command the user is told once which characters
+// those were (LostTextNotice), whatever wrote them. A write that failed
+// wrote nothing: its file-error message forgets what it noted. A command
+// run from inside another is part of it, named with it once.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <type_traits>
@@ -18,6 +27,10 @@
 // Runs the command in the guard; false when the memory ran out in it (and
 // the message was shown).
 bool RunCommand(const std::function<void()>& command);
+
+// The message after a command whose output could not hold these characters
+// and has "?" in their place; empty when none was lost.
+QString LostTextNotice(const QString& characters);
 
 namespace CommandGuardDetail {
 // Calls a handler given as a member function of the receiver or as a

@@ -1,5 +1,6 @@
 #include "shell/FileErrorBox.h"
 
+#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "shell/HelpMode.h"
 
@@ -18,6 +19,8 @@ constexpr char NoMemoryForTheMessage[] =
 void ShowFileError(int errNumber)
 {
     ClearBusyScreenPointer();
+    // What failed wrote nothing out: no character of it was lost.
+    CodePage::LostCharacters::forgetNoted();
     // Once again when the memory runs out on the way: what failed has let
     // its memory go by then, unless another program took it.
     for (int attempt = 0; attempt < 2; ++attempt) {

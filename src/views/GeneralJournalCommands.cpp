@@ -16,13 +16,10 @@
 #include "shell/MainWindowLink.h"
 #include "shell/WaitScreen.h"
 #include "core/BookSession.h"
-#include "files/ExportText.h"
-#include "files/StatementExport.h"
 #include "files/JournalExcelExport.h"
 #include "files/LoadSave.h"
 #include "files/PrintformerProtocol.h"
 #include "ledger/LedgerFolios.h"
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Pointer.h"
 #include "platform/StringIds.h"
@@ -244,7 +241,6 @@ void GeneralJournal::SaveJournal_Click()
         return;
     const QString path = LoadSave::CompletedTargetPath(m_session);
     SetScreenPointer(PointerShape::Hourglass);
-    const CodePage::LostCharacters lost;
     const GeneralJournalSheetResult written = WriteGeneralJournalSheet(m_session.book(), m_selection.SelectedLines, path,
                                                                        CurrentNumberChars(m_session.state()));
     ClearBusyScreenPointer();
@@ -252,5 +248,4 @@ void GeneralJournal::SaveJournal_Click()
         return ShowFileError(written.error);
     if (written.linesLeftOut > 0)
         MsgBox(RowsLeftOutMessage(written.linesLeftOut), MsgBoxStyle::OKOnly);
-    ReportLostText(lost.characters());
 }

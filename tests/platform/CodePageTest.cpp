@@ -71,6 +71,14 @@ TEST(CodePage, LostCharactersAreNotedOnceEachInTheScopeOpen)
     }
     // What the inner one noted passes on to the outer one, each once.
     EXPECT_EQ(outer.characters(), QStringLiteral("中\U0001F600Ω"));
+    // Text compared as it would be stored writes the same bytes and notes nothing.
+    EXPECT_EQ(CodePage::encodeUnnoted(QStringLiteral("Café 東")), "Caf\xe9 ?");
+    EXPECT_EQ(outer.characters(), QStringLiteral("中\U0001F600Ω"));
+    // A write that failed forgets what it noted.
+    CodePage::LostCharacters::forgetNoted();
+    EXPECT_TRUE(outer.characters().isEmpty());
+    EXPECT_EQ(CodePage::encode(QStringLiteral("中")), "?");
+    EXPECT_EQ(outer.characters(), QStringLiteral("中"));
 }
 
 TEST(CodePage, CharacterCodes)

@@ -35,6 +35,7 @@
 #include "support/TestSupport.h"
 #include "support/XlrdReadBack.h"
 #include "support/SourceFiles.h"
+#include "support/WriterDocuments.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -196,7 +197,7 @@ public:
     // The system installed, and what the windows take from it.
     const SystemLocale& locale() const { return SystemLocale::current(); }
     NumberChars chars() const { return LocaleNumberChars(locale()); }
-    StatementOf statement() const { return {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "", "", chars()}; }
+    StatementOf statement() const { return CashStatement(ledger, chars()); }
     QList<QDate> bookDates() const
     {
         QList<QDate> all;
@@ -229,17 +230,7 @@ public:
     }
     TrialBalanceDocument trialBalance(DateValue asAt) const
     {
-        TrialBalanceDocument d;
-        d.businessName = QStringLiteral("Acme");
-        d.fontName = QStringLiteral("Arial");
-        d.asAtDate = asAt;
-        d.chars = chars();
-        d.rows = {{Currency::fromInt(110), QStringLiteral("Cash"), Currency::fromRaw(105000)},
-                  {Currency::fromInt(400), QStringLiteral("Sales"), Currency::fromRaw(-105000)}};
-        const TrialBalanceTotals totals = SumTrialBalance(d.rows);
-        d.debitTotal = totals.debit;
-        d.creditTotal = totals.credit;
-        return d;
+        return TwoRowTrialBalance(QStringLiteral("Acme"), QStringLiteral("Cash"), asAt, chars());
     }
 
     // 1930 and 2029 end the window a spreadsheet reads two-digit years in;

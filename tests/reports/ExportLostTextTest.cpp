@@ -3,7 +3,8 @@
 // Ω and 東京 are not): each file either holds the name in a form its
 // readers show as the characters (a web page's character references, an
 // RTF document's "\uN"), or the user is told which characters the file has
-// as "?" (the message after the export). None drops them without a word.
+// as "?" (the message after the export, from the dispatch its command runs
+// in). None drops them without a word.
 // The table names each writer's source file, and a check over the sources
 // finds every file that encodes export text, so that a writer added later
 // without a line here fails.
@@ -25,10 +26,12 @@
 #include "reports/RunningBalanceExport.h"
 #include "reports/Statement.h"
 #include "reports/TrialBalanceFiles.h"
+#include "shell/CommandGuard.h"
 #include "support/JournalBuilder.h"
 #include "support/TestSupport.h"
 #include "support/XlrdReadBack.h"
 #include "support/SourceFiles.h"
+#include "support/WriterDocuments.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -106,22 +109,9 @@ public:
     void TearDown() override { MessageSeam::clear(); }
 
     NumberChars chars() const { return LocaleNumberChars(SystemLocale::current()); }
-    StatementOf statement() const { return {&ledger.rows, ledger.LedgerAccount, "Cash", "110", "", "", chars()}; }
+    StatementOf statement() const { return CashStatement(ledger, chars()); }
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    TrialBalanceDocument trialBalance() const
-    {
-        TrialBalanceDocument d;
-        d.businessName = MixedName;
-        d.fontName = QStringLiteral("Arial");
-        d.asAtDate = Jan(3);
-        d.chars = chars();
-        d.rows = {{Currency::fromInt(110), MixedName, Currency::fromRaw(105000)},
-                  {Currency::fromInt(400), QStringLiteral("Sales"), Currency::fromRaw(-105000)}};
-        const TrialBalanceTotals totals = SumTrialBalance(d.rows);
-        d.debitTotal = totals.debit;
-        d.creditTotal = totals.credit;
-        return d;
-    }
+    TrialBalanceDocument trialBalance() const { return TwoRowTrialBalance(MixedName, MixedName, Jan(3), chars()); }
     CashFlowGrid cashFlow() const
     {
         return MakeCashFlowGrid(FormCashFlow(book, PeriodType::Yearly, Currency::fromInt(110)), PeriodType::Yearly, 2,
@@ -154,7 +144,8 @@ struct ExportWriter {
     std::function<void(ExportLostText&)> write; // writes into t.folder as the export command does
 };
 
-// Each export, one line each, written through the path its command takes.
+// Each export, one line each, written through the path its command takes
+// (the test runs it as a command).
 const std::vector<ExportWriter>& ExportWriters()
 {
     using T = ExportLostText;
@@ -175,7 +166,7 @@ const std::vector<ExportWriter>& ExportWriters()
         {"reports/CashFlowDocuments.cpp", "comparative statement .csv", [](T& t) { const CashFlowGrid g = t.cashFlow(); ExportWithinMemory([&] { return WriteCashFlowCsv(t.path("c.csv"), g); }); }},
         {"reports/CashFlowDocuments.cpp", "comparative statement .htm", [](T& t) { const CashFlowGrid g = t.cashFlow(); ExportWithinMemory([&] { return WriteCashFlowHtml(t.path("c.htm"), CashFlowWebTable(g, 600)); }); }},
         {"reports/CashFlowDocuments.cpp", "comparative statement .xls", [](T& t) { const CashFlowGrid g = t.cashFlow(); ExportWithinMemory([&] { return WriteCashFlowSheet(t.path("c.xls"), g, "Arial", MixedName); }); }},
-        {"reports/GeneralJournalSheet.cpp", "general journal sheet", [](T& t) { const CodePage::LostCharacters lost; EXPECT_EQ(WriteGeneralJournalSheet(t.book, t.allLines, t.path("g.xls"), t.chars()).error, 0); ReportLostText(lost.characters()); }},
+        {"reports/GeneralJournalSheet.cpp", "general journal sheet", [](T& t) { EXPECT_EQ(WriteGeneralJournalSheet(t.book, t.allLines, t.path("g.xls"), t.chars()).error, 0); }},
         {"files/CsvAccountFileWriter.cpp files/TextAccountFileFields.cpp", "book as .csv", [](T& t) { t.saveForm("csv"); }},
         {"files/TextAccountFileWriter.cpp files/TextAccountFileFields.cpp", "book as tab text .txt", [](T& t) { t.saveForm("txt"); }},
         {"files/JournalExcelExport.cpp", "book's journal as .xls", [](T& t) { t.saveForm("xls"); }},
@@ -204,7 +195,7 @@ TEST_F(ExportLostText, EveryExportWritesTextThePageLacksInAnotherFormOrNamesIt)
         folder = QDir(dir.filePath(QString::number(++row)));
         ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
         MessageSeam::clear();
-        writer.write(*this);
+        RunCommand([&] { writer.write(*this); });
         const QString shown = ShownExportText(folder.path());
         EXPECT_TRUE(shown.contains(QStringLiteral(u"Café"))) << shown.left(400).toStdString();
         QString told;
@@ -229,13 +220,12 @@ TEST(ExportLostTextWriters, EveryFileThatEncodesExportTextIsInTheTable)
             listed.insert(file);
     }
     // The encoders themselves, and what is no export: the book's own file,
-    // the clipboard, an e-mail draft and texts kept in memory.
+    // the clipboard and an e-mail draft.
     const QSet<QString> others = {
         QStringLiteral("platform/BinaryWriter.cpp"),  QStringLiteral("files/ExportText.cpp"),
         QStringLiteral("files/StatementExport.cpp"),  QStringLiteral("files/ExcelFileRecords.cpp"),
         QStringLiteral("files/AccountFileWriter.cpp"), QStringLiteral("platform/Clipboard.cpp"),
-        QStringLiteral("shell/EmailDraft.cpp"),       QStringLiteral("core/StoredNames.cpp"),
-        QStringLiteral("core/EntryNumber.cpp"),
+        QStringLiteral("shell/EmailDraft.cpp"),
     };
     const QSet<QString> found = FilesEncodingExportText();
     ASSERT_FALSE(found.isEmpty());

@@ -15,6 +15,23 @@
 
 #include <functional>
 
+// Types the name in the open dialog and presses Save (and Cancel, when the
+// dialog stays open after the question about an existing file was answered
+// No); returns the dialog's result.
+inline int SaveUnderName(LoadSave& dialog, const QString& name)
+{
+    dialog.txtSearchSpec->setText(name);
+    bool answered = false;
+    const QMetaObject::Connection finished =
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [&answered] { answered = true; });
+    dialog.Command1[1]->click();
+    QObject::disconnect(finished);
+    // A name the user would not replace keeps the dialog open: then Cancel.
+    if (!answered)
+        dialog.Command1[2]->click();
+    return dialog.result();
+}
+
 // `look` sees the dialog as it came up, before anything is chosen.
 inline void AnswerExportDialog(const QString& pattern, const QString& name,
                                std::function<void(LoadSave&)> look = {})
@@ -31,15 +48,6 @@ inline void AnswerExportDialog(const QString& pattern, const QString& name,
             dialog->Combo1->setCurrentIndex(type);
             emit dialog->Combo1->activated(type);
         }
-        dialog->txtSearchSpec->setText(name);
-        bool answered = false;
-        const QMetaObject::Connection finished =
-            QObject::connect(dialog, &QDialog::finished, dialog, [&answered] { answered = true; });
-        dialog->Command1[1]->click();
-        QObject::disconnect(finished);
-        // A name the user would not replace keeps the dialog open: then Cancel.
-        if (!answered)
-            dialog->Command1[2]->click();
-        return dialog->result();
+        return SaveUnderName(*dialog, name);
     });
 }
