@@ -107,6 +107,9 @@ public:
     explicit SurfaceScroll(QWidget* surface)
     {
         setFrameShape(QFrame::NoFrame);
+        // Tab goes from box to box; the surface itself takes no focus, which
+        // would show nowhere.
+        setFocusPolicy(Qt::NoFocus);
         setWidget(surface);
         // The whole box that takes the focus shows, not only its cursor.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

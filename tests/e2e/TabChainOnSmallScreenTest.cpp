@@ -178,6 +178,10 @@ protected:
             EXPECT_TRUE(inside.contains(at->whole) && at->shown == at->whole)
                 << "Tab " << tab << " reached " << qPrintable(Describe(*at)) << ", shown "
                 << at->shown.width() << "x" << at->shown.height() << " of it";
+            // A surface that scrolls its boxes into view is no stop of its
+            // own: there the focus would show nowhere.
+            EXPECT_FALSE(at->control.startsWith(QStringLiteral("QScrollArea.")))
+                << "Tab " << tab << " reached the scrolling surface " << qPrintable(Describe(*at));
             reached.insert(at->id);
             walked << Describe(*at);
             if (at->id == start->id)
