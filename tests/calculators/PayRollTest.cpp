@@ -99,6 +99,33 @@ TEST_F(PayRollWindow, BoxesShowTheWholeFigureAndRefuseWhatDoesNotFit)
     }
 }
 
+// A window the screen keeps narrower than designed (671 pixels, a
+// 1024-pixel screen at a scale of 1.5) narrows its columns no further than
+// their figures: a figure that no longer fits scrolls, never loses digits,
+// and a box that takes the focus is scrolled whole into view.
+TEST_F(PayRollWindow, AWindowKeptNarrowScrollsRatherThanCutAFigure)
+{
+    w->setMinimumSize(0, 0); // as the screen keeper lowers it
+    w->resize(671, w->height());
+    for (std::size_t p = 0; p < PayPeriods; ++p) {
+        typeAndLeave(w->PayEnd[p], QStringLiteral("11:30 pm"));
+        typeAndLeave(w->PayRate[p], QStringLiteral("9999"));
+    }
+    ASSERT_EQ(w->PayGrossT->text(), "1,014,898.50");
+    ASSERT_EQ(w->width(), 671);
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        EXPECT_LE(WidthToShow(*box, box->text()), box->width()) << box->text().toStdString();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // The part of the box its parents show, in the window.
+        QRect shown(box->mapTo(w.get(), QPoint(0, 0)), box->size());
+        for (QWidget* up = box->parentWidget(); up && up != w.get(); up = up->parentWidget())
+            shown &= QRect(up->mapTo(w.get(), QPoint(0, 0)), up->size());
+        EXPECT_EQ(shown.size(), box->size()) << box->text().toStdString();
+        EXPECT_TRUE(w->rect().contains(shown)) << box->text().toStdString();
+    }
+}
+
 TEST_F(PayRollWindow, WorksAPeriodAsTheUserTypes)
 {
     typeAndLeave(w->PayEnd[0], QStringLiteral("5:30 pm"));
