@@ -6,6 +6,7 @@
 
 #include "calculators/FigureBoxes.h"
 #include "controls/SurfaceScroll.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/Twips.h"
 
 #include <algorithm>
@@ -204,6 +205,10 @@ void PayRoll::fitColumns()
     }
     m_widen = widen;
     setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * widen, TwipsToPixels(6015));
+    // A window already showing stays inside its screen: what does not fit
+    // there narrows and scrolls.
+    if (isVisible())
+        FitOnScreen(this);
     placeColumns();
 }
 
