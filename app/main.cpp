@@ -1,4 +1,5 @@
 #include "FirstPaintExit.h"
+#include "FocusLog.h"
 #include "controls/ButtonKeys.h"
 #include "controls/WheelRoute.h"
 #include "shell/EmailDraft.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     // The drafts handed to the mail program by copies that have ended go;
     // each running copy holds its own by a lock, so other copies may run.
     RemoveOldEmailDrafts();
+    // For the end-to-end tests: where the focus goes, when asked.
+    LogFocusWhenAsked(app);
 
     // The main window is the start-up window: it builds the book, opens the
     // account file named on the command line and ends the program when closed.

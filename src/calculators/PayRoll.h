@@ -74,4 +74,6 @@ private:
     bool m_writing = false;
     int m_payTimeCalls = 0;
     int m_widen = 0; // pixels the columns are wider than designed
+    int m_textWidth = 0; // of the widest figure in the boxes
+    QWidget* m_surface = nullptr; // holds the boxes; scrolls in a narrow window
 };

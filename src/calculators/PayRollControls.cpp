@@ -5,12 +5,15 @@
 #include "calculators/PayRoll.h"
 
 #include "calculators/FigureBoxes.h"
+#include "controls/SurfaceScroll.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/Twips.h"
 
 #include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -81,56 +84,64 @@ QRect TitlePlace(int row)
 void PayRoll::createControls()
 {
     setFixedSize(TwipsToPixels(11865), TwipsToPixels(6015));
+    // The boxes lie on a surface that scrolls where the window is kept
+    // narrower than their figures need.
+    auto* surface = new QWidget;
+    surface->setFixedSize(size());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SurfaceScroll(surface, this));
+    m_surface = surface;
     const std::pair<int, const char*> rowTitles[] = {
         {Start, "Start Time :"}, {End, "End Time :"}, {Break, "Break :"}, {Worked, "Total :"}, {Rate, " P/H"},
         {Gross, " :"}};
     const QColor rowColours[] = {LightYellow, LightYellow, LightYellow, LightYellow, Qt::white, LightOrange};
     const int titleIndex[] = {0, 1, 2, 4, 5, 6};
     for (std::size_t t = 0; t < std::size(rowTitles); ++t)
-        PayTitle[std::size_t(titleIndex[t])] = NewTitle(this, QString::fromLatin1(rowTitles[t].second),
+        PayTitle[std::size_t(titleIndex[t])] = NewTitle(surface, QString::fromLatin1(rowTitles[t].second),
                                                          TitlePlace(rowTitles[t].first), rowColours[t]);
-    PayTitle[3] = NewTitle(this, QStringLiteral("Hr / Mins :"), TwipsRect(TitleLeft, LineTop, TitleWidth, BoxHeight), {});
-    PayTitle[13] = NewTitle(this, QStringLiteral("Deductions :"), TitlePlace(DeductionsHeading), {});
-    PayTitle[12] = NewTitle(this, QStringLiteral("Net $ :"), TitlePlace(Net), LightGreen);
+    PayTitle[3] = NewTitle(surface, QStringLiteral("Hr / Mins :"), TwipsRect(TitleLeft, LineTop, TitleWidth, BoxHeight), {});
+    PayTitle[13] = NewTitle(surface, QStringLiteral("Deductions :"), TitlePlace(DeductionsHeading), {});
+    PayTitle[12] = NewTitle(surface, QStringLiteral("Net $ :"), TitlePlace(Net), LightGreen);
     for (int k = 0; k < 3; ++k) {
-        PayP[std::size_t(k)] = new QLineEdit(this);
+        PayP[std::size_t(k)] = new QLineEdit(surface);
         PayP[std::size_t(k)]->setGeometry(TwipsRect(TitleLeft, PayRowTop(De1 + k), PercentWidth, BoxHeight));
         PayP[std::size_t(k)]->setAlignment(Qt::AlignCenter);
         RefuseLongerThan(PayP[std::size_t(k)], 5, QStringLiteral("The percentage"));
         PayP[std::size_t(k)]->setFont(Arial9(false));
         PayTitle[std::size_t(7 + k)] =
-            NewTitle(this, QStringLiteral("% =  $ :"),
+            NewTitle(surface, QStringLiteral("% =  $ :"),
                      TwipsRect(TitleLeft + PercentWidth + 45, PayRowTop(De1 + k), TitleWidth - PercentWidth - 45, BoxHeight),
                      LightRed);
     }
     const int dollarTitles[] = {10, 11, 14};
     for (int k = 0; k < 3; ++k)
-        PayTitle[std::size_t(dollarTitles[k])] = NewTitle(this, QStringLiteral("$ :"), TitlePlace(De4 + k), LightRed);
-    PayTitle[15] = NewTitle(this, QStringLiteral("Totals :"),
+        PayTitle[std::size_t(dollarTitles[k])] = NewTitle(surface, QStringLiteral("$ :"), TitlePlace(De4 + k), LightRed);
+    PayTitle[15] = NewTitle(surface, QStringLiteral("Totals :"),
                             TwipsRect(ColumnLeft + ColumnStep * PayPeriods, PayRowTop(Break), BoxWidth, BoxHeight), {});
     for (QLabel* title : PayTitle)
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     for (int i = 0; i < PayPeriods; ++i) {
         const auto p = std::size_t(i);
-        ShiftT[p] = NewTitle(this, QString(), TwipsRect(ColumnLeft + ColumnStep * i, LineTop, BoxWidth, BoxHeight), {});
+        ShiftT[p] = NewTitle(surface, QString(), TwipsRect(ColumnLeft + ColumnStep * i, LineTop, BoxWidth, BoxHeight), {});
         ShiftT[p]->setAlignment(Qt::AlignCenter);
-        PaySt[p] = NewPayBox(this, i, Start, QString(), false);
-        PayEnd[p] = NewPayBox(this, i, End, QString(), false);
-        PayBreak[p] = NewPayBox(this, i, Break, QString(), false);
-        PayTotal[p] = NewPayBox(this, i, Worked, QStringLiteral("0"), true);
-        PayRate[p] = NewPayBox(this, i, Rate, QStringLiteral("0"), false);
+        PaySt[p] = NewPayBox(surface, i, Start, QString(), false);
+        PayEnd[p] = NewPayBox(surface, i, End, QString(), false);
+        PayBreak[p] = NewPayBox(surface, i, Break, QString(), false);
+        PayTotal[p] = NewPayBox(surface, i, Worked, QStringLiteral("0"), true);
+        PayRate[p] = NewPayBox(surface, i, Rate, QStringLiteral("0"), false);
         RefuseLongerThan(PayRate[p], 9, QStringLiteral("The rate per hour"));
-        PayGross[p] = NewPayBox(this, i, Gross, QStringLiteral("0"), true);
+        PayGross[p] = NewPayBox(surface, i, Gross, QStringLiteral("0"), true);
         for (int k = 0; k < PayDeductions; ++k)
-            PayDe[std::size_t(k)][p] = NewPayBox(this, i, De1 + k, QStringLiteral("0"), false);
-        PayNet[p] = NewPayBox(this, i, Net, QStringLiteral("0"), true);
+            PayDe[std::size_t(k)][p] = NewPayBox(surface, i, De1 + k, QStringLiteral("0"), false);
+        PayNet[p] = NewPayBox(surface, i, Net, QStringLiteral("0"), true);
     }
-    PayTotalT = NewPayBox(this, PayPeriods, Worked, QStringLiteral("0"), true);
-    PayGrossT = NewPayBox(this, PayPeriods, Gross, QStringLiteral("0"), true);
+    PayTotalT = NewPayBox(surface, PayPeriods, Worked, QStringLiteral("0"), true);
+    PayGrossT = NewPayBox(surface, PayPeriods, Gross, QStringLiteral("0"), true);
     for (int k = 1; k <= PayDeductions; ++k)
-        PayDT[std::size_t(k)] = NewPayBox(this, PayPeriods, De1 + k - 1, QStringLiteral("0"), false);
-    PayNetT = NewPayBox(this, PayPeriods, Net, QStringLiteral("0"), true);
+        PayDT[std::size_t(k)] = NewPayBox(surface, PayPeriods, De1 + k - 1, QStringLiteral("0"), false);
+    PayNetT = NewPayBox(surface, PayPeriods, Net, QStringLiteral("0"), true);
 }
 
 void PayRoll::arrangeTabOrder()
@@ -175,29 +186,44 @@ void PayRoll::fitColumns()
     // The widest text of any box in the columns decides; the columns never
     // get narrower than designed.
     const int designed = TwipsToPixels(BoxWidth);
-    int needed = designed;
+    int text = 0;
     for (int column = 0; column <= PayPeriods; ++column) {
         for (QWidget* control : columnControls(column)) {
             if (const auto* box = qobject_cast<const QLineEdit*>(control))
-                needed = std::max(needed, WidthToShow(*box, box->text()));
+                text = std::max(text, WidthToShow(*box, box->text()));
         }
     }
-    const int widen = needed - designed;
-    if (widen == m_widen)
+    const bool textChanged = text != m_textWidth;
+    m_textWidth = text;
+    const int widen = std::max(text, designed) - designed;
+    if (widen == m_widen) {
+        // A window kept narrower than the columns narrows them no further
+        // than their widest text.
+        if (textChanged)
+            placeColumns();
         return;
+    }
     m_widen = widen;
     setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * widen, TwipsToPixels(6015));
+    // A window already showing stays inside its screen: what does not fit
+    // there narrows and scrolls.
+    if (isVisible())
+        FitOnScreen(this);
     placeColumns();
 }
 
 void PayRoll::placeColumns()
 {
     // A window kept narrower than the columns (by a small screen) narrows
-    // each column by its share of the lack, down to half its width, so
-    // that every box stays inside the window.
+    // each column by its share of the lack, down to half its width and
+    // never below its widest text, so that every box stays inside the
+    // window with its whole figure; what still does not fit scrolls.
+    if (!m_surface)
+        return;
     const int wide = TwipsToPixels(BoxWidth) + m_widen;
     const int lack = std::max(TwipsToPixels(11865) + (PayPeriods + 1) * m_widen - width(), 0);
-    const int narrower = std::min((lack + PayPeriods) / (PayPeriods + 1), wide / 2);
+    const int narrowest = std::max(wide / 2, m_textWidth);
+    const int narrower = std::clamp((lack + PayPeriods) / (PayPeriods + 1), 0, std::max(wide - narrowest, 0));
     const int step = TwipsToPixels(ColumnStep) + m_widen - narrower;
     for (int column = 0; column <= PayPeriods; ++column) {
         for (QWidget* control : columnControls(column)) {
@@ -205,6 +231,7 @@ void PayRoll::placeColumns()
             control->setGeometry(TwipsToPixels(ColumnLeft) + step * column, place.y(), wide - narrower, place.height());
         }
     }
+    m_surface->setFixedSize(TwipsToPixels(11865) + (PayPeriods + 1) * (m_widen - narrower), TwipsToPixels(6015));
 }
 
 void PayRoll::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include "chart/ChartSurface.h"
 #include "controls/ButtonUd.h"
 #include "controls/MenuShortcuts.h"
+#include "controls/SurfaceScroll.h"
 #include "controls/WheelRoute.h"
 #include "platform/Twips.h"
 #include "shell/MainWindowLink.h"
@@ -19,7 +20,6 @@
 #include "platform/StringTable.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -96,30 +95,6 @@ bool ConfigAccounts::CloseForBookChange()
     ConfigAccounts* editor = Find();
     return !editor || editor->close();
 }
-
-namespace {
-
-// Holds the editor's drawn surface at its designed size: a window the screen
-// keeps smaller (a small or scaled screen) scrolls it, and Tab scrolls the
-// box it reaches into view. Its designed size is what it asks for.
-class SurfaceScroll : public QScrollArea {
-public:
-    explicit SurfaceScroll(QWidget* surface)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidget(surface);
-        // The whole box that takes the focus shows, not only its cursor.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (!now || !widget()->isAncestorOf(now))
-                return;
-            const QRect box(now->mapTo(widget(), QPoint(0, 0)), now->size());
-            ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 1, box.height() / 2 + 1);
-        });
-    }
-    QSize sizeHint() const override { return widget()->size(); }
-};
-
-} // namespace
 
 void ConfigAccounts::createControls()
 {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,27 @@ protected:
         box->clear();
         QTest::keyClicks(box, text);
         w->PayNetT->setFocus();
+    }
+
+    // Gives each box the focus as Tab does and returns those that do not
+    // show whole inside the window then (the window scrolls a box that
+    // takes the focus into view), or that cut their figure.
+    QStringList boxesNotWhole()
+    {
+        QStringList faults;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (WidthToShow(*box, box->text()) > box->width())
+                faults << QStringLiteral("cut: ") + box->text();
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            // The part of the box its parents show, in the window.
+            QRect shown(box->mapTo(w.get(), QPoint(0, 0)), box->size());
+            for (QWidget* up = box->parentWidget(); up && up != w.get(); up = up->parentWidget())
+                shown &= QRect(up->mapTo(w.get(), QPoint(0, 0)), up->size());
+            if (shown.size() != box->size() || !w->rect().contains(shown))
+                faults << QStringLiteral("outside: ") + box->text();
+        }
+        return faults;
     }
 
     ScopedLocale english{MonthFirstLocale()};
@@ -76,9 +98,10 @@ TEST_F(PayRollWindow, BoxesShowTheWholeFigureAndRefuseWhatDoesNotFit)
         typeAndLeave(w->PayRate[p], QStringLiteral("999999999"));
     }
     EXPECT_EQ(w->PayGrossT->text().size(), 18) << "some 145 thousand million";
-    for (QLineEdit* box : w->findChildren<QLineEdit*>())
-        EXPECT_LE(WidthToShow(*box, box->text()), box->width()) << box->text().toStdString();
-    EXPECT_LE(w->PayNetT->geometry().right(), w->width());
+    // The columns widen for the figures, within the screen; what the screen
+    // cannot hold scrolls.
+    EXPECT_EQ(boxesNotWhole(), QStringList());
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
 
     struct Case {
         QLineEdit* box;
@@ -97,6 +120,23 @@ TEST_F(PayRollWindow, BoxesShowTheWholeFigureAndRefuseWhatDoesNotFit)
         ASSERT_FALSE(MessageSeam::shown().isEmpty()) << c.typed;
         EXPECT_EQ(MessageSeam::shown().front().prompt, c.message);
     }
+}
+
+// A window the screen keeps narrower than designed (671 pixels, a
+// 1024-pixel screen at a scale of 1.5) narrows its columns no further than
+// their figures: a figure that no longer fits scrolls, never loses digits,
+// and a box that takes the focus is scrolled whole into view.
+TEST_F(PayRollWindow, AWindowKeptNarrowScrollsRatherThanCutAFigure)
+{
+    w->setMinimumSize(0, 0); // as the screen keeper lowers it
+    w->resize(671, w->height());
+    for (std::size_t p = 0; p < PayPeriods; ++p) {
+        typeAndLeave(w->PayEnd[p], QStringLiteral("11:30 pm"));
+        typeAndLeave(w->PayRate[p], QStringLiteral("9999"));
+    }
+    ASSERT_EQ(w->PayGrossT->text(), "1,014,898.50");
+    ASSERT_EQ(w->width(), 671);
+    EXPECT_EQ(boxesNotWhole(), QStringList());
 }
 
 TEST_F(PayRollWindow, WorksAPeriodAsTheUserTypes)
