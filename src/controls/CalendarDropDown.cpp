@@ -75,16 +75,14 @@ void CalendarDropDown::layoutParts(double scale)
     CMonth->setGeometry(TwipsRect(580, 0, 1395, 330, scale));
     Cyear->setGeometry(TwipsRect(1920, 0, 865, 330, scale));
     Mchange[1]->setGeometry(TwipsRect(2770, 0, 600, 330, scale));
-    for (QWidget* picker : {static_cast<QWidget*>(CMonth), static_cast<QWidget*>(Cyear)})
-        setFontPoints(picker, DesignFontPoints * scale);
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 7; ++k)
         Calander[k]->setGeometry(TwipsRect(480 * k, 340, 465, 225, scale));
-        setFontPoints(Calander[k], DesignFontPoints * scale);
-    }
-    for (int n = 0; n < CalendarCellCount; ++n) {
+    for (int n = 0; n < CalendarCellCount; ++n)
         Calandera[n]->setGeometry(TwipsRect(480 * (n % 7), 560 + 240 * (n / 7), 495, 255, scale));
-        setFontPoints(Calandera[n], DesignFontPoints * scale);
-    }
+    // The parts take the size from the frame: one font change, not one per
+    // part (each costs a font resolution), and none when the size stays.
+    if (font().pointSizeF() != DesignFontPoints * scale)
+        setFontPoints(this, DesignFontPoints * scale);
 }
 
 int CalendarDropDown::monthOf(const QString& text) const
