@@ -28,6 +28,8 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // Set before the parts are made, which take it as they are made.
+    setFontPoints(this, DesignFontPoints);
 
     for (int i = 0; i < 2; ++i) {
         Mchange[i] = new QToolButton(this);
@@ -40,13 +42,17 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
     CMonth->setToolTip(QStringLiteral("Select Month..."));
     // The names are the long month names in the system's language.
     const QLocale& names = SystemLocale::current().names;
+    QStringList months;
     for (int m = 1; m <= 12; ++m)
-        CMonth->addItem(names.monthName(m, QLocale::LongFormat));
+        months.append(names.monthName(m, QLocale::LongFormat));
+    CMonth->addItems(months); // in one insertion, not one per item
     connect(CMonth, &QComboBox::activated, this, [this] { emit monthPicked(); });
 
     Cyear = new QComboBox(this);
+    QStringList years;
     for (int y = currentYear - 200; y <= currentYear + 200; ++y)
-        Cyear->addItem(QString::number(y));
+        years.append(QString::number(y));
+    Cyear->addItems(years);
     connect(Cyear, &QComboBox::activated, this, [this] { emit yearPicked(); });
 
     // The pickers choose from their lists only: typed characters go nowhere.
