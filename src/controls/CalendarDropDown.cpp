@@ -28,6 +28,8 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // Set before the parts are made, which take it as they are made.
+    setFontPoints(this, DesignFontPoints);
 
     for (int i = 0; i < 2; ++i) {
         Mchange[i] = new QToolButton(this);
@@ -40,13 +42,17 @@ CalendarDropDown::CalendarDropDown(int currentYear, QWidget* parent)
     CMonth->setToolTip(QStringLiteral("Select Month..."));
     // The names are the long month names in the system's language.
     const QLocale& names = SystemLocale::current().names;
+    QStringList months;
     for (int m = 1; m <= 12; ++m)
-        CMonth->addItem(names.monthName(m, QLocale::LongFormat));
+        months.append(names.monthName(m, QLocale::LongFormat));
+    CMonth->addItems(months); // in one insertion, not one per item
     connect(CMonth, &QComboBox::activated, this, [this] { emit monthPicked(); });
 
     Cyear = new QComboBox(this);
+    QStringList years;
     for (int y = currentYear - 200; y <= currentYear + 200; ++y)
-        Cyear->addItem(QString::number(y));
+        years.append(QString::number(y));
+    Cyear->addItems(years);
     connect(Cyear, &QComboBox::activated, this, [this] { emit yearPicked(); });
 
     // The pickers choose from their lists only: typed characters go nowhere.
@@ -75,16 +81,14 @@ void CalendarDropDown::layoutParts(double scale)
     CMonth->setGeometry(TwipsRect(580, 0, 1395, 330, scale));
     Cyear->setGeometry(TwipsRect(1920, 0, 865, 330, scale));
     Mchange[1]->setGeometry(TwipsRect(2770, 0, 600, 330, scale));
-    for (QWidget* picker : {static_cast<QWidget*>(CMonth), static_cast<QWidget*>(Cyear)})
-        setFontPoints(picker, DesignFontPoints * scale);
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 7; ++k)
         Calander[k]->setGeometry(TwipsRect(480 * k, 340, 465, 225, scale));
-        setFontPoints(Calander[k], DesignFontPoints * scale);
-    }
-    for (int n = 0; n < CalendarCellCount; ++n) {
+    for (int n = 0; n < CalendarCellCount; ++n)
         Calandera[n]->setGeometry(TwipsRect(480 * (n % 7), 560 + 240 * (n / 7), 495, 255, scale));
-        setFontPoints(Calandera[n], DesignFontPoints * scale);
-    }
+    // The parts take the size from the frame: one font change, not one per
+    // part (each costs a font resolution), and none when the size stays.
+    if (font().pointSizeF() != DesignFontPoints * scale)
+        setFontPoints(this, DesignFontPoints * scale);
 }
 
 int CalendarDropDown::monthOf(const QString& text) const

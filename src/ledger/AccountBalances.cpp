@@ -1,9 +1,6 @@
 #include "ledger/AccountBalances.h"
 
 #include "core/Book.h"
-
-#include "ledger/JournalDates.h"
-
 #include "ledger/WalkShares.h"
 
 #include <algorithm>
@@ -26,11 +23,37 @@ struct DateRange {
     bool hasFrom = false, hasTo = false;
     DateValue from = 0, to = 0;
 
-    // A line is taken by its whole day, whatever time of day its date holds.
-    bool contains(DateValue date) const
+    // A line is taken by its whole day (WholeDay), whatever time of day its date holds.
+    bool containsDay(DateValue day) const { return (!hasFrom || day >= from) && (!hasTo || day <= to); }
+};
+
+// The lowest and highest whole day of the lines walked, folded in line
+// order as JournalDates folds them: of equal days (0 and -0) the first met stays.
+struct DayFold {
+    bool any = false;
+    JournalDateRange range;
+
+    void add(DateValue day)
     {
-        const DateValue day = WholeDay(date);
-        return (!hasFrom || day >= from) && (!hasTo || day <= to);
+        if (!any) {
+            range = {day, day};
+            any = true;
+            return;
+        }
+        range.lowest = std::min(range.lowest, day);
+        range.highest = std::max(range.highest, day);
+    }
+    // The fold of lines that come after this one's.
+    void add(const DayFold& later)
+    {
+        if (!later.any)
+            return;
+        if (!any) {
+            *this = later;
+            return;
+        }
+        range.lowest = std::min(range.lowest, later.range.lowest);
+        range.highest = std::max(range.highest, later.range.highest);
     }
 };
 
@@ -66,18 +89,22 @@ struct Batch {
     std::array<std::int32_t, BatchLines> side;
 };
 
-// Books lines [first, last) into sums.
-template <SubAccounts mode>
+// Books lines [first, last) into sums; with `withDates`, folds every line's
+// day into `days` as well.
+template <SubAccounts mode, bool withDates>
 void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& range, const FolioIndex& index,
-               SideSums* sums, UnknownSums& unknown)
+               SideSums* sums, UnknownSums& unknown, DayFold& days)
 {
     Batch batch;
     while (first != last) {
         const EntryLine* const end = first + std::min<std::ptrdiff_t>(last - first, BatchLines);
         std::size_t count = 0;
         for (; first != end; ++first) {
+            const DateValue day = WholeDay(first->LineDate);
+            if constexpr (withDates)
+                days.add(day);
             const unsigned side = unsigned(first->LineKind) - DebitLine;
-            if (side > 1 || !range.contains(first->LineDate))
+            if (side > 1 || !range.containsDay(day))
                 continue;
             const std::int64_t folio = first->LineFolio.raw();
             std::int64_t key = folio;
@@ -113,6 +140,7 @@ void bookLines(const EntryLine* first, const EntryLine* last, const DateRange& r
 struct Share {
     std::vector<SideSums> sums;
     UnknownSums unknown;
+    DayFold days;
 };
 
 } // namespace
@@ -140,7 +168,7 @@ AccountTotals AccountBalanceTable::atFolio(Currency folio) const
 
 AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query, const BalanceProgress& progress)
 {
-    AccountBalanceTable table{FolioIndex(book), {}, {}, query.subAccounts};
+    AccountBalanceTable table{FolioIndex(book), {}, {}, query.subAccounts, std::nullopt};
     const std::size_t slotTotal = std::size_t(table.index.slotCount());
     std::vector<SideSums> sums(slotTotal, SideSums{});
     UnknownSums unknown;
@@ -153,12 +181,21 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
 
     const std::int32_t total = std::clamp<std::int32_t>(book.LastLine + 1, 0, std::int32_t(book.Lines.size()));
     const EntryLine* lines = book.Lines.data();
-    const auto walk = [&](std::int32_t from, std::int32_t to, SideSums* into, UnknownSums& unknownInto) {
-        if (query.subAccounts == SubAccounts::RolledUp)
-            bookLines<SubAccounts::RolledUp>(lines + from, lines + to, range, table.index, into, unknownInto);
+    const auto walk = [&](std::int32_t from, std::int32_t to, SideSums* into, UnknownSums& unknownInto,
+                          DayFold& days) {
+        const EntryLine* const first = lines + from;
+        const EntryLine* const last = lines + to;
+        const bool rolledUp = query.subAccounts == SubAccounts::RolledUp;
+        if (rolledUp && query.journalDates)
+            bookLines<SubAccounts::RolledUp, true>(first, last, range, table.index, into, unknownInto, days);
+        else if (rolledUp)
+            bookLines<SubAccounts::RolledUp, false>(first, last, range, table.index, into, unknownInto, days);
+        else if (query.journalDates)
+            bookLines<SubAccounts::Separate, true>(first, last, range, table.index, into, unknownInto, days);
         else
-            bookLines<SubAccounts::Separate>(lines + from, lines + to, range, table.index, into, unknownInto);
+            bookLines<SubAccounts::Separate, false>(first, last, range, table.index, into, unknownInto, days);
     };
+    DayFold days;
 
     // Shares 1 .. on threads of their own, each into sums of its own (sums
     // of whole numbers, so the order they are added in changes nothing);
@@ -171,7 +208,7 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
         // Made on the share's own thread, whose time its first touch takes.
         share.sums.assign(slotTotal, SideSums{});
         walk(WalkShareStart(total, shareCount, k), WalkShareStart(total, shareCount, k + 1), share.sums.data(),
-             share.unknown);
+             share.unknown, share.days);
     };
     const bool reports = progress.step > 0 && bool(progress.report);
     std::int64_t nextReport = progress.step;
@@ -186,7 +223,7 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
                     : std::max(own, 1);
         for (std::int32_t walked = 0; walked < own;) {
             const std::int32_t end = walked + std::min(chunk, own - walked);
-            walk(walked, end, sums.data(), unknown);
+            walk(walked, end, sums.data(), unknown, days);
             walked = end;
             reportUpTo(std::int64_t(walked) * total / own);
         }
@@ -201,6 +238,7 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
             into[0] += side[0];
             into[1] += side[1];
         }
+        days.add(share.days); // the shares in their order
     }
     reportUpTo(total);
 
@@ -209,5 +247,7 @@ AccountBalanceTable AccountBalances(const Book& book, const BalanceQuery& query,
         table.perSlot.push_back(AccountTotals{slot[0], slot[1]});
     for (const auto& [folio, side] : unknown)
         table.unknown.push_back({Currency::fromRaw(folio), AccountTotals{side[0], side[1]}});
+    if (query.journalDates && days.any)
+        table.journalDates = days.range;
     return table;
 }

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/DateValue.h"
 #include "ledger/FolioIndex.h"
+#include "ledger/JournalDates.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ struct BalanceQuery {
     std::optional<DateValue> from; // first day counted; none = from the first line
     std::optional<DateValue> to;   // last day counted; none = to the last line
     SubAccounts subAccounts = SubAccounts::Separate;
+    // Also take the journal's date range (JournalDates) in the same walk,
+    // for a caller that needs both without walking the journal twice.
+    bool journalDates = false;
 };
 
 // Sums of money in 128 bits: a million lines of the largest amounts cannot overflow them.
@@ -66,6 +70,8 @@ struct AccountBalanceTable {
     std::vector<AccountTotals> perSlot; // 0 .. index.slotCount() - 1
     std::vector<UnknownFolioTotals> unknown; // in ascending folio order
     SubAccounts subAccounts = SubAccounts::Separate;
+    // What JournalDates gives for the walked book, when the query asked for it.
+    std::optional<JournalDateRange> journalDates;
 
     // The slot that a line on `folio` is booked to; -1 when none.
     int bookingSlot(Currency folio) const;

@@ -82,6 +82,7 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     BalanceQuery query;
     query.to = input.AsAtDate;
     query.subAccounts = input.SubAccounts ? SubAccounts::Separate : SubAccounts::RolledUp;
+    query.journalDates = true; // the profit's period starts on the journal's lowest day
     const AccountBalanceTable table = AccountBalances(book, query, progress.summation);
 
     BalanceSheetResult sheet;
@@ -110,8 +111,8 @@ BalanceSheetResult ComputeBalanceSheet(const Book& book, const BalanceSheetInput
     if (progress.balancing)
         progress.balancing();
     IncomeStatementInput period;
-    if (const std::optional<JournalDateRange> dates = JournalDates(book))
-        period.PeriodStartDate = dates->lowest;
+    if (table.journalDates)
+        period.PeriodStartDate = table.journalDates->lowest;
     period.PeriodEndDate = input.AsAtDate;
     period.IncludeSubAccounts = input.SubAccounts; // the profit of the accounts as the sheet lists them
     sheet.ProfitStartDate = period.PeriodStartDate;

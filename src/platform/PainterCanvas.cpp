@@ -25,14 +25,38 @@ QFont QFontOf(const CanvasFont& font)
 
 double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device)
 {
-    const QFontMetricsF metrics(QFontOf(font), &device);
-    return metrics.horizontalAdvance(text) * TwipsPerInch / device.logicalDpiX();
+    DeviceFonts fonts;
+    return TextWidthOnDevice(text, font, device, fonts);
 }
 
 double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device)
 {
-    const QFontMetricsF metrics(QFontOf(font), &device);
-    return metrics.lineSpacing() * TwipsPerInch / device.logicalDpiY();
+    DeviceFonts fonts;
+    return LineHeightOnDevice(font, device, fonts);
+}
+
+const DeviceFonts::Entry& DeviceFonts::of(const CanvasFont& font, const QPaintDevice& device)
+{
+    const int dpiY = device.logicalDpiY();
+    for (const std::optional<Entry>& entry : m_entries) {
+        if (entry && entry->device == &device && entry->dpiY == dpiY && entry->canvasFont == font)
+            return *entry;
+    }
+    std::optional<Entry>& slot = m_entries[m_next];
+    m_next = (m_next + 1) % m_entries.size();
+    const QFont qfont = QFontOf(font);
+    slot.emplace(Entry{font, &device, dpiY, qfont, QFontMetricsF(qfont, &device)});
+    return *slot;
+}
+
+double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device, DeviceFonts& fonts)
+{
+    return fonts.of(font, device).metrics.horizontalAdvance(text) * TwipsPerInch / device.logicalDpiX();
+}
+
+double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device, DeviceFonts& fonts)
+{
+    return fonts.of(font, device).metrics.lineSpacing() * TwipsPerInch / device.logicalDpiY();
 }
 
 QString MeasuringKeyOfDevice(const QPaintDevice& device)
@@ -61,16 +85,15 @@ double PainterCanvas::dotsY(double twips) const
 
 void PainterCanvas::drawText(double x, double y, const QString& text)
 {
-    const QFont font = QFontOf(Font);
-    const QFontMetricsF metrics(font, &m_device);
-    m_painter.setFont(font);
+    const DeviceFonts::Entry& font = m_fonts.of(Font, m_device);
+    m_painter.setFont(font.font);
     m_painter.setPen(ForeColor);
-    m_painter.drawText(QPointF(dotsX(x), dotsY(y) + metrics.ascent()), text);
+    m_painter.drawText(QPointF(dotsX(x), dotsY(y) + font.metrics.ascent()), text);
 }
 
 double PainterCanvas::measureText(const QString& text) const
 {
-    return TextWidthOnDevice(text, Font, m_device);
+    return TextWidthOnDevice(text, Font, m_device, m_fonts);
 }
 
 QString PainterCanvas::MeasuringDevice() const
@@ -80,7 +103,7 @@ QString PainterCanvas::MeasuringDevice() const
 
 double PainterCanvas::lineHeight() const
 {
-    return LineHeightOnDevice(Font, m_device);
+    return LineHeightOnDevice(Font, m_device, m_fonts);
 }
 
 void PainterCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor& colour)

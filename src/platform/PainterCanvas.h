@@ -6,6 +6,10 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+
+#include <array>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -15,6 +19,31 @@ QFont QFontOf(const CanvasFont& font);
 // The width of a text and the height of a line in the font on the device, in twips.
 double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device);
 double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device);
+
+// The Qt fonts and their metrics on a device for the last few canvas fonts
+// used: making them (a font engine looked up for each) costs more than most
+// measurements, and a drawing measures and writes hundreds of texts in two
+// or three fonts. Metrics depend on the font and the device's vertical
+// resolution only, so an entry serves while both are the same.
+class DeviceFonts {
+public:
+    struct Entry {
+        CanvasFont canvasFont;
+        const QPaintDevice* device = nullptr;
+        int dpiY = 0;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+    };
+    // The entry of the font on the device, made when none serves.
+    const Entry& of(const CanvasFont& font, const QPaintDevice& device);
+
+private:
+    std::array<std::optional<Entry>, 4> m_entries;
+    std::size_t m_next = 0; // the entry the next new one replaces
+};
+
+double TextWidthOnDevice(const QString& text, const CanvasFont& font, const QPaintDevice& device, DeviceFonts& fonts);
+double LineHeightOnDevice(const CanvasFont& font, const QPaintDevice& device, DeviceFonts& fonts);
 // What the widths TextWidthOnDevice gives depend on besides the font: the
 // kind of device, its resolution and its pixel ratio.
 QString MeasuringKeyOfDevice(const QPaintDevice& device);
@@ -46,4 +75,5 @@ private:
 
     QPainter& m_painter;
     QPaintDevice& m_device;
+    mutable DeviceFonts m_fonts;
 };

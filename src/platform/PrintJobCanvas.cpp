@@ -83,7 +83,7 @@ void PrintJobCanvas::drawText(double x, double y, const QString& text)
 
 double PrintJobCanvas::measureText(const QString& text) const
 {
-    return TextWidthOnDevice(text, Font, *m_printer);
+    return TextWidthOnDevice(text, Font, *m_printer, m_fonts);
 }
 
 QString PrintJobCanvas::MeasuringDevice() const
@@ -93,7 +93,7 @@ QString PrintJobCanvas::MeasuringDevice() const
 
 double PrintJobCanvas::lineHeight() const
 {
-    return LineHeightOnDevice(Font, *m_printer);
+    return LineHeightOnDevice(Font, *m_printer, m_fonts);
 }
 
 void PrintJobCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor& colour)

@@ -7,6 +7,7 @@
 // job's start (platform/PdfNameClaim.h), and renamed when complete.
 
 #include "platform/Canvas.h"
+#include "platform/PainterCanvas.h"
 #include "platform/PdfNameClaim.h"
 
 #include <QPrinter>
@@ -57,4 +58,5 @@ private:
     std::vector<std::vector<DrawOp>> m_pages;
     bool m_ended = false;
     bool m_written = false;
+    mutable DeviceFonts m_fonts;
 };

@@ -49,9 +49,11 @@ public:
             break;
         case IncomeLineKind::Row:
             m_pt.Font.Bold = false;
-            // An account name is clipped to its column, short of the amount.
-            amountLine(ClipToWidth(m_pt, l.label, m_drawn.nameColumnWidth - m_drawn.amountColumnWidth), l.amount,
-                       m_drawn.leftMargin + m_drawn.nameColumnWidth);
+            // An account name is clipped to its column, short of the amount;
+            // a row not drawn is not measured for it.
+            amountLine(visible() ? ClipToWidth(m_pt, l.label, m_drawn.nameColumnWidth - m_drawn.amountColumnWidth)
+                                 : QString(),
+                       l.amount, m_drawn.leftMargin + m_drawn.nameColumnWidth);
             if (m_target.window && std::size_t(l.row) < m_drawn.rowTop.size())
                 m_drawn.rowTop[std::size_t(l.row)] = std::int32_t(std::nearbyint(m_pt.CurrentY));
             break;

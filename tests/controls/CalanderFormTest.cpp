@@ -660,6 +660,12 @@ TEST(CalanderFormScale, DayCellsScaleWhileTheControlKeepsItsSize)
     EXPECT_EQ(field->Calandera[7]->y() - field->Calandera[0]->y(), 20);         // 300 twips
     EXPECT_EQ(field->Calandera[1]->x() - field->Calandera[0]->x(), 40);         // 600 twips
     EXPECT_DOUBLE_EQ(field->FontSize(), 12.5);
+    // Every part of the calendar writes in 8 points, scaled; its month
+    // and year lists as well.
+    const QList<QWidget*> parts = field->Calender->findChildren<QWidget*>();
+    ASSERT_GE(parts.size(), 2 + 2 + 7 + CalendarCellCount);
+    for (const QWidget* part : parts)
+        EXPECT_DOUBLE_EQ(part->font().pointSizeF(), 10.0) << part->metaObject()->className();
     field->CalanderButton_Click(0);
     // 4575 x 2375 twips, unscaled, and wider only by what the frame had to
     // grow by to hold the scaled date box.

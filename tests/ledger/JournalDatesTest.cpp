@@ -1,10 +1,12 @@
 #include "LedgerFixtures.h"
 
+#include "ledger/AccountBalances.h"
 #include "ledger/JournalDates.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -21,6 +23,29 @@ Book DatedBook(std::int32_t count, const std::vector<std::pair<std::int32_t, Dat
         book.Lines[std::size_t(at)].LineDate = date;
     book.LastLine = count - 1;
     return book;
+}
+
+using DatesWalk = std::function<std::optional<JournalDateRange>(const Book&)>;
+
+// The walks that find the journal's date range: its own, and the balances'
+// walk asked for it, in both sub-account modes and whatever lines its
+// dates take (the range is every line's, whatever the query counts).
+std::vector<std::pair<const char*, DatesWalk>> DatesWalks()
+{
+    const auto balances = [](SubAccounts mode, std::optional<DateValue> from, std::optional<DateValue> to) {
+        return [=](const Book& book) {
+            BalanceQuery query{from, to, mode};
+            query.journalDates = true;
+            return AccountBalances(book, query).journalDates;
+        };
+    };
+    return {
+        {"JournalDates", JournalDates},
+        {"balances, separate", balances(SubAccounts::Separate, std::nullopt, std::nullopt)},
+        {"balances, rolled up", balances(SubAccounts::RolledUp, std::nullopt, std::nullopt)},
+        {"balances up to day 60", balances(SubAccounts::RolledUp, std::nullopt, 60)},
+        {"balances from day 200", balances(SubAccounts::Separate, 200, std::nullopt)},
+    };
 }
 
 } // namespace
@@ -43,28 +68,31 @@ TEST(JournalDates, TheLowestAndHighestWholeDayWhereverTheyLie)
         {"long, an unreadable date is day 0", 600'000, {{500'000, nan}}, 0, 100},
         {"beyond LastLine nothing counts", 600'000, {}, 100, 100},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Book book = DatedBook(c.count, c.dates);
-        if (std::string(c.what).starts_with("beyond")) {
-            book.Lines.back().LineDate = 5;
-            book.LastLine = c.count - 2;
+    for (const auto& [walkName, walk] : DatesWalks()) {
+        SCOPED_TRACE(walkName);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            Book book = DatedBook(c.count, c.dates);
+            if (std::string(c.what).starts_with("beyond")) {
+                book.Lines.back().LineDate = 5;
+                book.LastLine = c.count - 2;
+            }
+            const std::optional<JournalDateRange> range = walk(book);
+            ASSERT_TRUE(range);
+            EXPECT_EQ(range->lowest, c.lowest);
+            EXPECT_EQ(range->highest, c.highest);
         }
-        const std::optional<JournalDateRange> range = JournalDates(book);
-        ASSERT_TRUE(range);
-        EXPECT_EQ(range->lowest, c.lowest);
-        EXPECT_EQ(range->highest, c.highest);
-    }
 
-    for (const std::int32_t count : {5, 600'000}) {
-        SCOPED_TRACE(count);
-        // -0.5 is day -0, met before a later line's day 0.
-        const std::optional<JournalDateRange> range = JournalDates(DatedBook(count, {{0, -0.5}, {count - 1, 0.0}}));
-        ASSERT_TRUE(range);
-        EXPECT_TRUE(std::signbit(range->lowest));
-        EXPECT_EQ(range->highest, 100);
+        for (const std::int32_t count : {5, 600'000}) {
+            SCOPED_TRACE(count);
+            // -0.5 is day -0, met before a later line's day 0.
+            const std::optional<JournalDateRange> range = walk(DatedBook(count, {{0, -0.5}, {count - 1, 0.0}}));
+            ASSERT_TRUE(range);
+            EXPECT_TRUE(std::signbit(range->lowest));
+            EXPECT_EQ(range->highest, 100);
+        }
+        Book empty = ChartBook({Folio(1)});
+        empty.LastLine = -1;
+        EXPECT_FALSE(walk(empty));
     }
-    Book empty = ChartBook({Folio(1)});
-    empty.LastLine = -1;
-    EXPECT_FALSE(JournalDates(empty));
 }

@@ -122,6 +122,47 @@ TEST(PainterCanvas, DrawsInTwipsOnTheDevicesResolution)
         ASSERT_EQ(picture.pixelColor(x, 149), QColor(Qt::white)) << x;
 }
 
+// A canvas keeps the fonts it measured in: every measurement, in whichever
+// order of more fonts than it keeps and after the picture's resolution
+// changed, is that of the font made afresh on the device.
+TEST(PainterCanvas, MeasuresEachFontAsAFreshOneWhateverWasMeasuredBefore)
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    QPainter painter(&picture);
+    PainterCanvas canvas(painter, picture, {6000, 4500, 6000, 4500});
+    std::vector<CanvasFont> fonts;
+    for (const double size : {8.0, 10.0, 12.0}) {
+        for (const bool bold : {false, true}) {
+            CanvasFont font;
+            font.Name = QStringLiteral("DejaVu Sans");
+            font.Size = size;
+            font.Bold = bold;
+            fonts.push_back(font);
+        }
+    }
+    fonts.push_back(fonts[0]);
+    fonts.back().Underline = true;
+    fonts.push_back(fonts[0]);
+    fonts.back().Name = QStringLiteral("DejaVu Serif");
+    const QString text = QStringLiteral("Accounts Receivable 1,234");
+    for (const int dotsPerMeter : {3780, 7559}) {
+        picture.setDotsPerMeterY(dotsPerMeter);
+        SCOPED_TRACE(dotsPerMeter);
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < fonts.size(); ++i) {
+                // Back and forth, so that kept fonts and replaced ones both serve.
+                const CanvasFont& font = fonts[round == 1 ? fonts.size() - 1 - i : (i * 3) % fonts.size()];
+                canvas.Font = font;
+                const QFontMetricsF fresh(QFontOf(font), &picture);
+                EXPECT_DOUBLE_EQ(canvas.TextWidth(text), fresh.horizontalAdvance(text) * 1440 / picture.logicalDpiX());
+                EXPECT_DOUBLE_EQ(canvas.TextHeight(), fresh.lineSpacing() * 1440 / picture.logicalDpiY());
+            }
+        }
+    }
+}
+
 TEST(RecordingCanvas, APrinterCanvasBreaksThePageBeforeATextThatWouldNotFitAndCountsPages)
 {
     // A 1000-twip printable height takes four 240-twip lines (0 .. 960).
