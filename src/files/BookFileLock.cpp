@@ -4,6 +4,7 @@
 #include "files/AccountFileFingerprint.h"
 #include "files/CheckedSaveFile.h"
 #include "platform/NamedFileLock.h"
+#include "platform/OwnThreadWork.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -126,15 +127,28 @@ bool BookFileLock::changedSince(const FileFingerprint& known) const
     return FileChangedSince(QFile::decodeName(m_target), known);
 }
 
+void BookFileLock::startChangeCheck(const FileFingerprint& known)
+{
+    m_check = StartOnOwnThread([file = QFile::decodeName(m_target), known] { return FileChangedSince(file, known); })
+                  .share();
+}
+
+bool BookFileLock::changeFound() const
+{
+    return m_check.valid() && m_check.get();
+}
+
 bool BookFileLock::unchangedSinceLocked() const
 {
     return identityOf(m_target) == m_locked;
 }
 
+// The check's answer first, then the file as it is now against the file as
+// locked, so that the comparison comes after the check has read the file.
 bool BookFileLocksAllowPlacing(const QByteArray& target)
 {
     for (const BookFileLock* lock = innermostLock(); lock; lock = lock->m_outer) {
-        if (lock->m_target == target && !lock->unchangedSinceLocked())
+        if (lock->m_target == target && (lock->changeFound() || !lock->unchangedSinceLocked()))
             return false;
     }
     return true;

@@ -354,11 +354,23 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
                 return !window || window->keepWaitingFor(waitingFor);
             });
             saved.errorNumber = lock->error();
-            if (saved.errorNumber == 0 && !replaceAnyway && lock->changedSince(m_session.fileFingerprint()))
-                saved.errorNumber = ErrChangedWhileSaving;
+            // The file is read back while the book is encoded and written
+            // beside it: the account file's writer waits for the answer
+            // just before its rename. The other forms wait for it first.
+            if (saved.errorNumber == 0 && !replaceAnyway) {
+                lock->startChangeCheck(m_session.fileFingerprint());
+                if (!form.accountFile && lock->changeFound())
+                    saved.errorNumber = ErrChangedWhileSaving;
+            }
         }
         if (saved.errorNumber == 0)
             saved = form.write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
+        // A write that failed otherwise on a file changed meanwhile asks the
+        // changed-elsewhere question first, as when the check ran before it.
+        if (lock && !saved.ok() && !saved.changedWhileSaving() && lock->changeFound()) {
+            saved = BookFileSaveResult();
+            saved.errorNumber = ErrChangedWhileSaving;
+        }
         // The entries the saved book holds that fail the folio check still
         // save while unchanged: found while the wait window shows.
         if (saved.ok() && form.accountFile)
