@@ -11,6 +11,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
+#include <exception>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,15 +130,29 @@ bool BookFileLock::changedSince(const FileFingerprint& known) const
     return FileChangedSince(QFile::decodeName(m_target), known);
 }
 
-void BookFileLock::startChangeCheck(const FileFingerprint& known)
+void BookFileLock::startChangeCheck(const FileFingerprint& known, std::function<void()> then)
 {
-    m_check = StartOnOwnThread([file = QFile::decodeName(m_target), known] { return FileChangedSince(file, known); })
-                  .share();
+    auto answer = std::make_shared<std::promise<bool>>();
+    m_check = answer->get_future().share();
+    m_thread = StartOnOwnThread([file = QFile::decodeName(m_target), known, answer, then = std::move(then)] {
+        try {
+            answer->set_value(FileChangedSince(file, known));
+        } catch (...) {
+            answer->set_exception(std::current_exception());
+        }
+        if (then)
+            then();
+    });
 }
 
 bool BookFileLock::changeFound() const
 {
-    return m_check.valid() && m_check.get();
+    if (!m_check.valid())
+        return false;
+    // Without a thread the check runs now, on the caller's.
+    if (m_thread.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        m_thread.wait();
+    return m_check.get();
 }
 
 bool BookFileLock::unchangedSinceLocked() const

@@ -52,8 +52,10 @@ public:
     // Starts changedSince(known) on a thread of its own (StartOnOwnThread),
     // so that the save encodes and writes meanwhile. Its answer is awaited
     // by changeFound() and, for every save file placed over this file, just
-    // before the rename.
-    void startChangeCheck(const FileFingerprint& known);
+    // before the rename. `then` (which throws nothing) runs on that thread
+    // once the answer is given, or, without a thread, right after the check
+    // when the answer is first asked for.
+    void startChangeCheck(const FileFingerprint& known, std::function<void()> then = {});
     // Waits for the started check: true when it found the file changed
     // (false when none was started). What the check threw (the memory run
     // out) is thrown here, in the caller, each time it is asked.
@@ -82,7 +84,8 @@ private:
     int m_fd = -1;
     int m_error = 0;
     BookFileLock* m_outer = nullptr; // the lock that was consulted before this one
-    std::shared_future<bool> m_check; // the started check
+    std::shared_future<bool> m_check; // the started check's answer
+    std::future<void> m_thread;       // the thread that gives it, waited for when the lock goes
 };
 
 // Asked by CheckedSaveFile just before its rename: false when a BookFileLock

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <future>
 #include <optional>
 
 namespace {
@@ -343,6 +344,12 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
     {
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
+        // The entries the saved book holds that fail the folio check still
+        // save while unchanged: found on the check's thread once it has
+        // answered, while the book is still written, or here after the write.
+        std::packaged_task<FolioBaseline()> baseline(
+            [&book = std::as_const(m_session.book())] { return FolioBaseline(book); });
+        bool baselineOnCheck = false;
         std::optional<BookFileLock> lock;
         if (SameSaveTarget(path, m_session.state().AccountFilePath)) {
             // Another copy saving the book (or stopped while saving it)
@@ -358,7 +365,11 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
             // beside it: the account file's writer waits for the answer
             // just before its rename. The other forms wait for it first.
             if (saved.errorNumber == 0 && !replaceAnyway) {
-                lock->startChangeCheck(m_session.fileFingerprint());
+                baselineOnCheck = form.accountFile;
+                lock->startChangeCheck(m_session.fileFingerprint(), [&baseline, baselineOnCheck] {
+                    if (baselineOnCheck)
+                        baseline();
+                });
                 if (!form.accountFile && lock->changeFound())
                     saved.errorNumber = ErrChangedWhileSaving;
             }
@@ -371,10 +382,15 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
             saved = BookFileSaveResult();
             saved.errorNumber = ErrChangedWhileSaving;
         }
-        // The entries the saved book holds that fail the folio check still
-        // save while unchanged: found while the wait window shows.
-        if (saved.ok() && form.accountFile)
-            savedBaseline = FolioBaseline(m_session.book());
+        if (saved.ok() && form.accountFile) {
+            // The check has answered (the rename asked it): its thread, or
+            // this one when none started, has the baseline in hand.
+            if (baselineOnCheck)
+                lock->changeFound();
+            else
+                baseline();
+            savedBaseline = baseline.get_future().get();
+        }
     }
     StatusLabel->clear();
     return saved;

@@ -12,6 +12,7 @@
 #include "shell/OpenWindows.h"
 #include "shell/WaitScreen.h"
 #include "support/HangWatch.h"
+#include "support/JournalBuilder.h"
 #include "support/ThreadStarts.h"
 
 #include <QDir>
@@ -299,13 +300,17 @@ TEST_F(TAcountFiles, ASaveWaitingOnAnotherCopysLockWaitsInTheWaitWindowWhereCanc
 // its own, or, when the system starts no thread, on the save's own thread
 // before the rename: either way a book another program rewrote in place
 // (the same size, its time set back) is asked about and Cancel keeps it,
-// and a book nobody changed is saved at once.
+// and a book nobody changed is saved at once. The record of the entries
+// that fail the folio check, built beside the check, is the saved book's:
+// its old entry on a folio outside the chart saves again unchanged.
 TEST_F(TAcountFiles, ASaveReadsTheBookBackBeforeItsRenameWithOrWithoutAThreadForIt)
 {
+    Book book = TypedBook();
+    AppendEntry(book, QStringLiteral("4"), {Dr(999, 5), Cr(102, 5)}, QStringLiteral("Old"));
     for (const bool threads : {true, false}) {
         for (const bool changedElsewhere : {true, false}) {
             SCOPED_TRACE(testing::Message() << "threads " << threads << ", changed elsewhere " << changedElsewhere);
-            const QString shop = writeBook(QStringLiteral("shop.acc"), TypedBook());
+            const QString shop = writeBook(QStringLiteral("shop.acc"), book);
             TAcount& w = open(shop);
             ArrangedBook(session()).Settings.BusinessName = QStringLiteral("This copy's shop");
             w.session().markChanged(BookSession::Part::Entries);
@@ -333,6 +338,12 @@ TEST_F(TAcountFiles, ASaveReadsTheBookBackBeforeItsRenameWithOrWithoutAThreadFor
             } else {
                 EXPECT_TRUE(MessageSeam::shown().isEmpty());
                 EXPECT_EQ(contents(shop), ours);
+                EXPECT_FALSE(w.session().isChanged());
+                const std::optional<ScopedThreadStartFailure> noThreads =
+                    threads ? std::nullopt : std::make_optional<ScopedThreadStartFailure>();
+                w.session().markChanged(BookSession::Part::Entries);
+                w.SaveFile_Click(0);
+                EXPECT_TRUE(MessageSeam::shown().isEmpty());
                 EXPECT_FALSE(w.session().isChanged());
             }
             EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
