@@ -4,8 +4,9 @@
 // stack) the work runs on the caller's thread when its result is asked for,
 // so that nothing depends on the thread. Either way the result is taken
 // with get(), which waits for it and throws there, in the caller, what the
-// work threw (memory that ran out is then the caller's to report); a
-// result never asked for is waited for when the last future goes.
+// work threw (memory that ran out is then the caller's to report). Work on
+// a thread whose result is never asked for is waited for when its future
+// goes; without a thread such work never runs.
 
 #include <future>
 #include <system_error>
