@@ -1,6 +1,7 @@
 #include "files/AccountFileWriter.h"
 
 #include "core/ChartSlots.h"
+#include "core/LineSides.h"
 #include "files/AccountFileLayout.h"
 #include "files/JournalSteps.h"
 #include "files/LineSideRules.h"
@@ -128,10 +129,12 @@ QString writeJournal(const Book& book, const FileProgress& progress, const Accou
     for (std::size_t i = 0; i < count; ++i) {
         const EntryLine& line = book.Lines[i];
         // A line the loader would refuse is never written.
-        if (QString problem = JournalLineSideProblem(line, book.LineId[i], i); !problem.isEmpty())
-            return problem;
+        if (!HasSide(line))
+            return JournalLineSideProblem(line, book.LineId[i], i);
+        // A note that is not empty and has no code-page bytes holds a
+        // character the code page lacks.
         QByteArrayView note = line.LineNote.codePageBytes();
-        if (!line.LineNote.isCodePage()) {
+        if (note.isEmpty() && !line.LineNote.isEmpty()) {
             encoded = CodePage::encode(line.LineNote);
             note = encoded;
         }

@@ -4,12 +4,16 @@
 #include "files/AccountFileFingerprint.h"
 #include "files/CheckedSaveFile.h"
 #include "platform/NamedFileLock.h"
+#include "platform/OwnThreadWork.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
+#include <exception>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,15 +130,42 @@ bool BookFileLock::changedSince(const FileFingerprint& known) const
     return FileChangedSince(QFile::decodeName(m_target), known);
 }
 
+void BookFileLock::startChangeCheck(const FileFingerprint& known, std::function<void()> then)
+{
+    auto answer = std::make_shared<std::promise<bool>>();
+    m_check = answer->get_future().share();
+    m_thread = StartOnOwnThread([file = QFile::decodeName(m_target), known, answer, then = std::move(then)] {
+        try {
+            answer->set_value(FileChangedSince(file, known));
+        } catch (...) {
+            answer->set_exception(std::current_exception());
+        }
+        if (then)
+            then();
+    });
+}
+
+bool BookFileLock::changeFound() const
+{
+    if (!m_check.valid())
+        return false;
+    // Without a thread the check runs now, on the caller's.
+    if (m_thread.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        m_thread.wait();
+    return m_check.get();
+}
+
 bool BookFileLock::unchangedSinceLocked() const
 {
     return identityOf(m_target) == m_locked;
 }
 
+// The check's answer first, then the file as it is now against the file as
+// locked, so that the comparison comes after the check has read the file.
 bool BookFileLocksAllowPlacing(const QByteArray& target)
 {
     for (const BookFileLock* lock = innermostLock(); lock; lock = lock->m_outer) {
-        if (lock->m_target == target && !lock->unchangedSinceLocked())
+        if (lock->m_target == target && (lock->changeFound() || !lock->unchangedSinceLocked()))
             return false;
     }
     return true;

@@ -5,7 +5,9 @@
 // turns: the second waits for the first's rename and then finds its bytes.
 // Just before the rename the file is compared again with what the check
 // saw, for a program that writes without the lock; a change found then
-// gives up the write (the file stays as the other program left it).
+// gives up the write (the file stays as the other program left it). The
+// check that reads the file back may run on a thread of its own while the
+// save encodes and writes; its answer is awaited before that rename.
 
 #include "core/FileFingerprint.h"
 
@@ -15,6 +17,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <future>
 
 struct stat;
 
@@ -46,6 +49,17 @@ public:
     // Reads the file back: true when it no longer holds the bytes `known`
     // describes (FileChangedSince).
     bool changedSince(const FileFingerprint& known) const;
+    // Starts changedSince(known) on a thread of its own (StartOnOwnThread),
+    // so that the save encodes and writes meanwhile. Its answer is awaited
+    // by changeFound() and, for every save file placed over this file, just
+    // before the rename. `then` (which throws nothing) runs on that thread
+    // once the answer is given, or, without a thread, right after the check
+    // when the answer is first asked for.
+    void startChangeCheck(const FileFingerprint& known, std::function<void()> then = {});
+    // Waits for the started check: true when it found the file changed
+    // (false when none was started). What the check threw (the memory run
+    // out) is thrown here, in the caller, each time it is asked.
+    bool changeFound() const;
     // Whether the file is still the one the lock was taken on: the same
     // file, size and time of its last write (or still no file).
     bool unchangedSinceLocked() const;
@@ -70,10 +84,14 @@ private:
     int m_fd = -1;
     int m_error = 0;
     BookFileLock* m_outer = nullptr; // the lock that was consulted before this one
+    std::shared_future<bool> m_check; // the started check's answer
+    std::future<void> m_thread;       // the thread that gives it, waited for when the lock goes
 };
 
 // Asked by CheckedSaveFile just before its rename: false when a BookFileLock
-// holds this target (as CheckedSaveFile names it) and the file changed since.
+// holds this target (as CheckedSaveFile names it) and its started check
+// found the file changed, or the file changed since the lock was taken. It
+// waits for that check, and throws what the check threw.
 bool BookFileLocksAllowPlacing(const QByteArray& target);
 
 // Whether two paths name the same file to save over (links followed; the

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <future>
 #include <optional>
 
 namespace {
@@ -343,6 +344,12 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
     {
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
+        // The entries the saved book holds that fail the folio check still
+        // save while unchanged: found on the check's thread once it has
+        // answered, while the book is still written, or here after the write.
+        std::packaged_task<FolioBaseline()> baseline(
+            [&book = std::as_const(m_session.book())] { return FolioBaseline(book); });
+        bool baselineOnCheck = false;
         std::optional<BookFileLock> lock;
         if (SameSaveTarget(path, m_session.state().AccountFilePath)) {
             // Another copy saving the book (or stopped while saving it)
@@ -354,15 +361,36 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
                 return !window || window->keepWaitingFor(waitingFor);
             });
             saved.errorNumber = lock->error();
-            if (saved.errorNumber == 0 && !replaceAnyway && lock->changedSince(m_session.fileFingerprint()))
-                saved.errorNumber = ErrChangedWhileSaving;
+            // The file is read back while the book is encoded and written
+            // beside it: the account file's writer waits for the answer
+            // just before its rename. The other forms wait for it first.
+            if (saved.errorNumber == 0 && !replaceAnyway) {
+                baselineOnCheck = form.accountFile;
+                lock->startChangeCheck(m_session.fileFingerprint(), [&baseline, baselineOnCheck] {
+                    if (baselineOnCheck)
+                        baseline();
+                });
+                if (!form.accountFile && lock->changeFound())
+                    saved.errorNumber = ErrChangedWhileSaving;
+            }
         }
         if (saved.errorNumber == 0)
             saved = form.write(m_session.book(), saveRequest(path), [this] { StepProgress(m_session); });
-        // The entries the saved book holds that fail the folio check still
-        // save while unchanged: found while the wait window shows.
-        if (saved.ok() && form.accountFile)
-            savedBaseline = FolioBaseline(m_session.book());
+        // A write that failed otherwise on a file changed meanwhile asks the
+        // changed-elsewhere question first, as when the check ran before it.
+        if (lock && !saved.ok() && !saved.changedWhileSaving() && lock->changeFound()) {
+            saved = BookFileSaveResult();
+            saved.errorNumber = ErrChangedWhileSaving;
+        }
+        if (saved.ok() && form.accountFile) {
+            // The check has answered (the rename asked it): its thread, or
+            // this one when none started, has the baseline in hand.
+            if (baselineOnCheck)
+                lock->changeFound();
+            else
+                baseline();
+            savedBaseline = baseline.get_future().get();
+        }
     }
     StatusLabel->clear();
     return saved;

@@ -12,6 +12,8 @@
 #include "shell/OpenWindows.h"
 #include "shell/WaitScreen.h"
 #include "support/HangWatch.h"
+#include "support/JournalBuilder.h"
+#include "support/ThreadStarts.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -60,6 +64,17 @@ void RewriteInPlace(const QString& file, const QByteArray& bytes)
     ASSERT_TRUE(same.open(QIODevice::ReadWrite));
     ASSERT_EQ(same.size(), bytes.size());
     same.write(bytes);
+}
+
+// As a program that writes into the file and then sets its time back: only
+// the bytes tell the change.
+void RewriteInPlaceUnderItsOldTime(const QString& file, const QByteArray& bytes)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    RewriteInPlace(file, bytes);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
 }
 
 // Whether another copy would have to wait for the file's lock now.
@@ -279,4 +294,60 @@ TEST_F(TAcountFiles, ASaveWaitingOnAnotherCopysLockWaitsInTheWaitWindowWhereCanc
     EXPECT_EQ(contents(shop), before);
     EXPECT_TRUE(w.session().isChanged());
     EXPECT_FALSE(WaitScreen::IsLoaded());
+}
+
+// The file is read back while the book is written beside it, on a thread of
+// its own, or, when the system starts no thread, on the save's own thread
+// before the rename: either way a book another program rewrote in place
+// (the same size, its time set back) is asked about and Cancel keeps it,
+// and a book nobody changed is saved at once. The record of the entries
+// that fail the folio check, built beside the check, is the saved book's:
+// its old entry on a folio outside the chart saves again unchanged.
+TEST_F(TAcountFiles, ASaveReadsTheBookBackBeforeItsRenameWithOrWithoutAThreadForIt)
+{
+    Book book = TypedBook();
+    AppendEntry(book, QStringLiteral("4"), {Dr(999, 5), Cr(102, 5)}, QStringLiteral("Old"));
+    for (const bool threads : {true, false}) {
+        for (const bool changedElsewhere : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "threads " << threads << ", changed elsewhere " << changedElsewhere);
+            const QString shop = writeBook(QStringLiteral("shop.acc"), book);
+            TAcount& w = open(shop);
+            ArrangedBook(session()).Settings.BusinessName = QStringLiteral("This copy's shop");
+            w.session().markChanged(BookSession::Part::Entries);
+            QByteArray theirs = contents(shop);
+            if (changedElsewhere) {
+                theirs.replace("Corner Shop", "Korner Shop");
+                RewriteInPlaceUnderItsOldTime(shop, theirs);
+            }
+            MessageSeam::clear();
+            if (changedElsewhere)
+                MessageSeam::answerNext(vbCancel);
+            const int refusedBefore = ScopedThreadStartFailure::refused();
+            {
+                std::optional<ScopedThreadStartFailure> noThreads;
+                if (!threads)
+                    noThreads.emplace();
+                w.SaveFile_Click(0);
+            }
+            EXPECT_EQ(ScopedThreadStartFailure::refused() > refusedBefore, !threads);
+            const QByteArray ours = WriteAccountFile(session().book(), w.windowTitle()).bytes;
+            if (changedElsewhere) {
+                EXPECT_EQ(ShownPrompts(), QStringList{ChangedQuestion});
+                EXPECT_EQ(contents(shop), theirs);
+                EXPECT_TRUE(w.session().isChanged());
+            } else {
+                EXPECT_TRUE(MessageSeam::shown().isEmpty());
+                EXPECT_EQ(contents(shop), ours);
+                EXPECT_FALSE(w.session().isChanged());
+                const std::optional<ScopedThreadStartFailure> noThreads =
+                    threads ? std::nullopt : std::make_optional<ScopedThreadStartFailure>();
+                w.session().markChanged(BookSession::Part::Entries);
+                w.SaveFile_Click(0);
+                EXPECT_TRUE(MessageSeam::shown().isEmpty());
+                EXPECT_FALSE(w.session().isChanged());
+            }
+            EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"shop.acc"});
+        }
+    }
 }
