@@ -105,22 +105,49 @@ void ListManyFiles()
     QDir::setCurrent(folder.path());
 }
 
+// How a cycle ends the file dialog: at once with Escape or the frame's
+// close box, or after using it (a name typed, the next file type picked
+// with the keys, Tab through the lists) and then Escape.
+enum class DialogEnd { Escape, CloseBox, UsedThenEscape };
+
+// The key goes to the dialog's focused box, whether or not the window
+// system has made the dialog the active window yet.
+void SendKey(QWidget* dialog, int key, const QString& text = QString())
+{
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focus, &release);
+    QCoreApplication::processEvents();
+}
+
+void UseFileDialog(QWidget* dialog)
+{
+    for (const QChar c : QStringLiteral("name"))
+        SendKey(dialog, Qt::Key_A + (c.unicode() - 'a'), QString(c));
+    for (int key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab})
+        SendKey(dialog, key);
+}
+
 // Runs the main window's command with a real modal loop, and ends the file
-// dialog it shows as the user would: Escape, or the frame's close box.
-void AnswerFileDialog(MainAction command, bool closeBox)
+// dialog it shows as the user would.
+void AnswerFileDialog(MainAction command, DialogEnd end)
 {
     ListManyFiles();
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, closeBox] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, end] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
-        if (closeBox) {
+        if (end == DialogEnd::CloseBox) {
             dialog->close();
             return;
         }
+        if (end == DialogEnd::UsedThenEscape)
+            UseFileDialog(dialog);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(dialog, &escape);
     });
@@ -130,10 +157,12 @@ void AnswerFileDialog(MainAction command, bool closeBox)
     MessageSeam::setTestMode(true);
 }
 
-void OpenDialogEscape(TAcount&) { AnswerFileDialog(MainAction::Open, false); }
-void OpenDialogCloseBox(TAcount&) { AnswerFileDialog(MainAction::Open, true); }
-void SaveAsDialogEscape(TAcount&) { AnswerFileDialog(MainAction::SaveAs, false); }
-void SaveAsDialogCloseBox(TAcount&) { AnswerFileDialog(MainAction::SaveAs, true); }
+void OpenDialogEscape(TAcount&) { AnswerFileDialog(MainAction::Open, DialogEnd::Escape); }
+void OpenDialogCloseBox(TAcount&) { AnswerFileDialog(MainAction::Open, DialogEnd::CloseBox); }
+void OpenDialogUsed(TAcount&) { AnswerFileDialog(MainAction::Open, DialogEnd::UsedThenEscape); }
+void SaveAsDialogEscape(TAcount&) { AnswerFileDialog(MainAction::SaveAs, DialogEnd::Escape); }
+void SaveAsDialogCloseBox(TAcount&) { AnswerFileDialog(MainAction::SaveAs, DialogEnd::CloseBox); }
+void SaveAsDialogUsed(TAcount&) { AnswerFileDialog(MainAction::SaveAs, DialogEnd::UsedThenEscape); }
 
 void BM_WindowCycles(benchmark::State& state, void (*open)(TAcount&))
 {
@@ -172,6 +201,8 @@ NV_WINDOW_CYCLES(OpenDialogEscape, OpenDialogEscape);
 NV_WINDOW_CYCLES(OpenDialogCloseBox, OpenDialogCloseBox);
 NV_WINDOW_CYCLES(SaveAsDialogEscape, SaveAsDialogEscape);
 NV_WINDOW_CYCLES(SaveAsDialogCloseBox, SaveAsDialogCloseBox);
+NV_WINDOW_CYCLES(OpenDialogUsed, OpenDialogUsed);
+NV_WINDOW_CYCLES(SaveAsDialogUsed, SaveAsDialogUsed);
 
 } // namespace
 
