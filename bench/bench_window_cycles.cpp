@@ -1,7 +1,8 @@
 // The live heap a window leaves behind once closed: each window the main
 // window opens (the ledgers, the statements, the calculators, and the file
-// dialog of Open and of Save As, answered with Escape or closed by its close
-// box while it lists a folder of 1,000 files and 200 subfolders) opened and
+// dialog of Open and of Save As, answered with Escape, closed by its close
+// box, or used (a name typed, a type picked, Tab through the lists) before
+// Escape, while it lists a folder of 1,000 files and 200 subfolders) opened and
 // closed 100 times on a generated book of 2,000 lines, after a few cycles
 // that fill the program's lasting caches. Reports the growth of the live
 // heap per cycle: bytesPerCycle is what the windows keep, counted with the
