@@ -10,6 +10,7 @@
 #include "core/Tmain.h"
 #include "journal/TAcount.h"
 #include "platform/DrawingThreads.h"
+#include "platform/FocusLinks.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/SharedPaletteStyle.h"
 #include "platform/XlibRoundTrip.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     KeepWindowsOnScreen(app);
     // Closing a window lets the X client library forget what it sent for it.
     RoundTripWhenWindowsClose(app);
+    // A window shown again for each use is not linked to the focus once more each time.
+    KeepOneFocusLink(app);
     // Return presses the focused button, and a window's main button from its boxes.
     AnswerReturnOnButtons(app);
     // The wheel scrolls the window under it and never turns a value box.

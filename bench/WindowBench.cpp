@@ -2,6 +2,7 @@
 
 #include "core/BookSession.h"
 #include "journal/TAcount.h"
+#include "platform/FocusLinks.h"
 #include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
@@ -31,9 +32,11 @@ int RunBenchmarks(int argc, char** argv, Around around)
     MessageSeam::setTestMode(true);
     InstanceSeam::forceAnswer(false);
     // As in the program: windows of equal colours share the style's
-    // drawings, and a window that closes lets the X library forget it.
+    // drawings, a window that closes lets the X library forget it, and a
+    // window shown again keeps one focus link.
     ShareStylePalettes();
     RoundTripWhenWindowsClose(app);
+    KeepOneFocusLink(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

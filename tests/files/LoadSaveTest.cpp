@@ -1,5 +1,6 @@
 #include "core/Tmain.h"
 #include "files/LoadSave.h"
+#include "platform/FocusLinks.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -788,3 +790,33 @@ TEST_F(LoadSaveTest, TheOtherEditionsCompanionFilesAreAskedAbout)
         QDir::setCurrent(m_root);
     }
 }
+
+namespace {
+// The dialog is kept between uses and shown modally each time: every use
+// must leave the toolkit's focus links as it found them, however many uses.
+TEST_F(LoadSaveTest, UsesLeaveNoFocusLinksBehind)
+{
+    KeepOneFocusLink(*qApp);
+    MessageSeam::setTestMode(false);
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    constexpr int Uses = 20;
+    for (int use = 0; use < Uses; ++use) {
+        LoadSave& d = dialog();
+        QTimer::singleShot(0, &d, [&d] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &escape);
+        });
+        EXPECT_FALSE(LoadSave::Ask(ProgramSession(), owner.get(),
+                                   {QStringLiteral("Open Project..."), QStringLiteral("Open"),
+                                    {QStringLiteral("acc")}, QString(), QStringLiteral("acc"), QString()}));
+        QCoreApplication::processEvents();
+    }
+    int links = 0;
+    for (const QWindow* window : QGuiApplication::allWindows())
+        links += FocusLinkCount(*window);
+    EXPECT_LE(links, 1);
+    ASSERT_TRUE(LoadSave::IsLoaded());
+    EXPECT_LE(FocusLinkCount(*LoadSave::Instance(ProgramSession()).windowHandle()), 1);
+}
+} // namespace
