@@ -28,6 +28,7 @@
 #include "shell/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
+#include "platform/CodePage.h"
 #include "platform/Twips.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -341,6 +342,10 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
 {
     BookFileSaveResult saved;
     {
+        // What the write notes as "?" is the command's only when it placed
+        // its file: one given up (another copy saved the book just before
+        // the rename) or failed wrote nothing out.
+        CodePage::LostCharacters lost;
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
         std::optional<BookFileLock> lock;
@@ -363,6 +368,8 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
         // save while unchanged: found while the wait window shows.
         if (saved.ok() && form.accountFile)
             savedBaseline = FolioBaseline(m_session.book());
+        if (!saved.ok())
+            CodePage::LostCharacters::forgetNoted();
     }
     StatusLabel->clear();
     return saved;
