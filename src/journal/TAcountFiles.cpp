@@ -28,6 +28,7 @@
 #include "shell/FileFailureMessage.h"
 #include "journal/HelpTopics.h"
 #include "journal/StartupValues.h"
+#include "platform/CodePage.h"
 #include "platform/Twips.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -342,6 +343,10 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
 {
     BookFileSaveResult saved;
     {
+        // What the write notes as "?" is the command's only when it placed
+        // its file: one given up (another copy saved the book just before
+        // the rename) or failed wrote nothing out.
+        CodePage::LostCharacters lost;
         const ScopedWaitScreen wait(m_session, this, WaitActivity::Saving);
         StatusLabel->setText(LoadResString(StringId::SavingEntriesEllipsis));
         // The entries the saved book holds that fail the folio check still
@@ -391,6 +396,8 @@ BookFileSaveResult TAcount::writeBookFile(const BookSaveForm& form, const QStrin
                 baseline();
             savedBaseline = baseline.get_future().get();
         }
+        if (!saved.ok())
+            CodePage::LostCharacters::forgetNoted();
     }
     StatusLabel->clear();
     return saved;

@@ -14,6 +14,7 @@
 #include "chart/RecurringEntries.h"
 #include "controls/KelVerticalScroll.h"
 #include "core/FileErrors.h"
+#include "files/CheckedSaveFile.h"
 #include "files/LoadSave.h"
 #include "files/Printformer.h"
 #include "platform/CodePage.h"
@@ -44,6 +45,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -366,4 +368,55 @@ TEST_F(CommandLostText, EveryCommandNamesOnceTheCharactersItsOutputCouldNotHold)
     std::cerr << m_runs << " commands run; wrote \"?\": " << m_losing.join(QStringLiteral(", ")).toStdString()
               << "\nwindows: " << m_windows.join(u' ').toStdString()
               << "\nfailed: " << m_failed.join(QStringLiteral(", ")).toStdString() << "\n";
+}
+
+// Save writes the mixed book in full, and only then finds that another copy
+// saved the book before its rename: its file is given up and the user is
+// asked. Cancel, and No with the Save As dialog cancelled, leave nothing
+// written, so no loss is named; Yes writes the book, named once.
+TEST_F(CommandLostText, ASaveGivenUpAtTheChangedElsewhereQuestionNamesNoLoss)
+{
+    const struct {
+        const char* what;
+        int answer;
+        bool writes;
+    } cases[] = {
+        {"Cancel", vbCancel, false},
+        {"No, then Cancel in the Save As dialog", vbNo, false},
+        {"Yes", vbYes, true},
+    };
+    TAcount& w = openActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putMixedBook(w);
+        session().markChanged(BookSession::Part::Entries);
+        const QByteArray otherCopys = QByteArrayLiteral("Another copy's book");
+        SaveFileSeam::beforeRename([&] {
+            QSaveFile save(bookPath());
+            ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+            save.write(otherCopys);
+            ASSERT_TRUE(save.commit());
+        });
+        MessageSeam::clear();
+        MessageSeam::answerNext(c.answer);
+        MessageSeam::answerNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<LoadSave*>(modal);
+            if (!dialog)
+                return 0;
+            dialog->Command1[2]->click();
+            return dialog->result();
+        });
+        w.action(MainAction::Save)->trigger();
+        SaveFileSeam::beforeRename(nullptr);
+
+        QFile saved(bookPath());
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const bool written = CodePage::decode(saved.readAll()).contains(LostMark);
+        EXPECT_EQ(written, c.writes);
+        EXPECT_EQ(LostTextNotices().size(), c.writes ? 1 : 0);
+        MessageSeam::clear();
+        // The next round starts from the mixed book saved again.
+        session().markChanged(BookSession::Part::Entries);
+        session().state().AccountFilePath.clear();
+    }
 }
