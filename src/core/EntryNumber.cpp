@@ -9,8 +9,6 @@
 
 namespace {
 
-const char NeverAssignedBytes[LineIdLength] = {};
-
 // A record holding the 14 bytes.
 SharedRecords::Handle numberRecord(const char* bytes)
 {
@@ -77,11 +75,6 @@ void EntryNumber::appendCopies(std::vector<EntryNumber>& into, EntryNumber numbe
         into.push_back(std::move(copy));
     }
     into.push_back(std::move(number));
-}
-
-const char* EntryNumber::bytes() const
-{
-    return m_record ? SharedRecords::bytesOf(m_record) : NeverAssignedBytes;
 }
 
 bool EntryNumber::equals(const EntryNumber& other) const

@@ -8,6 +8,8 @@
 // 4-byte handle: copies share the record, so the lines of an entry that
 // are read or copied together keep their number once.
 
+#include "core/SharedRecords.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -58,11 +60,14 @@ public:
         return use(view);
     }
     // The 14 bytes as the file stores them; they live as long as the number.
-    const char* bytes() const;
+    // Inline: a save asks for every journal line's number.
+    const char* bytes() const { return m_record ? SharedRecords::bytesOf(m_record) : NeverAssignedBytes; }
 
     friend bool operator==(const EntryNumber& a, const EntryNumber& b) { return a.equals(b); }
 
 private:
+    static constexpr char NeverAssignedBytes[LineIdLength] = {};
+
     void assign(const QString& value);
     bool equals(const EntryNumber& other) const;
     QStringView decodeTrimmed(std::array<char16_t, LineIdLength>& chars) const;

@@ -2,6 +2,12 @@
 
 #define XXH_STATIC_LINKING_ONLY // the state's layout, so that it can be kept in place
 #include <xxhash.h>
+#if defined(__x86_64__) && __has_include(<xxh_x86dispatch.h>)
+// The same XXH3 values, worked out with the widest vector unit the
+// processor has (the library picks it once) rather than the SSE2 of its
+// default build: a save checksums every byte it writes.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <new>
 

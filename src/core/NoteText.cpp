@@ -10,15 +10,7 @@
 
 namespace {
 
-// A record begins with its header: the flags in bits 0 and 1, then the
-// length. A note of up to 31 characters (most of them) has a header of one
-// byte; a longer one has 4 bytes, little-endian, marked in bit 2.
-constexpr std::uint32_t WideFlag = 1;
-constexpr std::uint32_t BlankFlag = 2;
-constexpr std::uint32_t LongHeader = 4;
-constexpr int LengthShift = 3;
-constexpr qsizetype MostShortLength = 31;
-constexpr std::size_t LongHeaderBytes = 4;
+using namespace NoteRecord;
 
 bool hasLongHeader(const char* record) { return (static_cast<unsigned char>(record[0]) & LongHeader) != 0; }
 
@@ -122,11 +114,6 @@ NoteText::~NoteText()
         SharedRecords::release(m_handle);
 }
 
-const char* NoteText::record() const
-{
-    return SharedRecords::bytesOf(m_handle);
-}
-
 QString NoteText::toString() const
 {
     if (!m_handle)
@@ -170,11 +157,8 @@ bool NoteText::isCodePage() const
     return !m_handle || !isWide(record());
 }
 
-QByteArrayView NoteText::codePageBytes() const
+QByteArrayView NoteText::longCodePageBytes(const char* record)
 {
-    if (!m_handle)
-        return {};
-    const char* record = this->record();
     if (isWide(record))
         return {};
     return QByteArrayView(charsOf(record), lengthOf(record));

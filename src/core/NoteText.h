@@ -7,12 +7,27 @@
 // it goes. A note never changes in place: assigning writes the
 // new value once more.
 
+#include "core/SharedRecords.h"
+
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <cstdint>
+
+// How a note's record is laid out. It begins with its header: the flags in
+// bits 0 and 1, then the length. A note of up to 31 characters (most of
+// them) has a header of one byte; a longer one has 4 bytes, little-endian,
+// marked in bit 2.
+namespace NoteRecord {
+constexpr std::uint32_t WideFlag = 1;
+constexpr std::uint32_t BlankFlag = 2;
+constexpr std::uint32_t LongHeader = 4;
+constexpr int LengthShift = 3;
+constexpr qsizetype MostShortLength = 31;
+constexpr std::size_t LongHeaderBytes = 4;
+} // namespace NoteRecord
 
 class NoteText {
 public:
@@ -51,7 +66,20 @@ public:
     // Whether the note is kept as code-page bytes (then codePageBytes() is
     // the note as a file stores it).
     bool isCodePage() const;
-    QByteArrayView codePageBytes() const;
+    // Inline for the short header most notes have: a save asks for every
+    // journal line's note.
+    QByteArrayView codePageBytes() const
+    {
+        if (!m_handle)
+            return {};
+        const char* record = this->record();
+        const auto header = static_cast<unsigned char>(record[0]);
+        if ((header & NoteRecord::LongHeader) != 0)
+            return longCodePageBytes(record);
+        if ((header & NoteRecord::WideFlag) != 0)
+            return {};
+        return QByteArrayView(record + 1, qsizetype(header >> NoteRecord::LengthShift));
+    }
 
     // Found only through a note operand: a comparison visible to ordinary
     // lookup would make QString == QStringView ambiguous, since a QString
@@ -71,7 +99,8 @@ private:
     void decodeInto(char16_t* out) const;
 
     // The record: a header of 1 or 4 bytes (length and flags), then the characters.
-    const char* record() const;
+    const char* record() const { return SharedRecords::bytesOf(m_handle); }
+    static QByteArrayView longCodePageBytes(const char* record);
 
     std::uint32_t m_handle = 0; // a SharedRecords handle; 0 when empty
 

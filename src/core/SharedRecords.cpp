@@ -9,11 +9,8 @@
 
 namespace {
 
-// A handle is a block's slot in the high 16 bits and the record's offset in
-// the block in the low 16, so a shared block holds at most 64 KiB.
-constexpr int OffsetBits = 16;
-constexpr std::uint32_t OffsetMask = (std::uint32_t(1) << OffsetBits) - 1;
-constexpr std::size_t SlotCount = std::size_t(1) << (32 - OffsetBits);
+using SharedRecords::Blocks::OffsetBits;
+using SharedRecords::Blocks::SlotCount;
 constexpr std::size_t SharedBlockBytes = std::size_t(1) << OffsetBits;
 // A record larger than this gets a block of its own, at offset 0 past the head.
 constexpr std::size_t OwnBlockRecord = SharedBlockBytes / 4;
@@ -25,10 +22,9 @@ struct SharedBlock {
     std::size_t capacity;
 };
 
-// The blocks by slot; slot 0 is never used, so that handle 0 names nothing.
 // Every member here is trivially destructible: notes of static objects are
 // released after the end of main.
-std::atomic<SharedBlock*> blockSlots[SlotCount];
+std::atomic<char*>* const blockSlots = SharedRecords::Blocks::starts;
 std::mutex slotLock;
 std::uint32_t nextFreeSlot[SlotCount]; // a chain of the slots given back
 std::uint32_t firstFreeSlot = 0;       // 0: none given back
@@ -63,7 +59,7 @@ SharedBlock* newSharedBlock(std::size_t capacity)
         throw std::bad_alloc(); // more than 4 GiB of records are held
     }
     auto* block = new (memory) SharedBlock{{1}, slot, sizeof(SharedBlock), capacity};
-    blockSlots[slot].store(block, std::memory_order_release);
+    blockSlots[slot].store(reinterpret_cast<char*>(block), std::memory_order_release);
     return block;
 }
 
@@ -89,7 +85,7 @@ void dropHolder(SharedBlock* block)
 
 SharedBlock* blockOfHandle(SharedRecords::Handle record)
 {
-    return blockSlots[record >> OffsetBits].load(std::memory_order_acquire);
+    return reinterpret_cast<SharedBlock*>(blockSlots[record >> OffsetBits].load(std::memory_order_acquire));
 }
 
 SharedRecords::Handle handleOf(const SharedBlock* block, std::size_t offset)
@@ -112,6 +108,8 @@ thread_local FillingSharedBlock fillingShared;
 
 namespace SharedRecords {
 
+std::atomic<char*> Blocks::starts[Blocks::SlotCount];
+
 Handle create(std::size_t bytes, char** bytesOut)
 {
     if (bytes > OwnBlockRecord) {
@@ -131,11 +129,6 @@ Handle create(std::size_t bytes, char** bytesOut)
     block->holders.fetch_add(1, std::memory_order_relaxed);
     *bytesOut = reinterpret_cast<char*>(block) + offset;
     return handleOf(block, offset);
-}
-
-const char* bytesOf(Handle record)
-{
-    return reinterpret_cast<const char*>(blockOfHandle(record)) + (record & OffsetMask);
 }
 
 void retain(Handle record)

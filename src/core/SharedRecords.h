@@ -5,6 +5,7 @@
 // Each record counts its holders through its block; a block is freed when
 // the last record in it goes.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,8 +19,23 @@ using Handle = std::uint32_t;
 // the memory or the handles run out.
 Handle create(std::size_t bytes, char** bytesOut);
 
+// Where the blocks are found: the inline bytesOf() reads them, since
+// readers such as a save look up a record for every journal line.
+namespace Blocks {
+// A handle is a block's slot in the high 16 bits and the record's offset in
+// the block in the low 16, so a shared block holds at most 64 KiB.
+constexpr int OffsetBits = 16;
+constexpr std::uint32_t OffsetMask = (std::uint32_t(1) << OffsetBits) - 1;
+constexpr std::size_t SlotCount = std::size_t(1) << (32 - OffsetBits);
+// The blocks' first bytes by slot; slot 0 is never used, so that handle 0 names nothing.
+extern std::atomic<char*> starts[SlotCount];
+} // namespace Blocks
+
 // The record's bytes; they stay where they are while the record is held.
-const char* bytesOf(Handle record);
+inline const char* bytesOf(Handle record)
+{
+    return Blocks::starts[record >> Blocks::OffsetBits].load(std::memory_order_acquire) + (record & Blocks::OffsetMask);
+}
 
 // One holder more or less; the last release frees the record.
 void retain(Handle record);

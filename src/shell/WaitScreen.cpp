@@ -267,20 +267,48 @@ void WaitScreen::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+namespace {
+
+// The steps of a large book's save or load come a millisecond or less apart:
+// the events (the window's repaint among them) are taken at most every
+// StepEventsMs, as often as a user can follow the bar, and at once when the
+// window has just appeared. The bar and the percentage follow every step.
+constexpr std::int64_t StepEventsMs = 25;
+
+bool stepEventsDue(bool now)
+{
+    static std::int64_t lastAt = 0;
+    static bool taken = false;
+    const std::int64_t at = WaitClock()();
+    // A clock that went back (a test's own) counts as due.
+    if (!now && taken && at >= lastAt && at - lastAt < StepEventsMs)
+        return false;
+    lastAt = at;
+    taken = true;
+    return true;
+}
+
+} // namespace
+
 void StepProgress(BookSession& session)
 {
     SharedState& shared = session.state();
     shared.ProgressWidth = NextProgressWidth(shared.ProgressWidth);
     WaitScreen* window = SingleWindows().loaded<WaitScreen>();
     if (!window) {
-        DoEvents();
+        if (stepEventsDue(false))
+            DoEvents();
         return;
     }
+    const bool wasShown = window->isVisible();
     window->showProgress();
     // While the window shows modally, clicks and keys meant for other
     // windows are discarded here; before it shows (or without it) they
     // wait for the work to end.
-    if (window->showWhenDue() && window->isModal())
+    const bool modal = window->showWhenDue() && window->isModal();
+    if (!stepEventsDue(modal && !wasShown))
+        return;
+    if (modal)
         QCoreApplication::processEvents();
     else
         DoEvents();

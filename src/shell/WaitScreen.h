@@ -86,8 +86,10 @@ private:
 };
 
 // Advances the session's progress by one step, and the wait window's bar
-// with it, and lets the window repaint. Callers call it at every line whose
-// index is a multiple of the session's ProgressStep.
+// with it, and lets the window repaint: at once when the step shows the
+// window, otherwise no more often than a user can follow the bar. Callers
+// call it at every line whose index is a multiple of the session's
+// ProgressStep.
 void StepProgress(BookSession& session);
 
 // Loads the wait window for the session with an activity word, shows it

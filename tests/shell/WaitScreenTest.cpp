@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +245,42 @@ TEST_F(WaitScreenTest, BeforeItShowsTheOtherWindowsCannotBeClosed)
     }
     closeBoxClicked();
     EXPECT_FALSE(other.isVisible()) << "the close box does nothing after the work";
+}
+
+// A large book's save steps a hundred times in a tenth of a second: the
+// events (the repaint among them) are taken as often as a user can follow
+// them, not at every step, but at once when the step shows the window.
+TEST_F(WaitScreenTest, StepsTakeEventsAsOftenAsAUserCanFollow)
+{
+    ArrangedBook(ProgramSession()).LastLine = 1000;
+    int delivered = 0;
+    const auto post = [&] { QTimer::singleShot(0, [&] { ++delivered; }); };
+    now += 100'000; // past any earlier test's steps
+    WaitScreen* screen = WaitScreen::Instance(ProgramSession());
+    screen->ShowFor(nullptr);
+
+    post();
+    now += WaitScreen::ShowDelayMs - 10;
+    StepProgress(ProgramSession());
+    EXPECT_EQ(delivered, 1) << "a step long after the last takes the events";
+
+    post();
+    StepProgress(ProgramSession());
+    EXPECT_EQ(delivered, 1) << "a step in the same moment leaves them";
+    EXPECT_EQ(screen->Label1[0]->text(), QStringLiteral("2%")) << "the percentage follows every step";
+
+    now += 10;
+    StepProgress(ProgramSession());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(delivered, 2) << "the step that shows the window takes them at once";
+
+    post();
+    now += 1;
+    StepProgress(ProgramSession());
+    EXPECT_EQ(delivered, 2);
+    now += 40; // a frame of 25 a second later
+    StepProgress(ProgramSession());
+    EXPECT_EQ(delivered, 3);
 }
 
 TEST_F(WaitScreenTest, SteppingWithoutTheWindowOnlyCounts)
